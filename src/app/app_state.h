@@ -1,0 +1,61 @@
+// State of the application shell: the options, the settings kept beside them
+// in the settings file, and the flags of the main window and its children.
+#pragma once
+
+#include <string>
+
+#include "app/options.h"
+#include "app/main_window.h"
+#include "core/arr.h"
+
+struct AppState {
+  MDIDRAQModel MDIDRAQ;
+  OptionsRecord Options;
+
+  // Settings kept in the settings file besides the options.
+  std::string DealFilterString;
+  bool KeepDealFilter = false;
+  std::string SavedHandMarker;  // "RestartFromCBF" while a saved hand waits
+  int HandArrangement = 2159;
+  int PauseAfterBid = 25;       // hundredths of a second; 999 waits for Continue
+  int PauseAfterAllBids = 0;
+  int PauseAfterCard = 25;
+  int PauseAfterTrick = 50;
+  long TableBackColor = 16711680;  // RGB number, red in the low byte
+  Arr<bool, 1, 4> HandFaceUp{{{true, false, false, false}}};
+  Arr<int, 1, 4> BidAggressiveness{{{2, 2, 2, 2}}};  // 0 Timid .. 4 Reckless
+  Arr<bool, 1, 2> FourCardMajors{{{true, true}}};    // indexed through OurSide/TheirSide
+  int WalkThroughPrompt = 6;    // 6 offer the walk-through at start-up, 7 never
+  int CardBackDesign = 57;      // 53..65
+  Arr<int, 1, 2> SpareSettings{};
+  int MainWindowState = 2;      // 2 maximised
+  int AllBidsWindowTop = 0;
+  int CardsPlayedWindowTop = 2340;
+  int ScorePadTop = 5850;
+  static constexpr int HandNumberPool = 32767;
+
+  // Deal options toggled by the menu and forced by the pick-cards dialog.
+  bool SameDealerActive = false;
+  bool SameHandActive = false;
+
+  // Shell state.
+  std::string AppFolder;
+  std::string ProgramFileDate;
+  bool MainWindowLoaded = false;
+  bool ExitingProgram = false;
+  bool SideWindowOpened = false;
+  bool ProblemReportMode = false;
+  bool WalkThroughRunning = false;
+  int WalkThroughStep = 0;
+  bool IgnoreBidClick = false;
+
+  // Loaded flags of the windows.
+  bool TableWindowLoaded = false;
+  bool BidTableLoaded = false;
+  bool WhyWindowLoaded = false;
+  bool AllBidsWindowLoaded = false;
+  bool CardsPlayedWindowLoaded = false;
+  bool ScorePadLoaded = false;
+  bool ContinueWindowLoaded = false;
+  bool WalkThroughWindowLoaded = false;
+};

@@ -1,0 +1,16 @@
+// One item of the main window's menu bar, as the menu model holds it. The Qt
+// menus mirror these items; a click on a Qt item calls the model's handler.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct MenuItem {
+  std::string Name;     // the control name, e.g. "MenuDeal"
+  std::string Caption;  // with the ampersand of the access key
+  bool Checked = false;
+  bool Enabled = true;
+  bool Visible = true;
+  bool Separator = false;
+  std::vector<MenuItem*> Items;  // a menu or submenu: its items in order
+};

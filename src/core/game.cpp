@@ -1,0 +1,3 @@
+#include "core/game.h"
+
+Game::Game(Platform& platform) : platform_(&platform) { AppFolder = platform.AppFolder(); }

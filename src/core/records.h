@@ -1,0 +1,212 @@
+// The game records of the table core and of the bidding engine's picture of
+// the hands. Every record lives once, inside Game (core/game.h).
+//
+// Indexes keep the game's own ranges (seat 1..4, card 1..52, round 0..7,
+// trick 1..13); a flag is a bool.
+#pragma once
+
+#include <string>
+
+#include "core/arr.h"
+
+// The deal and the turn at the table.
+struct TableRecord {
+  int Dealer = 0;        // 1..4; 0 before the first deal; kept in the settings file
+  int SeatToAct = 0;     // seat whose call or card is due
+  int HumanSeat = 1;     // the user's seat; 0 when the computer plays all four
+  int LastDrawnHandNumber = 0;
+  Arr<int, 1, 52> CardOwner{};                 // seat dealt each card; 0 not dealt
+  Arr2<int, 1, 13, 1, 4> HandSlots{};          // [slot][seat]: cards held, display order
+  Arr<int, 1, 4> CardsInHand{};
+  bool NewRubberPending = false;
+  int HandNumber = 0;    // 0..32767; 0 for a deal not drawn from a number
+  bool WaitingForUser = false;
+  bool HandBeingScored = false;
+};
+
+// One auction.
+struct AuctionRecord {
+  int Contract = 0;           // code of the last bid; 0 no bid yet
+  int LastBidder = 0;         // not cleared between hands
+  int ConsecutivePasses = 0;  // 4 marks an auction without a contract to play
+  int Opener = 0;
+  int Responder = 0;
+  int Overcaller = 0;
+  int Advancer = 0;
+  int Round = 1;              // 1..7; 8 once the seventh round completes
+  Arr2<int, 0, 7, 1, 4> Calls{};        // [round][seat]; -1 no call; row 0 always -1
+  Arr2<int, 0, 7, 1, 4> ReplayCalls{};  // recorded calls of a replayed hand
+  Arr<int, 1, 5> OpponentsNaturalBids{};
+  Arr<int, 1, 5> OwnNaturalBids{};
+  Arr<int, 1, 5> PartnerNaturalBids{};
+  Arr2<int, 1, 5, 0, 1> FirstToNameStrain{};  // [strain][side index]
+  int AceAsker = 0;
+  int GerberAsker = 0;
+  bool SlamTry = false;
+  int DoubledState = 0;       // 0 undoubled, 1 doubled, 2 redoubled
+  int DoublerLaterRounds = 0;
+  int TakeoutDoubleFirst = 0;
+  bool AuctionRunning = false;
+  int DeclaringSideCode = 0;  // declarer + dummy: 4 North-South, 6 East-West
+
+  AuctionRecord() {
+    FillAll(Calls, -1);
+    FillAll(ReplayCalls, -1);
+  }
+};
+
+// The play of one hand.
+struct PlayRecord {
+  bool TrickRuffed = false;
+  int WinningCard = 0;
+  int TricksPlayed = 0;       // completed tricks; kept in the settings file
+  int LastDefenceLeadSuit = 0;
+  Arr<int, 1, 13> TrickLeaderSeat{};
+  Arr<int, 1, 4> CurrentTrick{};
+  Arr2<int, 1, 13, 1, 4> PlayedCards{};  // [trick][seat]
+  Arr2<int, 1, 13, 1, 4> ReplayCards{};
+  Arr<int, 1, 13> TrickWinnerSeat{};
+  bool PlayRunning = false;
+  bool WaitingForCard = false;
+  int ChosenCard = 0;
+  bool DummyExposed = false;
+  int Trump = 0;              // 1..4; 5 no trump
+  int Dummy = 0;
+  int Declarer = 0;
+  int LowLeadSuit = 0;
+  int LowLeadSuitRepeats = 0;
+  // 0 go on; 1 lead the current trick again; 2 back to the opening lead;
+  // -1 deal the same cards again (in the auction: the bidding box restarted it).
+  int PlayControl = 0;
+};
+
+// Notes kept for the play of a hand.
+struct HandNotesRecord {
+  Arr<int, 0, 13> PlanByTrick{};  // not cleared between hands
+};
+
+// One of the four per-viewer knowledge tables: [rank 1..13][suit 1..4][viewer 1..4].
+template <typename T>
+using CardViewTable = Arr<Arr<Arr<T, 1, 4>, 1, 4>, 1, 13>;
+
+// One seat's hand valuation and what its calls have shown.
+struct SeatProfileRecord {
+  int TotalPoints = 0;
+  int HighCardPoints = 0;
+  int QuickTricks = 0;      // in half tricks
+  int BiddableSuits = 0;    // 5 = square hand
+  int FirstBidSuit = 0;
+  int SecondBidSuit = 0;
+  int ThirdBidSuit = 0;
+  int DummyPoints = 0;
+  int FitSuit = 0;          // 5 = no-trump fit
+  int SecondFitSuit = 0;
+  int ShownMinPoints = 0;
+  int ShownMaxPoints = 0;
+  int NoTrumpOk = 0;        // 1 acceptable, 0 not, -1 never again
+  int Aces = 0;
+  int Kings = 0;
+  int Rebids = 0;
+  bool JumpedNow = false;
+  bool HasJumped = false;
+  bool DeclaringSide = false;
+  int FirstDiscardSuit = 0;
+  int FirstDiscardTrick = 0;
+  int TrickEstimate = 0;
+};
+
+// One seat's holding and auction picture in one suit (no no-trump row).
+struct SuitProfileRecord {
+  int Length = 0;
+  int HighCardPoints = 0;
+  int Honours = 0;
+  int CombinedLength = 0;
+  int Biddability = 0;
+  int DealtBiddability = 0;
+  int QuickTricks = 0;
+  int ShownLength = 0;
+  int TimesBid = 0;
+  int NaturalBids = 0;
+  int StopperValue = 0;
+  bool KnownVoid = false;
+  int Losers = 0;
+};
+
+// The classic declarer plan.
+struct PlayPlanRecord {
+  int DefenceLeadSuit = 0;
+  int KeepTrumpEntryHand = 0;
+  int TrumpFinesseHand = 0;
+  int NoFinesse = 0;
+  int FearedSuitCount = 0;
+  int DummyRuffs = 0;
+  int DeclarerRuffs = 0;
+  int Plan = 0;  // 1 long-suit establishment, 2 cross-ruff, 3 high cards and out, 4 end game
+  int CrossRuffing = 0;
+  Arr<int, 1, 4> ShortSideHand{};
+  int TrumpWorry = 0;
+  int LeaderTricks = 0;
+  int PartnerTricks = 0;
+  int LeaderTopWinners = 0;
+  int PartnerTopWinners = 0;
+  Arr<int, 1, 4> PartnerWinnerSuits{};
+  Arr<int, 1, 4> LeaderWinnerSuits{};
+  int TrumpsAtStart = 0;
+  Arr<int, 1, 4> FearedSuits{};
+  Arr<int, 1, 2> Spare{};
+  int SaveLastRuff = 0;
+  int MasterHand = 0;
+  int DefenderHandPlaced = 0;
+  int KeptPlan = 0;
+};
+
+// The rubber score pad, by absolute side (1 North-South, 2 East-West).
+struct ScorePadRecord {
+  Arr<int, 1, 2> AboveLine{};
+  Arr2<int, 1, 2, 1, 3> BelowLine{};  // [side][game of the rubber]
+  Arr<int, 1, 2> RubberTotal{};
+  Arr<int, 1, 2> PartScore{};
+};
+
+// The records and turn state of the table core, as one base of Game.
+struct CoreRecords {
+  TableRecord Table;
+  AuctionRecord Auction;
+  PlayRecord Play;
+  HandNotesRecord HandNotes;
+  PlayPlanRecord PlayPlan;
+  ScorePadRecord ScorePad;
+  Arr<int, 1, 2> RubbersWon{};
+
+  CardViewTable<int> KnownCards{};   // 1 = the viewer can account for the card
+  CardViewTable<int> KnownHolder{};  // seat the viewer knows holds it
+  CardViewTable<int> Thinks{};       // believed holder; minus the seat once played
+  CardViewTable<bool> ThinkFixed{};
+  Arr2<std::string, 1, 52, 1, 4> ThinkReason{};  // [card][viewer]
+
+  Arr<SeatProfileRecord, 1, 4> SeatProfiles{};
+  Arr2<SuitProfileRecord, 1, 4, 1, 4> SuitProfiles{};  // [suit][seat]
+
+  // Turn state.
+  int TrickLeader = 0;
+  int SuitLed = 0;
+  Arr<bool, 1, 52> CardPlayed{};
+  Arr<int, 1, 2> TricksWon{};
+  Arr<bool, 1, 4> NotYetCalled{};
+  bool HandAborted = false;
+  bool ReplayMode = false;
+  int OurSide = 1;
+  int TheirSide = 2;
+  bool RestartHandRequested = false;
+  int SavedHumanSeat = 0;
+  bool HonoursWaiting = false;
+  int SuggestedCall = 0;
+  int HumanShownMinPoints = 0;
+  int HumanShownMaxPoints = 0;
+  int CurrentPlanNumber = 0;
+  bool ThinksStarted = false;
+  Arr<bool, 1, 4> NineCardFit{};
+  bool DrawTrumps = false;
+  std::string BidMeanings;
+  std::string HumanBidMeaning;
+};

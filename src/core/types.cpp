@@ -1,0 +1,53 @@
+#include "core/types.h"
+
+#include <array>
+
+#include "core/errors.h"
+#include "core/game.h"
+
+int GetPosition(Game& g, int seat) {
+  const int dealer = g.Table.Dealer;
+  if (seat == dealer) return 1;
+  if (seat == SeatFrom(dealer, +1)) return 2;
+  if (seat == PartnerOf(dealer)) return 3;
+  if (seat == SeatFrom(dealer, -1)) return 4;
+  AbortHand(g, "Getposition no player");
+  return 0;
+}
+
+std::string SuitLetter(int suit) {
+  static const std::array<const char*, 4> letters{"C", "D", "H", "S"};
+  return suit >= 1 && suit <= 4 ? letters[suit - 1] : "";
+}
+
+std::string SeatName(int seat) {
+  static const std::array<const char*, 4> names{"South", "West", "North", "East"};
+  return seat >= 1 && seat <= 4 ? names[seat - 1] : "";
+}
+
+std::string SuitWord(int suit) {
+  static const std::array<const char*, 4> words{"Club", "Diamond", "Heart", "Spade"};
+  return suit >= 1 && suit <= 4 ? words[suit - 1] : "";
+}
+
+std::string RankLabel(int rank) {
+  static const char* const chars = "23456789TJQKA";
+  if (rank == 0) return "  ";
+  if (rank < 1 || rank > 13) return "";
+  return std::string(" ") + chars[rank - 1];
+}
+
+std::string CardLabel(int suit, int rank) { return RankLabel(rank) + SuitLetter(suit); }
+
+std::string CardNumberLabel(int card) { return CardLabel(SuitOf(card), RankOf(card)); }
+
+std::string RankWord(int rank) {
+  static const std::array<const char*, 13> words{"Duce ", "Trey ", "Four ",  "Five ", "Six ",
+                                                 "Seven ", "Eight ", "Nine ", "Ten ",  "Jack ",
+                                                 "Queen ", "King ", "Ace "};
+  return rank >= 1 && rank <= 13 ? words[rank - 1] : "";
+}
+
+std::string Num(long value) {
+  return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+}

@@ -1,0 +1,4 @@
+// Module state of the card-location inference and the declarer planning engine that lives across calls, reset for every hand.
+#pragma once
+
+struct PlannerState {};

@@ -1,0 +1,53 @@
+// The port to the outside world: everything the game asks of the windowing
+// toolkit, the desktop shell and the clock. QtPlatform (src/gui) is the real
+// program; ScriptedPlatform (here) stands in for tests and the autoplay tool.
+#pragma once
+
+#include <string>
+
+struct Game;
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgAnswer { OK, Cancel, Yes, No };
+
+// The application title that a message box without a title of its own shows.
+inline constexpr const char* kAppTitle = "DRAQ";
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The body of every wait: bring the views in line with the window models,
+  // then run the event handlers that are due, once. Blocks until an event or
+  // the next clock tick arrives, so a waiting program uses no CPU.
+  virtual void DispatchEvents(Game& g) = 0;
+
+  // A wait loop begins or ends (nested waits stack). The scripted platform
+  // uses the name to report a wait its script never ends.
+  virtual void BeginWait(const char* name) {}
+  virtual void EndWait() {}
+
+  // A modal message box. defaultButton is 1-based among the box's buttons.
+  virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons,
+                               MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle,
+                               int defaultButton = 1) = 0;
+  // A modal input box; the empty text when the user cancels.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title = kAppTitle,
+                               const std::string& defaultText = "") = 0;
+  // The colour chooser: true and the chosen RGB number (red in the low byte)
+  // when the user picks one.
+  virtual bool ChooseColor(long& rgb) = 0;
+  // Opens a local page with the desktop shell's default action.
+  virtual bool OpenDocument(const std::string& path) = 0;
+
+  // Seconds on a monotonic clock, for timed pauses.
+  virtual double MonotonicSeconds() = 0;
+  // The time of day in seconds since midnight, with fractions.
+  virtual double SecondsSinceMidnight() = 0;
+  // The application folder: where the settings file, deal files and help
+  // pages live. Without a trailing separator.
+  virtual std::string AppFolder() = 0;
+  // False when no card pictures can be drawn.
+  virtual bool CardPicturesAvailable() = 0;
+};

@@ -1,0 +1,14 @@
+// The auction record FormAllBidsTable: a grid of calls, cell seat + 4 * row.
+#pragma once
+
+#include "core/arr.h"
+#include "core/controls.h"
+
+struct Game;
+
+struct FormAllBidsTableModel : WindowFrame {
+  Arr<Control, 1, 32> labelTableofBids{};
+
+  // Blanks the auction grid.
+  void ResetTable(Game& g);
+};

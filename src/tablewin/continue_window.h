@@ -1,0 +1,12 @@
+// The continue window FormContinue: Continue, Review and Stop, and the labels
+// of a hand's result.
+#pragma once
+
+#include "core/controls.h"
+
+struct Game;
+
+struct FormContinueModel : WindowFrame {
+  Control ComWaitForYou, CommandReview, CommandStop;
+  Control LabelBid, LabelMaking, LabelScoreBid, LabelScoreMade;
+};

@@ -1,0 +1,40 @@
+// The table window FormTheHands: the four hands along the edges, the trick in
+// the middle, the won tricks, the seat labels and calls, the contract, the
+// vulnerability line, the hand number, the deck, and three buttons. It holds
+// no game state of its own: it shows what the records hold.
+#pragma once
+
+#include "core/arr.h"
+#include "core/controls.h"
+
+struct Game;
+
+struct FormTheHandsModel : WindowFrame {
+  // cards(0) the deck; 1..52 hand slot k of seat p at 13 * (p - 1) + k;
+  // 53..56 the card seat p played to the current trick at 52 + p.
+  Arr<Control, 0, 56> cards{};
+  Control card;            // hidden drawing surface, 1065 x 1440 (71 x 96 pixels)
+  Control PicSmallCard;    // hidden, 200 x 420: keeps the index corner of a face
+  Control PictureoftheBid; // hidden, 300 x 360: drawing surface of call symbols
+  Arr<Control, 1, 26> PicTricksTaken{};  // 1..13 North-South, 14..26 East-West
+  Arr<Control, 1, 28> PictureofBid{};    // 7 * (seat - 1) + place
+  Arr<Control, 1, 28> LabelTextofBid{};
+  Arr<Control, 1, 12> LabelDirection{};  // "N","o","r","t","h", "S","o","u","t","h", "West", "East"
+  Control LabelLevel, LabelSuit, LabelDoubled;
+  Control LabelVulnerable;
+  Control TxtGameNumber;
+  Control ComRewind;           // "OOPS"
+  Control CommandProblem;      // "Play Default", captioned "Default" by the layout
+  Control ComReviewLastTrick;  // " Review Last Trick"
+
+  // Layout globals, twips.
+  int SouthRowTop = 0;
+  int NorthRowTop = 0;
+  int EastColumnLeft = 0;
+  int WestColumnLeft = 0;
+
+  FormTheHandsModel();
+
+  // The window between hands: deck shown, buttons hidden, contract and calls blank.
+  void ResetForm(Game& g);
+};
