@@ -207,6 +207,7 @@ struct CoreRecords {
   bool ThinksStarted = false;
   Arr<bool, 1, 4> NineCardFit{};
   bool DrawTrumps = false;
+  std::string ReasonsText;  // reasons of the latest bidding, play or scoring decision
   std::string BidMeanings;
   std::string HumanBidMeaning;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cardplay/cardplay.h"
 #include "support/support.h"
 
 TEST(Cards, SuitAndRankOfEveryCardRoundTrip) {
@@ -76,4 +77,12 @@ TEST(Calls, CodesStrainsAndLevels) {
   EXPECT_FALSE(IsValidBidCode(61));
   EXPECT_FALSE(IsValidBidCode(3));
   EXPECT_TRUE(IsValidBidCode(57));
+}
+
+TEST(Labels, StrainNames) {
+  EXPECT_EQ(StrainName(1), "Clubs ");
+  EXPECT_EQ(StrainName(5), "Notrump ");
+  EXPECT_EQ(StrainName(4, true), "Spades. ");
+  EXPECT_EQ(StrainName(0), "");
+  EXPECT_EQ(StrainName(6, true), "");
 }
