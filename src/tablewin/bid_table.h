@@ -9,4 +9,10 @@ struct Game;
 
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
+
+  // The user's turn to call: offers the legal calls and waits until a click
+  // has written the user's call into the auction.
+  void DoHumanBid(Game& g);
+  // A click on the button of call code `index`.
+  void bidtable_Click(Game& g, int index);
 };

@@ -9,4 +9,9 @@ struct Game;
 struct FormContinueModel : WindowFrame {
   Control ComWaitForYou, CommandReview, CommandStop;
   Control LabelBid, LabelMaking, LabelScoreBid, LabelScoreMade;
+
+  // Every button ends the wait it was shown for.
+  void ComWaitForYou_Click(Game& g);
+  void CommandReview_Click(Game& g);
+  void CommandStop_Click(Game& g);
 };

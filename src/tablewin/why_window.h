@@ -8,4 +8,7 @@ struct Game;
 
 struct FormWhyModel : WindowFrame {
   Arr<Control, 1, 5> TextWhyWouldIDoThat{};
+
+  // Refills the panes for the seat to act with the latest texts.
+  void RefreshForm(Game& g);
 };
