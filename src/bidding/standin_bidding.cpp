@@ -211,8 +211,11 @@ void AdvancerBid(Game& g) {
   if (a.Advancer == 0) {
     if (Computer(g, s)) a.Advancer = s;
     const int partner = LastBidOf(g, PartnerOf(s));
+    const int theirs = StrainOfCall(a.Contract);
     if (partner == call::Double && Opponents(a.LastBidder, s)) {
-      code = Cheapest(g, LongestSuit(g, s), 3);
+      // A long holding in their suit passes the double for penalties.
+      const bool penalty = theirs <= 4 && Len(g, s, theirs) >= 5 && Hcp(g, s) >= 8;
+      if (!penalty) code = Cheapest(g, LongestSuit(g, s), 3);
     } else if (IsBid(partner) && partner == a.Contract) {
       const int t = StrainOfCall(partner);
       if (t <= 4 && Len(g, s, t) >= 3 && Hcp(g, s) >= 8) code = Cheapest(g, t, 3);

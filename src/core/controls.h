@@ -58,6 +58,7 @@ struct Control {
     field = value;
     return true;
   }
+  friend bool operator==(const Control&, const Control&) = default;
 };
 
 // The window frame of a child window or dialog.
