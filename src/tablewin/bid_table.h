@@ -10,6 +10,9 @@ struct Game;
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
 
+  // Hidden until the user's first turn to call.
+  FormBidTableModel() { Visible = false; }
+
   // The user's turn to call: offers the legal calls and waits until a click
   // has written the user's call into the auction.
   void DoHumanBid(Game& g);
