@@ -455,19 +455,20 @@ TEST(HandCycle, AnIndexErrorInsideAHandEndsTheHandThroughTheErrorProtocol) {
   }
 }
 
-TEST(HandCycle, ARoleEntryThatCommitsNoCallEndsTheHandInsteadOfTurningForever) {
+TEST(HandCycle, RunAuctionCallsSeatBySeatUntilTheAuctionEndsAndUnloadsTheBiddingBox) {
   TestGame t;
   Game& g = t.g;
   g.Table.HumanSeat = 0;
-  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+  fixture::SetDeal(g, seat::East, fixture::kSlamDeal);
   g.Auction.AuctionRunning = true;
-  g.Table.SeatToAct = seat::South;
-  // Quitting in the pause stands for an engine that returns without a call.
-  long calls = g.CallsRecorded;
+  g.BidTableLoaded = true;
   RunAuction(g);
-  EXPECT_GT(g.CallsRecorded, calls);
   EXPECT_FALSE(AuctionGoesOn(g));
   EXPECT_FALSE(g.BidTableLoaded);
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_FALSE(g.NotYetCalled[s]);
+    EXPECT_GE(g.Auction.Calls[1][s], 0);
+  }
 }
 
 namespace {
