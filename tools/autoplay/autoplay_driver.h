@@ -103,6 +103,9 @@ class Driver {
 
   Game& game() { return game_; }
 
+  // Called with each deal as it ends, before its line is written.
+  std::function<void(const Game&)> onDeal;
+
   // Plays `hands` deals dealt from hand numbers first, first + 1, ...;
   // `line` receives the line of each deal as it ends.
   Result Run(int hands, int first, const std::function<void(const std::string&)>& line) {
@@ -122,6 +125,7 @@ class Driver {
                                                             : game.LastErrorText));
       }
       errorsBefore = game.ErrorReports;
+      if (onDeal) onDeal(game);
       if (line) line(DealLine(game));
       AppendToDealFile(game);
       if (result.hands >= hands) game.Quitting = true;
