@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/types.h"
+#include "core/hand_cycle.h"
 #include "core/play.h"
 #include "core/queries.h"
 #include "core/wait.h"
@@ -65,6 +66,12 @@ void GetHumanCard(Game& g, int seat, int& card) {
     p.ChosenCard = suggestion;
     p.WaitingForCard = false;
   } else {
+    // In a replay the continue window's Continue steps on to the recorded
+    // card; it must be up, or nothing could end this wait.
+    if (g.ReplayMode && !g.FormContinue.Visible) {
+      SetContinueMode(g, 3);
+      SetContinueMode(g, -1);
+    }
     WaitWhile(g, "the user's card", [&] { return p.WaitingForCard && !g.HandAborted; });
   }
   if (g.HandAborted || g.Quitting) return;

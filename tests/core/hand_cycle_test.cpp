@@ -663,3 +663,68 @@ TEST(ProblemReport, AReportDuringTheUsersCallCommitsOnlyTheUsersCall) {
   EXPECT_EQ(g.Auction.Calls[1][1], Code("2C"));
   EXPECT_EQ(g.Auction.Contract, Code("2C"));
 }
+
+TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
+  TestGame t;
+  Game& g = t.g;
+  NoPauses(g);
+  g.AllBidsWindowLoaded = true;
+  fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, {});
+  int stops = 0;
+  bool boxShown = false;
+  t.platform.onDispatch = [&](Game& game) {
+    if (game.FormContinue.Visible && game.ContinueMode == 3 && game.Auction.Round == 1 &&
+        game.Table.SeatToAct == seat::South && game.ReplayMode) {
+      ++stops;
+      if (game.Table.WaitingForUser && game.Auction.Calls[1][1] == Code("1S")) {
+        // The replayed call is on the table while the replay waits.
+        EXPECT_EQ(game.FormAllBidsTable.labelTableofBids[1].Caption, "  1S");
+        game.FormContinue.ComWaitForYou_Click(game);  // "  Play"
+        EXPECT_EQ(game.FormAllBidsTable.labelTableofBids[1].Caption, "  1S");
+        return;
+      }
+    }
+    if (game.Play.WaitingForCard && game.Auction.AuctionRunning) {
+      boxShown = true;
+      // Withdrawn before the user calls.
+      EXPECT_EQ(game.FormAllBidsTable.labelTableofBids[1].Caption, "   ");
+      EXPECT_EQ(game.Auction.Contract, 0);
+      game.FormBidTable.bidtable_Click(game, Code("2C"));
+      game.Quitting = true;
+      return;
+    }
+    if (game.FormContinue.Visible) fixture::PressContinue(game);
+  };
+  NewGame(g);
+  EXPECT_GE(stops, 1);
+  EXPECT_TRUE(boxShown);
+  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_EQ(g.Auction.Calls[1][1], Code("2C"));
+}
+
+TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
+  TestGame t;
+  Game& g = t.g;
+  NoPauses(g);
+  fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
+  g.MDIDRAQ.MenuLoadCBF.Checked = false;  // the saved hand is being reviewed
+  g.SavedHandMarker = "RestartFromCBF";
+  int stops = 0;
+  User user;
+  user.before = [&](Game& game) {
+    if (game.Play.PlayRunning && game.ReplayMode && game.ContinueMode == 3 &&
+        game.FormContinue.Visible && game.Table.WaitingForUser) {
+      if (++stops == 3)
+        game.FormContinue.ComWaitForYou_Click(game);  // "  Play": the user plays on
+    }
+  };
+  t.platform.onDispatch = [&](Game& game) { user.Act(game); };
+  g.HandOver = [](Game& game) { game.Quitting = true; };
+  NewGame(g);
+  EXPECT_EQ(stops, 3);
+  EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_EQ(g.Play.TricksPlayed, 13);
+  EXPECT_GT(user.cardWaits, 0) << "after Play the user's clicks choose";
+  EXPECT_TRUE(g.SavedHandMarker.empty());
+  EXPECT_FALSE(g.ReplayMode);
+}
