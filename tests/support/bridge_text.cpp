@@ -102,14 +102,14 @@ void DealHands(Game& g, const std::array<std::string, 4>& hands) {
       g.Table.CardOwner[card] = seat;
     }
   }
-  int card = 1;
-  for (int seat = 1; seat <= 4; ++seat) {
-    if (!hands[seat - 1].empty()) continue;
-    for (int dealt = 0; dealt < 13; ++card) {
-      if (g.Table.CardOwner[card] != 0) continue;
-      g.Table.CardOwner[card] = seat;
-      ++dealt;
-    }
+  std::vector<int> open;
+  for (int seat = 1; seat <= 4; ++seat)
+    if (hands[seat - 1].empty()) open.push_back(seat);
+  std::size_t next = 0;
+  for (int card = 1; card <= 52 && !open.empty(); ++card) {
+    if (g.Table.CardOwner[card] != 0) continue;
+    g.Table.CardOwner[card] = open[next];
+    next = (next + 1) % open.size();
   }
   for (int seat = 1; seat <= 4; ++seat) {
     int slot = 0;

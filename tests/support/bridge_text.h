@@ -21,8 +21,10 @@ std::vector<int> ParseCalls(const std::string& text);
 
 // Deals the four hands, given by seat South, West, North, East (index seat - 1):
 // fills Table.CardOwner and the hand slots (spades, hearts, diamonds, clubs,
-// each high to low). An empty text gets 13 of the cards left over, taken in
-// card order. Each given hand must hold 13 cards and no card twice.
+// each high to low). The cards left over go one by one, in card order, to the
+// seats whose text is empty, in turn: with two such seats or more, none of
+// them holds two touching cards of a suit. Each given hand must hold 13 cards
+// and no card twice.
 void DealHands(Game& g, const std::array<std::string, 4>& hands);
 // Deals the hands and values them as the deal does: cleared profiles (with the
 // seats' aggressiveness), then EvaluateHands.
