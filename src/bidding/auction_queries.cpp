@@ -114,9 +114,9 @@ int FindAceAsker(Game& g, int actor) {
         LastBidOf(g, partner, actor) == kThreeNoTrump || g.SeatProfiles[actor].JumpedNow;
     const bool partnerBidNoTrumpOrNotOpener = a.PartnerNaturalBids[5] == 1 || actor != a.Opener;
     const bool skippedALevel = LowestLevelFor(g, suit::Clubs) < 4;
-    const bool clubsNotBidBefore =
-        g.SuitProfiles[suit::Clubs][actor].TimesBid + g.SuitProfiles[suit::Clubs][partner].TimesBid <
-        2;
+    const bool clubsNotBidBefore = g.SuitProfiles[suit::Clubs][actor].TimesBid +
+                                       g.SuitProfiles[suit::Clubs][partner].TimesBid <
+                                   2;
     if (overPartnersThreeNoTrumpOrJump && partnerBidNoTrumpOrNotOpener && skippedALevel &&
         clubsNotBidBefore) {
       g.Auction.GerberAsker = actor;

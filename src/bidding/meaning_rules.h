@@ -11,11 +11,11 @@ struct CallReading {
   explicit CallReading(Game& game) : g(game) {}
 
   Game& g;
-  int bidder = 0;   // the seat whose call is read; it is the seat to act
+  int bidder = 0;  // the seat whose call is read; it is the seat to act
   int partner = 0;
-  int code = 0;     // the call of this round
-  int strain = 0;   // code / 10: 0 for pass, double, redouble
-  int level = 0;    // code % 10
+  int code = 0;    // the call of this round
+  int strain = 0;  // code / 10: 0 for pass, double, redouble
+  int level = 0;   // code % 10
   std::string subject, subjectCap, verb, possessive, role;
   bool shortMinor = false;   // the opening may be a short minor (five-card majors)
   bool passedFirst = false;  // the bidder passed before the opening bid

@@ -55,7 +55,8 @@ void ReadOvercall(CallReading& r, int openingStrain, int openingLevel) {
       r.max() = 24;
     }
   } else {
-    r << "Bidding 2 in the opener`s suit as the " << "overcaller means ";
+    r << "Bidding 2 in the opener`s suit as the "
+      << "overcaller means ";
     Range(r, 25, 32);
   }
   r << r.possessive << "points fall in the range of " << r.min() << " minimum and " << r.max()
@@ -65,16 +66,16 @@ void ReadOvercall(CallReading& r, int openingStrain, int openingLevel) {
 void ReadOvercallersSecondCall(CallReading& r, int openingStrain) {
   const int firstCall = r.g.Auction.Calls[1][r.bidder];
   if (firstCall != call::Double) {
-    r << r.subjectCap << "said all there was to say on the first round. " << "This hand still has"
-      << r.min() << " minimum and" << r.max() << " maximum points. ";
+    r << r.subjectCap << "said all there was to say on the first round. "
+      << "This hand still has" << r.min() << " minimum and" << r.max() << " maximum points. ";
   } else if (openingStrain == 5) {
-    r << r.subjectCap << "said everything on the first round. " << "This hand still has "
-      << r.min() << " minimum and " << r.max() << " maximum points. ";
+    r << r.subjectCap << "said everything on the first round. "
+      << "This hand still has " << r.min() << " minimum and " << r.max() << " maximum points. ";
   } else if (r.level != 0) {
     if (r.level <= 2) {
       r.max() = 18;
-      r << "Not going to the 3 level set the maximum at 18. The minimum " << "stays at" << r.min()
-        << ". ";
+      r << "Not going to the 3 level set the maximum at 18. The minimum "
+        << "stays at" << r.min() << ". ";
     } else if (r.isJump(r.bidder, r.round())) {
       Range(r, 19, 24);
       r << "Jumping fixes the points at " << r.min() << " minimum and " << r.max()
@@ -108,7 +109,8 @@ void ReadAdvanceOfDouble(CallReading& r, bool free, bool jumpA) {
     r << "bidding ";
     Range(r, 8, 12);
   } else if (!IsPass(r)) {
-    r << "not being a free bidder, bidding or not, sitting at " << "the table ";
+    r << "not being a free bidder, bidding or not, sitting at "
+      << "the table ";
     r.max() = 12;
   } else {
     r << "passing," << r.subject << "must be dead; " << r.possessive << "partner required a "
@@ -145,10 +147,10 @@ void ReadOvercallerCall(CallReading& r) {
   const AuctionRecord& a = r.g.Auction;
   const int openingCall = a.Calls[1][a.Opener];
   const int openingStrain = StrainOfCall(openingCall), openingLevel = LevelOfCall(openingCall);
-  r.text = r.subjectCap + r.verb +
-           (r.firstBidOf(a.Overcaller) == call::Double ? " a takeout doubler. "
-                                                       : " an overcaller. ") +
-           kCrLf;
+  r.text =
+      r.subjectCap + r.verb +
+      (r.firstBidOf(a.Overcaller) == call::Double ? " a takeout doubler. " : " an overcaller. ") +
+      kCrLf;
   if (r.round() == 1) {
     ReadOvercall(r, openingStrain, openingLevel);
   } else if (r.round() == 2) {
@@ -198,8 +200,8 @@ void ReadAdvancerCall(CallReading& r) {
       if (r.level == 3 && 22 - overcallerMin >= r.min()) {
         r.min() = 22 - overcallerMin;
         r << "On the second round, bidding to the 3 level means "
-          << "having what`s left after subtracting the partner`s minimum " << "points of"
-          << overcallerMin << " from 22. ";
+          << "having what`s left after subtracting the partner`s minimum "
+          << "points of" << overcallerMin << " from 22. ";
       }
     }
   } else {

@@ -54,7 +54,8 @@ void ReadOpenersNewSuit(CallReading& r, int firstStrain, int firstLevel) {
     if (afterOneClub)
       r << r.subjectCap << " bid 1 Club the first round and " << r.verb << "shifting this time. ";
     else
-      r << r.subjectCap << r.verb << " shifting from high the first time to " << "low this time. ";
+      r << r.subjectCap << r.verb << " shifting from high the first time to "
+        << "low this time. ";
     if (jump) {
       r << "Jumping to a different suit on the second bid as the opener ";
       if (highToLow) {
@@ -130,8 +131,8 @@ void ReadOpenersSecondCall(CallReading& r) {
     if (r.isJump(r.bidder, r.round())) {
       r.min() = 19;
       r.max() = 21;
-      r << "Jumping in No Trump on the second bid as an opener means" << r.min() << " to"
-        << r.max() << " points. ";
+      r << "Jumping in No Trump on the second bid as an opener means" << r.min() << " to" << r.max()
+        << " points. ";
     } else {
       r.max() = 15;
       r << "Biding No Trump on the second bid as an opener means" << r.min() << " to" << r.max()

@@ -193,8 +193,8 @@ void ReadSecondResponse(CallReading& r, const Opening& o, int responseRound) {
   const bool freeBidder = IsFreeBidder(g, responder, r.bidder);
   r << "This is the second bid of the responder. ";
   if (o.strain == 5) {
-    r << r.subjectCap << "said everything there is to say by bidding Stayman. " << "That means"
-      << r.min() << " minimum and" << r.max() << " maximum points. ";
+    r << r.subjectCap << "said everything there is to say by bidding Stayman. "
+      << "That means" << r.min() << " minimum and" << r.max() << " maximum points. ";
   } else if (firstStrain == o.strain) {
     const bool backToAgreedSuit =
         r.strain == o.strain && StrainOfCall(r.lastBidOf(r.partner)) < r.strain;
@@ -250,7 +250,8 @@ void ReadSecondResponse(CallReading& r, const Opening& o, int responseRound) {
       r << "this hand has" << r.min() << " minimum and" << r.max() << " maximum points. ";
     } else {
       if (jumpR) {
-        r << "Jumping No Trump " << "when " << r.possessive << "first suit was not Clubs ";
+        r << "Jumping No Trump "
+          << "when " << r.possessive << "first suit was not Clubs ";
         Range(r, 13, 15);
       } else {
         r << "Bidding No Trump after passing the first time ";

@@ -30,13 +30,13 @@ void DiscountOpeningSideConventions(Game& g, int actor) {
   if (StrainOfCall(opening) == suit::Clubs && timesBid(suit::Clubs, opener) == 1) {
     natural(suit::Clubs, opener) = 0;
   } else if (StrainOfCall(opening) == 5 && LastBidOf(g, opener, actor) == opening) {
-    const bool stayman = (IsClubBid(firstResponse) && !IsJumpBid(g, responder, 1)) ||
-                         (firstResponse < 11 && IsClubBid(secondResponse) &&
-                          !IsJumpBid(g, responder, 2));
+    const bool stayman =
+        (IsClubBid(firstResponse) && !IsJumpBid(g, responder, 1)) ||
+        (firstResponse < 11 && IsClubBid(secondResponse) && !IsJumpBid(g, responder, 2));
     if (stayman) natural(suit::Clubs, responder) = 0;
   }
-  const bool waitingResponse =
-      firstResponse == kTwoDiamonds || (firstResponse == call::Pass && secondResponse == kTwoDiamonds);
+  const bool waitingResponse = firstResponse == kTwoDiamonds ||
+                               (firstResponse == call::Pass && secondResponse == kTwoDiamonds);
   if (opening == kTwoClubs && waitingResponse && timesBid(suit::Diamonds, responder) == 1)
     natural(suit::Diamonds, responder) = 0;
 }
@@ -102,7 +102,8 @@ void ReadPartnershipSuits(Game& g, int seat, int actor) {
     for (int round = 1; round <= 7; ++round) {
       const int c = a.Calls[round][partner];
       if (!IsGameBid(c) || StrainOfCall(c) > 4) continue;
-      if (!g.SeatProfiles[partner].HasJumped && g.SuitProfiles[StrainOfCall(c)][seat].NaturalBids != 0)
+      if (!g.SeatProfiles[partner].HasJumped &&
+          g.SuitProfiles[StrainOfCall(c)][seat].NaturalBids != 0)
         g.SuitProfiles[StrainOfCall(c)][partner].NaturalBids -= 1;
     }
   }
@@ -132,7 +133,8 @@ void ReadPartnershipSuits(Game& g, int seat, int actor) {
   Arr<int, 1, 4> bidRound{};
   for (int round = 1; round <= 7; ++round) {
     const int c = a.Calls[round][partner];
-    if (IsSuitBid(c)) bidRound[StrainOfCall(c)] = a.Calls[1][partner] == call::Pass ? round - 1 : round;
+    if (IsSuitBid(c))
+      bidRound[StrainOfCall(c)] = a.Calls[1][partner] == call::Pass ? round - 1 : round;
   }
   for (int suit = 1; suit <= 4; ++suit)
     g.SuitProfiles[suit][partner].ShownLength =
@@ -145,7 +147,8 @@ void ReadPartnershipSuits(Game& g, int seat, int actor) {
     int& shown = g.SuitProfiles[firstSuit][partner].ShownLength;
     bool longerElsewhere = false;
     for (int suit = 1; suit <= 4; ++suit)
-      if (suit != firstSuit && g.SuitProfiles[suit][partner].ShownLength > 4) longerElsewhere = true;
+      if (suit != firstSuit && g.SuitProfiles[suit][partner].ShownLength > 4)
+        longerElsewhere = true;
     if (longerElsewhere && shown >= 1 && shown <= 4) shown = 5;
     if (partner == a.Opener && firstSuit >= suit::Hearts && PlaysFiveCardMajors(g, a.Opener) &&
         shown < 5)
@@ -203,9 +206,12 @@ void FindFit(Game& g, int seat, int actor) {
     const bool theyBidIt = a.OpponentsNaturalBids[suit] > 0;
     const bool partnerBidIt = a.PartnerNaturalBids[suit] > 0;
     bool fails = false;
-    if (n <= 1) fails = h < 4;
-    else if (n == 2) fails = theyBidIt || (!partnerBidIt && h < 3);
-    else if (n == 3) fails = theyBidIt || (!partnerBidIt && h < 2);
+    if (n <= 1)
+      fails = h < 4;
+    else if (n == 2)
+      fails = theyBidIt || (!partnerBidIt && h < 3);
+    else if (n == 3)
+      fails = theyBidIt || (!partnerBidIt && h < 2);
     if (fails) p.NoTrumpOk = 0;
   }
 }

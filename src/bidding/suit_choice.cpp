@@ -72,8 +72,8 @@ int PickBiddableSuit(Game& g, int seat, int mode, int actor) {
     for (int suit = 4; suit >= 1; --suit) {
       if (!StillToShow(g, seat, suit)) continue;
       const int length = g.SuitProfiles[suit][seat].Length;
-      const bool qualifies = a.OpponentsNaturalBids[suit] == 0 ||
-                             (length >= 7 && a.OpponentsNaturalBids[suit] == 1);
+      const bool qualifies =
+          a.OpponentsNaturalBids[suit] == 0 || (length >= 7 && a.OpponentsNaturalBids[suit] == 1);
       if (qualifies && (best == 0 || length > g.SuitProfiles[best][seat].Length)) best = suit;
     }
     return best;

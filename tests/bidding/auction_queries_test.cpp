@@ -76,8 +76,8 @@ TEST(AuctionQueries, LastBidOfNeverReadsPastTheSeventhRow) {
   t.g.Table.SeatToAct = South;
   EXPECT_EQ(LastBidOf(t.g, West), call::Double);
   EXPECT_EQ(LastBidOf(t.g, South), call::Pass);
-  EXPECT_TRUE(IsFreeBidder(t.g, North));   // West doubled in row 7
-  EXPECT_FALSE(IsFreeBidder(t.g, East));   // North passed, West doubled
+  EXPECT_TRUE(IsFreeBidder(t.g, North));  // West doubled in row 7
+  EXPECT_FALSE(IsFreeBidder(t.g, East));  // North passed, West doubled
 }
 
 TEST(AuctionQueries, RightHandOpponentsCall) {
@@ -90,7 +90,7 @@ TEST(AuctionQueries, RightHandOpponentsCall) {
   EXPECT_FALSE(RightOpponentCalled(t.g, South, 2));  // the dealer looks at East's round-1 pass
   EXPECT_TRUE(RightOpponentCalled(t.g, West, 2));
   EXPECT_TRUE(RightOpponentCalled(t.g, North, 2));
-  EXPECT_FALSE(RightOpponentCalled(t.g, East, 2));   // North has not called in round 2
+  EXPECT_FALSE(RightOpponentCalled(t.g, East, 2));  // North has not called in round 2
 }
 
 TEST(AuctionQueries, Jumps) {
@@ -99,9 +99,14 @@ TEST(AuctionQueries, Jumps) {
     int seat, round;
     bool jump;
   } cases[] = {
-      {"1H 2S", West, 1, true},  {"1S 2H", West, 1, false}, {"1H P 3H", North, 1, true},
-      {"2S", South, 1, false},   {"1H P P", North, 1, false}, {"1H X", West, 1, false},
-      {"1C P 1H P 1N P 3N", North, 2, true}, {"1C P 1H P 1N P 2N", North, 2, false},
+      {"1H 2S", West, 1, true},
+      {"1S 2H", West, 1, false},
+      {"1H P 3H", North, 1, true},
+      {"2S", South, 1, false},
+      {"1H P P", North, 1, false},
+      {"1H X", West, 1, false},
+      {"1C P 1H P 1N P 3N", North, 2, true},
+      {"1C P 1H P 1N P 2N", North, 2, false},
   };
   for (const Case& c : cases) {
     AuctionGame t(South, c.calls);

@@ -26,8 +26,8 @@ struct MeaningCase {
   const char* name;
   int dealer;
   const char* calls;
-  std::string text;  // the meaning before its two closing lines
-  int min, max;      // the range shown after the call
+  std::string text;             // the meaning before its two closing lines
+  int min, max;                 // the range shown after the call
   bool fiveCardMajors = false;  // North-South open five-card majors
 };
 
@@ -86,8 +86,8 @@ TEST(CallMeanings, OpenersCalls) {
       {"3NT opening is no game bid", North, "3N",
        kNorthOpener + "An opening bid of 3 No Trump means 25 to 27 points and a square hand. ", 25,
        27},
-      {"6NT", North, "6N", kNorthOpener + "An opening bid of 4 or more No Trump means 28 to 37 points. ",
-       28, 37},
+      {"6NT", North, "6N",
+       kNorthOpener + "An opening bid of 4 or more No Trump means 28 to 37 points. ", 28, 37},
       {"1S", North, "1S", kNorthOpener + "An opening bid of 1 of any suit means 13 to 24 points. ",
        13, 24},
       {"2C", North, "2C", kNorthOpener + "An opening bid of 2 Clubs means 25 to 37 points. ", 25,
@@ -131,8 +131,9 @@ TEST(CallMeanings, OpenersCalls) {
                       "points. ",
        16, 24},
       {"high to low", North, "1D P 1S P 2C",
-       kNorthOpener + kHighToLow + "Shifting from high the first time to low this time lowers "
-                                   "the maximum declared points to 15. ",
+       kNorthOpener + kHighToLow +
+           "Shifting from high the first time to low this time lowers "
+           "the maximum declared points to 15. ",
        13, 15},
       {"reverse", North, "1D P 1S P 2H",
        kNorthOpener + "Shifting from low the first time to high this time and not jump bidding "
@@ -143,30 +144,36 @@ TEST(CallMeanings, OpenersCalls) {
                       "the minimum declared points to 22. ",
        22, 24},
       {"jump shift high to low", North, "1S P 2C P 3D",
-       kNorthOpener + kHighToLow + "Jumping to a different suit on the second bid as the opener "
-                                   "and going from high to low means 19 to 21 points. ",
+       kNorthOpener + kHighToLow +
+           "Jumping to a different suit on the second bid as the opener "
+           "and going from high to low means 19 to 21 points. ",
        19, 21},
       {"free new suit", North, "1H P 1S 2C 2D",
-       kNorthOpener + kHighToLow + "As the opener and a free bidder, bidding a different suit on "
-                                   "the second bid means  16 to  18 points. ",
+       kNorthOpener + kHighToLow +
+           "As the opener and a free bidder, bidding a different suit on "
+           "the second bid means  16 to  18 points. ",
        16, 18},
       {"after 1C", North, "1C P 1S P 2H",
-       kNorthOpener + kAfterOneClub + "Shifting from low the first time to high this time raises "
-                                      "the minimum points declared to 16. ",
+       kNorthOpener + kAfterOneClub +
+           "Shifting from low the first time to high this time raises "
+           "the minimum points declared to 16. ",
        16, 24},
       {"after 1C, five-card majors", North, "1C P 1S P 2H",
-       kNorthOpener + kAfterOneClub + "When playing five card majors and shifting from low to "
-                                      "high does not help further define the points. ",
+       kNorthOpener + kAfterOneClub +
+           "When playing five card majors and shifting from low to "
+           "high does not help further define the points. ",
        13, 24, true},
       {"jump after 1C, five-card majors", North, "1C P 1S P 3H",
-       kNorthOpener + kAfterOneClub + "Jumping to a different suit on the second bid as the "
-                                      "opener when playing five card majors and going from low to "
-                                      "high does not help define the points. It still means 13 "
-                                      "to 24 points. ",
+       kNorthOpener + kAfterOneClub +
+           "Jumping to a different suit on the second bid as the "
+           "opener when playing five card majors and going from low to "
+           "high does not help define the points. It still means 13 "
+           "to 24 points. ",
        13, 24, true},
       {"any new suit after an overcall", North, "1D 1S P P 2H",
-       kNorthOpener + kHighToLow + "Shifting from high the first time to low this time lowers "
-                                   "the maximum declared points to 15. ",
+       kNorthOpener + kHighToLow +
+           "Shifting from high the first time to low this time lowers "
+           "the maximum declared points to 15. ",
        13, 15},
       {"after a no-trump opening", North, "1N P 2C P 2H", kNorthOpener, 16, 18},
       {"third call", North, "1H P 1S P 2H P 2S P 3C",
@@ -196,8 +203,9 @@ TEST(CallMeanings, RespondersFirstCall) {
            "on the first round as the responder means 0 minimum and 7 maximum points. ",
        0, 7},
       {"jump in clubs over 1NT", South, "1N P 3C",
-       kNorthResponder + "Jumping in Clubs " + overNoTrump + "means 8 minimum and 18 maximum "
-                                                              "points. ",
+       kNorthResponder + "Jumping in Clubs " + overNoTrump +
+           "means 8 minimum and 18 maximum "
+           "points. ",
        8, 18},
       {"2NT over 1NT", South, "1N P 2N",
        kNorthResponder + "Bidding the opener`s No Trump back at the 2 level on the first round as "
@@ -433,8 +441,9 @@ TEST(CallMeanings, OvercallersCalls) {
                          "in the range of  25 minimum and  32 maximum. ",
        25, 32},
       {"double of 1NT", North, "1N X",
-       kEastDoubler + "Because the opener bid No Trump, his points fall in the range of  16 minimum "
-                      "and  18 maximum. ",
+       kEastDoubler +
+           "Because the opener bid No Trump, his points fall in the range of  16 minimum "
+           "and  18 maximum. ",
        16, 18},
       {"double of a one-level suit", North, "1H X",
        kEastDoubler + "Because the last bid made was a suit bid at the 1 level, his points fall in "

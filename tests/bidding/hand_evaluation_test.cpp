@@ -15,8 +15,8 @@ struct Values {
 
 Values ValuesOf(const Game& g, int seat) {
   const SeatProfileRecord& p = g.SeatProfiles[seat];
-  return {p.TotalPoints,   p.HighCardPoints, p.DummyPoints,  p.QuickTricks, p.BiddableSuits,
-          p.FirstBidSuit,  p.SecondBidSuit,  p.ThirdBidSuit, p.Aces,        p.Kings};
+  return {p.TotalPoints,  p.HighCardPoints, p.DummyPoints,  p.QuickTricks, p.BiddableSuits,
+          p.FirstBidSuit, p.SecondBidSuit,  p.ThirdBidSuit, p.Aces,        p.Kings};
 }
 
 void ExpectValues(const Game& g, int seat, const Values& want, const std::string& hand) {
@@ -104,9 +104,10 @@ TEST(HandEvaluation, PointCountTexts) {
             Texts("", " 4 for the Ace\r\n 3 for the King\r\n 2 for the Queen\r\n", "", ""));
   EXPECT_EQ(texts.Suits[suit::Hearts], Texts("", "", "", ""));
   EXPECT_EQ(texts.Suits[suit::Diamonds], Texts(" 5 for a void\r\n", "", " 3 for a void\r\n", ""));
-  EXPECT_EQ(texts.Suits[suit::Clubs],
-            Texts("", " 4 for the Ace\r\n 3 for the King\r\n 2 for the Queen\r\n 1 for the Jack\r\n",
-                  "", " 3 +1 5th, +2 rest\r\n"));
+  EXPECT_EQ(
+      texts.Suits[suit::Clubs],
+      Texts("", " 4 for the Ace\r\n 3 for the King\r\n 2 for the Queen\r\n 1 for the Jack\r\n", "",
+            " 3 +1 5th, +2 rest\r\n"));
   EXPECT_EQ(texts.TrumpSupportLines, "");
 
   struct Case {

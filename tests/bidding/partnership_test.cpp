@@ -113,8 +113,8 @@ TEST(PartnershipSuits, ShownLengths) {
       {"raise of our suit bid twice", North, "1H P 1S P 2H P 3H P", North, suit::Hearts, 3},
       {"unbid suit after partner's 1NT", South, "1N P", North, suit::Clubs, 2},
       {"unbid suit", South, "1H P", North, suit::Clubs, 0},
-      {"second suit makes the first five", South, "1H P 1S P 2C P 2S P 3C P", North,
-       suit::Hearts, 5},
+      {"second suit makes the first five", South, "1H P 1S P 2C P 2S P 3C P", North, suit::Hearts,
+       5},
   };
   for (const Case& c : cases) {
     PartnershipGame t(c.dealer, {}, c.calls);

@@ -69,7 +69,8 @@ TEST(HumanCalls, PreviewsBeforeOpeningLeaveNoRoleBehind) {
   EXPECT_EQ(t.g.Auction.Opener, 0);
   // The user passes after all: a pass by a seat without a role.
   RecordCall(t.g, call::Pass);
-  EXPECT_EQ(t.g.HumanBidMeaning, "We are passing, never having bid. \r\n 0 Minimum.\r\n 13 Maximum. ");
+  EXPECT_EQ(t.g.HumanBidMeaning,
+            "We are passing, never having bid. \r\n 0 Minimum.\r\n 13 Maximum. ");
   EXPECT_EQ(t.g.Auction.Opener, 0);
   EXPECT_EQ(t.g.HumanShownMinPoints, 0);
   EXPECT_EQ(t.g.HumanShownMaxPoints, 13);

@@ -18,12 +18,18 @@ std::string Upper(std::string s) {
 
 int SuitOfLetter(char c) {
   switch (c) {
-    case 'C': return suit::Clubs;
-    case 'D': return suit::Diamonds;
-    case 'H': return suit::Hearts;
-    case 'S': return suit::Spades;
-    case 'N': return suit::NoTrump;
-    default: return 0;
+    case 'C':
+      return suit::Clubs;
+    case 'D':
+      return suit::Diamonds;
+    case 'H':
+      return suit::Hearts;
+    case 'S':
+      return suit::Spades;
+    case 'N':
+      return suit::NoTrump;
+    default:
+      return 0;
   }
 }
 
@@ -98,7 +104,8 @@ void DealHands(Game& g, const std::array<std::string, 4>& hands) {
                                   hands[seat - 1] + "'");
     for (int card : cards) {
       if (g.Table.CardOwner[card] != 0)
-        throw std::invalid_argument("deal: a card dealt to two seats, in '" + hands[seat - 1] + "'");
+        throw std::invalid_argument("deal: a card dealt to two seats, in '" + hands[seat - 1] +
+                                    "'");
       g.Table.CardOwner[card] = seat;
     }
   }
