@@ -41,6 +41,6 @@ void PartScoreStop(Game& g);
 int LastBidOf(const Game& g, int seat);   // -1 when none
 int FirstBidOf(const Game& g, int seat);  // 0 when none
 int LowestLevelFor(const Game& g, int strain);
-int FindAceAsker(Game& g);  // works on Table.SeatToAct
+int FindAceAsker(Game& g);                // works on Table.SeatToAct
 int TopFiveCount(const Game& g, int seat, int suit);
 void ReadPartnershipSuits(Game& g, int seat);
