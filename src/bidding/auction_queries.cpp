@@ -83,7 +83,7 @@ bool PlaysFiveCardMajors(const Game& g, int seat) {
 }
 
 bool IsJumpBid(const Game& g, int seat, int round) {
-  if (LastRoundOf(g, seat) == 0) return false;
+  if (LastRoundOf(g, seat) == 0 || round > kLastRow) return false;
   const int call = g.Auction.Calls[round][seat];
   // Walk the calls in the order they were made, up to the first cell that
   // holds this call, remembering the bid before it.

@@ -146,8 +146,13 @@ struct ReadingEffects {
   }
 };
 
+// A call to read: the auction runs, the round has a row in the grid (once the
+// seventh round completes Round is 8) and the seat's cell holds a call, not
+// the -1 of a call still undecided.
 bool HasCallToRead(const Game& g, int seat) {
-  return g.Auction.AuctionRunning && g.Auction.Calls[g.Auction.Round][seat] >= 0;
+  const int round = g.Auction.Round;
+  return g.Auction.AuctionRunning && round >= 1 && round <= 7 &&
+         g.Auction.Calls[round][seat] >= 0;
 }
 }  // namespace
 

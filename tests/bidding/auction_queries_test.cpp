@@ -78,6 +78,12 @@ TEST(AuctionQueries, LastBidOfNeverReadsPastTheSeventhRow) {
   EXPECT_EQ(LastBidOf(t.g, South), call::Pass);
   EXPECT_TRUE(IsFreeBidder(t.g, North));  // West doubled in row 7
   EXPECT_FALSE(IsFreeBidder(t.g, East));  // North passed, West doubled
+  EXPECT_FALSE(IsJumpBid(t.g, West, 8));
+  EXPECT_FALSE(RightOpponentCalled(t.g, North, 8));
+  // Nor does the meaning of a call look for a row 8.
+  DeclarePoints(t.g);
+  PreviewCallMeaning(t.g);
+  EXPECT_EQ(t.g.BidMeanings, "");
 }
 
 TEST(AuctionQueries, RightHandOpponentsCall) {
