@@ -82,6 +82,8 @@ void MDIDRAQModel::Load(Game& g) {
     g.FormTheHands.Visible = true;
   }
   Visible = true;
+  // Each step that lets events run may have seen the program closed.
+  if (g.Quitting) return;
 
   // Shows the design read from the settings on the deck.
   g.CardBackDesign -= 1;
