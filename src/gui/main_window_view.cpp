@@ -61,8 +61,12 @@ void MainWindowView::BuildMenu(QMenu* menu, MenuItem& item) {
       BuildMenu(submenu, *child);
     } else {
       action = menu->addAction(caption);
-      connect(action, &QAction::triggered, this,
-              [this, child] { g_.MDIDRAQ.ClickMenu(g_, *child); });
+      connect(action, &QAction::triggered, this, [this, child, action] {
+        g_.MDIDRAQ.ClickMenu(g_, *child);
+        // Qt checks or unchecks a checkable item by itself; the model decides.
+        action->setCheckable(child->Checked);
+        action->setChecked(child->Checked);
+      });
     }
     menus_.push_back({child, action, {}});
   }
@@ -85,12 +89,14 @@ void MainWindowView::SyncMenus() {
     const MenuItem& item = *m.item;
     if (m.first || item.Caption != m.shown.Caption)
       m.action->setText(QString::fromStdString(item.Caption));
-    // Qt checks a checkable item when it is clicked; the model decides.
-    if (m.action->isCheckable() != item.Checked) m.action->setCheckable(item.Checked);
-    if (m.action->isChecked() != item.Checked) m.action->setChecked(item.Checked);
+    if (m.first || item.Checked != m.shown.Checked) {
+      m.action->setCheckable(item.Checked);
+      m.action->setChecked(item.Checked);
+    }
     if (m.first || item.Enabled != m.shown.Enabled) m.action->setEnabled(item.Enabled);
     if (m.first || item.Visible != m.shown.Visible) m.action->setVisible(item.Visible);
     m.shown.Caption = item.Caption;
+    m.shown.Checked = item.Checked;
     m.shown.Enabled = item.Enabled;
     m.shown.Visible = item.Visible;
     m.first = false;
