@@ -66,8 +66,13 @@ void MDIDRAQModel::Load(Game& g) {
     return;
   }
 
-  if (!fs::exists(AppFile(g, kSettingsFileName))) DefaultSettings(g);
-  if (!LoadSettings(g)) return;
+  if (!fs::exists(AppFile(g, kSettingsFileName)) && !DefaultSettings(g)) {
+    // The first-run file could not be written (the user has been told): go
+    // on with the choices just made rather than ask for them again.
+    ApplySettings(g);
+  } else if (!LoadSettings(g)) {
+    return;
+  }
 
   BackColor = g.TableBackColor;
   g.ProgramFileDate = ProgramFileDate(g);

@@ -270,16 +270,17 @@ void SetRemainingMarks(Game& g) {
   m.MenuChooseDealer.Checked = o.ChooseDealer;
 }
 
-void ApplyLoadedSettings(Game& g) {
+}  // namespace
+
+void ApplySettings(Game& g) {
   g.SavedHumanSeat = g.Table.HumanSeat;
   SetSides(g);
   g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
       "WE" + Num(g.RubbersWon[g.OurSide]) + "\\THEY" + Num(g.RubbersWon[g.TheirSide]);
   RebuildPartScore(g);
   SetMarks(g);
+  SetRemainingMarks(g);
 }
-
-}  // namespace
 
 std::string AppFile(const Game& g, const std::string& name) {
   return (fs::path(g.AppFolder) / name).string();
@@ -330,12 +331,10 @@ bool LoadSettings(Game& g) {
   g.SettingsFileRead = true;
   switch (ReadSettingsFile(g, path)) {
     case ReadResult::Complete:
-      ApplyLoadedSettings(g);
-      SetRemainingMarks(g);
+      ApplySettings(g);
       return true;
 
     case ReadResult::Short: {
-      ApplyLoadedSettings(g);
       const fs::path old = AppFile(g, kOldSettingsFileName);
       std::error_code ec;
       fs::remove(old, ec);
@@ -348,7 +347,7 @@ bool LoadSettings(Game& g) {
       // Read the new file only when it could be written; otherwise go on
       // with the values in memory rather than meet the old file again.
       if (SaveSettings(g)) return LoadSettings(g);
-      SetRemainingMarks(g);
+      ApplySettings(g);
       return true;
     }
 
@@ -361,8 +360,7 @@ bool LoadSettings(Game& g) {
       }
       if (DefaultSettings(g)) return LoadSettings(g);
       // The rebuilt file could not be written: go on with the defaults.
-      ApplyLoadedSettings(g);
-      SetRemainingMarks(g);
+      ApplySettings(g);
       return true;
   }
   return true;

@@ -31,6 +31,11 @@ bool SaveSettings(Game& g);
 // program (ProgramEnded is set and the result is false).
 bool LoadSettings(Game& g);
 
+// Sets the menu check marks and the state that follows from the settings in
+// memory (the sides, the part score, the rubbers caption), as LoadSettings
+// does once it has read the file.
+void ApplySettings(Game& g);
+
 // The first-run setup: every setting of the file takes its default, the
 // user picks the tutor or the game set, and the file is written. False when
 // the file could not be written (the user has been told).

@@ -207,7 +207,7 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
     for (FrameMirror& m : frames_) {
       if (m.frame != watched || !m.shown) continue;
-      auto& model = const_cast<WindowFrame&>(*m.model);
+      WindowFrame& model = *m.model;
       const QRect r = m.frame->geometry();
       if (r == QRect(Px(model.Left), Px(model.Top), Px(model.Width), Px(model.Height))) break;
       model.Left = Twips(r.x());

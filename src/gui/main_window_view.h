@@ -42,7 +42,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   };
   struct FrameMirror {
     QMdiSubWindow* frame;
-    const WindowFrame* model;
+    WindowFrame* model;
     std::optional<WindowFrame> shown;
   };
   void BuildMenu(QMenu* menu, MenuItem& item);

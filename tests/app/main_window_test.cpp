@@ -279,3 +279,19 @@ TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
   g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);
   EXPECT_EQ(t.platform.colourOffered, 0x008000);  // the colour it last returned
 }
+
+TEST(StartUp, AFirstStartWhereNoFileCanBeWrittenAsksOnceAndGoesOn) {
+  SettingsGame t;
+  fs::create_directory(t.folder.path() / "draq.ini.new");
+  t.platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::OK,
+                        MsgAnswer::No};
+  t.g.MDIDRAQ.Load(t.g);
+  const std::vector<std::string> shown = t.platform.messages();
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[0], kMonitor);
+  EXPECT_EQ(shown[2], kTutor);
+  EXPECT_NE(shown[3].find("could not be saved"), std::string::npos);
+  EXPECT_EQ(shown[4], kWalkThrough);
+  EXPECT_TRUE(t.g.MDIDRAQ.MenuWhy.Checked);  // the tutor set is in effect
+  EXPECT_TRUE(t.g.MainWindowLoaded);
+}
