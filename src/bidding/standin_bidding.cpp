@@ -1,8 +1,8 @@
-// Stands in for the bidding engine until it lands: a plain valuation of the
-// deal, the auction queries, and role entries that make simple legal calls
-// (open the longest suit with 12 or more high-card points, raise partner with
-// support, overcall a good suit, pass otherwise) and commit them through the
-// call recorder as the real entries will.
+// Stands in for the bidding engine's role entries and competitive hooks until
+// they land: simple legal calls (open the longest suit with 12 or more
+// high-card points, raise partner with support, overcall a good suit, pass
+// otherwise) committed through the call recorder as the real entries will;
+// the hooks change no call.
 #include <algorithm>
 
 #include "bidding/bidding.h"
@@ -56,79 +56,8 @@ void Commit(Game& g, int code) {
 bool Computer(const Game& g, int seat) { return seat != g.Table.HumanSeat; }
 }  // namespace
 
-void EvaluateHands(Game& g) {
-  for (int seat = 1; seat <= 4; ++seat) {
-    SeatProfileRecord& p = g.SeatProfiles[seat];
-    int hcp = 0, quick = 0, aces = 0, kings = 0;
-    for (int s = 1; s <= 4; ++s) {
-      SuitProfileRecord& sp = g.SuitProfiles[s][seat];
-      int length = 0, points = 0, honours = 0;
-      for (int rank = 1; rank <= 13; ++rank) {
-        if (g.Table.CardOwner[CardOf(s, rank)] != seat) continue;
-        ++length;
-        if (rank >= 10) {
-          points += rank - 9;
-          ++honours;
-        }
-      }
-      const auto has = [&](int rank) { return g.Table.CardOwner[CardOf(s, rank)] == seat; };
-      int qt = 0;
-      if (has(13) && has(12)) qt = 4;
-      else if (has(13) && has(11)) qt = 3;
-      else if (has(13)) qt = 2;
-      else if (has(12) && has(11)) qt = 2;
-      else if (has(12) && length >= 2) qt = 1;
-      sp.Length = length;
-      sp.HighCardPoints = points;
-      sp.Honours = honours;
-      sp.QuickTricks = qt;
-      hcp += points;
-      quick += qt;
-      aces += has(13);
-      kings += has(12);
-    }
-    p.HighCardPoints = hcp;
-    p.TotalPoints += hcp;
-    p.QuickTricks = quick;
-    p.Aces = aces;
-    p.Kings = kings;
-  }
-}
-
-void DeclarePoints(Game&) {}
 void ConsiderPenaltyDouble(Game&, int) {}
 void PartScoreStop(Game&) {}
-void ReadPartnershipSuits(Game&, int) {}
-int FindAceAsker(Game&) { return 0; }
-
-int FirstBidOf(const Game& g, int seat) {
-  for (int round = 1; round <= 7; ++round)
-    if (g.Auction.Calls[round][seat] >= 0) return g.Auction.Calls[round][seat];
-  return 0;
-}
-
-int LastBidOf(const Game& g, int seat) {
-  if (seat < 1 || seat > 4) return -1;
-  const AuctionRecord& a = g.Auction;
-  if (a.Round == 1) return FirstBidOf(g, seat);
-  const int start = std::min(seat == g.Table.SeatToAct ? a.Round - 1 : a.Round, 7);
-  for (int round = start; round >= 1; --round)
-    if (a.Calls[round][seat] != -1) return a.Calls[round][seat];
-  return -1;
-}
-
-int LowestLevelFor(const Game& g, int strain) {
-  const int contract = g.Auction.Contract;
-  if (contract <= 0) return 1;
-  return LevelOfCall(contract) + (StrainOfCall(contract) >= strain ? 1 : 0);
-}
-
-int TopFiveCount(const Game& g, int seat, int suit) {
-  int n = 0;
-  for (int card = 13 * suit; card >= 13 * suit - 4; --card)
-    if (g.Table.CardOwner[card] == seat) ++n;
-  return n;
-}
 
 void OpenerBid(Game& g) {
   g.ReasonsText.clear();

@@ -13,6 +13,8 @@ struct FormBidTableModel : WindowFrame {
   // Hidden until the user's first turn to call.
   FormBidTableModel() { Visible = false; }
 
+  // Sizes the box and centres it over the table window.
+  void ReSize(Game& g);
   // The user's turn to call: offers the legal calls and waits until a click
   // has written the user's call into the auction.
   void DoHumanBid(Game& g);

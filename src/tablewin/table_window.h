@@ -41,6 +41,14 @@ struct FormTheHandsModel : WindowFrame {
 
   // The window between hands: deck shown, buttons hidden, contract and calls blank.
   void ResetForm(Game& g);
+
+  // Loading and unloading the window; a click on its background or on a
+  // passive control only moves the focus.
+  void Form_Load(Game& g);
+  void Form_Unload(Game& g);
+  void Form_Click(Game& g);
+  // Lays the window out from the main window's size.
+  void ReSize(Game& g);
   // Lays the freshly dealt hands out: every image back on its line and drawn.
   void deal(Game& g);
   // Draws hand slot `slot` of the seat: its face when the hand is shown,
@@ -56,10 +64,12 @@ struct FormTheHandsModel : WindowFrame {
   // Marks the cards the user may click and raises the suggested card when
   // "Show &Computer Play" is checked.
   void SetPointer(Game& g);
-  // The click on card image `index` (0 the deck).
+  // Click handlers of the card images (index 0 the deck) and of the three
+  // buttons; "Play Default" clicks the image of the suggested card.
   void Cards_Click(Game& g, int index);
-  // "Play Default": clicks the image of the suggested card.
+  void ComRewind_Click(Game& g);
   void CommandProblem_Click(Game& g);
+  void ComReviewLastTrick_Click(Game& g);
   // Puts a hand image back on its seat's card line.
   void PutBackOnLine(int seat, int slot);
 };

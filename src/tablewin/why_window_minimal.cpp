@@ -23,7 +23,7 @@ void FormWhyModel::RefreshForm(Game& g) {
   const int s = g.Table.SeatToAct;
   if (s != human && s != PartnerOf(human) && !g.SeatProfiles[human].DeclaringSide) return;
   if (g.Auction.AuctionRunning) {
-    DeclarePoints(g);
+    PreviewCallMeaning(g);
     if (Control* pane = FirstPane(g, 1, true)) pane->Caption = g.BidMeanings + g.HumanBidMeaning;
     if (Control* pane = FirstPane(g, 2, true)) pane->Caption = g.ReasonsText;
     if (Control* pane = FirstPane(g, 3, true)) pane->Caption.clear();

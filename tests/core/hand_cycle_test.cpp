@@ -619,8 +619,10 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
     if (!game.FormContinue.Visible) return;
     if (++waits == 1) {
       EXPECT_EQ(game.FormWhy.TextWhyWouldIDoThat[1].Caption, "Subject 2001-02-03 Test error");
+      // The hand was saved first: its marker follows the date.
       EXPECT_EQ(game.FormWhy.TextWhyWouldIDoThat[2].Caption,
-                "2001-02-03 \r\n\r\n\"\",RestartFromCBF\r\n#TRUE#\r\n");
+                "2001-02-03 " + game.SavedHandMarker +
+                    "\r\n\r\n\"\",RestartFromCBF\r\n#TRUE#\r\n");
     } else {
       EXPECT_EQ(game.FormWhy.TextWhyWouldIDoThat[1].Caption, "pane one");
     }
@@ -629,6 +631,7 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   ReportProblem(g, "Test error");
   EXPECT_EQ(waits, 2);
   EXPECT_TRUE(g.ProblemReportMode);
+  EXPECT_EQ(g.SavedHandMarker, "");
   EXPECT_TRUE(t.platform.opened.empty());
   EXPECT_EQ(g.FormWhy.TextWhyWouldIDoThat[2].Caption, "pane two");
   EXPECT_TRUE(g.Table.WaitingForUser) << "the interrupted wait would end without its answer";
