@@ -17,16 +17,6 @@ void UnloadWhyWindow(Game& g) {
   g.FormWhy.Loaded = false;
   g.WhyWindowLoaded = false;
 }
-void RequestUnloadAllBidsWindow(Game& g) {
-  if (g.MDIDRAQ.MenuBidsUp.Checked || g.Auction.AuctionRunning) return;
-  g.FormAllBidsTable.Loaded = false;
-  g.AllBidsWindowLoaded = false;
-}
-void RequestUnloadCardsPlayedWindow(Game& g) {
-  if (g.MDIDRAQ.MenuCardsPlayedUp.Checked) return;
-  g.FormCardsPlayed.Loaded = false;
-  g.CardsPlayedWindowLoaded = false;
-}
 void RequestUnloadScorePad(Game& g) {
   if (g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored) return;
   g.FormScore.Loaded = false;

@@ -17,6 +17,4 @@ void RunWalkThrough(Game& g);
 // Side windows: a request to unload, which each window refuses while it is
 // to stay up.
 void UnloadWhyWindow(Game& g);
-void RequestUnloadAllBidsWindow(Game& g);
-void RequestUnloadCardsPlayedWindow(Game& g);
 void RequestUnloadScorePad(Game& g);

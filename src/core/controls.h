@@ -33,6 +33,9 @@ constexpr int FaceIndexOf(int card) {
 
 enum class Pointer { Default, Arrow, NoDrop };
 
+// The mouse button of a press.
+enum class MouseButton { Left, Right, Middle };
+
 struct Control {
   std::string Caption;
   bool Visible = true;

@@ -1,7 +1,57 @@
 #include "tablewin/all_bids_window.h"
 
+#include <cstdlib>
+
 #include "core/game.h"
 #include "core/types.h"
+
+namespace {
+inline constexpr long kWhite = 0xFFFFFF;
+constexpr int kColumnLefts[] = {25, 400, 750, 1125};
+
+// The window's place when it loads: centred in the main window while the
+// table sits at its left edge, else at the left edge at its remembered top
+// where it fits there.
+void PlaceOnLoad(Game& g, FormAllBidsTableModel& w) {
+  const MDIDRAQModel& m = g.MDIDRAQ;
+  const int top = m.Height > g.AllBidsWindowTop + w.Height ? g.AllBidsWindowTop : 0;
+  if (!g.TableWindowLoaded) {
+    w.Top = top;
+    w.Left = -w.Width;
+  } else if (g.FormTheHands.Left == 0) {
+    w.Left = (m.ScaleWidth - w.Width) / 2;
+    w.Top = (m.ScaleHeight - w.Height) / 2;
+  } else {
+    w.Top = top;
+    w.Left = 0;
+  }
+}
+
+std::string QuickTricksText(int halves) {
+  const int whole = std::abs(halves) / 2;
+  return (halves < 0 ? "-" : " ") + std::to_string(whole) + (std::abs(halves) % 2 != 0 ? ".5" : "");
+}
+}  // namespace
+
+FormAllBidsTableModel::FormAllBidsTableModel() {
+  Caption = "Bids Made";
+  Visible = false;
+  Width = 1560;
+  Height = 2310;
+  BackColor = kWhite;
+  LabelTopLable.Caption = " S  W  N  E";
+  LabelTopLable.FontSize = 13.5;
+  LabelTopLable.Width = 1560;
+  LabelTopLable.Height = 360;
+  for (int row = 0; row <= 7; ++row)
+    for (int seat = 1; seat <= 4; ++seat) {
+      Control& label = labelTableofBids[seat + 4 * row];
+      label.Left = kColumnLefts[seat - 1];
+      label.Top = 360 + 240 * row;
+      label.Width = 375;
+      label.Height = 255;
+    }
+}
 
 void FormAllBidsTableModel::ResetTable(Game&) {
   for (auto& label : labelTableofBids) label.Caption.clear();
@@ -22,4 +72,55 @@ void FormAllBidsTableModel::UpdateTable(Game& g, int seat, int round, int strain
     text = "   ";
   labelTableofBids[index].Caption = text;
   labelTableofBids[index].Visible = true;
+}
+
+void FormAllBidsTableModel::Form_Load(Game& g) {
+  Visible = false;
+  Loaded = true;
+  g.AllBidsWindowLoaded = true;
+  PlaceOnLoad(g, *this);
+  if (!g.TableWindowLoaded) return;
+  const SeatProfileRecord& south = g.SeatProfiles[seat::South];
+  if (g.MDIDRAQ.MenuShowPoints.Checked) labelTableofBids[29].Caption = Num(south.TotalPoints);
+  if (g.MDIDRAQ.MenuShowQuickTricks.Checked)
+    labelTableofBids[32].Caption = QuickTricksText(south.QuickTricks);
+}
+
+void FormAllBidsTableModel::Form_Activate(Game& g) {
+  const AuctionRecord& a = g.Auction;
+  if (!a.AuctionRunning && !g.Play.PlayRunning) return;
+  const int dealer = g.Table.Dealer;
+  if (dealer < 1 || dealer > 4) return;
+  for (int round = 1; round < a.Round && round <= 7; ++round) {
+    int seat = dealer;
+    do {
+      if (seat != g.Table.HumanSeat) {
+        const int code = a.Calls[round][seat];
+        UpdateTable(g, seat, round, code / 10, code % 10);
+      }
+      seat = NextSeat(seat);
+    } while (seat != dealer);
+  }
+}
+
+void FormAllBidsTableModel::QueryUnload(Game& g, bool& cancel) {
+  if (g.ExitingProgram) return;
+  if (g.MDIDRAQ.MenuBidsUp.Checked || g.Auction.AuctionRunning) cancel = true;
+}
+
+void FormAllBidsTableModel::Form_Unload(Game& g) {
+  Loaded = false;
+  Visible = false;
+  g.AllBidsWindowLoaded = false;
+}
+
+void FormAllBidsTableModel::Form_Click(Game& g) {
+  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+}
+
+void RequestUnloadAllBidsWindow(Game& g) {
+  if (!g.AllBidsWindowLoaded) return;
+  bool cancel = false;
+  g.FormAllBidsTable.QueryUnload(g, cancel);
+  if (!cancel) g.FormAllBidsTable.Form_Unload(g);
 }

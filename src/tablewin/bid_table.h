@@ -9,15 +9,40 @@ struct Game;
 
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
+  // Rebid restarts in progress, and a click being handled.
+  int RebidDepth = 0;
+  bool ClickBusy = false;
 
   // Hidden until the user's first turn to call.
-  FormBidTableModel() { Visible = false; }
+  FormBidTableModel();
 
-  // Sizes the box and centres it over the table window.
+  void Form_Load(Game& g);
+  void Form_Unload(Game& g);
+  // Sizes the box and its buttons from the table window and centres it there.
   void ReSize(Game& g);
   // The user's turn to call: offers the legal calls and waits until a click
   // has written the user's call into the auction.
   void DoHumanBid(Game& g);
-  // A click on the button of call code `index`.
+  // A click on the button of call code `index`; "rebid" (2) takes back the
+  // user's call of the previous round.
   void bidtable_Click(Game& g, int index);
+  // A press on a button: the right button shows what that call would mean.
+  void bidtable_MouseDown(Game& g, int index, MouseButton button);
+  // A press on the box's background.
+  void Form_MouseDown(Game& g, MouseButton button);
+  void bidtable_GotFocus(Game& g, int index);
+  void bidtable_LostFocus(Game& g, int index);
+
+  // Gives the focus to one button (and the box).
+  void FocusButton(int index);
+  // The focus to the button of the suggested call (the double button for a
+  // redouble); a cell still without a call becomes a pass.
+  void FocusSuggestion(Game& g);
+
+ private:
+  void Rebid(Game& g);
+  // While the auction before a rebid is rebuilt, the user's own calls of the
+  // earlier rounds are played again from this copy instead of waiting.
+  bool rebuilding_ = false;
+  Arr2<int, 0, 7, 1, 4> userCalls_{};
 };

@@ -6,8 +6,28 @@
 namespace {
 inline constexpr long kWhite = 0xFFFFFF;
 inline constexpr long kLightGrey = 0xC0C0C0;  // red, green and blue 192
+constexpr int kColumnLefts[] = {60, 420, 780, 1140};
+// The grid has a row for each trick, 0 to 12; nothing is written outside it.
 bool InGrid(int seat, int trick) { return seat >= 1 && seat <= 4 && trick >= 0 && trick <= 12; }
 }  // namespace
+
+FormCardsPlayedModel::FormCardsPlayedModel() {
+  Caption = "Played";
+  Visible = false;
+  Width = 1560;
+  Height = 3135;
+  BackColor = kWhite;
+  for (int trick = 0; trick <= 12; ++trick)
+    for (int seat = 1; seat <= 4; ++seat) {
+      Control& cell = Cells[trick][seat];
+      cell.Left = kColumnLefts[seat - 1];
+      cell.Top = 240 * trick;
+      cell.Width = 375;
+      cell.Height = 255;
+      cell.Visible = false;
+      cell.BackColor = kWhite;
+    }
+}
 
 void FormCardsPlayedModel::ResetTableEntry(Game&, int seat, int trick) {
   if (!InGrid(seat, trick)) return;
@@ -33,13 +53,53 @@ void FormCardsPlayedModel::TrickWinner(Game&, int seat, int trick) {
   Cells[trick][seat].BackColor = kLightGrey;
 }
 
-void FormCardsPlayedModel::Show(Game& g) {
+void FormCardsPlayedModel::Form_Load(Game& g) {
   g.CardsPlayedWindowLoaded = true;
   Loaded = true;
+  const MDIDRAQModel& m = g.MDIDRAQ;
+  const bool fits = m.Height > g.CardsPlayedWindowTop + Height;
+  if (!g.TableWindowLoaded) {
+    // Out of sight until the table window's load places it.
+    Top = fits ? g.CardsPlayedWindowTop : 0;
+    Left = -Width;
+  } else if (g.FormTheHands.Left == 0) {
+    Left = (m.ScaleWidth - Width) / 2;
+    Top = (m.ScaleHeight - Height) / 2;
+  } else {
+    Top = fits ? g.CardsPlayedWindowTop : m.Height - Height;
+    Left = 0;
+  }
+  // The hand so far: tricks 1 to 13 of the record, rows 0 to 12.
   for (int seat = 1; seat <= 4; ++seat)
     for (int trick = 0; trick <= 12 && g.Play.PlayedCards[trick + 1][seat] != 0; ++trick) {
       UpdateTable(g, seat, trick, g.Play.PlayedCards[trick + 1][seat]);
       if (g.Play.TrickWinnerSeat[trick + 1] == seat) TrickWinner(g, seat, trick);
     }
+  if (g.TableWindowLoaded) BringToFront(g.MDIDRAQ, *this);
+}
+
+void FormCardsPlayedModel::Show(Game& g) {
+  if (!g.CardsPlayedWindowLoaded) Form_Load(g);
   Visible = true;
+}
+
+void FormCardsPlayedModel::QueryUnload(Game& g, bool& cancel) {
+  if (!g.ExitingProgram && g.MDIDRAQ.MenuCardsPlayedUp.Checked) cancel = true;
+}
+
+void FormCardsPlayedModel::Form_Unload(Game& g) {
+  Loaded = false;
+  Visible = false;
+  g.CardsPlayedWindowLoaded = false;
+}
+
+void FormCardsPlayedModel::Form_MouseDown(Game& g) {
+  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+}
+
+void RequestUnloadCardsPlayedWindow(Game& g) {
+  if (!g.CardsPlayedWindowLoaded) return;
+  bool cancel = false;
+  g.FormCardsPlayed.QueryUnload(g, cancel);
+  if (!cancel) g.FormCardsPlayed.Form_Unload(g);
 }

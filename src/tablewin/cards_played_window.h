@@ -1,5 +1,6 @@
-// The cards-played record FormCardsPlayed: the card each seat played to each
-// trick, the winning card marked.
+// The cards-played record FormCardsPlayed ("Played"): the card each seat
+// played to each trick, one column a seat and one row a trick (0..12), the
+// winning card of each trick in grey.
 #pragma once
 
 #include "core/arr.h"
@@ -10,6 +11,8 @@ struct Game;
 struct FormCardsPlayedModel : WindowFrame {
   Arr2<Control, 0, 12, 1, 4> Cells{};  // [trick 0..12][seat]
 
+  FormCardsPlayedModel();
+
   // Clears every cell of the grid.
   void ResetTable(Game& g);
   void ResetTableEntry(Game& g, int seat, int trick);
@@ -17,6 +20,17 @@ struct FormCardsPlayedModel : WindowFrame {
   void UpdateTable(Game& g, int seat, int trick, int card);
   // Marks the card that won the trick (0..12) with a grey background.
   void TrickWinner(Game& g, int seat, int trick);
-  // Loads and shows the window, filled with the hand played so far.
+
+  // Loads the window in its place, filled with the hand played so far.
+  void Form_Load(Game& g);
+  // Loads the window when it is not loaded and shows it.
   void Show(Game& g);
+  // A request to close is refused while "&Cards Played" is checked, unless
+  // the program is ending.
+  void QueryUnload(Game& g, bool& cancel);
+  void Form_Unload(Game& g);
+  void Form_MouseDown(Game& g);
 };
+
+// The main window's request to unload the cards-played record.
+void RequestUnloadCardsPlayedWindow(Game& g);

@@ -1,5 +1,6 @@
 // The continue window FormContinue: Continue, Review and Stop, and the labels
-// of a hand's result.
+// of a hand's result. The table core's SetContinueMode shapes it for each
+// wait; these are its own handlers.
 #pragma once
 
 #include "core/controls.h"
@@ -9,12 +10,26 @@ struct Game;
 struct FormContinueModel : WindowFrame {
   Control ComWaitForYou, CommandReview, CommandStop;
   Control LabelBid, LabelMaking, LabelScoreBid, LabelScoreMade;
+  Control TextSubject, TextMessage;  // the problem report's texts
+  // Set when the window lost the focus during a replayed walk-through.
+  bool FocusLost = false;
+  // Review replays in progress.
+  int ReviewDepth = 0;
 
   // Hidden until a wait shows it.
-  FormContinueModel() { Visible = false; }
+  FormContinueModel();
 
-  // Every button ends the wait it was shown for.
+  void Form_Load(Game& g);
+  void Form_Unload(Game& g);
+  void ActivateContinue() {}
+  void Form_GotFocus(Game& g);
+  // The window itself (not one of its buttons) lost the focus.
+  void Form_LostFocus(Game& g);
+
+  // Continue: the waiting loop goes on; in a replay the user takes over.
   void ComWaitForYou_Click(Game& g);
+  // Review: the finished hand replayed; in a replay the next call or card.
   void CommandReview_Click(Game& g);
+  // Stop: the hand given up, or a replayed saved hand played out alone.
   void CommandStop_Click(Game& g);
 };

@@ -67,6 +67,18 @@ struct FormTheHandsModel : WindowFrame {
   // Click handlers of the card images (index 0 the deck) and of the three
   // buttons; "Play Default" clicks the image of the suggested card.
   void Cards_Click(Game& g, int index);
+  // Acts as a click on image 2.
+  void clickit(Game& g);
+  // Reports that nothing should call it; does nothing else.
+  void ResetReviewLastTrick(Game& g);
+  // A press on the window or a card image: the right button shows the
+  // suggested call or card on the user's turn, or asks for the next card
+  // back on the deck.
+  void Form_MouseDown(Game& g, MouseButton button);
+  void cards_MouseDown(Game& g, int index, MouseButton button);
+  // A key pressed anywhere on the window: Enter plays the suggested card
+  // while "Show &Computer Play" is checked.
+  void Form_KeyPress(Game& g, int key);
   void ComRewind_Click(Game& g);
   void CommandProblem_Click(Game& g);
   void ComReviewLastTrick_Click(Game& g);

@@ -2,6 +2,7 @@
 // vulnerability line, and the focus routing of its passive controls.
 #include "core/game.h"
 #include "tablewin/arrange_windows.h"
+#include "tablewin/standin_pip_order.h"
 #include "tablewin/table_window.h"
 
 namespace {
@@ -14,15 +15,21 @@ bool Vulnerable(const Game& g, int side) {
 
 void FormTheHandsModel::Form_Load(Game& g) {
   Loaded = true;
+  // The records load with the table, shown as their options say, at the
+  // left edge beside it; the continue window waits out of sight.
+  if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
   g.FormAllBidsTable.Visible = g.Options.BidsMadeUp;
   g.FormAllBidsTable.Left = 0;
+  if (!g.CardsPlayedWindowLoaded) g.FormCardsPlayed.Form_Load(g);
   g.FormCardsPlayed.Visible = g.Options.CardsPlayedUp;
   g.FormCardsPlayed.Left = 0;
   g.FormScore.Visible = g.Options.ScorePadUp;
   g.FormScore.Left = 0;
   if (!g.Options.ShowReasons) g.FormWhy.Visible = false;
+  if (!g.ContinueWindowLoaded) g.FormContinue.Form_Load(g);
 
   ReSize(g);
+  if (g.WhyWindowLoaded) g.FormWhy.ResizeWhy(g);
 
   if (g.MainWindowLoaded) {
     const bool ours = Vulnerable(g, g.OurSide);
@@ -35,6 +42,7 @@ void FormTheHandsModel::Form_Load(Game& g) {
       LabelVulnerable.Caption = "They're Vul.";
   }
 
+  SetPipOrder(g);
   cards[0].Pic = {Picture::Kind::Back, g.CardBackDesign};
   cards[0].Visible = true;
 

@@ -17,4 +17,7 @@ struct TableWinState {
   FormContinueModel FormContinue;
   bool BidBoxLostFocus = false;
   bool ContinueLostFocus = false;
+  // A right press in the bidding box has shown a call's meaning: the next
+  // click on a button only clears it.
+  bool RightButtonShown = false;
 };

@@ -11,4 +11,6 @@ struct FormWhyModel : WindowFrame {
 
   // Refills the panes for the seat to act with the latest texts.
   void RefreshForm(Game& g);
+  // Fits the window into the width the table leaves beside it.
+  void ResizeWhy(Game& g);
 };

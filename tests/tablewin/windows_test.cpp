@@ -141,6 +141,7 @@ TEST(TableWindow, ACardClickMustFollowSuitAndALeadSetsTheSuitLed) {
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Table.HumanSeat = seat::South;
   g.Table.SeatToAct = seat::South;
+  g.Play.PlayRunning = true;
   g.Play.WaitingForCard = true;
   w.SetPointer(g);
   const auto slotOf = [&](const char* name) {
@@ -213,10 +214,13 @@ TEST(BiddingBox, OffersOnlyTheLegalCallsAndNotesTheUsersRole) {
       {{"1S"}, seat::South, true, "Dbl", Code("2H"), seat::South, 0, seat::West, 0},
       {{"1S"}, seat::South, true, "Dbl", call::Pass, seat::South, 0, 0, 0},
       {{"P", "1C", "P", "P", "P"}, seat::West, false, "Dbl", call::Pass, seat::West, 0, 0, 0},
-      {{"1S", "P", "P", "X", "XX"}, seat::South, false, "ReDbl", call::Pass, seat::South, 0,
+      {{"1S", "P", "P", "X", "XX"}, seat::South, false, "Dbl", call::Pass, seat::South, 0,
        seat::East, seat::West},
-      {{"1S", "P", "P", "X", "P"}, seat::South, false, "ReDbl", Code("2D"), seat::South, 0,
+      // Partner's double of the opponents' bid: no redouble for us.
+      {{"1S", "P", "P", "X", "P"}, seat::South, false, "Dbl", Code("2D"), seat::South, 0,
        seat::East, seat::West},
+      // The opponents doubled our bid: the button redoubles.
+      {{"P", "1S", "P", "P", "X"}, seat::West, true, "ReDbl", call::Double, seat::West, 0, 0, 0},
   };
   for (const Case& c : cases) {
     TestGame t;
@@ -233,7 +237,7 @@ TEST(BiddingBox, OffersOnlyTheLegalCallsAndNotesTheUsersRole) {
       const FormBidTableModel& box = game.FormBidTable;
       EXPECT_EQ(box.bidtable[1].Enabled, c.doubleEnabled);
       EXPECT_EQ(box.bidtable[1].Caption, c.doubleCaption);
-      EXPECT_FALSE(box.bidtable[2].Enabled) << "the restart lands with the full box";
+      EXPECT_TRUE(box.bidtable[2].Enabled);
       for (int code = 11; code <= 57; ++code)
         if (IsValidBidCode(code))
           EXPECT_EQ(box.bidtable[code].Enabled, BidRanksAbove(code, game.Auction.Contract));

@@ -1,0 +1,313 @@
+// The bidding box: the user's only way to make a call.
+#include "tablewin/bid_table.h"
+
+#include "app/standin_services.h"
+#include "bidding/bidding.h"
+#include "core/call_recorder.h"
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/hand_cycle.h"
+#include "core/resets.h"
+#include "core/types.h"
+#include "core/wait.h"
+#include "tablewin/table_layout.h"
+
+namespace {
+
+bool UsersTurn(const Game& g) {
+  return g.Table.HumanSeat != 0 && g.Table.SeatToAct == g.Table.HumanSeat;
+}
+
+// The box waits for the user's call.
+bool Armed(const Game& g) { return UsersTurn(g) && g.Play.WaitingForCard; }
+
+// The role entry of the seat to act, chosen as the auction loop chooses it.
+void CallOfSeatToAct(Game& g) {
+  const int s = g.Table.SeatToAct;
+  const AuctionRecord& a = g.Auction;
+  if (a.Opener != 0 && a.Opener != s) {
+    if (a.Opener == PartnerOf(s))
+      ResponderBid(g);
+    else if (a.Overcaller == PartnerOf(s))
+      AdvancerBid(g);
+    else
+      DefenderBid(g);
+  } else {
+    OpenerBid(g);
+  }
+}
+
+// The user's place in the auction, noted as the user calls: the role
+// entries note the computer seats' roles themselves.
+void NoteUsersRole(Game& g, int u, int code) {
+  AuctionRecord& a = g.Auction;
+  const int partner = PartnerOf(u);
+  if ((code != call::Pass && a.Opener == 0) || a.Opener == u) {
+    a.Opener = u;
+  } else if (a.Opener != 0) {
+    if (a.Responder == u || (a.Opener == partner && a.Responder == 0)) {
+      a.Responder = u;
+    } else if ((code != call::Pass && a.Overcaller == 0) || a.Overcaller == u) {
+      a.Overcaller = u;
+    } else if (a.Overcaller == partner && a.Advancer == 0) {
+      a.Advancer = u;
+    }
+  }
+}
+
+// The button that makes a call: the double button serves for the redouble.
+int ButtonOfCall(int code) {
+  if (code == call::Redouble) return call::Double;
+  return code == call::Pass || code == call::Double || IsValidBidCode(code) ? code : call::Pass;
+}
+
+void HideUnchecked(Game& g, bool loaded, bool checked, Control& window) {
+  if (!loaded || checked) return;
+  window.Visible = false;
+  g.SideWindowOpened = false;
+}
+
+}  // namespace
+
+FormBidTableModel::FormBidTableModel() {
+  Visible = false;
+  bidtable[0].Caption = "PASS";
+  bidtable[1].Caption = "Dbl";
+  bidtable[2].Caption = "rebid";
+  static const char kStrains[] = "CDHSN";
+  for (int code = 3; code <= 57; ++code) {
+    Control& button = bidtable[code];
+    button.Visible = IsValidBidCode(code);
+    if (button.Visible) button.Caption = std::to_string(code % 10) + kStrains[code / 10 - 1];
+  }
+}
+
+void FormBidTableModel::Form_Load(Game& g) {
+  g.BidBoxLostFocus = false;
+  ReSize(g);
+  g.BidTableLoaded = true;
+  Loaded = true;
+  Visible = g.Table.HumanSeat != 0 && !g.ReplayMode;
+}
+
+void FormBidTableModel::Form_Unload(Game& g) {
+  g.BidTableLoaded = false;
+  Loaded = false;
+  Visible = false;
+}
+
+void FormBidTableModel::ReSize(Game& g) {
+  const FormTheHandsModel& t = g.FormTheHands;
+  BidBoxLayoutInput in;
+  in.Table = {t.Left, t.Top, t.Width, t.Height};
+  in.SouthRowTop = t.SouthRowTop;
+  in.EastColumnLeft = t.EastColumnLeft;
+  in.Faces = g.Options.Faces;
+  in.CardPictureWidth = t.card.Width;
+  in.CardPictureHeight = t.card.Height;
+  in.PxX = in.PxY = kTwipsPerPixel;
+  const BidBoxLayout layout = ComputeBidBoxLayout(in);
+  Left = layout.Box.Left;
+  Top = layout.Box.Top;
+  Width = layout.Box.Width;
+  Height = layout.Box.Height;
+  for (int code = 0; code <= 57; ++code) {
+    const Rect& r = layout.Buttons[code];
+    Control& button = bidtable[code];
+    Control::Set(button.Left, r.Left);
+    Control::Set(button.Top, r.Top);
+    Control::Set(button.Width, r.Width);
+    Control::Set(button.Height, r.Height);
+    button.FontSize = layout.FontSizes[code];
+  }
+  BringToFront(*this, bidtable[0]);
+}
+
+void FormBidTableModel::FocusButton(int index) {
+  for (Control& button : bidtable) button.HasFocus = false;
+  bidtable[index].HasFocus = true;
+  HasFocus = true;
+}
+
+void FormBidTableModel::DoHumanBid(Game& g) {
+  AuctionRecord& a = g.Auction;
+  const int seat = g.Table.SeatToAct;
+  if (rebuilding_) {
+    // The user's own call of an earlier round, played again around the
+    // computer's calls chosen afresh.
+    int& cell = a.Calls[a.Round][seat];
+    cell = userCalls_[a.Round][seat];
+    if (!IsLegalCall(g, seat, cell)) cell = call::Pass;
+    NoteUsersRole(g, seat, cell);
+    return;
+  }
+  if (!g.BidTableLoaded) {
+    Form_Load(g);
+    Visible = true;
+  }
+
+  // One button serves the double and the redouble: "ReDbl" only when an
+  // opponent has doubled our side's bid, never over partner's double.
+  Control& dbl = bidtable[1];
+  const bool redouble = a.DoubledState == 1 && IsLegalCall(g, seat, call::Redouble);
+  dbl.Caption = redouble ? "ReDbl" : "Dbl";
+  dbl.Enabled = IsLegalCall(g, seat, call::Double);
+  for (int code = 11; code <= 57; ++code)
+    if (IsValidBidCode(code)) bidtable[code].Enabled = BidRanksAbove(code, a.Contract);
+  bidtable[0].Enabled = true;
+  bidtable[2].Enabled = true;
+
+  for (int slot = 1; slot <= 13; ++slot) g.FormTheHands.cards[slot].Visible = true;
+  // The focus points at the suggestion when "Show &Computer Bid" is checked.
+  if (!g.ReplayMode) {
+    FocusButton(g.MDIDRAQ.MenuShowCompBid.Checked ? ButtonOfCall(a.Calls[a.Round][seat]) : 0);
+  }
+  if (g.Options.ShowReasons && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
+
+  if (!g.ReplayMode) {
+    g.Table.WaitingForUser = true;
+    g.Play.WaitingForCard = true;
+    WaitWhile(g, "the user's call", [&g] {
+      if (g.WalkThroughRunning) RunWalkThrough(g);
+      return g.Table.WaitingForUser && !g.HandAborted;
+    });
+  }
+
+  const MDIDRAQModel& m = g.MDIDRAQ;
+  HideUnchecked(g, g.AllBidsWindowLoaded, m.MenuBidsUp.Checked, g.FormAllBidsTable);
+  HideUnchecked(g, g.CardsPlayedWindowLoaded, m.MenuCardsPlayedUp.Checked, g.FormCardsPlayed);
+  HideUnchecked(g, g.ScorePadLoaded, m.MenuScoreUp.Checked, g.FormScore);
+  g.BidMeanings.clear();
+}
+
+void FormBidTableModel::bidtable_Click(Game& g, int index) {
+  if (!Armed(g) || (g.RightButtonShown && g.WalkThroughRunning)) return;
+  if (g.RightButtonShown || ClickBusy) {
+    g.RightButtonShown = false;
+    return;
+  }
+  if (index < 0 || index > 57 || !bidtable[index].Visible || !bidtable[index].Enabled) return;
+  if (index == 2) {
+    Rebid(g);
+    return;
+  }
+  AuctionRecord& a = g.Auction;
+  const int u = g.Table.HumanSeat;
+  g.Play.WaitingForCard = false;
+  ClickBusy = true;
+  a.Calls[a.Round][u] = index;
+  NoteUsersRole(g, u, index);
+  g.Table.WaitingForUser = false;
+  ClickBusy = false;
+}
+
+// Takes back the user's call of the previous round: the auction is rebuilt
+// from its start with the user's own earlier calls and the computer's calls
+// chosen afresh, and the user calls that round again. The call recorder that
+// waits for this turn then returns without committing anything.
+void FormBidTableModel::Rebid(Game& g) {
+  AuctionRecord& a = g.Auction;
+  const int takenBack = a.Round - 1;
+  if (takenBack < 1) return;
+  const int u = g.Table.HumanSeat;
+  g.Play.WaitingForCard = false;
+  g.BidMeanings.clear();
+  g.HumanBidMeaning.clear();
+  g.ReasonsText.clear();
+  ClickBusy = true;
+
+  userCalls_ = a.Calls;
+  // A clean auction: everything the call recorder, the role entries and the
+  // meanings of calls have changed starts again as it was at the deal.
+  AuctionRecord fresh;
+  fresh.ReplayCalls = a.ReplayCalls;
+  fresh.AuctionRunning = true;
+  a = fresh;
+  ResetBiddingState(g);
+  ResetBidKnowledge(g);
+  EvaluateHands(g);
+  for (int s = 1; s <= 4; ++s) g.NotYetCalled[s] = true;
+  g.SuggestedCall = 0;
+  g.HumanShownMinPoints = g.HumanShownMaxPoints = 0;
+  g.Table.SeatToAct = g.Table.Dealer;
+  for (int i = 1; i <= 28; ++i) g.FormAllBidsTable.labelTableofBids[i].Caption.clear();
+  for (int s = 1; s <= 4; ++s)
+    for (int place = 1; place <= 7; ++place) g.FormTheHands.PlaceBid(g, s, place, 14);
+
+  // Every seat calls once a turn up to the user's turn being taken back:
+  // at most four calls a round.
+  rebuilding_ = true;
+  for (int turns = 0; turns < 4 * takenBack; ++turns) {
+    if (g.Table.SeatToAct == u && a.Round == takenBack) break;
+    if (!AuctionGoesOn(g)) break;
+    const long before = g.CallsRecorded;
+    CallOfSeatToAct(g);
+    if (g.HandAborted || g.Quitting || !a.AuctionRunning) break;
+    if (g.CallsRecorded == before) break;
+    g.NotYetCalled[SeatFrom(g.Table.SeatToAct, -1)] = false;
+  }
+  rebuilding_ = false;
+  if (g.HandAborted || g.Quitting || !a.AuctionRunning) {
+    ClickBusy = false;
+    return;
+  }
+  if (g.Table.SeatToAct != u || a.Round != takenBack) {
+    ClickBusy = false;
+    AbortHand(g, "bidtable rebid no turn to take back");
+    return;
+  }
+
+  // The user's turn again, inside this click: the role entry suggests, the
+  // box waits, and the recorder commits the call the user makes now.
+  ClickBusy = false;
+  ++RebidDepth;
+  CallOfSeatToAct(g);
+  --RebidDepth;
+  if (g.HandAborted || g.Quitting || !a.AuctionRunning) return;
+  g.Play.PlayControl = -1;
+}
+
+void FormBidTableModel::FocusSuggestion(Game& g) {
+  int& cell = g.Auction.Calls[g.Auction.Round][g.Table.SeatToAct];
+  if (cell == call::Redouble) {
+    FocusButton(1);
+    return;
+  }
+  if (cell < 0) cell = call::Pass;
+  FocusButton(ButtonOfCall(g.SuggestedCall));
+}
+
+void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
+  if (g.ReplayMode) {
+    g.FormContinue.HasFocus = true;
+    return;
+  }
+  if (g.WalkThroughRunning && g.WalkThroughStep < 10) return;  // the walk-through keeps the focus
+  if (button == MouseButton::Right && g.Auction.AuctionRunning && Armed(g)) FocusSuggestion(g);
+}
+
+void FormBidTableModel::bidtable_MouseDown(Game& g, int index, MouseButton button) {
+  if (button != MouseButton::Right || index == 2 || index < 0 || index > 57) return;
+  if (!Armed(g) || !bidtable[index].Visible || !bidtable[index].Enabled) return;
+  Form_MouseDown(g, button);
+  // What the call would mean, read without changing what the calls made so
+  // far have shown.
+  const AuctionRecord& a = g.Auction;
+  const int code = index == call::Double && a.DoubledState == 1 ? call::Redouble : index;
+  g.Auction.Calls[a.Round][g.Table.SeatToAct] = code;
+  PreviewCallMeaning(g);
+  if (g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
+  FocusButton(index);
+  g.RightButtonShown = true;
+}
+
+void FormBidTableModel::bidtable_GotFocus(Game& g, int index) {
+  g.BidBoxLostFocus = false;
+  if (index >= 0 && index <= 57) FocusButton(index);
+}
+
+void FormBidTableModel::bidtable_LostFocus(Game& g, int index) {
+  g.BidBoxLostFocus = true;
+  HasFocus = false;
+  if (index >= 0 && index <= 57) bidtable[index].HasFocus = false;
+}

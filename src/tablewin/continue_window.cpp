@@ -1,0 +1,115 @@
+// The continue window's own handlers: the three buttons, loading and the focus.
+#include "tablewin/continue_window.h"
+
+#include "app/standin_services.h"  // SaveLastHand, LoadLastHand
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/hand_cycle.h"
+#include "core/types.h"
+
+FormContinueModel::FormContinueModel() {
+  Caption = "Waiting For You";
+  Visible = false;
+  ComWaitForYou.Caption = "Continue";
+  CommandReview.Caption = "Review";
+  CommandStop.Caption = "Stop";
+  LabelBid.Caption = "Bidding";
+  LabelMaking.Caption = "Making";
+  TextSubject.Caption = "Subject\r\n";
+  TextMessage.Caption = "Message";
+  TextSubject.Visible = false;
+  TextMessage.Visible = false;
+}
+
+void FormContinueModel::Form_Load(Game& g) {
+  g.ContinueLostFocus = false;
+  g.ContinueWindowLoaded = true;
+  Loaded = true;
+  Left = -Width;
+  Visible = false;
+}
+
+void FormContinueModel::Form_Unload(Game& g) {
+  g.ContinueWindowLoaded = false;
+  Loaded = false;
+  Visible = false;
+}
+
+void FormContinueModel::Form_GotFocus(Game& g) {
+  FocusLost = false;
+  g.ContinueLostFocus = false;
+  HasFocus = true;
+}
+
+void FormContinueModel::Form_LostFocus(Game& g) {
+  HasFocus = false;
+  g.ContinueLostFocus = true;
+  ReportError(g, "Formcontinue lost focus");
+  if (g.WalkThroughRunning && g.ReplayMode) {
+    HasFocus = true;
+    FocusLost = true;
+  }
+}
+
+void FormContinueModel::ComWaitForYou_Click(Game& g) {
+  g.Table.WaitingForUser = false;
+  if (g.ReplayMode && !g.HonoursWaiting) {
+    // "  Play": the user takes the hand over from here.
+    g.MDIDRAQ.MenuLoadCBF.Checked = false;
+    g.SavedHandMarker.clear();
+    g.ReplayMode = false;
+    if (g.Auction.AuctionRunning && g.BidTableLoaded) g.FormBidTable.Visible = true;
+  }
+  SetContinueMode(g, 0);
+}
+
+void FormContinueModel::CommandReview_Click(Game& g) {
+  if (g.Table.HandBeingScored) g.ReplayMode = false;
+  if (g.ReplayMode) {
+    // The replay's "Continue": its next call or card.
+    g.Table.WaitingForUser = false;
+    g.Table.HandBeingScored = false;
+    g.Play.WaitingForCard = false;
+    return;
+  }
+  // The finished hand played again from its record, inside this click.
+  ++ReviewDepth;
+  g.ReplayMode = true;
+  const bool allHands = g.platform().MessageBox("Would you like to view everyones hands?",
+                                                MsgButtons::YesNo) == MsgAnswer::Yes;
+  const Arr<bool, 1, 4> faceUp = g.HandFaceUp;
+  if (allHands) g.HandFaceUp.fill(true);
+  SaveLastHand(g);
+  LoadLastHand(g);
+  g.Table.HandBeingScored = false;
+  NewGame(g);
+  if (allHands) g.HandFaceUp = faceUp;
+
+  g.Table.WaitingForUser = false;
+  g.ReplayMode = false;
+  SetContinueMode(g, 0);
+  --ReviewDepth;
+  // The score pad's wait that the review interrupted goes on.
+  if (ReviewDepth == 0 && !g.HandAborted) g.Table.HandBeingScored = true;
+}
+
+void FormContinueModel::CommandStop_Click(Game& g) {
+  if (!g.SavedHandMarker.empty()) {
+    // A saved hand replayed: the computer plays the rest alone.
+    g.Table.WaitingForUser = false;
+    g.Play.WaitingForCard = false;
+    g.SavedHumanSeat = g.Table.HumanSeat;
+    g.Table.HumanSeat = 0;
+    return;
+  }
+  if (g.platform().MessageBox("You will accept not getting credit for this hand.\r\nNo, I want "
+                              "to finish playing it out for score.",
+                              MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
+  // The user gives the hand up: it ends without credit.
+  g.Table.WaitingForUser = false;
+  if (g.ReplayMode && !g.HonoursWaiting) g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  g.ReplayMode = false;
+  g.HandAborted = true;
+  SetContinueMode(g, 0);
+}

@@ -1,0 +1,154 @@
+// The user's card input on the table: which cards may be clicked, the click
+// that plays one, the suggested card shown and played on request, and the
+// deck that deals.
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/hand_cycle.h"
+#include "core/queries.h"
+#include "core/table_hands.h"
+#include "core/types.h"
+#include "tablewin/table_window.h"
+
+namespace {
+inline constexpr int kRaise = 5 * kTwipsPerPixel;  // the suggested card stands out 5 pixels
+
+// The seat to act is the user's to play: the user's own seat, or the
+// partner's when the user's side declares.
+bool UserPlaysSeatToAct(const Game& g) {
+  const int human = g.Table.HumanSeat;
+  const int s = g.Table.SeatToAct;
+  if (human == 0 || s < 1 || s > 4) return false;
+  return s == human || (s == PartnerOf(human) && g.SeatProfiles[s].DeclaringSide);
+}
+
+// The card recorder waits for the user's card.
+bool WaitingForUsersCard(const Game& g) {
+  return g.Play.PlayRunning && g.Play.WaitingForCard && UserPlaysSeatToAct(g);
+}
+}  // namespace
+
+void FormTheHandsModel::SetPointer(Game& g) {
+  for (int i = 1; i <= 52; ++i) cards[i].MousePointer = Pointer::NoDrop;
+  if (!UserPlaysSeatToAct(g)) return;
+  const int s = g.Table.SeatToAct;
+  for (int slot = 1; slot <= 13; ++slot) {
+    cards[13 * (s - 1) + slot].MousePointer = Pointer::Arrow;
+    if (!g.MDIDRAQ.MenuShowComputerPlay.Checked) continue;
+    const bool suggested =
+        g.Play.ChosenCard != 0 && g.Table.HandSlots[slot][s] == g.Play.ChosenCard;
+    if (!suggested) {
+      PutBackOnLine(s, slot);
+      continue;
+    }
+    Control& image = cards[13 * (s - 1) + slot];
+    switch (s) {
+      case seat::South: Control::Set(image.Top, SouthRowTop - kRaise); break;
+      case seat::West: Control::Set(image.Left, WestColumnLeft + kRaise); break;
+      case seat::North: Control::Set(image.Top, NorthRowTop + kRaise); break;
+      default: Control::Set(image.Left, EastColumnLeft - kRaise); break;
+    }
+  }
+}
+
+void FormTheHandsModel::Cards_Click(Game& g, int index) {
+  if (g.FormContinue.Visible) {
+    g.FormContinue.HasFocus = true;
+    return;
+  }
+  if (g.BidTableLoaded && g.Table.HumanSeat != 0) {
+    g.FormBidTable.HasFocus = true;
+    return;
+  }
+  if (g.ReplayMode) {
+    g.FormContinue.HasFocus = true;
+    return;
+  }
+  if (ComReviewLastTrick.Caption == " Restore This Trick") return;
+  if (NextBackRequested) {
+    NextCardBack(g);
+    return;
+  }
+  if (index == 0) {
+    cards[0].Visible = false;
+    NewGame(g);
+    return;
+  }
+  // A card counts only while the hand waits for the user's card.
+  if (index < 1 || index > 52 || cards[index].MousePointer != Pointer::Arrow) return;
+  if (!WaitingForUsersCard(g)) return;
+  const int s = g.Table.SeatToAct;
+  const int slot = index - 13 * (s - 1);
+  if (slot < 1 || slot > 13) return;
+  const int card = g.Table.HandSlots[slot][s];
+  if (card == 0) return;
+  if (g.TrickLeader == s) {
+    g.SuitLed = SuitOf(card);
+  } else if (SuitOf(card) != g.SuitLed && CountSuit(g, s, g.SuitLed) > 0) {
+    return;  // must follow suit; refused without a word
+  }
+  g.Play.ChosenCard = card;
+  g.Play.WaitingForCard = false;
+  for (int i = 1; i <= 13; ++i) PutBackOnLine(s, i);
+}
+
+void FormTheHandsModel::clickit(Game& g) { Cards_Click(g, 2); }
+
+void FormTheHandsModel::ResetReviewLastTrick(Game& g) { ReportError(g, "ResetReviewLastTrick"); }
+
+void FormTheHandsModel::CommandProblem_Click(Game& g) {
+  const int s = g.Table.SeatToAct;
+  if (s < 1 || s > 4 || g.SuggestedCard == 0) return;
+  for (int slot = 1; slot <= 13; ++slot)
+    if (g.Table.HandSlots[slot][s] == g.SuggestedCard) {
+      Cards_Click(g, 13 * (s - 1) + slot);
+      return;
+    }
+}
+
+void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
+  if (g.ReplayMode && g.FormContinue.Visible) {
+    g.FormContinue.HasFocus = true;
+    return;
+  }
+  if (g.WalkThroughRunning && g.WalkThroughStep < 10) return;  // the walk-through keeps the focus
+  if (button != MouseButton::Right) return;
+  MDIDRAQModel& m = g.MDIDRAQ;
+  const AuctionRecord& a = g.Auction;
+  const int human = g.Table.HumanSeat;
+  if (a.AuctionRunning) {
+    // The bidding box points at the suggested call, on the user's turn only.
+    if (!g.BidTableLoaded || human == 0 || g.Table.SeatToAct != human || !g.Play.WaitingForCard)
+      return;
+    const bool showing = m.MenuShowCompBid.Checked;
+    m.MenuShowCompBid.Checked = true;
+    g.FormBidTable.FocusSuggestion(g);
+    m.MenuShowCompBid.Checked = showing;
+  } else if (g.Play.PlayRunning && !m.MenuShowComputerPlay.Checked && WaitingForUsersCard(g)) {
+    // The suggested card rises once, without turning the option on.
+    m.MenuShowComputerPlay.Checked = true;
+    SetPointer(g);
+    m.MenuShowComputerPlay.Checked = false;
+  }
+}
+
+void FormTheHandsModel::cards_MouseDown(Game& g, int index, MouseButton button) {
+  if (button != MouseButton::Right) return;
+  if (index == 0)
+    NextBackRequested = true;
+  else
+    Form_MouseDown(g, button);
+}
+
+void FormTheHandsModel::Form_KeyPress(Game& g, int key) {
+  if (g.FormContinue.Visible) {
+    g.FormContinue.HasFocus = true;
+    return;
+  }
+  if (key != 13 || !g.Play.PlayRunning || !g.MDIDRAQ.MenuShowComputerPlay.Checked) return;
+  if (!WaitingForUsersCard(g)) return;
+  g.Play.WaitingForCard = false;
+  for (int slot = 1; slot <= 13; ++slot) {
+    PutBackOnLine(seat::South, slot);
+    PutBackOnLine(seat::North, slot);
+  }
+}

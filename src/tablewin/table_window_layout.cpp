@@ -1,0 +1,139 @@
+// FormTheHands.ReSize: places every control of the table window from the
+// layout computed for the main window's size and the options.
+#include "app/standin_services.h"
+#include "core/game.h"
+#include "core/types.h"
+#include "tablewin/table_layout.h"
+
+namespace {
+
+// "They're Vul." in 12-point bold, the longest text of the line.
+constexpr int kVulnerableWidth = 1740;
+constexpr int kVulnerableHeight = 330;
+
+void Place(Control& c, const Rect& r) {
+  Control::Set(c.Left, r.Left);
+  Control::Set(c.Top, r.Top);
+  Control::Set(c.Width, r.Width);
+  Control::Set(c.Height, r.Height);
+}
+
+bool SameGeometry(const Control& c, const Rect& r) {
+  return c.Left == r.Left && c.Top == r.Top && c.Width == r.Width && c.Height == r.Height;
+}
+
+TableLayoutInput LayoutInput(const Game& g) {
+  const FormTheHandsModel& t = g.FormTheHands;
+  TableLayoutInput in;
+  in.MainWidth = g.MDIDRAQ.Width;
+  in.MainHeight = g.MDIDRAQ.Height;
+  in.MainState = g.MDIDRAQ.WindowState;
+  in.PxX = in.PxY = kTwipsPerPixel;
+  in.Faces = g.Options.Faces;
+  in.SmallMonitor = g.Options.SmallMonitor;
+  in.ShowReasonsOption = g.Options.ShowReasons;
+  in.ShowReasonsChecked = g.MDIDRAQ.MenuWhy.Checked;
+  in.ReasonsLoaded = g.WhyWindowLoaded;
+  in.ReasonsWidth = g.FormWhy.Width;
+  in.SideWindowsLoaded = g.AllBidsWindowLoaded || g.CardsPlayedWindowLoaded || g.ScorePadLoaded;
+  in.Deck = {t.cards[0].Left, t.cards[0].Top, t.cards[0].Width, t.cards[0].Height};
+  in.VulnerableWidth = kVulnerableWidth;
+  in.VulnerableHeight = kVulnerableHeight;
+  in.NumberWidth = t.TxtGameNumber.Width;
+  in.NumberHeight = t.TxtGameNumber.Height;
+  in.ContractLabelSize = t.LabelDoubled.Height;
+  in.ReviewWidth = t.ComReviewLastTrick.Width;
+  in.ReviewHeight = t.ComReviewLastTrick.Height;
+  return in;
+}
+
+void HideSideWindow(bool loaded, Control& window, MenuItem& menu) {
+  if (!loaded) return;
+  window.Visible = false;
+  menu.Checked = false;
+}
+
+}  // namespace
+
+void FormTheHandsModel::ReSize(Game& g) {
+  if (!g.MainWindowLoaded) return;
+  if (g.TableWindowLoaded) CommandProblem.Caption = "Default";
+  const TableLayout layout = ComputeTableLayout(LayoutInput(g));
+
+  MDIDRAQModel& m = g.MDIDRAQ;
+  if (layout.CloseSideWindows) {
+    HideSideWindow(g.AllBidsWindowLoaded, g.FormAllBidsTable, m.MenuBidsUp);
+    HideSideWindow(g.CardsPlayedWindowLoaded, g.FormCardsPlayed, m.MenuCardsPlayedUp);
+    HideSideWindow(g.ScorePadLoaded, g.FormScore, m.MenuScoreUp);
+  }
+  if (layout.UnloadReasons) {
+    m.MenuWhy.Checked = false;
+    UnloadWhyWindow(g);
+  }
+  // Nothing moves when nothing changed; a Faces change always lays out
+  // again, as the menu changes the option before its check mark.
+  if (g.TableWindowLoaded && SameGeometry(*this, layout.Table) &&
+      m.MenuFaces.Checked == g.Options.Faces)
+    return;
+
+  Place(*this, layout.Table);
+  card.Width = 1065;
+  card.Height = 1440;
+  for (int i = 0; i <= 56; ++i) Place(cards[i], layout.Cards[i]);
+  SouthRowTop = layout.SouthRowTop;
+  NorthRowTop = layout.NorthRowTop;
+  EastColumnLeft = layout.EastColumnLeft;
+  WestColumnLeft = layout.WestColumnLeft;
+
+  Place(ComRewind, layout.Rewind);
+  Place(CommandProblem, layout.Problem);
+  Place(ComReviewLastTrick, layout.Review);
+  Place(LabelVulnerable, layout.Vulnerable);
+  Place(LabelLevel, layout.Level);
+  Place(LabelSuit, layout.Suit);
+  Place(LabelDoubled, layout.Doubled);
+  Place(TxtGameNumber, layout.Number);
+
+  const bool running = g.Play.PlayRunning || g.Auction.AuctionRunning;
+  for (int i = 1; i <= 12; ++i) {
+    Control& label = LabelDirection[i];
+    if (layout.DirectionsHidden) {
+      label.Visible = false;
+      continue;
+    }
+    label.Visible = running;
+    label.FontSize = layout.DirectionFontSize;
+    Place(label, layout.Directions[i]);
+  }
+
+  // The hands drawn again in their new places: during the play only the
+  // cards still held, and not the card a seat has just played to the trick.
+  const PlayRecord& p = g.Play;
+  if (p.PlayRunning && p.TricksPlayed < 13) {
+    const bool trickStarted = g.TrickLeader >= 1 && g.TrickLeader <= 4 &&
+                              p.CurrentTrick[g.TrickLeader] != 0;
+    for (int seat = 1; seat <= 4; ++seat) {
+      const int last = 13 - p.TricksPlayed;
+      for (int slot = 1; slot < last; ++slot) PutCard(g, seat, slot);
+      if (!(trickStarted && p.CurrentTrick[seat] != 0)) PutCard(g, seat, last);
+    }
+  } else if (g.Auction.AuctionRunning && p.TricksPlayed == 0) {
+    for (int seat = 1; seat <= 4; ++seat)
+      for (int slot = 1; slot <= 13; ++slot) PutCard(g, seat, slot);
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    const int played = p.CurrentTrick[seat];
+    if (played == 0) continue;
+    cards[52 + seat].Pic = {g.Options.Faces ? Picture::Kind::Corner : Picture::Kind::Face,
+                            FaceIndexOf(played)};
+  }
+
+  for (int i = 1; i <= 26; ++i) Place(PicTricksTaken[i], layout.Piles[i]);
+  for (int i = 1; i <= 28; ++i) {
+    Place(PictureofBid[i], layout.Calls[i]);
+    Place(LabelTextofBid[i], layout.Calls[i]);
+    LabelTextofBid[i].FontSize = layout.CallFontSize;
+  }
+
+  if (g.WhyWindowLoaded) g.FormWhy.ResizeWhy(g);
+}
