@@ -1,10 +1,14 @@
 #include "gui/card_painter.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFont>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+
+#include "gui/model_view.h"
+#include "tablewin/call_symbols.h"
 
 namespace {
 
@@ -118,15 +122,56 @@ QImage CardPainter::Symbol(int strain, QSize size) const {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   if (strain < 1 || strain > 5 || size.isEmpty()) return image;
-  static const char16_t glyphs[] = {u'\u2663', u'\u2666', u'\u2665', u'\u2660', u'N'};
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  QFont font;
-  font.setBold(true);
-  font.setPixelSize(size.height() * 3 / 4);
-  painter.setFont(font);
-  painter.setPen(strain == 2 || strain == 3 ? Qt::red : Qt::black);
-  painter.drawText(image.rect(), Qt::AlignCenter, QString(QChar(glyphs[strain - 1])));
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (strain == 5) {
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(size.height() * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, "N");
+    return image;
+  }
+  // The suit drawn from its lines, boxes and circles on the symbol surface,
+  // stretched to the image; what the drawing cuts away in the table's colour
+  // is cleared, so that the table shows through.
+  const SymbolDrawing drawing = CallSymbol(strain);
+  const double sx = static_cast<double>(size.width()) / kSymbolSurfaceWidth;
+  const double sy = static_cast<double>(size.height()) / kSymbolSurfaceHeight;
+  const double twipsPerPen = kTwipsPerPixel * (sx + sy) / 2;
+  const QColor ink = ColorOf(drawing.ink);
+  for (const SymbolStroke& stroke : drawing.strokes) {
+    painter.setCompositionMode(stroke.background ? QPainter::CompositionMode_Clear
+                                                 : QPainter::CompositionMode_SourceOver);
+    QPen pen(ink, stroke.penPixels * twipsPerPen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    switch (stroke.kind) {
+      case SymbolStroke::Kind::Box: {
+        const QRectF box(QPointF(stroke.x1 * sx, stroke.y1 * sy), QPointF(stroke.x2 * sx, stroke.y2 * sy));
+        painter.setBrush(ink);
+        painter.drawRect(box.normalized());
+        break;
+      }
+      case SymbolStroke::Kind::Circle: {
+        const QPointF centre(stroke.x1 * sx, stroke.y1 * sy);
+        const double halfPen = pen.widthF() / 2;
+        if (halfPen >= stroke.r * std::min(sx, sy)) {
+          // A line wider than the circle leaves no hole: a disk.
+          painter.setPen(Qt::NoPen);
+          painter.setBrush(ink);
+          painter.drawEllipse(centre, stroke.r * sx + halfPen, stroke.r * sy + halfPen);
+        } else {
+          painter.setBrush(Qt::NoBrush);
+          painter.drawEllipse(centre, stroke.r * sx, stroke.r * sy);
+        }
+        break;
+      }
+      case SymbolStroke::Kind::Line:
+        painter.drawLine(QPointF(stroke.x1 * sx, stroke.y1 * sy), QPointF(stroke.x2 * sx, stroke.y2 * sy));
+        break;
+    }
+  }
   return image;
 }
 

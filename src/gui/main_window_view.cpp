@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "gui/qt_platform.h"
+#include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
 
 MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& painter)
@@ -27,6 +28,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   tableFrame->hide();
   tableFrame->installEventFilter(this);
   frames_.push_back({tableFrame, &g.FormTheHands, {}});
+  AddSideWindows(g, painter);
 
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
@@ -41,9 +43,11 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   platform_.SetMainWindow(this);
   platform_.AddView(this);
   platform_.AddView(table_);
+  for (ModelView* view : SideViewList(*side_)) platform_.AddView(view);
 }
 
 MainWindowView::~MainWindowView() {
+  for (ModelView* view : SideViewList(*side_)) platform_.RemoveView(view);
   platform_.RemoveView(table_);
   platform_.RemoveView(this);
   platform_.SetMainWindow(nullptr);
@@ -144,8 +148,15 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
   QMdiSubWindow* frame = mirror.frame;
   if (first || f.Caption != old.Caption) frame->setWindowTitle(QString::fromStdString(f.Caption));
   if (first || f.Left != old.Left || f.Top != old.Top || f.Width != old.Width ||
-      f.Height != old.Height)
-    ApplyGeometry(frame, f);
+      f.Height != old.Height) {
+    if (mirror.contentSized) {
+      frame->widget()->setFixedSize(Px(f.Width), Px(f.Height));
+      frame->adjustSize();
+      frame->move(Px(f.Left), Px(f.Top));
+    } else {
+      ApplyGeometry(frame, f);
+    }
+  }
   const bool visible = f.Loaded && f.Visible;
   if (first || visible != (old.Loaded && old.Visible)) frame->setVisible(visible);
   if (first || f.ZOrder != old.ZOrder) {
@@ -208,7 +219,8 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     for (FrameMirror& m : frames_) {
       if (m.frame != watched || !m.shown) continue;
       WindowFrame& model = *m.model;
-      const QRect r = m.frame->geometry();
+      QRect r = m.frame->geometry();
+      if (m.contentSized) r.setSize(m.frame->widget()->size());
       if (r == QRect(Px(model.Left), Px(model.Top), Px(model.Width), Px(model.Height))) break;
       model.Left = Twips(r.x());
       model.Top = Twips(r.y());

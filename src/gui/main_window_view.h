@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <vector>
 
 #include "app/menu.h"
@@ -15,6 +16,7 @@ class QMdiSubWindow;
 class QMenu;
 class QtPlatform;
 class TableWindowView;
+struct TableSideViews;
 
 class MainWindowView : public QMainWindow, public ModelView {
   Q_OBJECT
@@ -27,6 +29,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   QAction* ActionOf(const MenuItem& item) const;
   QMdiArea* clientArea() const { return mdi_; }
   TableWindowView* tableView() const { return table_; }
+  const TableSideViews& sideViews() const { return *side_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -44,7 +47,15 @@ class MainWindowView : public QMainWindow, public ModelView {
     QMdiSubWindow* frame;
     WindowFrame* model;
     std::optional<WindowFrame> shown;
+    // The model's size is its content's; the frame's title bar and borders
+    // come on top of it.
+    bool contentSized = false;
   };
+  // A child window of the client area that mirrors `model`.
+  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, Qt::WindowFlags flags,
+                                bool contentSized);
+  // The bidding box, the records and the continue window (side_window_views.cpp).
+  void AddSideWindows(Game& g, CardPainter& painter);
   void BuildMenu(QMenu* menu, MenuItem& item);
   void SyncMenus();
   void SyncFrame();
@@ -56,6 +67,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   QtPlatform& platform_;
   QMdiArea* mdi_;
   TableWindowView* table_;
+  std::unique_ptr<TableSideViews> side_;
   std::vector<MenuMirror> menus_;
   std::vector<FrameMirror> frames_;
   // The frame's properties as last applied or reported.

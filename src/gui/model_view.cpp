@@ -12,12 +12,39 @@ QColor ColorOf(long rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  emit pressed();
+  emit pressed(event->button());
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (rect().contains(event->position().toPoint())) emit clicked();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked();
+}
+
+QString WrappedCaption(const QFontMetrics& metrics, const QString& text, int width) {
+  const int room = width - 8;  // the button's own margins
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+      lines << line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines.join('\n');
+}
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+  }
 }
 
 void ApplyGeometry(QWidget* widget, const Control& c) {
@@ -75,11 +102,13 @@ void ControlMirror::Sync(CardPainter& painter) {
     widget_->setFont(font);
   }
 
-  if (first || c.Caption != old.Caption) {
+  const bool fontChanged = first || c.FontSize != old.FontSize || c.FontBold != old.FontBold;
+  if (first || c.Caption != old.Caption || (kind_ == Kind::Button && (resized || fontChanged))) {
     const QString text = QString::fromStdString(c.Caption);
     if (auto* label = qobject_cast<QLabel*>(widget_); label && kind_ == Kind::Label)
       label->setText(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) button->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+      button->setText(WrappedCaption(button->fontMetrics(), text, Px(c.Width)));
     if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->setText(text);
   }
 

@@ -46,13 +46,14 @@ inline int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 // An RGB number of the models (red in the low byte) as a Qt colour.
 QColor ColorOf(long rgb);
 
-// An image or label that reports a press and a click (press and release).
+// An image or label that reports a press (with its button) and a click
+// (press and release of the left button).
 class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
   using QLabel::QLabel;
  signals:
-  void pressed();
+  void pressed(Qt::MouseButton button);
   void clicked();
 
  protected:
@@ -78,6 +79,13 @@ class ControlMirror {
   Kind kind_;
   std::optional<Control> shown_;
 };
+
+// A button's caption broken into lines at its blanks where it is wider than
+// the button, as the controls the windows were drawn for do.
+QString WrappedCaption(const QFontMetrics& metrics, const QString& text, int width);
+
+// The mouse button of a press, as the models name it.
+MouseButton ButtonOf(Qt::MouseButton button);
 
 // Applies a place and size in twips, a visibility and a pointer.
 void ApplyGeometry(QWidget* widget, const Control& control);

@@ -1,6 +1,7 @@
 #include "gui/table_window_view.h"
 
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -16,8 +17,12 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
   for (int i = t.cards.lo; i <= t.cards.hi; ++i) {
     auto* image = new ClickableLabel(this);
     Mirror(image, t.cards[i], Kind::Image);
+    cardImages_.push_back(image);
     connect(image, &ClickableLabel::clicked, this, [this, i] {
       g_.FormTheHands.Cards_Click(g_, i);
+    });
+    connect(image, &ClickableLabel::pressed, this, [this, i](Qt::MouseButton button) {
+      g_.FormTheHands.cards_MouseDown(g_, i, ButtonOf(button));
     });
   }
   for (const Control& pile : t.PicTricksTaken) PassiveLabel(pile, Kind::Image);
@@ -31,6 +36,7 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
 
   auto* number = new QLineEdit(this);
   number->setReadOnly(true);
+  number->installEventFilter(this);
   Mirror(number, t.TxtGameNumber, Kind::TextBox);
   connect(number, &QLineEdit::textChanged, this, [this] { g_.FormTheHands.Form_Click(g_); });
 
@@ -40,6 +46,7 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
       {&t.ComReviewLastTrick, &FormTheHandsModel::ComReviewLastTrick_Click}};
   for (const auto& [control, handler] : buttons) {
     auto* button = new QPushButton(this);
+    button->installEventFilter(this);
     Mirror(button, *control, Kind::Button);
     connect(button, &QPushButton::clicked, this,
             [this, handler = handler] { (g_.FormTheHands.*handler)(g_); });
@@ -56,16 +63,48 @@ ClickableLabel* TableWindowView::PassiveLabel(const Control& control, Kind kind,
   auto* label = new ClickableLabel(this);
   Mirror(label, control, kind, alignment);
   connect(label, &ClickableLabel::clicked, this, [this] { g_.FormTheHands.Form_Click(g_); });
+  connect(label, &ClickableLabel::pressed, this, [this](Qt::MouseButton button) {
+    g_.FormTheHands.Form_MouseDown(g_, ButtonOf(button));
+  });
   return label;
+}
+
+void TableWindowView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  g_.FormTheHands.Form_MouseDown(g_, ButtonOf(event->button()));
 }
 
 void TableWindowView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  g_.FormTheHands.Form_Click(g_);
+  if (event->button() == Qt::LeftButton) g_.FormTheHands.Form_Click(g_);
+}
+
+void TableWindowView::KeyPressed(QKeyEvent* event) {
+  int key = 0;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    key = 13;
+  else if (!event->text().isEmpty())
+    key = event->text().at(0).unicode();
+  if (key != 0) g_.FormTheHands.Form_KeyPress(g_, key);
+}
+
+void TableWindowView::keyPressEvent(QKeyEvent* event) {
+  KeyPressed(event);
+  event->accept();
+}
+
+bool TableWindowView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) KeyPressed(static_cast<QKeyEvent*>(event));
+  return QWidget::eventFilter(watched, event);
 }
 
 void TableWindowView::Sync() {
-  const FormTheHandsModel& t = g_.FormTheHands;
+  FormTheHandsModel& t = g_.FormTheHands;
+  if (t.HasFocus) {
+    // A request for the focus, served once.
+    t.HasFocus = false;
+    setFocus();
+  }
   if (t.BackColor != shownBackColor_) {
     shownBackColor_ = t.BackColor;
     QPalette p = palette();

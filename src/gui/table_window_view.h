@@ -16,17 +16,27 @@ class TableWindowView : public QWidget, public ModelView {
   TableWindowView(Game& g, CardPainter& painter, QWidget* parent = nullptr);
   void Sync() override;
 
+  // The widget of card image `index` (0 the deck, 1..52 the hands, 53..56
+  // the trick), for tests and tools.
+  QWidget* cardImage(int index) const { return cardImages_.at(index); }
+
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // Key preview: the window sees every key before its controls do.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ControlMirror& Mirror(QWidget* widget, const Control& control, ControlMirror::Kind kind,
                         Qt::Alignment alignment = Qt::AlignCenter);
   ClickableLabel* PassiveLabel(const Control& control, ControlMirror::Kind kind,
                                Qt::Alignment alignment = Qt::AlignCenter);
+  void KeyPressed(QKeyEvent* event);
 
   CardPainter& painter_;
   std::vector<ControlMirror> mirrors_;
+  std::vector<QWidget*> cardImages_;
   std::vector<int> shownOrder_;
   long shownBackColor_ = -2;
   Pointer shownPointer_ = Pointer::Default;

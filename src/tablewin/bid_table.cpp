@@ -102,9 +102,6 @@ void FormBidTableModel::ReSize(Game& g) {
   in.Table = {t.Left, t.Top, t.Width, t.Height};
   in.SouthRowTop = t.SouthRowTop;
   in.EastColumnLeft = t.EastColumnLeft;
-  in.Faces = g.Options.Faces;
-  in.CardPictureWidth = t.card.Width;
-  in.CardPictureHeight = t.card.Height;
   in.PxX = in.PxY = kTwipsPerPixel;
   const BidBoxLayout layout = ComputeBidBoxLayout(in);
   Left = layout.Box.Left;
@@ -303,11 +300,12 @@ void FormBidTableModel::bidtable_MouseDown(Game& g, int index, MouseButton butto
 
 void FormBidTableModel::bidtable_GotFocus(Game& g, int index) {
   g.BidBoxLostFocus = false;
-  if (index >= 0 && index <= 57) FocusButton(index);
+  if (index < 0 || index > 57) return;
+  for (Control& button : bidtable) button.HasFocus = false;
+  bidtable[index].HasFocus = true;
 }
 
 void FormBidTableModel::bidtable_LostFocus(Game& g, int index) {
   g.BidBoxLostFocus = true;
-  HasFocus = false;
   if (index >= 0 && index <= 57) bidtable[index].HasFocus = false;
 }

@@ -38,7 +38,6 @@ void FormContinueModel::Form_Unload(Game& g) {
 void FormContinueModel::Form_GotFocus(Game& g) {
   FocusLost = false;
   g.ContinueLostFocus = false;
-  HasFocus = true;
 }
 
 void FormContinueModel::Form_LostFocus(Game& g) {

@@ -302,18 +302,11 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in) {
 BidBoxLayout ComputeBidBoxLayout(const BidBoxLayoutInput& in) {
   BidBoxLayout out;
   const Rect& t = in.Table;
-  int unitH, unitW;
-  if (in.Faces) {
-    unitH = t.Height / 16;
-    unitW = t.Width / 16;
-  } else {
-    unitH = t.Height / 5;
-    unitW = t.Width / 6;
-    if (unitH > in.CardPictureHeight || unitW > in.CardPictureWidth) {
-      unitH = in.CardPictureHeight;
-      unitW = in.CardPictureWidth;
-    }
-  }
+  // The box fills the middle of the table between the four hands, short of
+  // the calls shown beside them: it is measured from the cards the table
+  // shows, whatever their size.
+  const int unitH = t.Height - in.SouthRowTop;
+  const int unitW = t.Width - in.EastColumnLeft;
   // Whole pixels, so that every button edge lies on a pixel.
   const int hPixels = std::max((in.SouthRowTop - unitH) / 10 / in.PxY, 0);
   const int wPixels = std::max((in.EastColumnLeft - unitW) / 7 / in.PxX, 0);

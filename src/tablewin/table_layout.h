@@ -69,11 +69,8 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in);
 // What the bidding box's layout reads of the table window.
 struct BidBoxLayoutInput {
   Rect Table;
-  int SouthRowTop = 0;
-  int EastColumnLeft = 0;
-  bool Faces = false;
-  int CardPictureWidth = 1065;   // the table window's drawing surface `card`
-  int CardPictureHeight = 1440;
+  int SouthRowTop = 0;     // the table's height less one card's
+  int EastColumnLeft = 0;  // its width less one card's
   int PxX = 15;
   int PxY = 15;
 };

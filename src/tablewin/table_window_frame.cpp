@@ -45,6 +45,7 @@ void FormTheHandsModel::Form_Load(Game& g) {
   SetPipOrder(g);
   cards[0].Pic = {Picture::Kind::Back, g.CardBackDesign};
   cards[0].Visible = true;
+  BringToFront(*this, cards[0]);
 
   g.TableWindowLoaded = true;
   BackColor = g.TableBackColor;

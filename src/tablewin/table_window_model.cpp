@@ -72,6 +72,9 @@ void FormTheHandsModel::PutBackOnLine(int seat, int slot) {
 void FormTheHandsModel::ResetForm(Game& g) {
   cards[0].Visible = true;
   cards[0].Enabled = true;
+  // The deck lies above the empty trick images in the middle of the ring,
+  // so that a click on it deals.
+  BringToFront(*this, cards[0]);
   ComRewind.Visible = false;
   CommandProblem.Visible = false;
   for (Control* label : {&LabelLevel, &LabelSuit, &LabelDoubled}) {

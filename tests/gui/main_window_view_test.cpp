@@ -128,14 +128,14 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.clientArea()->subWindowList().size(), 1);
-  EXPECT_TRUE(window.clientArea()->subWindowList()[0]->isVisible());
+  // The table is shown; its side windows wait hidden until a hand needs them.
+  EXPECT_TRUE(window.tableView()->parentWidget()->isVisible());
   const QList<ClickableLabel*> images = window.tableView()->findChildren<ClickableLabel*>();
   ASSERT_FALSE(images.isEmpty());
-  ClickableLabel* deck = images[0];  // the first image made is cards(0)
+  QWidget* deck = window.tableView()->cardImage(0);
   EXPECT_TRUE(deck->isVisible());
   EXPECT_EQ(deck->size(), QSize(71, 96));
-  EXPECT_FALSE(deck->pixmap().isNull());
+  EXPECT_FALSE(static_cast<QLabel*>(deck)->pixmap().isNull());
 
   g.ContinueWindowLoaded = true;
   g.FormContinue.Visible = true;

@@ -1,0 +1,37 @@
+// The main window's side windows: the bidding box, the two records and the
+// continue window, each a child window of the client area.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/game.h"
+#include "gui/main_window_view.h"
+#include "gui/side_window_views.h"
+
+std::vector<ModelView*> SideViewList(const TableSideViews& views) {
+  return {views.bidTable, views.allBids, views.cardsPlayed, views.continueWindow};
+}
+
+QMdiSubWindow* MainWindowView::AddChildWindow(QWidget* view, WindowFrame& model,
+                                              Qt::WindowFlags flags, bool contentSized) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(view, flags);
+  frame->hide();
+  frame->installEventFilter(this);
+  frames_.push_back({frame, &model, {}, contentSized});
+  return frame;
+}
+
+void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
+  side_ = std::make_unique<TableSideViews>();
+  // A caption and no buttons: the windows close only through the menu.
+  const Qt::WindowFlags titled = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  side_->allBids = new AllBidsView(g, painter);
+  AddChildWindow(side_->allBids, g.FormAllBidsTable, titled, true);
+  side_->cardsPlayed = new CardsPlayedView(g, painter);
+  AddChildWindow(side_->cardsPlayed, g.FormCardsPlayed, titled, true);
+  // The continue window's modes size it as a whole, title bar included, and
+  // leave the buttons it does not need below its lower edge.
+  side_->continueWindow = new ContinueView(g, painter);
+  AddChildWindow(side_->continueWindow, g.FormContinue, titled, false);
+  side_->bidTable = new BidTableView(g, painter);
+  AddChildWindow(side_->bidTable, g.FormBidTable, Qt::SubWindow | Qt::FramelessWindowHint, false);
+}

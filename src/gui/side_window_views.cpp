@@ -1,0 +1,198 @@
+#include "gui/side_window_views.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/game.h"
+
+using Kind = ControlMirror::Kind;
+
+namespace {
+// A focus that leaves for a menu or another program comes back by itself;
+// only a focus taken inside the program counts as lost.
+bool FocusReallyLost(QEvent* event) {
+  const auto reason = static_cast<QFocusEvent*>(event)->reason();
+  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+}  // namespace
+
+ChildWindowView::ChildWindowView(Game& g, CardPainter& painter, WindowFrame& model)
+    : ModelView(g), painter_(painter), model_(model) {
+  setAutoFillBackground(true);
+}
+
+ControlMirror& ChildWindowView::Mirror(QWidget* widget, const Control& control, Kind kind,
+                                       Qt::Alignment alignment) {
+  return mirrors_.emplace_back(widget, control, kind, alignment);
+}
+
+void ChildWindowView::SyncWindow(QWidget* target) {
+  if (model_.BackColor != shownBackColor_) {
+    shownBackColor_ = model_.BackColor;
+    QPalette p = palette();
+    if (model_.BackColor >= 0) p.setColor(QPalette::Window, ColorOf(model_.BackColor));
+    setPalette(p);
+  }
+  for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
+  if (!model_.HasFocus) return;
+  // A request for the focus, served once.
+  model_.HasFocus = false;
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (frame && frame->mdiArea() && frame->isVisible()) frame->mdiArea()->setActiveSubWindow(frame);
+  if (target) target->setFocus();
+}
+
+// ---- The bidding box.
+
+BidTableView::BidTableView(Game& g, CardPainter& painter)
+    : ChildWindowView(g, painter, g.FormBidTable) {
+  FormBidTableModel& box = g.FormBidTable;
+  for (int code = 0; code <= 57; ++code) {
+    if (!box.bidtable[code].Visible && code > 2) continue;
+    auto* b = new QPushButton(this);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->installEventFilter(this);
+    buttons_[code] = b;
+    codes_[b] = code;
+    Mirror(b, box.bidtable[code], Kind::Button);
+    connect(b, &QPushButton::clicked, this, [this, code] { g_.FormBidTable.bidtable_Click(g_, code); });
+  }
+}
+
+void BidTableView::Sync() {
+  const FormBidTableModel& box = g_.FormBidTable;
+  QWidget* target = buttons_[0];
+  for (int code = 0; code <= 57; ++code)
+    if (buttons_[code] && box.bidtable[code].HasFocus) target = buttons_[code];
+  SyncWindow(target);
+  std::vector<ControlMirror*> siblings;
+  for (ControlMirror& mirror : mirrors_) siblings.push_back(&mirror);
+  Restack(siblings, shownOrder_);
+}
+
+void BidTableView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  g_.FormBidTable.Form_MouseDown(g_, ButtonOf(event->button()));
+}
+
+bool BidTableView::eventFilter(QObject* watched, QEvent* event) {
+  const auto found = codes_.find(watched);
+  if (found == codes_.end()) return ChildWindowView::eventFilter(watched, event);
+  const int code = found->second;
+  FormBidTableModel& box = g_.FormBidTable;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() == Qt::LeftButton) break;
+      box.bidtable_MouseDown(g_, code, ButtonOf(press->button()));
+      return true;
+    }
+    case QEvent::FocusIn: box.bidtable_GotFocus(g_, code); break;
+    case QEvent::FocusOut:
+      if (FocusReallyLost(event)) box.bidtable_LostFocus(g_, code);
+      break;
+    default: break;
+  }
+  return false;
+}
+
+// ---- The auction record.
+
+AllBidsView::AllBidsView(Game& g, CardPainter& painter)
+    : ChildWindowView(g, painter, g.FormAllBidsTable) {
+  FormAllBidsTableModel& w = g.FormAllBidsTable;
+  auto* header = new ClickableLabel(this);
+  Mirror(header, w.LabelTopLable, Kind::Label, Qt::AlignLeft | Qt::AlignVCenter);
+  connect(header, &ClickableLabel::pressed, this, [this] { g_.FormAllBidsTable.Form_Click(g_); });
+  for (Control& cell : w.labelTableofBids) {
+    auto* label = new ClickableLabel(this);
+    cells_.push_back(label);
+    Mirror(label, cell, Kind::Label);
+    connect(label, &ClickableLabel::pressed, this, [this] { g_.FormAllBidsTable.Form_Click(g_); });
+  }
+}
+
+void AllBidsView::Sync() { SyncWindow(nullptr); }
+
+QString AllBidsView::cellText(int index) const { return cells_.at(index - 1)->text(); }
+
+void AllBidsView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  g_.FormAllBidsTable.Form_Click(g_);
+}
+
+// ---- The cards-played record.
+
+CardsPlayedView::CardsPlayedView(Game& g, CardPainter& painter)
+    : ChildWindowView(g, painter, g.FormCardsPlayed) {
+  FormCardsPlayedModel& w = g.FormCardsPlayed;
+  for (int trick = 0; trick <= 12; ++trick)
+    for (int seat = 1; seat <= 4; ++seat) {
+      auto* label = new ClickableLabel(this);
+      cells_.push_back(label);
+      Mirror(label, w.Cells[trick][seat], Kind::Label);
+      connect(label, &ClickableLabel::pressed, this,
+              [this] { g_.FormCardsPlayed.Form_MouseDown(g_); });
+    }
+}
+
+void CardsPlayedView::Sync() { SyncWindow(nullptr); }
+
+void CardsPlayedView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  g_.FormCardsPlayed.Form_MouseDown(g_);
+}
+
+// ---- The continue window.
+
+ContinueView::ContinueView(Game& g, CardPainter& painter)
+    : ChildWindowView(g, painter, g.FormContinue) {
+  FormContinueModel& w = g.FormContinue;
+  const std::pair<const Control*, void (FormContinueModel::*)(Game&)> buttons[] = {
+      {&w.ComWaitForYou, &FormContinueModel::ComWaitForYou_Click},
+      {&w.CommandReview, &FormContinueModel::CommandReview_Click},
+      {&w.CommandStop, &FormContinueModel::CommandStop_Click}};
+  QPushButton* made[3];
+  int i = 0;
+  for (const auto& [control, handler] : buttons) {
+    auto* b = new QPushButton(this);
+    b->installEventFilter(this);
+    Mirror(b, *control, Kind::Button);
+    connect(b, &QPushButton::clicked, this, [this, handler = handler] { (g_.FormContinue.*handler)(g_); });
+    made[i++] = b;
+  }
+  continue_ = made[0];
+  review_ = made[1];
+  stop_ = made[2];
+  for (const Control* label : {&w.LabelBid, &w.LabelMaking, &w.LabelScoreBid, &w.LabelScoreMade})
+    Mirror(new QLabel(this), *label, Kind::Label, Qt::AlignLeft | Qt::AlignVCenter);
+  for (const Control* text : {&w.TextSubject, &w.TextMessage}) {
+    auto* box = new QLineEdit(this);
+    box->setReadOnly(true);
+    Mirror(box, *text, Kind::TextBox);
+  }
+  installEventFilter(this);
+}
+
+void ContinueView::Sync() {
+  QWidget* target = continue_;
+  for (QPushButton* b : {continue_, review_, stop_})
+    if (b->isVisible() && b->isEnabled() && b->geometry().bottom() < height()) {
+      target = b;
+      break;
+    }
+  SyncWindow(target);
+}
+
+bool ContinueView::eventFilter(QObject* watched, QEvent* event) {
+  FormContinueModel& w = g_.FormContinue;
+  if (event->type() == QEvent::FocusIn) w.Form_GotFocus(g_);
+  // Only the window itself losing the focus counts, not a button of it.
+  if (event->type() == QEvent::FocusOut && watched == this && FocusReallyLost(event))
+    w.Form_LostFocus(g_);
+  return ChildWindowView::eventFilter(watched, event);
+}
