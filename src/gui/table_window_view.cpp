@@ -58,6 +58,12 @@ ControlMirror& TableWindowView::Mirror(QWidget* widget, const Control& control, 
   return mirrors_.emplace_back(widget, control, kind, alignment);
 }
 
+QWidget* TableWindowView::widgetOf(const Control& control) const {
+  for (const ControlMirror& mirror : mirrors_)
+    if (&mirror.control() == &control) return mirror.widget();
+  return nullptr;
+}
+
 ClickableLabel* TableWindowView::PassiveLabel(const Control& control, Kind kind,
                                               Qt::Alignment alignment) {
   auto* label = new ClickableLabel(this);

@@ -19,6 +19,8 @@ class TableWindowView : public QWidget, public ModelView {
   // The widget of card image `index` (0 the deck, 1..52 the hands, 53..56
   // the trick), for tests and tools.
   QWidget* cardImage(int index) const { return cardImages_.at(index); }
+  // The widget that mirrors a control of the table window.
+  QWidget* widgetOf(const Control& control) const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -7,9 +7,28 @@
 #include "core/hand_cycle.h"
 #include "core/types.h"
 
+namespace {
+void Place(Control& c, int left, int top, int width, int height) {
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+}
+}  // namespace
+
 FormContinueModel::FormContinueModel() {
   Caption = "Waiting For You";
   Visible = false;
+  Width = 2000;
+  Height = 975;
+  // As designed; the modes of the table core move and resize them.
+  Place(ComWaitForYou, 250, 100, 1500, 375);
+  Place(CommandReview, 250, 1000, 1500, 375);
+  Place(CommandStop, 250, 2400, 1500, 375);
+  Place(LabelBid, 250, 735, 900, 300);
+  Place(LabelScoreBid, 1150, 735, 600, 300);
+  Place(LabelMaking, 250, 1155, 900, 300);
+  Place(LabelScoreMade, 1150, 1155, 600, 300);
   ComWaitForYou.Caption = "Continue";
   CommandReview.Caption = "Review";
   CommandStop.Caption = "Stop";

@@ -1,0 +1,64 @@
+// The whole program on the offscreen platform: the real views, the message
+// boxes answered from a script, the application folder a temporary folder
+// with a settings file that starts without a question.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "gui/card_painter.h"
+#include "gui/main_window_view.h"
+#include "gui/qt_platform.h"
+#include "gui_fixture.h"
+#include "support/support.h"
+
+// The Qt platform with the message boxes answered from a script and the
+// application folder in a temporary folder.
+class ScriptedQtPlatform : public QtPlatform {
+ public:
+  ScriptedQtPlatform(CardPainter& painter, std::string folder)
+      : QtPlatform(painter), folder_(std::move(folder)) {}
+  std::deque<MsgAnswer> answers;
+  std::vector<std::string> asked;
+  MsgAnswer MessageBox(const std::string& text, MsgButtons, MsgIcon, const std::string&,
+                       int) override {
+    asked.push_back(text);
+    MsgAnswer a = answers.empty() ? MsgAnswer::No : answers.front();
+    if (!answers.empty()) answers.pop_front();
+    return a;
+  }
+  std::string AppFolder() override { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+// A settings file that starts the program without any question.
+inline const char* const kQuietSettings =
+    "\"\",\"\",\"\",#FALSE#\r\n0,0,0,0,\"\"\r\n2159,#TRUE#,#TRUE#,#TRUE#,#TRUE#\r\n"
+    "25,0,25,50,16711680\r\n#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#\r\n2,2,2,2\r\n"
+    "#TRUE#,#TRUE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n0,#FALSE#,#FALSE#\r\n"
+    "#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n0,1,#FALSE#\r\n#FALSE#,#FALSE#,7\r\n57,0,0,2\r\n"
+    "0,2340,5850\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#\r\n"
+    "#TRUE#,#FALSE#\r\n-20,1,1\r\n-20,2,2\r\n-20,3,3\r\n-20,0,0\r\n-20,0,0\r\n";
+
+struct Program : ::testing::Test {
+  explicit Program(const std::string& settings = kQuietSettings) {
+    painter.Load();
+    std::ofstream(folder.path() / "draq.ini", std::ios::binary) << settings;
+  }
+  struct AppFirst {
+    AppFirst() { App(); }
+  } appFirst;
+  TempFolder folder;
+  CardPainter painter;
+  ScriptedQtPlatform platform{painter, folder.str()};
+  Game g{platform};
+  MainWindowView window{g, platform, painter};
+};
+
