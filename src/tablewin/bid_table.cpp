@@ -248,7 +248,7 @@ void FormBidTableModel::Rebid(Game& g) {
     ClickBusy = false;
     return;
   }
-  if (g.Table.SeatToAct != u || a.Round != takenBack) {
+  if (g.Table.SeatToAct != u || a.Round != takenBack || !AuctionGoesOn(g)) {
     ClickBusy = false;
     AbortHand(g, "bidtable rebid no turn to take back");
     return;
