@@ -7,6 +7,8 @@ inline QApplication& App() {
   static int argc = 1;
   static char name[] = "test_gui";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: the test library's pointing device outlives it
+  // otherwise and is torn down twice at exit.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
