@@ -1,0 +1,44 @@
+// Positions for the opening side's rules: a hand for the seat to act after
+// an auction, and the call the opener's or the responder's rules choose for
+// it, with the reasons, before anything commits it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/support.h"
+
+struct Position {
+  int dealer;
+  const char* calls;  // the auction so far, from the dealer ("1H (1S) P")
+  const char* hand;   // the hand of the seat to act; the rest are dealt from what is left
+  bool fiveCardMajors = false;  // both sides open five-card majors in first and second seat
+  int humanSeat = 0;            // 0: the computer holds every seat
+};
+
+// A call as the tables of cases write it: "1S", "P", "X", or "none" for a
+// call left undecided (committed as a pass).
+int CaseCall(const std::string& text);
+std::string CallText(int code);
+
+// Deals the hand to the seat to act after the auction and records the
+// auction; returns that seat.
+int SetUpPosition(TestGame& t, const Position& p);
+
+struct Chosen {
+  int call;
+  std::string reasons;
+};
+Chosen ChooseAsOpener(TestGame& t);
+Chosen ChooseAsResponder(TestGame& t);
+
+// One row of a table of cases: where the seat stands, the call chosen and
+// the exact reasons.
+struct CallCase {
+  const char* name;
+  Position at;
+  const char* call;
+  std::string reasons;
+};
+void ExpectOpenerCalls(const std::vector<CallCase>& cases);
+void ExpectResponderCalls(const std::vector<CallCase>& cases);
