@@ -15,11 +15,10 @@ namespace openings {
 bool ClosingRuleFires(Turn& t) {
   const Game& g = t.g;
   const bool preempted = g.OpenerMarks[1];
-  const bool shortOfPoints = !g.OpenerMarks[0] &&
-                             g.SeatProfiles[t.seat].TotalPoints +
-                                     g.SeatProfiles[t.partner].ShownMinPoints <
-                                 30 &&
-                             t.lastOf(t.seat) == call::Pass && g.Auction.Opener != 0;
+  const bool shortOfPoints =
+      !g.OpenerMarks[0] &&
+      g.SeatProfiles[t.seat].TotalPoints + g.SeatProfiles[t.partner].ShownMinPoints < 30 &&
+      t.lastOf(t.seat) == call::Pass && g.Auction.Opener != 0;
   if (!preempted && !shortOfPoints) return false;
   t << (preempted ? "We said all we had to say when we preempted. "
                   : "We passed the last time and between us we know of less then 30 points, "

@@ -36,7 +36,8 @@ void BidTheFoundFit(Turn& t) {
   const int level = t.lowest(j);
   const int firstStrain = StrainOfCall(t.firstOf(t.seat));
 
-  t << "We have found a fit. " << "Using our partner`s minimum points of" << partnersMin << " ";
+  t << "We have found a fit. "
+    << "Using our partner`s minimum points of" << partnersMin << " ";
   const bool partnersSuit =
       j == suit::NoTrump || (j <= suit::Spades && g.SuitProfiles[j][t.partner].NaturalBids != 0);
   const bool asDummy = partnersSuit && j != firstStrain;
@@ -132,7 +133,8 @@ void SquareAfterTwoNoTrump(Turn& t, int pl) {
         t.decide(call::Pass);
       }
     } else {
-      t << "We don`t have 4 or more of a major, " << "We bid Diamonds at the 3 level if we can. ";
+      t << "We don`t have 4 or more of a major, "
+        << "We bid Diamonds at the 3 level if we can. ";
       t.decide(t.lowest(suit::Diamonds) < 4 ? BidAt(3, suit::Diamonds) : call::Pass);
     }
   } else if (LevelOfCall(pl) == 3) {
@@ -277,7 +279,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
         t.decide(t.lowestBid(fbs));
       }
     } else if (square) {
-      t << "We have a square hand. " << "This is the second round. ";
+      t << "We have a square hand. "
+        << "This is the second round. ";
       int s = PickBiddableSuit(g, t.seat, pick::Longest);
       if (s != 0) {
         t << "Bid our longest suit ";
@@ -323,7 +326,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
   } else if (adjusted <= 18) {
     t << "We have between 16 points and 19 points. ";
     if (oneSuit) {
-      t << "We have only one biddable suit. " << "This is the second round. ";
+      t << "We have only one biddable suit. "
+        << "This is the second round. ";
       if (t.freeBidder() && t.lowest(fbs) < 8) {
         t.decide(t.lowestBid(fbs));
         t << "Since we are a free bidder don`t jump. ";
@@ -333,7 +337,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
         if (level < 8) t.decide(BidAt(level + 1 > 3 ? level : level + 1, fbs));
       }
     } else if (square) {
-      t << "We have a square hand. " << "This is the second round. ";
+      t << "We have a square hand. "
+        << "This is the second round. ";
       const int j = PickBiddableSuit(g, t.seat, pick::Highest);
       const int level = t.lowest(j);
       t << "If we have a biddable major, bid it to the 2 level. ";
@@ -353,7 +358,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
   } else if (adjusted <= 21) {
     t << "We have between 19 points and 22 points. ";
     if (oneSuit) {
-      t << "We have only one biddable suit. " << "This is the second round. Shift to our real suit. "
+      t << "We have only one biddable suit. "
+        << "This is the second round. Shift to our real suit. "
         << "Jump, if we can up, to the 4 level, otherwise just bid our suit. ";
       const int level = t.lowest(fbs);
       if (level + 1 < 5)
@@ -381,8 +387,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
           << "Alternatively, if no trump is ok and we can bid it below the 3 level, bid it. ";
         // When the double is not legal (the contract is partner's), the
         // alternative in no trump is tried.
-        const bool doubled = t.freeBidder() && LevelOfCall(g.Auction.Contract) < 2 &&
-                             t.decide(call::Double);
+        const bool doubled =
+            t.freeBidder() && LevelOfCall(g.Auction.Contract) < 2 && t.decide(call::Double);
         if (!doubled && me.NoTrumpOk == 1 && t.lowest(suit::NoTrump) < 3)
           t.decide(t.lowestBid(suit::NoTrump));
       } else {
@@ -404,7 +410,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
       else
         JumpToFourOrBid(t, fbs);
     } else if (square) {
-      t << "We have a square hand. " << "This is the second round. ";
+      t << "We have a square hand. "
+        << "This is the second round. ";
       SquareAfterTwoNoTrump(t, pl);
     } else {
       t << "We have more than one biddable suit. ";
@@ -424,8 +431,8 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
       if (j == 0 && lastStrain >= suit::Clubs && lastStrain <= suit::Spades) j = lastStrain;
       const int level = t.lowest(j);
       t << "Jump,if we can, up to the 4 level. Otherwise just bid our suit. ";
-      if (level < 3 && partnersMin + me.TotalPoints > 25 && j >= suit::Hearts && j <= suit::Spades &&
-          t.length(j) > 5) {
+      if (level < 3 && partnersMin + me.TotalPoints > 25 && j >= suit::Hearts &&
+          j <= suit::Spades && t.length(j) > 5) {
         t << "We know of enough to go to game in a major double jump shift. ";
         t.decide(BidAt(level + 2, j));
       } else {

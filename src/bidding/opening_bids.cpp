@@ -130,10 +130,12 @@ void OpeningTableRoundOne(Turn& t, int adjusted) {
   } else if (adjusted <= 15) {
     t << "We have between 13 points and 16 points. ";
     if (oneSuit) {
-      t << "We have only one biddable suit. " << "This is the first round. ";
+      t << "We have only one biddable suit. "
+        << "This is the first round. ";
       t.decide(BidAt(1, p.FirstBidSuit));
     } else if (square) {
-      t << "We have a square hand. " << "This is the first round. Lie in Clubs. ";
+      t << "We have a square hand. "
+        << "This is the first round. Lie in Clubs. ";
       t.decide(BidAt(1, suit::Clubs));
     } else if (type == 0) {
       if (p.TotalPoints > 13) {
@@ -154,10 +156,12 @@ void OpeningTableRoundOne(Turn& t, int adjusted) {
   } else if (adjusted <= 18) {
     t << "We have between 16 points and 19 points. ";
     if (oneSuit) {
-      t << "We have only one biddable suit. " << "This is the first round bid at the 1 level. ";
+      t << "We have only one biddable suit. "
+        << "This is the first round bid at the 1 level. ";
       t.decide(BidAt(1, p.FirstBidSuit));
     } else if (square) {
-      t << "We have a square hand. " << "This is the first round. "
+      t << "We have a square hand. "
+        << "This is the first round. "
         << "If we have at least 16 high card points, bid 1 no trump. Otherwise, lie about "
            "Clubs. ";
       t.decide(BidAt(1, p.HighCardPoints < 16 ? suit::Clubs : suit::NoTrump));
@@ -195,7 +199,8 @@ void OpeningTableRoundOne(Turn& t, int adjusted) {
         << "This is the first round. Lie in Clubs to shift next round, to convey points. ";
       t.decide(BidAt(1, suit::Clubs));
     } else if (square) {
-      t << "We have a square hand. " << "This is the first round. ";
+      t << "We have a square hand. "
+        << "This is the first round. ";
       t.decide(BidAt(2, suit::NoTrump));
     } else {
       t << "We have more than one biddable suit. ";
@@ -214,7 +219,8 @@ void OpeningTableRoundOne(Turn& t, int adjusted) {
       t << "This is the first round. Bid 2 Clubs to tell our partner this is a barnburner! ";
       t.decide(BidAt(2, suit::Clubs));
     } else if (square) {
-      t << "We have a square hand. " << "This is the first round. We can easily go to game. ";
+      t << "We have a square hand. "
+        << "This is the first round. We can easily go to game. ";
       t.decide(BidAt(3, suit::NoTrump));
     } else {
       t << "We have more than one biddable suit. "

@@ -29,13 +29,13 @@ struct Turn {
   bool undecided() const { return call() == -1; }
   bool noCallYet() const { return call() < 0; }
 
-  int lowest(int strain) const;                              // LowestLevelFor
-  int lowestBid(int strain) const;                           // the lowest bid in the strain
-  int jump(int strain) const;                                // one level above it
-  bool freeBidder() const;                                   // IsFreeBidder(seat)
-  int length(int suit) const;                                // the seat's cards in the suit
-  int lastOf(int who) const;                                 // LastBidOf(who)
-  int firstOf(int who) const;                                // FirstBidOf(who)
+  int lowest(int strain) const;     // LowestLevelFor
+  int lowestBid(int strain) const;  // the lowest bid in the strain
+  int jump(int strain) const;       // one level above it
+  bool freeBidder() const;          // IsFreeBidder(seat)
+  int length(int suit) const;       // the seat's cards in the suit
+  int lastOf(int who) const;        // LastBidOf(who)
+  int firstOf(int who) const;       // FirstBidOf(who)
 
   Turn& operator<<(const std::string& phrase);
   Turn& operator<<(const char* phrase);

@@ -119,7 +119,8 @@ void AnswerPreempt(Turn& t, int strain, int openingLevel) {
   t << openingLevel << " " << StrainName(strain, true)
     << "We must assume that our partner is down 3 tricks at this point.";
   int stoppers = 0;
-  for (int s = suit::Clubs; s <= suit::Spades; ++s) stoppers += g.SuitProfiles[s][t.seat].StopperValue;
+  for (int s = suit::Clubs; s <= suit::Spades; ++s)
+    stoppers += g.SuitProfiles[s][t.seat].StopperValue;
   me.TrickEstimate = stoppers / 2;
   int target = me.TrickEstimate + openingLevel - 3;
   t << "We think we can take" << me.TrickEstimate << " tricks with " << StrainName(strain, false)

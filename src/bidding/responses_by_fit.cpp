@@ -215,8 +215,7 @@ void NoTrumpResponse(Turn& t) {
     if (c >= suit::Diamonds) {
       t << "Our longest biddable suit is " << StrainName(c, true)
         << " If we are a not freebidder or our longest suit has more than 5 cards, bid it. ";
-      const bool weakTakeOut =
-          t.length(c) >= 6 || (t.length(c) == 5 && me.TotalPoints > 2);
+      const bool weakTakeOut = t.length(c) >= 6 || (t.length(c) == 5 && me.TotalPoints > 2);
       if (!t.freeBidder() && t.lowest(c) < 8 && weakTakeOut) t.decide(t.lowestBid(c));
     }
     return;
@@ -224,8 +223,7 @@ void NoTrumpResponse(Turn& t) {
   t << "We don`t have a square hand. When we add our points (" << me.TotalPoints
     << ") and his minimum points (" << P << "), we get" << T << " points. "
     << "That is more than 23. ";
-  if (c >= suit::Diamonds &&
-      (t.length(c) >= 6 || (t.length(c) == 5 && SuitPoints(t, c) > 5))) {
+  if (c >= suit::Diamonds && (t.length(c) >= 6 || (t.length(c) == 5 && SuitPoints(t, c) > 5))) {
     t << "Our longest biddable suit is " << StrainName(c, false) << "and it has "
       << (t.length(c) == 5 ? "5 cards in it and at least 6 points. " : "more than 6 cards in it. ")
       << "We want to jump to the 3 level or bid to any level. ";
@@ -265,7 +263,8 @@ void SquareResponse(Turn& t) {
     t << "This is less than 7, so pass. ";
   } else if (points <= 9) {
     if (g.Auction.Round == 1) {
-      t << "This is less than 10, but more than 6. " << "Bid No Trump only at the 1 level. ";
+      t << "This is less than 10, but more than 6. "
+        << "Bid No Trump only at the 1 level. ";
       if (t.lowest(suit::NoTrump) == 1) t.decide(BidAt(1, suit::NoTrump));
     }
   } else if (points <= 12) {
@@ -281,7 +280,8 @@ void SquareResponse(Turn& t) {
     else if (n == 3)
       t.decide(BidAt(3, suit::NoTrump));
   } else if (points <= 18) {
-    t << "This is less than 19, but more than 15. " << "Lie about Clubs, up to the 4 level. ";
+    t << "This is less than 19, but more than 15. "
+      << "Lie about Clubs, up to the 4 level. ";
     if (t.lowest(suit::Clubs) < 5) t.decide(t.lowestBid(suit::Clubs));
   } else {
     t << "This is more than 19. "
@@ -302,8 +302,9 @@ void NoFitResponse(Turn& t) {
   const SeatProfileRecord& me = g.SeatProfiles[t.seat];
   const int points = me.TotalPoints;
   const int overcall = a.Overcaller != 0 ? t.lastOf(a.Overcaller) : 0;
-  t << "We have no trump support. " << "We don`t have a square hand. " << "We have" << points
-    << " points. ";
+  t << "We have no trump support. "
+    << "We don`t have a square hand. "
+    << "We have" << points << " points. ";
   if (points <= 5) {
     t << "This is less than 6, so pass. ";
     return;
@@ -398,8 +399,7 @@ void NoFitResponse(Turn& t) {
 // G7: with 6 high-card points the bidding is kept open when one no trump is
 // still there.
 void KeepOpen(Turn& t) {
-  if (t.call() >= 1 || t.g.SeatProfiles[t.seat].HighCardPoints <= 5 ||
-      t.lowest(suit::NoTrump) != 1)
+  if (t.call() >= 1 || t.g.SeatProfiles[t.seat].HighCardPoints <= 5 || t.lowest(suit::NoTrump) != 1)
     return;
   t << "We want to keep our partner bidding. We have 6 or more highcard points "
     << "and we can bid 1 No Trump. ";
@@ -414,7 +414,8 @@ void RethinkHighSuitBid(Turn& t, int dummyPoints) {
   if (level <= 4 || s == suit::NoTrump) return;
   if (dummyPoints > 18 || t.g.SeatProfiles[t.seat].TotalPoints > 18) {
     if (level == 5 && t.lowest(s) < 5) {
-      t << "We want to rethink this. The level is 5 and we jumped. " << "Let`s not jump. ";
+      t << "We want to rethink this. The level is 5 and we jumped. "
+        << "Let`s not jump. ";
       t.decide(code - 1);
     } else {
       t << "We want to rethink this. The level is greater than 4 and we don`t know "

@@ -5,6 +5,7 @@
 
 #include "bidding/bidding.h"
 #include "bidding/decide.h"
+#include "bidding/openings.h"
 #include "core/game.h"
 #include "core/types.h"
 #include "openings_fixture.h"
@@ -191,17 +192,25 @@ TEST(OpenersSecondCall, TheSecondRoundRowsOfTheOpeningTable) {
 TEST(OpenersSecondCall, TheFiveCardMajorRowOfTheSecondRound) {
   const bool five = true;
   ExpectOpenerCalls({
-      {"one suit", {South, "1S P 2C P", "S:AQJ54 H:K32 D:Q3 C:432", five}, "2S",
+      {"one suit",
+       {South, "1S P 2C P", "S:AQJ54 H:K32 D:Q3 C:432", five},
+       "2S",
        kSecond + "we have only one bidable suit. "},
       {"a free bidder with less than 16",
        {South, "1S P 2C 2D", "S:AQJ54 H:K32 D:Q3 C:432", five},
        "P",
        kSecond + "with less then 16 point and being a free bidder let`s pass. "},
-      {"a new suit beside the first", {South, "1S P 2C P", "S:AQJ54 H:KQ32 D:3 C:432", five},
-       "2H", kSecond + "let`s show a new suit. "},
-      {"the major after a minor opening", {South, "1C P 1H P", "S:AQJ4 H:32 D:KQ32 C:432", five},
-       "1S", kSecond + "let`s show our major. "},
-      {"no suit left to show", {South, "1S P 2C P", "S:Q8765 H:AK2 D:KQ3 C:32", five}, "2S",
+      {"a new suit beside the first",
+       {South, "1S P 2C P", "S:AQJ54 H:KQ32 D:3 C:432", five},
+       "2H",
+       kSecond + "let`s show a new suit. "},
+      {"the major after a minor opening",
+       {South, "1C P 1H P", "S:AQJ4 H:32 D:KQ32 C:432", five},
+       "1S",
+       kSecond + "let`s show our major. "},
+      {"no suit left to show",
+       {South, "1S P 2C P", "S:Q8765 H:AK2 D:KQ3 C:32", five},
+       "2S",
        kSecond + "rebid the same suit as last time. "},
   });
 }
@@ -214,7 +223,9 @@ TEST(OpenersSecondCall, TheCapOverASilentPartner) {
                            "benefit of the doubt, we still have less than 25 points between us. "
                            "It is the better part of valor not to go over the 3 level. ";
   ExpectOpenerCalls({
-      {"the jump to four comes down to three", {South, "1C P P 2S", kHearts19}, "3H",
+      {"the jump to four comes down to three",
+       {South, "1C P P 2S", kHearts19},
+       "3H",
        row + cap3 + "Since we did not have to jump, we won`t. "},
       {"no room below four: pass", {South, "1C P P 3S", kHearts19}, "P", row + cap3 + "Pass. "},
   });
@@ -242,4 +253,33 @@ TEST(OpenersSecondCall, ThePassOverARedoubledMajorKeepsTheClosingRuleOff) {
                      : "We passed the last time and between us we know of less then 30 points, "
                        "nothing left to say. ");
   }
+}
+
+// Rows whose call is not legal at this point do not decide, and the rules
+// after them go on.
+TEST(OpenersSecondCall, ARowWhoseCallIsNotLegalDoesNotDecide) {
+  ExpectOpenerCalls({
+      // The double of partner's doubled no trump is no call: the row's
+      // alternative in no trump follows.
+      {"no double of partner's contract",
+       {South, "1H 1S 1N X", kMajors21},
+       "2N",
+       kSecond + kStolen},
+      // One club again, below the two clubs already bid.
+      {"one club again in the second round",
+       {South, "1C P 2C P", "S:K432 H:K432 D:QJ32 C:A"},
+       "none",
+       kSecond + k13 + "But we have no biddable suits, and the hand is not square. " +
+           "Let us lie about in Clubs and see what develops, though have no second bid. "},
+  });
+}
+
+TEST(OpenersSecondCall, ABidOutsideTheLevelsOrTheStrainsIsNoCall) {
+  EXPECT_EQ(openings::BidAt(3, suit::Hearts), CaseCall("3H"));
+  EXPECT_EQ(openings::BidAt(7, suit::NoTrump), CaseCall("7N"));
+  EXPECT_EQ(openings::BidAt(8, suit::Spades), -1);
+  EXPECT_EQ(openings::BidAt(0, suit::Clubs), -1);
+  // A bid of no strain never reads as a double or a redouble.
+  EXPECT_EQ(openings::BidAt(1, 0), -1);
+  EXPECT_EQ(openings::BidAt(2, 0), -1);
 }

@@ -40,7 +40,10 @@ const char* const kFourHearts = "S:2 H:AQJ4 D:K432 C:Q432";
 
 TEST(OpeningBids, TheOpeningTableInFirstSeat) {
   ExpectOpenerCalls({
-      {"12 or less", {South, "", "S:K432 H:Q32 D:K32 C:Q32"}, "none", "We have less than 13 points. "},
+      {"12 or less",
+       {South, "", "S:K432 H:Q32 D:K32 C:Q32"},
+       "none",
+       "We have less than 13 points. "},
       {"13 without an ace counts 12",
        {South, "", "S:KQJ4 H:KQ3 D:Q32 C:432"},
        "none",
@@ -91,7 +94,8 @@ TEST(OpeningBids, TheOpeningTableInFirstSeat) {
       {"19-21 one suit",
        {South, "", "S:AKQ54 H:AK2 D:Q32 C:32"},
        "1C",
-       k19 + kOne + "This is the first round. Lie in Clubs, so we can shift to convey more points. "},
+       k19 + kOne +
+           "This is the first round. Lie in Clubs, so we can shift to convey more points. "},
       {"19-21 three suits, the higher first",
        {South, "", "S:AKJ2 H:AQ32 D:KQ32 C:2"},
        "1S",
@@ -105,7 +109,8 @@ TEST(OpeningBids, TheOpeningTableInFirstSeat) {
       {"22-24 one suit",
        {South, "", "S:AKQJ5 H:AK2 D:K32 C:32"},
        "1C",
-       k22 + kOne + "This is the first round. Lie in Clubs to shift next round, to convey points. "},
+       k22 + kOne +
+           "This is the first round. Lie in Clubs to shift next round, to convey points. "},
       {"22-24 three suits, clubs next to the singleton",
        {South, "", "S:AK32 H:AKQ2 D:2 C:AQ32"},
        "1C",
@@ -135,17 +140,25 @@ TEST(OpeningBids, TheOpeningTableInFirstSeat) {
 TEST(OpeningBids, FiveCardMajorsInFirstAndSecondSeat) {
   const bool five = true;
   ExpectOpenerCalls({
-      {"five spades", {South, "", "S:AQJ54 H:K32 D:Q3 C:432", five}, "1S",
+      {"five spades",
+       {South, "", "S:AQJ54 H:K32 D:Q3 C:432", five},
+       "1S",
        "We are playing five card Majors and we have one."},
-      {"five spades and 26 points", {South, "", "S:AKQJ5 H:AK2 D:AK2 C:32", five}, "1S",
+      {"five spades and 26 points",
+       {South, "", "S:AKQJ5 H:AK2 D:AK2 C:32", five},
+       "1S",
        "We are playing five card Majors and we have one."},
       {"four of each major and three clubs",
        {South, "", "S:AJ32 H:KQ32 D:K2 C:Q32", five},
        "1C",
        kNoMajor + "our Clubs are longer than our Diamonds bid them. "},
-      {"diamonds longer", {South, "", "S:K3 H:AQJ4 D:K432 C:Q32", five}, "1D",
+      {"diamonds longer",
+       {South, "", "S:K3 H:AQJ4 D:K432 C:Q32", five},
+       "1D",
        kNoMajor + "our Diamonds are longer than our Clubs bid them. "},
-      {"four of each minor", {South, "", kFourHearts, five}, "1D",
+      {"four of each minor",
+       {South, "", kFourHearts, five},
+       "1D",
        kNoMajor + "we have both 4 Clubs and Diamonds, bid the Diamonds. "},
       {"three of each minor, the diamonds 5 points stronger",
        {South, "", "S:AJ32 H:KQ3 D:AKQ C:432", five},
@@ -160,9 +173,13 @@ TEST(OpeningBids, FiveCardMajorsInFirstAndSecondSeat) {
            "our Clubs and Diamonds are the same length, but are not 4 cards long, the high card "
            "points in Diamond are not at least 4 more then the high card points in Clubs, bid the "
            "Club. "},
-      {"no biddable suit", {South, "", "S:J432 H:KQ3 D:AQ3 C:KJ3", five}, "P",
+      {"no biddable suit",
+       {South, "", "S:J432 H:KQ3 D:AQ3 C:KJ3", five},
+       "P",
        "We just do not have any suits worth talking about. "},
-      {"second seat", {West, "P", kFourHearts, five}, "1D",
+      {"second seat",
+       {West, "P", kFourHearts, five},
+       "1D",
        kNoMajor + "we have both 4 Clubs and Diamonds, bid the Diamonds. "},
       // In third and fourth seat every side opens four-card majors.
       {"third seat", {North, "P P", kFourHearts, five}, "1H", k13 + kOne + kFirst},

@@ -10,8 +10,8 @@
 
 struct Position {
   int dealer;
-  const char* calls;  // the auction so far, from the dealer ("1H (1S) P")
-  const char* hand;   // the hand of the seat to act; the rest are dealt from what is left
+  const char* calls;            // the auction so far, from the dealer ("1H (1S) P")
+  const char* hand;             // the hand of the seat to act; the rest are dealt from what is left
   bool fiveCardMajors = false;  // both sides open five-card majors in first and second seat
   int humanSeat = 0;            // 0: the computer holds every seat
 };
