@@ -201,6 +201,9 @@ TEST(OpeningBids, APreemptInEverySeatWithEitherMajors) {
       {"third seat", {North, "P P", kSevenSpades, true}, "3S", kPreempt},
       {"fourth seat", {East, "P P P", kSevenSpades}, "3S", kPreempt},
       {"seven clubs", {South, "", "S:2 H:32 D:K32 C:KQJ9876"}, "3C", kPreempt},
+      // Tested again in a later round, the preempt replaces the pass the
+      // later-round rules wrote while three spades is still there.
+      {"a later round", {South, "1S P 1N P 2S P 2N P", kSevenSpades}, "3S", kPreempt},
       {"10 high-card points open at the one level",
        {South, "", "S:KQJ9876 H:32 D:A32 C:2"},
        "1S",
