@@ -16,4 +16,7 @@ struct CoreState {
   std::mt19937 Random{12345u};
   // The text of the last internal error, for tools that run without a user.
   std::string LastErrorText;
+  // Deals LoadCbf has started to replay; a wait that a replay interrupted
+  // tells by it that the abandoned-hand flag came from the replay.
+  long ReplaysLoaded = 0;
 };

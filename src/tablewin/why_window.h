@@ -8,4 +8,7 @@ struct Game;
 
 struct FormWhyModel : WindowFrame {
   Arr<Control, 1, 5> TextWhyWouldIDoThat{};
+
+  // Rebuilds the panes from the reason texts of the latest decision.
+  void RefreshForm(Game& g);
 };
