@@ -15,3 +15,6 @@ void FormWhyModel::RefreshForm(Game& g) {
   if (!g.Auction.AuctionRunning && !g.Play.PlayRunning && g.Table.HandBeingScored)
     TextWhyWouldIDoThat[1].Caption = g.ReasonsText;
 }
+
+// The hand cycle's NewGame; a replayed deal waits here for its hand.
+void NewGame(Game&) {}
