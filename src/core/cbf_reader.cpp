@@ -96,10 +96,19 @@ int RankOfChar(char c) {
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// A character of the file as a message names it.
 std::string Shown(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
+  if (c == ' ') return "a blank";
   if (u >= 33 && u < 127) return std::string("'") + c + "'";
   return "character " + std::to_string(u);
+}
+
+std::string Shown(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 33 || static_cast<unsigned char>(c) >= 127)
+      return Shown(c);
+  return "'" + text + "'";
 }
 
 std::string CardName(int card) { return RankLabel(RankOf(card)).substr(1) + SuitLetter(SuitOf(card)); }
@@ -342,7 +351,7 @@ class DealParser {
           suit = SuitOfLetter(s[p]);
         }
         if (rank == 0 || suit == 0)
-          return Fail(i, Shown(s[p]) + Shown(s[p + 1]) + " is not a card such as AS or TH");
+          return Fail(i, Shown(s.substr(p, 2)) + " is not a card such as AS or TH");
         row[cells++] = CardOf(suit, rank);
         p += 2;
       }
