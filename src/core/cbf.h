@@ -80,6 +80,10 @@ std::string CleanDealName(const std::string& text);
 // human seat adds to the automatic deal file, else asks the user. True when
 // the deal was written.
 bool SaveCbf(Game& g, std::string& fileName);
+// Adds the deal on the table under its default name to a file of the
+// application folder, which is created with the header when missing. True
+// when written.
+bool AddDealToFile(Game& g, const std::string& plainName);
 
 // ---- The reader.
 

@@ -156,6 +156,33 @@ std::string CbfDealText(const Game& g, const std::string& dealName) {
   return out;
 }
 
+namespace {
+// Writes the deal on the table into the file: added at its end, or as the
+// only deal of a new file.
+bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
+  Platform& p = g.platform();
+  const std::string path = AppFilePath(g, target);
+  std::string contents;
+  if (append && AppFileExists(g, target) && !ReadWholeFile(path, contents)) {
+    p.MessageBox("The file " + target + " could not be read, so the deal was not added to it.",
+                 MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+  }
+  if (contents.empty()) contents = CbfHeader();
+  contents += CbfDealText(g, dealName);
+  if (!ReplaceFile(path, contents)) {
+    p.MessageBox("The deal could not be written to the file " + target + ".", MsgButtons::OK,
+                 MsgIcon::Exclamation);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool AddDealToFile(Game& g, const std::string& plainName) {
+  return WriteDeal(g, plainName, DefaultDealName(g), true);
+}
+
 bool SaveCbf(Game& g, std::string& fileName) {
   if (!g.Auction.AuctionRunning && !g.Play.PlayRunning && !g.Table.HandBeingScored) return false;
   Platform& p = g.platform();
@@ -201,19 +228,5 @@ bool SaveCbf(Game& g, std::string& fileName) {
     if (!answer.empty() && answer != defaultName) dealName = CleanDealName(answer);
   }
 
-  const std::string path = AppFilePath(g, target);
-  std::string contents;
-  if (append && AppFileExists(g, target) && !ReadWholeFile(path, contents)) {
-    p.MessageBox("The file " + target + " could not be read, so the deal was not added to it.",
-                 MsgButtons::OK, MsgIcon::Exclamation);
-    return false;
-  }
-  if (contents.empty()) contents = CbfHeader();
-  contents += CbfDealText(g, dealName);
-  if (!ReplaceFile(path, contents)) {
-    p.MessageBox("The deal could not be written to the file " + target + ".", MsgButtons::OK,
-                 MsgIcon::Exclamation);
-    return false;
-  }
-  return true;
+  return WriteDeal(g, target, dealName, append);
 }
