@@ -48,6 +48,15 @@ struct AppState {
   bool WalkThroughRunning = false;
   int WalkThroughStep = 0;
   bool IgnoreBidClick = false;
+  // A settings file has been read in this run (the first-run monitor
+  // question is asked only before that).
+  bool SettingsFileRead = false;
+  // The program ends without closing the main window: at start-up when no
+  // card pictures can be drawn or the user declines to rebuild a corrupt
+  // settings file.
+  bool ProgramEnded = false;
+  // The colour the colour chooser last returned in this run (black at first).
+  long ColorChooserColor = 0;
 
   // Loaded flags of the windows.
   bool TableWindowLoaded = false;

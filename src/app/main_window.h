@@ -37,7 +37,37 @@ struct MDIDRAQModel : WindowFrame {
       MenuHelpDefense, MenuHelpOffense, NewOffensivePlay, MenuHelpPoints, MenuHtml, MenuAbout,
       MenuReportProblem, MenuTurnOffErrors;
 
+  // The client area inside the frame and below the menu bar, twips. Width and
+  // Height (of Control) are the whole window's, menu bar included.
+  int ScaleWidth = 0;
+  int ScaleHeight = 0;
+  // The close of the window has been agreed to: the program is ending.
+  bool CloseApproved = false;
+
+  // The window's handlers.
+  void Load(Game& g);
+  // Every request to close the window (Exit, the close box, the desktop
+  // shutting down) goes through here: the closing questions, the settings
+  // written. When the close goes ahead every wait unwinds (Game::Quitting)
+  // and the view then closes the window, which calls Unload.
+  void RequestClose(Game& g);
+  void QueryUnload(Game& g, bool& cancel);
+  void Unload(Game& g);
+  void Resize(Game& g);
+  void Activate(Game& g);
+  void Click(Game& g);
+  void MouseDown(Game& g);
+  // A click on a menu item: runs its handler, if it has one.
+  void ClickMenu(Game& g, MenuItem& item);
+
+  void MenuExit_Click(Game& g);
+  void MenuSetBackgroundColor_Click(Game& g);
+  void MenuSmallMonitor_Click(Game& g);
+  void MenuFaces_Click(Game& g);
+
  private:
+  void BindHandlers();
+  bool EnforcingMinimumSize = false;
   std::vector<MenuItem> separators_;
   std::vector<MenuItem*> all_;
 };

@@ -11,6 +11,8 @@ void Define(MenuItem& item, const char* name, const char* caption) {
 MDIDRAQModel::MDIDRAQModel() {
   Caption = "Pontivar";
   WindowState = 2;
+  Visible = false;  // shown once the start-up has read the settings
+  MousePointer = Pointer::NoDrop;
   // Separators live in one vector sized up front, so pointers to them stay valid.
   separators_.resize(5);
   for (auto& s : separators_) s.Separator = true;
@@ -129,6 +131,7 @@ MDIDRAQModel::MDIDRAQModel() {
     if (!item->Separator) all_.push_back(item);
     for (auto it = item->Items.rbegin(); it != item->Items.rend(); ++it) stack.push_back(*it);
   }
+  BindHandlers();
 }
 
 MenuItem* MDIDRAQModel::Find(const std::string& name) {

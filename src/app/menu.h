@@ -2,8 +2,11 @@
 // menus mirror these items; a click on a Qt item calls the model's handler.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+struct Game;
 
 struct MenuItem {
   std::string Name;     // the control name, e.g. "MenuDeal"
@@ -13,4 +16,6 @@ struct MenuItem {
   bool Visible = true;
   bool Separator = false;
   std::vector<MenuItem*> Items;  // a menu or submenu: its items in order
+  // The item's Click handler; empty while no handler is bound to it.
+  std::function<void(Game&)> Click;
 };

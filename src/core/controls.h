@@ -49,7 +49,8 @@ struct Control {
   Picture Pic;          // image controls
   bool Stretch = false;
   int Value = 0;        // check boxes, option buttons, scroll bars
-  bool HasFocus = false;
+  bool HasFocus = false;  // set to ask for the focus; the view gives it
+  int ZOrder = 0;       // stacking among siblings: a higher value lies above
 
   // Writes a place or size only when it differs, as the windows do so that
   // an unchanged control is not repainted. Returns true when it changed.
@@ -58,6 +59,7 @@ struct Control {
     field = value;
     return true;
   }
+  friend bool operator==(const Control&, const Control&) = default;
 };
 
 // The window frame of a child window or dialog.
@@ -65,4 +67,12 @@ struct WindowFrame : Control {
   bool Loaded = false;
   int WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
   bool Modal = false;
+  // The stacking values handed out so far to the controls (or child windows)
+  // of this window, for BringToFront and SendToBack.
+  int TopZOrder = 0;
+  int BottomZOrder = 0;
 };
+
+// Puts a control (or a child window) above, or below, all its siblings.
+inline void BringToFront(WindowFrame& parent, Control& child) { child.ZOrder = ++parent.TopZOrder; }
+inline void SendToBack(WindowFrame& parent, Control& child) { child.ZOrder = --parent.BottomZOrder; }

@@ -1,12 +1,31 @@
 #include "gui/application.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "core/game.h"
+#include "gui/card_painter.h"
+#include "gui/main_window_view.h"
+#include "gui/qt_platform.h"
+
+int RunGame(Game& g, QtPlatform& platform, MainWindowView& window) {
+  g.MDIDRAQ.Load(g);
+  if (g.ProgramEnded) return platform.CardPicturesAvailable() ? 0 : 1;
+  // Between hands the program waits for the user's next command through the
+  // same dispatch as every other wait, until a close goes ahead.
+  while (!g.Quitting) platform.DispatchEvents(g);
+  window.close();
+  QCoreApplication::processEvents();
+  return 0;
+}
 
 int RunPontivar(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Pontivar");
-  window.show();
-  return app.exec();
+  app.setApplicationName("Pontivar");
+  app.setQuitOnLastWindowClosed(false);
+  CardPainter painter;
+  painter.Load();
+  QtPlatform platform(painter);
+  Game g(platform);
+  MainWindowView window(g, platform, painter);
+  return RunGame(g, platform, window);
 }

@@ -37,8 +37,8 @@ class Platform {
   // A modal input box; the empty text when the user cancels.
   virtual std::string InputBox(const std::string& prompt, const std::string& title = kAppTitle,
                                const std::string& defaultText = "") = 0;
-  // The colour chooser: true and the chosen RGB number (red in the low byte)
-  // when the user picks one.
+  // The colour chooser, opened on the colour in rgb: true and the chosen RGB
+  // number (red in the low byte) in rgb when the user picks one.
   virtual bool ChooseColor(long& rgb) = 0;
   // Opens a local page with the desktop shell's default action.
   virtual bool OpenDocument(const std::string& path) = 0;

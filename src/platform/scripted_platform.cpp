@@ -26,9 +26,9 @@ void ScriptedPlatform::EndWait() {
   if (!waits_.empty()) waits_.pop_back();
 }
 
-MsgAnswer ScriptedPlatform::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon,
-                                       const std::string&, int defaultButton) {
-  shown.push_back({"message", text, buttons});
+MsgAnswer ScriptedPlatform::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                       const std::string& title, int defaultButton) {
+  shown.push_back({"message", text, buttons, icon, title});
   if (!answers.empty()) {
     MsgAnswer a = answers.front();
     answers.pop_front();
@@ -48,7 +48,7 @@ MsgAnswer ScriptedPlatform::MessageBox(const std::string& text, MsgButtons butto
 
 std::string ScriptedPlatform::InputBox(const std::string& prompt, const std::string&,
                                        const std::string&) {
-  shown.push_back({"input", prompt, MsgButtons::OKCancel});
+  shown.push_back({"input", prompt, MsgButtons::OKCancel, MsgIcon::None, ""});
   if (inputs.empty()) return "";
   std::string answer = inputs.front();
   inputs.pop_front();
@@ -56,6 +56,7 @@ std::string ScriptedPlatform::InputBox(const std::string& prompt, const std::str
 }
 
 bool ScriptedPlatform::ChooseColor(long& rgb) {
+  colourOffered = rgb;
   if (colourToChoose < 0) return false;
   rgb = colourToChoose;
   return true;

@@ -25,6 +25,8 @@ class ScriptedPlatform : public Platform {
     std::string kind;  // "message" or "input"
     std::string text;
     MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    std::string title;
   };
 
   explicit ScriptedPlatform(std::string appFolder = ".");
@@ -41,6 +43,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> opened;  // pages opened with OpenDocument
   bool cardPictures = true;
   long colourToChoose = -1;         // -1: the colour chooser is cancelled
+  long colourOffered = -1;          // the colour the chooser last opened on
   // Dispatches a single wait may take before it fails.
   long maxDispatchesPerWait = 200000;
   double tickSeconds = 0.01;

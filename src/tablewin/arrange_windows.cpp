@@ -2,4 +2,38 @@
 
 #include "core/game.h"
 
-void ArrangeWindows(Game& g) { g.platform().DispatchEvents(g); }
+void ArrangeWindows(Game& g) {
+  const MDIDRAQModel& frame = g.MDIDRAQ;
+  if (frame.WindowState != 1 && g.Table.HumanSeat != 0) {
+    const FormTheHandsModel& table = g.FormTheHands;
+    // The side records are pulled back to the left edge only while the table
+    // itself has moved away from it.
+    const bool tableAtLeftEdge = table.Left == 0;
+    if (!tableAtLeftEdge) {
+      if (g.ScorePadLoaded && g.FormScore.Left != 0) g.FormScore.Left = 0;
+      if (g.AllBidsWindowLoaded && g.FormAllBidsTable.Left != 0) g.FormAllBidsTable.Left = 0;
+      if (g.CardsPlayedWindowLoaded && g.FormCardsPlayed.Left != 0) g.FormCardsPlayed.Left = 0;
+    }
+
+    FormWhyModel& why = g.FormWhy;
+    if (g.WhyWindowLoaded && why.Visible) {
+      Control::Set(why.Top, 0);
+      Control::Set(why.Height, frame.Height - 50 * kTwipsPerPixel);
+      Control::Set(why.Left, table.Left + table.Width + 2 * kTwipsPerPixel);
+    }
+
+    FormBidTableModel& box = g.FormBidTable;
+    const bool continueShown = g.ContinueWindowLoaded && g.FormContinue.Visible;
+    if (g.BidTableLoaded) {
+      Control::Set(box.Top, table.Top + (table.Height - box.Height) / 2);
+      Control::Set(box.Left, table.Left + table.Width / 2 - box.Width / 2);
+      if (!continueShown && !g.ReplayMode && !g.WalkThroughRunning && g.BidBoxLostFocus) {
+        g.BidBoxLostFocus = false;
+        box.HasFocus = true;
+      }
+    }
+
+    if (continueShown && g.ContinueLostFocus) g.FormContinue.HasFocus = true;
+  }
+  g.platform().DispatchEvents(g);
+}

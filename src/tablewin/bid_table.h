@@ -9,4 +9,7 @@ struct Game;
 
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
+
+  // Sizes the box and centres it over the table window.
+  void ReSize(Game& g);
 };

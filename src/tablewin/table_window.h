@@ -37,4 +37,20 @@ struct FormTheHandsModel : WindowFrame {
 
   // The window between hands: deck shown, buttons hidden, contract and calls blank.
   void ResetForm(Game& g);
+
+  // Loading and unloading the window; a click on its background or on a
+  // passive control only moves the focus.
+  void Form_Load(Game& g);
+  void Form_Unload(Game& g);
+  void Form_Click(Game& g);
+  // Lays the window out from the main window's size.
+  void ReSize(Game& g);
+  // Shows a seat's call beside its hand (strain 0: level 0 pass, 1 double,
+  // 2 redouble).
+  void MakeBidVisible(Game& g, int player, int suit, int level);
+  // Click handlers of the card images and of the three buttons.
+  void Cards_Click(Game& g, int index);
+  void ComRewind_Click(Game& g);
+  void CommandProblem_Click(Game& g);
+  void ComReviewLastTrick_Click(Game& g);
 };

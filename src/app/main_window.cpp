@@ -1,0 +1,259 @@
+// The main window's handlers: start-up, shut-down, the frame's own events
+// and the Layout items that act on the frame.
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/standin_services.h"
+#include "bidding/bidding.h"
+#include "core/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMinimumWidth = 5500;   // twips, in the normal window state
+constexpr int kMinimumHeight = 4850;
+constexpr const char* kProgramFileName = "pontivar";
+
+// The day the program file was last written, as YYYY-MM-DD; empty when the
+// file cannot be found.
+std::string ProgramFileDate(const Game& g) {
+  std::error_code ec;
+  const auto written = fs::last_write_time(AppFile(g, kProgramFileName), ec);
+  if (ec) return "";
+  const auto system = std::chrono::file_clock::to_sys(written);
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+  std::tm day{};
+  localtime_r(&t, &day);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &day);
+  return text;
+}
+
+void PutHumanAtSouth(Game& g) {
+  g.Table.HumanSeat = 1;
+  g.OurSide = 1;
+  g.TheirSide = 2;
+}
+
+bool HandInProgress(const Game& g) { return g.Auction.AuctionRunning || g.Play.PlayRunning; }
+
+}  // namespace
+
+void MDIDRAQModel::BindHandlers() {
+  MenuExit.Click = [this](Game& g) { MenuExit_Click(g); };
+  MenuSetBackgroundColor.Click = [this](Game& g) { MenuSetBackgroundColor_Click(g); };
+  MenuSmallMonitor.Click = [this](Game& g) { MenuSmallMonitor_Click(g); };
+  MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
+}
+
+void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {
+  if (item.Click && item.Enabled) item.Click(g);
+}
+
+void MDIDRAQModel::Load(Game& g) {
+  Platform& p = g.platform();
+  g.AppFolder = p.AppFolder();
+  if (!p.CardPicturesAvailable()) {
+    p.MessageBox(
+        "No card pictures found: the card deck package kdegames-card-data-kf5 is not "
+        "installed",
+        MsgButtons::OK, MsgIcon::Critical, "");
+    g.ProgramEnded = true;
+    return;
+  }
+
+  if (!fs::exists(AppFile(g, kSettingsFileName)) && !DefaultSettings(g)) {
+    // The first-run file could not be written (the user has been told): go
+    // on with the choices just made rather than ask for them again.
+    ApplySettings(g);
+  } else if (!LoadSettings(g)) {
+    return;
+  }
+
+  BackColor = g.TableBackColor;
+  g.ProgramFileDate = ProgramFileDate(g);
+  g.MainWindowLoaded = true;
+
+  MenuWhy.Checked = false;
+  if (g.WhyWindowLoaded) UnloadWhyWindow(g);
+  if (g.Options.ShowReasons) MenuWhy.Checked = true;
+
+  if (!g.TableWindowLoaded) {
+    g.FormTheHands.Form_Load(g);
+    g.FormTheHands.Visible = true;
+  }
+  Visible = true;
+  // Each step that lets events run may have seen the program closed.
+  if (g.Quitting) return;
+
+  // Shows the design read from the settings on the deck.
+  g.CardBackDesign -= 1;
+  NextCardBack(g);
+  SetContinueMode(g, 0);
+
+  if (g.WalkThroughPrompt == 6) {
+    switch (p.MessageBox("Yes, walk me through of the features in this Program.\r\n"
+                         "No, Not this time.  \r\n"
+                         "Cancel, do not ask again",
+                         MsgButtons::YesNoCancel, MsgIcon::Question, "")) {
+      case MsgAnswer::Yes: RunWalkThrough(g); break;
+      case MsgAnswer::Cancel: g.WalkThroughPrompt = 7; break;
+      default: break;
+    }
+    if (g.Quitting) return;
+  }
+  if (g.Table.HumanSeat == 0) PutHumanAtSouth(g);
+
+  if (!g.SavedHandMarker.empty()) {
+    if (p.MessageBox("You have a saved hand. \r\nYes I want to play it. \r\nNo just erase it.",
+                     MsgButtons::YesNo) == MsgAnswer::Yes)
+      LoadLastHand(g);
+    else
+      g.SavedHandMarker.clear();
+    if (g.Quitting) return;
+  }
+  if (g.Table.HumanSeat == 0) PutHumanAtSouth(g);
+}
+
+void MDIDRAQModel::RequestClose(Game& g) {
+  if (CloseApproved) return;
+  bool cancel = false;
+  QueryUnload(g, cancel);
+  if (cancel) return;
+  CloseApproved = true;
+  // Every wait ends and every loop of a hand unwinds; the hand in progress
+  // has been saved or given up.
+  g.Quitting = true;
+  if (HandInProgress(g)) g.HandAborted = true;
+}
+
+void MDIDRAQModel::QueryUnload(Game& g, bool& cancel) {
+  Platform& p = g.platform();
+  g.SavedHandMarker.clear();
+  g.ExitingProgram = true;
+  if (HandInProgress(g)) {
+    switch (p.MessageBox("Would you like to save the hand in progress?", MsgButtons::YesNoCancel)) {
+      case MsgAnswer::Yes: SaveLastHand(g); break;
+      case MsgAnswer::Cancel:
+        g.ExitingProgram = false;
+        cancel = true;
+        break;
+      default: break;
+    }
+  } else if (p.MessageBox("You do want to quit, don't you?", MsgButtons::YesNo) == MsgAnswer::No) {
+    g.ExitingProgram = false;
+    cancel = true;
+  }
+  SaveSettings(g);
+}
+
+void MDIDRAQModel::Unload(Game& g) {
+  if (g.TableWindowLoaded) g.FormTheHands.Form_Unload(g);
+  Loaded = false;
+  Visible = false;
+  g.ProgramEnded = true;
+}
+
+void MDIDRAQModel::Resize(Game& g) {
+  if (WindowState != 1) {
+    g.MainWindowState = WindowState;
+    if (WindowState == 0) {
+      if (Width < kMinimumWidth) {
+        EnforcingMinimumSize = true;
+        Width = kMinimumWidth;
+        EnforcingMinimumSize = false;
+      }
+      if (Height < kMinimumHeight) {
+        EnforcingMinimumSize = true;
+        Height = kMinimumHeight;
+        EnforcingMinimumSize = false;
+      }
+    }
+    if (!EnforcingMinimumSize) {
+      if (g.BidTableLoaded) g.FormBidTable.Visible = false;
+      if (g.TableWindowLoaded) g.FormTheHands.ReSize(g);
+      if (g.BidTableLoaded) {
+        g.FormBidTable.ReSize(g);
+        BringToFront(*this, g.FormBidTable);
+        g.FormBidTable.Visible = true;
+      }
+    }
+  }
+  if (!g.TableWindowLoaded) {
+    g.FormTheHands.Form_Load(g);
+    g.FormTheHands.ReSize(g);
+  }
+}
+
+void MDIDRAQModel::Activate(Game& g) {
+  if (!HandInProgress(g)) g.FormTheHands.cards[0].Visible = true;
+}
+
+void MDIDRAQModel::MouseDown(Game& g) {
+  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+}
+
+void MDIDRAQModel::Click(Game& g) {
+  if (g.AllBidsWindowLoaded) RequestUnloadAllBidsWindow(g);
+  if (g.CardsPlayedWindowLoaded) RequestUnloadCardsPlayedWindow(g);
+  if (g.ScorePadLoaded) RequestUnloadScorePad(g);
+  if (g.ContinueWindowLoaded && g.FormContinue.Visible)
+    g.FormContinue.HasFocus = true;
+  else if (g.Auction.AuctionRunning)
+    g.FormBidTable.HasFocus = true;
+}
+
+void MDIDRAQModel::MenuExit_Click(Game& g) {
+  g.ExitingProgram = true;
+  RequestClose(g);
+}
+
+void MDIDRAQModel::MenuSetBackgroundColor_Click(Game& g) {
+  long colour = g.ColorChooserColor;
+  if (!g.platform().ChooseColor(colour)) return;
+  g.ColorChooserColor = colour;
+  g.TableBackColor = colour;
+  if (g.MainWindowLoaded) BackColor = colour;
+  if (g.TableWindowLoaded) {
+    FormTheHandsModel& t = g.FormTheHands;
+    t.BackColor = colour;
+    t.LabelLevel.BackColor = colour;
+    t.LabelSuit.BackColor = colour;
+    t.LabelDoubled.BackColor = colour;
+  }
+  SaveSettings(g);
+  if (!g.Auction.AuctionRunning) return;
+  // The calls beside the hands are drawn again on the new colour.
+  for (int seat = 1; seat <= 4; ++seat) {
+    int code = -1;
+    if (seat != g.Table.HumanSeat) {
+      code = LastBidOf(g, seat);
+      if (g.Auction.Round <= 0) code = -1;
+    } else if (g.Auction.Round > 1) {
+      code = g.Auction.Calls[g.Auction.Round - 1][seat];
+    }
+    if (code > -1) g.FormTheHands.MakeBidVisible(g, seat, code / 10, code % 10);
+  }
+}
+
+void MDIDRAQModel::MenuSmallMonitor_Click(Game& g) {
+  MenuSmallMonitor.Checked = !MenuSmallMonitor.Checked;
+  g.Options.SmallMonitor = MenuSmallMonitor.Checked;
+  g.FormTheHands.ReSize(g);
+}
+
+void MDIDRAQModel::MenuFaces_Click(Game& g) {
+  const bool faces = !MenuFaces.Checked;
+  g.Options.Faces = faces;
+  // The layout compares the mark with the option: it still shows the old state.
+  if (g.TableWindowLoaded) g.FormTheHands.ReSize(g);
+  MenuFaces.Checked = faces;
+  if (g.BidTableLoaded) {
+    g.FormBidTable.ReSize(g);
+    BringToFront(*this, g.FormBidTable);
+  }
+}

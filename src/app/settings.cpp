@@ -1,0 +1,367 @@
+#include "app/settings.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <variant>
+#include <vector>
+
+#include "core/game.h"
+#include "core/types.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- The layout of the file: one entry per item, shared by the writer and
+// the reader so that the two cannot drift apart.
+
+using Field = std::variant<std::string*, bool*, int*, long*>;
+
+struct Item {
+  Field field;
+  long lo = -32768;  // the range an integer must lie in
+  long hi = 32767;
+  bool (*usable)(long) = nullptr;  // a further test of an integer
+};
+using Line = std::vector<Item>;
+
+// The reserved items: written with these values, read and dropped.
+struct Reserved {
+  std::string text1, text2;
+  int number = 0;
+  bool flag = false;
+};
+
+// A hand-arrangement code the hand arrangement can order every hand by: the
+// suit-order digit 1..4 and the short-suits-or-colour digit 5..7.
+bool UsableArrangement(long code) {
+  const long hundreds = code / 100 % 10;
+  const long tens = code / 10 % 10;
+  return hundreds >= 1 && hundreds <= 4 && tens >= 5 && tens <= 7;
+}
+
+Item Int(int& field, long lo = -32768, long hi = 32767) { return {&field, lo, hi}; }
+Item Flag(bool& field) { return {&field}; }
+Item Text(std::string& field) { return {&field}; }
+
+std::vector<Line> Layout(Game& g, Reserved& r) {
+  OptionsRecord& o = g.Options;
+  ScorePadRecord& pad = g.ScorePad;
+  constexpr long kMax = 32767;
+  std::vector<Line> lines = {
+      {Text(r.text1), Text(r.text2), Text(g.DealFilterString), Flag(g.KeepDealFilter)},
+      {Int(g.Table.LastDrawnHandNumber, 0, kMax), Int(g.Table.Dealer, 0, 4),
+       Int(g.Auction.Round, 0, 8), Int(g.Play.TricksPlayed, 0, 13), Text(g.SavedHandMarker)},
+      {{&g.HandArrangement, 0, 9999, UsableArrangement}, Flag(o.PipsLeftSouth),
+       Flag(o.PipsLeftNorth), Flag(o.PipsLeftWest), Flag(o.PipsLeftEast)},
+      {Int(g.PauseAfterBid, 0, kMax), Int(g.PauseAfterAllBids, 0, kMax),
+       Int(g.PauseAfterCard, 0, kMax), Int(g.PauseAfterTrick, 0, kMax),
+       {&g.TableBackColor, 0, 0xFFFFFF}},
+      {Flag(g.HandFaceUp[1]), Flag(g.HandFaceUp[2]), Flag(g.HandFaceUp[3]), Flag(g.HandFaceUp[4])},
+      {Flag(o.ShowComputerBid), Flag(o.ShowComputerPlay)},
+      {Int(g.BidAggressiveness[1], 0, 4), Int(g.BidAggressiveness[2], 0, 4),
+       Int(g.BidAggressiveness[3], 0, 4), Int(g.BidAggressiveness[4], 0, 4)},
+      {Flag(g.FourCardMajors[1]), Flag(g.FourCardMajors[2])},
+      {Flag(o.WorstHands), Flag(o.BestHands), Flag(o.SameDealer), Flag(o.SameHand)},
+      {Int(o.OneLevelBids), Flag(o.DontScoreHand), Flag(o.BidsMadeUp)},
+      {Flag(o.CardsPlayedUp), Flag(o.ScorePadUp), Flag(o.ShowPoints), Flag(o.ShowQuickTricks)},
+      {Int(r.number), Int(g.Table.HumanSeat, 0, 4), Flag(o.Faces)},
+      {Flag(o.ShowReasons), Flag(o.ChooseDealer), Int(g.WalkThroughPrompt)},
+      {Int(g.CardBackDesign, 53, 65), Int(g.SpareSettings[1]), Int(g.SpareSettings[2]),
+       Int(g.MainWindowState, 0, 2)},
+      {Int(g.AllBidsWindowTop, 0, kMax), Int(g.CardsPlayedWindowTop, 0, kMax),
+       Int(g.ScorePadTop, 0, kMax)},
+      {Int(pad.AboveLine[1], 0, kMax), Int(pad.AboveLine[2], 0, kMax),
+       Int(pad.RubberTotal[1], 0, kMax), Int(pad.RubberTotal[2], 0, kMax)},
+      {Int(g.RubbersWon[1], 0, kMax), Int(g.RubbersWon[2], 0, kMax),
+       Int(pad.BelowLine[1][1], 0, kMax), Int(pad.BelowLine[2][1], 0, kMax)},
+      {Int(pad.BelowLine[1][2], 0, kMax), Int(pad.BelowLine[2][2], 0, kMax),
+       Int(pad.BelowLine[1][3], 0, kMax), Int(pad.BelowLine[2][3], 0, kMax)},
+      {Flag(r.flag), Flag(o.ReviewUntilPlayed), Flag(o.PlayLastCards),
+       Flag(o.PickUpBeforeFirstPlay), Flag(o.PickUpAfterFirstPlay)},
+      {Flag(o.NewOffense), Flag(o.SmallMonitor)},
+  };
+  for (int pane = 1; pane <= 5; ++pane) {
+    WhyPaneLayout& p = o.WhyPanes[pane];
+    lines.push_back({Int(p.PaneHeight, -100, kMax), Int(p.PlayContent, 0, 3),
+                     Int(p.AuctionContent, 0, 3)});
+  }
+  return lines;
+}
+
+std::string ItemText(const Item& item) {
+  struct {
+    std::string operator()(const std::string* s) const { return '"' + *s + '"'; }
+    std::string operator()(const bool* b) const { return *b ? "#TRUE#" : "#FALSE#"; }
+    std::string operator()(const int* i) const { return std::to_string(*i); }
+    std::string operator()(const long* l) const { return std::to_string(*l); }
+  } text;
+  return std::visit(text, item.field);
+}
+
+// ---- Reading.
+
+// One item as read from the file, already converted to its field's type.
+using Value = std::variant<std::string, bool, long>;
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Splits a line at the commas that stand outside double quotes.
+std::vector<std::string> SplitItems(const std::string& line) {
+  std::vector<std::string> items(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted)
+      items.emplace_back();
+    else
+      items.back() += c;
+  }
+  return items;
+}
+
+// Converts one item of the file to the type of its field and checks its
+// range; false when it cannot be used.
+bool ReadItem(const std::string& raw, const Item& item, Value& value) {
+  const std::string text = Trim(raw);
+  if (std::holds_alternative<std::string*>(item.field)) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
+    std::string inner = text.substr(1, text.size() - 2);
+    if (inner.find('"') != std::string::npos) return false;
+    value = inner;
+    return true;
+  }
+  if (std::holds_alternative<bool*>(item.field)) {
+    const std::string word = Upper(text);
+    if (word != "#TRUE#" && word != "#FALSE#") return false;
+    value = word == "#TRUE#";
+    return true;
+  }
+  long number = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, number);
+  if (text.empty() || ec != std::errc() || ptr != end) return false;
+  if (number < item.lo || number > item.hi) return false;
+  if (item.usable && !item.usable(number)) return false;
+  value = number;
+  return true;
+}
+
+void Assign(const Item& item, const Value& value) {
+  if (auto s = std::get_if<std::string*>(&item.field)) **s = std::get<std::string>(value);
+  if (auto b = std::get_if<bool*>(&item.field)) **b = std::get<bool>(value);
+  if (auto i = std::get_if<int*>(&item.field)) **i = static_cast<int>(std::get<long>(value));
+  if (auto l = std::get_if<long*>(&item.field)) **l = std::get<long>(value);
+}
+
+enum class ReadResult { Complete, Short, Corrupt };
+
+// Reads the whole file and checks every item before any field changes. A
+// complete, sound file is taken whole; a sound file that ends early (written
+// by an older version) gives the items it holds; a faulty one changes nothing.
+// In a file that ends early an item that cannot be used is dropped together
+// with the rest of its line, and the other lines are still taken.
+ReadResult ReadSettingsFile(Game& g, const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadResult::Corrupt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return ReadResult::Corrupt;
+
+  std::vector<std::string> fileLines;
+  std::string line;
+  std::istringstream text(buffer.str());
+  while (std::getline(text, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    fileLines.push_back(line);
+  }
+
+  Reserved reserved;
+  const std::vector<Line> layout = Layout(g, reserved);
+  const bool endsEarly = fileLines.size() < layout.size();
+  bool faulty = false;
+  std::vector<std::pair<const Item*, Value>> values;
+  for (std::size_t n = 0; n < layout.size() && n < fileLines.size(); ++n) {
+    const Line& expected = layout[n];
+    const std::vector<std::string> items = SplitItems(fileLines[n]);
+    const bool lastLineRead = endsEarly && n + 1 == fileLines.size();
+    if (items.size() > expected.size() || (items.size() < expected.size() && !lastLineRead))
+      faulty = true;
+    for (std::size_t k = 0; k < expected.size() && k < items.size(); ++k) {
+      Value value;
+      if (!ReadItem(items[k], expected[k], value)) {
+        faulty = true;
+        break;
+      }
+      values.emplace_back(&expected[k], value);
+    }
+  }
+  if (faulty && !endsEarly) return ReadResult::Corrupt;
+  for (const auto& [item, value] : values) Assign(*item, value);
+  return endsEarly ? ReadResult::Short : ReadResult::Complete;
+}
+
+// ---- The state that follows from the values read.
+
+void SetSides(Game& g) {
+  const bool odd = g.Table.HumanSeat % 2 == 1;
+  g.OurSide = odd ? 1 : 2;
+  g.TheirSide = odd ? 2 : 1;
+}
+
+// The part score of the game in progress, from the points below the line:
+// the latest game not yet made that holds points.
+void RebuildPartScore(Game& g) {
+  ScorePadRecord& pad = g.ScorePad;
+  for (int game = 3; game >= 1; --game) {
+    if (pad.BelowLine[1][game] > 99 || pad.BelowLine[2][game] > 99) continue;
+    if (game < 3 && (pad.PartScore[1] != 0 || pad.PartScore[2] != 0)) continue;
+    for (int side = 1; side <= 2; ++side)
+      if (pad.BelowLine[side][game] >= 1) pad.PartScore[side] = pad.BelowLine[side][game];
+  }
+}
+
+void SetMarks(Game& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  const OptionsRecord& o = g.Options;
+  m.MenuFaces.Checked = o.Faces;
+  m.MenuShowPoints.Checked = o.ShowPoints;
+  m.MenuShowQuickTricks.Checked = o.ShowQuickTricks;
+  m.MenuBidsUp.Checked = o.BidsMadeUp;
+  m.MenuCardsPlayedUp.Checked = o.CardsPlayedUp;
+  m.MenuScoreUp.Checked = o.ScorePadUp;
+  m.MenuSameDealer.Checked = o.SameDealer;
+  if (o.SameDealer) g.SameDealerActive = true;
+  m.MenuSameHand.Checked = o.SameHand;
+  if (o.SameHand) g.SameHandActive = true;
+  m.MenuShowCompBid.Checked = o.ShowComputerBid;
+  m.MenuShowComputerPlay.Checked = o.ShowComputerPlay;
+  m.MenuBestHands.Checked = o.BestHands;
+  m.MenuWorstHands.Checked = o.WorstHands;
+  m.MenuWhy.Checked = o.ShowReasons;
+  m.MenuDontScoreHand.Checked = o.DontScoreHand;
+}
+
+void SetRemainingMarks(Game& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  const OptionsRecord& o = g.Options;
+  m.MenuReviewButton.Checked = o.ReviewUntilPlayed;
+  m.MenuAutoplayLastCards.Checked = o.PlayLastCards;
+  m.MenuBeforeFirstPlay.Checked = o.PickUpBeforeFirstPlay;
+  m.MenuAfterFirstPlay.Checked = o.PickUpBeforeFirstPlay ? false : o.PickUpAfterFirstPlay;
+  m.MenuNewOffense.Checked = o.NewOffense;
+  m.MenuSmallMonitor.Checked = o.SmallMonitor;
+  m.MenuThrowThem.Checked = o.OneLevelBids == 1;
+  m.MenuPlayThem.Checked = o.OneLevelBids == 2;
+  m.MenuScoreThem.Checked = o.OneLevelBids == 3;
+  m.MenuDecideatTime.Checked = o.OneLevelBids < 1 || o.OneLevelBids > 3;
+  m.MenuChooseDealer.Checked = o.ChooseDealer;
+}
+
+}  // namespace
+
+void ApplySettings(Game& g) {
+  g.SavedHumanSeat = g.Table.HumanSeat;
+  SetSides(g);
+  g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
+      "WE" + Num(g.RubbersWon[g.OurSide]) + "\\THEY" + Num(g.RubbersWon[g.TheirSide]);
+  RebuildPartScore(g);
+  SetMarks(g);
+  SetRemainingMarks(g);
+}
+
+std::string AppFile(const Game& g, const std::string& name) {
+  return (fs::path(g.AppFolder) / name).string();
+}
+
+std::string SettingsText(Game& g) {
+  Reserved reserved;
+  std::string text;
+  for (const Line& line : Layout(g, reserved)) {
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      if (k > 0) text += ',';
+      text += ItemText(line[k]);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+bool SaveSettings(Game& g) {
+  const fs::path path = AppFile(g, kSettingsFileName);
+  const fs::path temporary = AppFile(g, std::string(kSettingsFileName) + ".new");
+  const std::string text = SettingsText(g);
+  bool written = false;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out) {
+      out << text;
+      out.close();
+      written = !out.fail();
+    }
+  }
+  std::error_code ec;
+  if (written) {
+    fs::rename(temporary, path, ec);
+    written = !ec;
+  }
+  if (written) return true;
+  fs::remove(temporary, ec);
+  g.platform().MessageBox("Your settings could not be saved in " + path.string() +
+                              ".\r\nThe choices you made stay in effect until you close the "
+                              "program.",
+                          MsgButtons::OK, MsgIcon::Exclamation);
+  return false;
+}
+
+bool LoadSettings(Game& g) {
+  const fs::path path = AppFile(g, kSettingsFileName);
+  g.SettingsFileRead = true;
+  switch (ReadSettingsFile(g, path)) {
+    case ReadResult::Complete:
+      ApplySettings(g);
+      return true;
+
+    case ReadResult::Short: {
+      const fs::path old = AppFile(g, kOldSettingsFileName);
+      std::error_code ec;
+      fs::remove(old, ec);
+      fs::rename(path, old, ec);
+      g.platform().MessageBox(
+          "Your old INI file has been saved as draq.in_. If you want to go back to your "
+          "previous version change the name of this file to draq.ini and your old version "
+          "should continue to work.",
+          MsgButtons::OK);
+      // Read the new file only when it could be written; otherwise go on
+      // with the values in memory rather than meet the old file again.
+      if (SaveSettings(g)) return LoadSettings(g);
+      ApplySettings(g);
+      return true;
+    }
+
+    case ReadResult::Corrupt:
+      if (g.platform().MessageBox(
+              "Your INI file is corrupt should I delete this one and create a new one.",
+              MsgButtons::YesNo) == MsgAnswer::No) {
+        g.ProgramEnded = true;
+        return false;
+      }
+      if (DefaultSettings(g)) return LoadSettings(g);
+      // The rebuilt file could not be written: go on with the defaults.
+      ApplySettings(g);
+      return true;
+  }
+  return true;
+}

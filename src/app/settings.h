@@ -1,0 +1,42 @@
+// The settings file draq.ini in the application folder: 25 lines of
+// comma-separated items that keep the user's choices from one run of the
+// program to the next. Strings are written between double quotes, flags as
+// #TRUE# or #FALSE#, integers in decimal; each line ends with CR LF.
+#pragma once
+
+#include <string>
+
+struct Game;
+
+inline constexpr const char* kSettingsFileName = "draq.ini";
+inline constexpr const char* kOldSettingsFileName = "draq.in_";
+
+// The full path of a file in the application folder.
+std::string AppFile(const Game& g, const std::string& name);
+
+// The text of the settings file as SaveSettings writes it.
+std::string SettingsText(Game& g);
+
+// Writes the settings file from the current values. The text goes to a
+// temporary file that is then renamed over the old one, so a failure never
+// leaves half a file. When the file cannot be written the user is told, the
+// old file and the values in memory stay as they are, and the result is false.
+bool SaveSettings(Game& g);
+
+// Reads the settings file, then sets the menu check marks and the state
+// derived from the options. Every item is checked for its type and range
+// before any value changes. An older, shorter file is moved aside to
+// draq.in_ and written anew; any other fault brings the corrupt-file
+// question: Yes rebuilds the file with the first-run questions, No ends the
+// program (ProgramEnded is set and the result is false).
+bool LoadSettings(Game& g);
+
+// Sets the menu check marks and the state that follows from the settings in
+// memory (the sides, the part score, the rubbers caption), as LoadSettings
+// does once it has read the file.
+void ApplySettings(Game& g);
+
+// The first-run setup: every setting of the file takes its default, the
+// user picks the tutor or the game set, and the file is written. False when
+// the file could not be written (the user has been told).
+bool DefaultSettings(Game& g);

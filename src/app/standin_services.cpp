@@ -1,0 +1,49 @@
+// Stand-ins for services that the main window calls and other subsystems
+// build: each does the least that serves until its subsystem lands.
+#include "app/standin_services.h"
+
+#include "bidding/bidding.h"
+#include "core/game.h"
+
+// Stands in until the table core's hand table lands.
+void NextCardBack(Game& g) {
+  ++g.CardBackDesign;
+  if (g.CardBackDesign > 65) g.CardBackDesign = 53;
+  g.FormTheHands.cards[0].Pic = {Picture::Kind::Back, g.CardBackDesign};
+}
+
+// Stands in until the table core's continue-window layouts land.
+void SetContinueMode(Game& g, int mode) {
+  if (mode == 0) g.FormContinue.Visible = false;
+}
+
+// Stand in until the table core's CBF files land: the marker alone, no file.
+void SaveLastHand(Game& g) { g.SavedHandMarker = "RestartFromCBF"; }
+void LoadLastHand(Game&) {}
+
+// Stands in until the walk-through lands.
+void RunWalkThrough(Game&) {}
+
+// Stand in until the side windows land; their loaded flags stay off until then.
+void UnloadWhyWindow(Game& g) {
+  g.FormWhy.Loaded = false;
+  g.WhyWindowLoaded = false;
+}
+void RequestUnloadAllBidsWindow(Game& g) {
+  if (g.MDIDRAQ.MenuBidsUp.Checked || g.Auction.AuctionRunning) return;
+  g.FormAllBidsTable.Loaded = false;
+  g.AllBidsWindowLoaded = false;
+}
+void RequestUnloadCardsPlayedWindow(Game& g) {
+  if (g.MDIDRAQ.MenuCardsPlayedUp.Checked) return;
+  g.FormCardsPlayed.Loaded = false;
+  g.CardsPlayedWindowLoaded = false;
+}
+void RequestUnloadScorePad(Game& g) {
+  if (g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored) return;
+  g.FormScore.Loaded = false;
+  g.ScorePadLoaded = false;
+}
+
+// Stands in until the bidding engine's auction queries land.
+int LastBidOf(const Game&, int) { return -1; }

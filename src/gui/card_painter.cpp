@@ -1,0 +1,153 @@
+#include "gui/card_painter.h"
+
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+
+namespace {
+
+// Decks tried for the faces, best first.
+const char* const kFaceDecks[] = {"svg-standard", "svg-xskat-french", "svg-oxygen-white",
+                                  "svg-nicu-white", "svg-jolly-royal"};
+
+// The deck whose back is each design, 53 to 65.
+const char* const kBackDecks[] = {
+    "svg-oxygen-white", "svg-nicu-ornamental", "svg-oxygen",   "svg-oxygen-air",
+    "svg-standard",     "svg-nicu-white",      "svg-jolly-royal", "svg-gm-paris",
+    "svg-konqi-modern", "svg-penguins",        "svg-tigullio-international",
+    "svg-xskat-french", "svg-xskat-german"};
+static_assert(std::size(kBackDecks) == CardPainter::kLastBack - CardPainter::kFirstBack + 1);
+
+const char* const kSuitNames[] = {"club", "diamond", "heart", "spade"};
+
+// The element of a face in the decks: "1_club" (ace) .. "10_club",
+// "jack_club", "queen_club", "king_club".
+QString FaceElement(int faceIndex) {
+  const QString suit = kSuitNames[faceIndex % 4];
+  const int rank = faceIndex / 4;  // 0 the ace, 1 the deuce .. 12 the king
+  if (rank == 0) return "1_" + suit;
+  const int value = rank + 1;
+  if (value <= 10) return QString::number(value) + "_" + suit;
+  static const char* const court[] = {"jack", "queen", "king"};
+  return QString(court[value - 11]) + "_" + suit;
+}
+
+bool HasAllFaces(QSvgRenderer& deck) {
+  if (!deck.isValid()) return false;
+  for (int f = 0; f < 52; ++f)
+    if (!deck.elementExists(FaceElement(f))) return false;
+  return deck.elementExists("back");
+}
+
+}  // namespace
+
+QStringList CardPainter::DefaultDeckFolders() {
+  QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                  "carddecks", QStandardPaths::LocateDirectory);
+  if (!folders.contains("/usr/share/carddecks")) folders << "/usr/share/carddecks";
+  return folders;
+}
+
+CardPainter::CardPainter(QStringList deckFolders) : deckFolders_(std::move(deckFolders)) {}
+CardPainter::~CardPainter() = default;
+
+QSvgRenderer* CardPainter::Deck(const QString& deckFolder) const {
+  auto found = decks_.find(deckFolder);
+  if (found != decks_.end()) return found->second.get();
+  std::unique_ptr<QSvgRenderer> deck;
+  for (const QString& root : deckFolders_) {
+    const QDir dir(QDir(root).filePath(deckFolder));
+    const QStringList files = dir.entryList({"*.svgz", "*.svg"}, QDir::Files);
+    if (files.isEmpty()) continue;
+    deck = std::make_unique<QSvgRenderer>(dir.filePath(files.first()));
+    if (deck->isValid()) break;
+    deck.reset();
+  }
+  QSvgRenderer* result = deck.get();
+  decks_[deckFolder] = std::move(deck);
+  return result;
+}
+
+bool CardPainter::Load() {
+  faces_ = nullptr;
+  for (const char* name : kFaceDecks) {
+    QSvgRenderer* deck = Deck(name);
+    if (deck && HasAllFaces(*deck)) {
+      faces_ = deck;
+      break;
+    }
+  }
+  return Loaded();
+}
+
+QImage CardPainter::Render(QSvgRenderer* deck, const QString& element, QSize size,
+                           QSizeF part) const {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (!deck || size.isEmpty()) return image;
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Draw the whole card so that `part` of its natural size fills the image.
+  const double sx = size.width() / part.width();
+  const double sy = size.height() / part.height();
+  deck->render(&painter, element,
+               QRectF(0, 0, kNaturalSize.width() * sx, kNaturalSize.height() * sy));
+  return image;
+}
+
+QImage CardPainter::Face(int faceIndex, QSize size) const {
+  if (faceIndex < 0 || faceIndex > 51) return {};
+  return Render(faces_, FaceElement(faceIndex), size, kNaturalSize);
+}
+
+QImage CardPainter::Corner(int faceIndex, QSize size) const {
+  if (faceIndex < 0 || faceIndex > 51) return {};
+  return Render(faces_, FaceElement(faceIndex), size, kCornerSize);
+}
+
+QImage CardPainter::Back(int design, QSize size) const {
+  if (design < kFirstBack || design > kLastBack) return {};
+  QSvgRenderer* deck = Deck(kBackDecks[design - kFirstBack]);
+  if (!deck || !deck->elementExists("back")) deck = faces_;
+  return Render(deck, "back", size, kNaturalSize);
+}
+
+QImage CardPainter::Symbol(int strain, QSize size) const {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (strain < 1 || strain > 5 || size.isEmpty()) return image;
+  static const char16_t glyphs[] = {u'\u2663', u'\u2666', u'\u2665', u'\u2660', u'N'};
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont font;
+  font.setBold(true);
+  font.setPixelSize(size.height() * 3 / 4);
+  painter.setFont(font);
+  painter.setPen(strain == 2 || strain == 3 ? Qt::red : Qt::black);
+  painter.drawText(image.rect(), Qt::AlignCenter, QString(QChar(glyphs[strain - 1])));
+  return image;
+}
+
+QPixmap CardPainter::Draw(const Picture& picture, QSize size) {
+  if (picture.kind == Picture::Kind::None || size.isEmpty()) return {};
+  const QString key = QString("%1/%2/%3x%4")
+                          .arg(static_cast<int>(picture.kind))
+                          .arg(picture.index)
+                          .arg(size.width())
+                          .arg(size.height());
+  auto found = drawn_.find(key);
+  if (found != drawn_.end()) return *found;
+  QImage image;
+  switch (picture.kind) {
+    case Picture::Kind::Face: image = Face(picture.index, size); break;
+    case Picture::Kind::Corner: image = Corner(picture.index, size); break;
+    case Picture::Kind::Back: image = Back(picture.index, size); break;
+    case Picture::Kind::Symbol: image = Symbol(picture.index, size); break;
+    case Picture::Kind::None: break;
+  }
+  QPixmap pixmap = QPixmap::fromImage(image);
+  drawn_.insert(key, pixmap);
+  return pixmap;
+}

@@ -1,0 +1,107 @@
+#include "gui/model_view.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
+#include <numeric>
+
+#include "gui/card_painter.h"
+
+QColor ColorOf(long rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit pressed();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void ApplyGeometry(QWidget* widget, const Control& c) {
+  const QRect wanted(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
+  if (widget->geometry() != wanted) widget->setGeometry(wanted);
+}
+
+void ApplyPointer(QWidget* widget, Pointer pointer) {
+  switch (pointer) {
+    case Pointer::Default: widget->unsetCursor(); break;
+    case Pointer::Arrow: widget->setCursor(Qt::ArrowCursor); break;
+    case Pointer::NoDrop: widget->setCursor(Qt::ForbiddenCursor); break;
+  }
+}
+
+ControlMirror::ControlMirror(QWidget* widget, const Control& control, Kind kind,
+                             Qt::Alignment alignment)
+    : widget_(widget), control_(&control), kind_(kind) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) label->setAlignment(alignment);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(alignment);
+}
+
+void ControlMirror::Sync(CardPainter& painter) {
+  const Control& c = *control_;
+  if (shown_ && *shown_ == c) return;
+  const bool first = !shown_;
+  const Control old = first ? Control{} : *shown_;
+  const bool resized = first || c.Width != old.Width || c.Height != old.Height;
+
+  if (first || c.Left != old.Left || c.Top != old.Top || resized) ApplyGeometry(widget_, c);
+  if (first || c.Enabled != old.Enabled) widget_->setEnabled(c.Enabled);
+  if (first || c.MousePointer != old.MousePointer) ApplyPointer(widget_, c.MousePointer);
+
+  if (first || c.BackColor != old.BackColor || c.ForeColor != old.ForeColor) {
+    QPalette palette = widget_->palette();
+    if (c.BackColor >= 0) {
+      palette.setColor(QPalette::Window, ColorOf(c.BackColor));
+      palette.setColor(QPalette::Base, ColorOf(c.BackColor));
+      palette.setColor(QPalette::Button, ColorOf(c.BackColor));
+    }
+    if (c.ForeColor >= 0) {
+      palette.setColor(QPalette::WindowText, ColorOf(c.ForeColor));
+      palette.setColor(QPalette::Text, ColorOf(c.ForeColor));
+      palette.setColor(QPalette::ButtonText, ColorOf(c.ForeColor));
+    }
+    widget_->setPalette(palette);
+    // Labels without a colour of their own are transparent.
+    if (kind_ == Kind::Label) widget_->setAutoFillBackground(c.BackColor >= 0);
+  }
+
+  if (first || c.FontSize != old.FontSize || c.FontBold != old.FontBold) {
+    QFont font = widget_->font();
+    if (c.FontSize > 0) font.setPointSizeF(c.FontSize);
+    font.setBold(c.FontBold);
+    widget_->setFont(font);
+  }
+
+  if (first || c.Caption != old.Caption) {
+    const QString text = QString::fromStdString(c.Caption);
+    if (auto* label = qobject_cast<QLabel*>(widget_); label && kind_ == Kind::Label)
+      label->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) button->setText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->setText(text);
+  }
+
+  if (kind_ == Kind::Image && (first || c.Pic != old.Pic || c.Stretch != old.Stretch || resized)) {
+    auto* label = static_cast<QLabel*>(widget_);
+    const QSize size = c.Stretch ? QSize(Px(c.Width), Px(c.Height)) : CardPainter::kNaturalSize;
+    label->setPixmap(painter.Draw(c.Pic, size));
+  }
+
+  if (first || c.Visible != old.Visible) widget_->setVisible(c.Visible);
+  if (c.HasFocus && (first || !old.HasFocus)) widget_->setFocus();
+  shown_ = c;
+}
+
+void Restack(const std::vector<ControlMirror*>& siblings, std::vector<int>& shownOrder) {
+  std::vector<int> order(siblings.size());
+  for (std::size_t i = 0; i < siblings.size(); ++i) order[i] = siblings[i]->control().ZOrder;
+  if (order == shownOrder) return;
+  shownOrder = order;
+  std::vector<std::size_t> byZ(siblings.size());
+  std::iota(byZ.begin(), byZ.end(), 0);
+  std::stable_sort(byZ.begin(), byZ.end(),
+                   [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
+  for (std::size_t i : byZ) siblings[i]->widget()->raise();
+}

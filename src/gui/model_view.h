@@ -1,0 +1,87 @@
+// Every window of the program is a model and a thin Qt view.
+//
+// The model is a plain struct of the engine (FormTheHandsModel, MDIDRAQModel,
+// ...): it holds everything a person can see of the window -- each control's
+// caption, place and size in twips, visibility, colours, picture, check mark
+// -- and the window's event handlers. Engine code reads and writes the model
+// as it would the toolkit's controls, so a whole hand runs without a display.
+//
+// The view (a ModelView) owns the Qt widgets and does two things only:
+//
+//   Sync()   makes the widgets show what the model holds. QtPlatform calls it
+//            for every view before it lets Qt dispatch events (the body of
+//            every wait) and before a message box opens, so the screen
+//            follows the model.
+//   forward  connects each widget's events to the model's handler with the
+//            game: a click on card image 7 calls FormTheHands.Cards_Click(g, 7).
+//            The handler changes the model; the next Sync shows the change.
+//
+// A view decides nothing and keeps no game state. Where the user changes
+// something that Qt owns (a window resized or moved), the view writes the
+// new value into the model and then calls the model's handler.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <optional>
+
+#include "core/controls.h"
+
+struct Game;
+class CardPainter;
+
+class ModelView {
+ public:
+  explicit ModelView(Game& g) : g_(g) {}
+  virtual ~ModelView() = default;
+  virtual void Sync() = 0;
+
+ protected:
+  Game& g_;
+};
+
+// Twips and pixels (the usual display has 15 twips to the pixel).
+inline int Px(int twips) { return twips / kTwipsPerPixel; }
+inline int Twips(int pixels) { return pixels * kTwipsPerPixel; }
+// An RGB number of the models (red in the low byte) as a Qt colour.
+QColor ColorOf(long rgb);
+
+// An image or label that reports a press and a click (press and release).
+class ClickableLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void pressed();
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// One widget that mirrors one control of a model: each Sync applies what
+// changed in the control since the last one.
+class ControlMirror {
+ public:
+  enum class Kind { Label, Button, Image, TextBox };
+  ControlMirror(QWidget* widget, const Control& control, Kind kind,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+  void Sync(CardPainter& painter);
+  QWidget* widget() const { return widget_; }
+  const Control& control() const { return *control_; }
+
+ private:
+  QWidget* widget_;
+  const Control* control_;
+  Kind kind_;
+  std::optional<Control> shown_;
+};
+
+// Applies a place and size in twips, a visibility and a pointer.
+void ApplyGeometry(QWidget* widget, const Control& control);
+void ApplyPointer(QWidget* widget, Pointer pointer);
+// Restacks sibling widgets by the ZOrder of their controls (equal values keep
+// the order of the list), when any of them changed.
+void Restack(const std::vector<ControlMirror*>& siblings, std::vector<int>& shownOrder);

@@ -1,0 +1,52 @@
+// The platform of the real program: Qt's event loop, message and input
+// boxes, the colour chooser, the desktop shell, the clock and the card
+// pictures.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <vector>
+
+#include "platform/platform.h"
+
+class CardPainter;
+class ModelView;
+
+class QtPlatform : public Platform {
+ public:
+  // How often a waiting program wakes up, so that timed pauses end on time.
+  static constexpr int kTickMilliseconds = 10;
+
+  explicit QtPlatform(CardPainter& painter);
+
+  // The views that DispatchEvents brings in line with their models, in order.
+  void AddView(ModelView* view);
+  void RemoveView(ModelView* view);
+  void SyncViews();
+  // The parent of the message boxes.
+  void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
+  // Syncs the views, then runs the Qt events that are due, blocking until
+  // one arrives or the next tick: a waiting program uses no CPU.
+  void DispatchEvents(Game& g) override;
+  MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                       const std::string& title, int defaultButton) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText) override;
+  bool ChooseColor(long& rgb) override;
+  bool OpenDocument(const std::string& path) override;
+  double MonotonicSeconds() override;
+  double SecondsSinceMidnight() override;
+  std::string AppFolder() override;
+  bool CardPicturesAvailable() override;
+
+ private:
+  QWidget* parentWidget() const;
+
+  CardPainter& painter_;
+  std::vector<ModelView*> views_;
+  QWidget* mainWindow_ = nullptr;
+  QTimer tick_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};

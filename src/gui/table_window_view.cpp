@@ -1,0 +1,80 @@
+#include "gui/table_window_view.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/game.h"
+
+using Kind = ControlMirror::Kind;
+
+TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
+    : QWidget(parent), ModelView(g), painter_(painter) {
+  FormTheHandsModel& t = g.FormTheHands;
+  setAutoFillBackground(true);
+
+  for (int i = t.cards.lo; i <= t.cards.hi; ++i) {
+    auto* image = new ClickableLabel(this);
+    Mirror(image, t.cards[i], Kind::Image);
+    connect(image, &ClickableLabel::clicked, this, [this, i] {
+      g_.FormTheHands.Cards_Click(g_, i);
+    });
+  }
+  for (const Control& pile : t.PicTricksTaken) PassiveLabel(pile, Kind::Image);
+  for (const Control& symbol : t.PictureofBid) PassiveLabel(symbol, Kind::Image);
+  for (const Control& letters : t.LabelTextofBid) PassiveLabel(letters, Kind::Label);
+  for (const Control& direction : t.LabelDirection) PassiveLabel(direction, Kind::Label);
+  PassiveLabel(t.LabelLevel, Kind::Label, Qt::AlignRight | Qt::AlignVCenter);
+  PassiveLabel(t.LabelSuit, Kind::Label);
+  PassiveLabel(t.LabelDoubled, Kind::Label, Qt::AlignRight | Qt::AlignVCenter);
+  PassiveLabel(t.LabelVulnerable, Kind::Label);
+
+  auto* number = new QLineEdit(this);
+  number->setReadOnly(true);
+  Mirror(number, t.TxtGameNumber, Kind::TextBox);
+  connect(number, &QLineEdit::textChanged, this, [this] { g_.FormTheHands.Form_Click(g_); });
+
+  const std::pair<const Control*, void (FormTheHandsModel::*)(Game&)> buttons[] = {
+      {&t.ComRewind, &FormTheHandsModel::ComRewind_Click},
+      {&t.CommandProblem, &FormTheHandsModel::CommandProblem_Click},
+      {&t.ComReviewLastTrick, &FormTheHandsModel::ComReviewLastTrick_Click}};
+  for (const auto& [control, handler] : buttons) {
+    auto* button = new QPushButton(this);
+    Mirror(button, *control, Kind::Button);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler = handler] { (g_.FormTheHands.*handler)(g_); });
+  }
+}
+
+ControlMirror& TableWindowView::Mirror(QWidget* widget, const Control& control, Kind kind,
+                                       Qt::Alignment alignment) {
+  return mirrors_.emplace_back(widget, control, kind, alignment);
+}
+
+ClickableLabel* TableWindowView::PassiveLabel(const Control& control, Kind kind,
+                                              Qt::Alignment alignment) {
+  auto* label = new ClickableLabel(this);
+  Mirror(label, control, kind, alignment);
+  connect(label, &ClickableLabel::clicked, this, [this] { g_.FormTheHands.Form_Click(g_); });
+  return label;
+}
+
+void TableWindowView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  g_.FormTheHands.Form_Click(g_);
+}
+
+void TableWindowView::Sync() {
+  const FormTheHandsModel& t = g_.FormTheHands;
+  if (t.BackColor != shownBackColor_) {
+    shownBackColor_ = t.BackColor;
+    QPalette p = palette();
+    if (t.BackColor >= 0) p.setColor(QPalette::Window, ColorOf(t.BackColor));
+    setPalette(p);
+  }
+  if (t.MousePointer != shownPointer_) ApplyPointer(this, shownPointer_ = t.MousePointer);
+  for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
+  std::vector<ControlMirror*> siblings;
+  for (ControlMirror& mirror : mirrors_) siblings.push_back(&mirror);
+  Restack(siblings, shownOrder_);
+}

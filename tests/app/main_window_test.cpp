@@ -1,0 +1,297 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "core/wait.h"
+#include "settings_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMonitor = "Do you have a 14'' monitor?";
+const char* const kDefaults = "Would you like to just use the default settings?";
+const char* const kTutor = "Yes, as a tutor. No, as a game.";
+const char* const kWalkThrough =
+    "Yes, walk me through of the features in this Program.\r\nNo, Not this time.  \r\n"
+    "Cancel, do not ask again";
+const char* const kSavedHand =
+    "You have a saved hand. \r\nYes I want to play it. \r\nNo just erase it.";
+const char* const kSaveHand = "Would you like to save the hand in progress?";
+const char* const kQuit = "You do want to quit, don't you?";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0, end;
+  while ((end = text.find("\r\n", begin)) != std::string::npos) {
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(StartUp, AFirstStartAsksTheFirstRunQuestionsAndWritesTheDefaults) {
+  struct Case {
+    const char* path;
+    std::vector<MsgAnswer> answers;  // monitor, defaults, tutor, walk-through
+    std::vector<std::pair<int, std::string>> changedLines;
+  } cases[] = {
+      {"game", {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::No}, {}},
+      {"tutor, small monitor",
+       {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No},
+       {{6, "#TRUE#,#TRUE#"},
+        {10, "0,#FALSE#,#TRUE#"},
+        {11, "#TRUE#,#TRUE#,#FALSE#,#FALSE#"},
+        {13, "#TRUE#,#FALSE#,6"},
+        {19, "#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#"},
+        {20, "#TRUE#,#TRUE#"}}},
+  };
+  for (const Case& c : cases) {
+    SettingsGame t;
+    t.platform.answers.assign(c.answers.begin(), c.answers.end());
+    t.g.MDIDRAQ.Load(t.g);
+
+    std::vector<std::string> expected = GameDefaultLines();
+    for (const auto& [line, text] : c.changedLines) expected[line - 1] = text;
+    EXPECT_EQ(Lines(ReadText(t.ini())), expected) << c.path;
+    EXPECT_EQ(t.platform.messages(),
+              (std::vector<std::string>{kMonitor, kDefaults, kTutor, kWalkThrough}))
+        << c.path;
+    const Game& g = t.g;
+    EXPECT_TRUE(g.MainWindowLoaded);
+    EXPECT_TRUE(g.MDIDRAQ.Visible);
+    EXPECT_TRUE(g.TableWindowLoaded);
+    EXPECT_TRUE(g.FormTheHands.Visible);
+    EXPECT_TRUE(g.FormTheHands.cards[0].Visible);
+    EXPECT_EQ(g.FormTheHands.cards[0].Pic, (Picture{Picture::Kind::Back, 57}));
+    EXPECT_EQ(g.CardBackDesign, 57);
+    EXPECT_EQ(g.MDIDRAQ.BackColor, 16711680);
+    EXPECT_EQ(g.MDIDRAQ.MenuWhy.Checked, g.Options.ShowReasons);
+  }
+}
+
+TEST(StartUp, WithoutCardPicturesTheProgramSaysSoAndEnds) {
+  SettingsGame t;
+  t.platform.cardPictures = false;
+  t.g.MDIDRAQ.Load(t.g);
+  ASSERT_EQ(t.platform.shown.size(), 1u);
+  const auto& box = t.platform.shown[0];
+  EXPECT_NE(box.text.find("card deck package kdegames-card-data-kf5"), std::string::npos);
+  EXPECT_EQ(box.buttons, MsgButtons::OK);
+  EXPECT_EQ(box.icon, MsgIcon::Critical);
+  EXPECT_EQ(box.title, "");
+  EXPECT_TRUE(t.g.ProgramEnded);
+  EXPECT_FALSE(t.g.MDIDRAQ.Visible);
+  EXPECT_FALSE(fs::exists(t.ini()));
+}
+
+TEST(StartUp, TheWalkThroughOfferComesAgainAfterNoButNeverAfterCancel) {
+  for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Cancel}) {
+    SettingsGame t;
+    WriteText(t.ini(), FileOf(GameDefaultLines()));
+    t.platform.answers = {answer, MsgAnswer::Yes};  // the offer, then Yes to quitting
+    t.g.MDIDRAQ.Load(t.g);
+    t.g.MDIDRAQ.MenuExit_Click(t.g);
+
+    ScriptedPlatform next(t.folder.str());
+    Game g(next);
+    g.MDIDRAQ.Load(g);
+    EXPECT_EQ(next.messages().size(), answer == MsgAnswer::No ? 1u : 0u);
+  }
+}
+
+TEST(StartUp, TheSavedHandIsOfferedAfterTheWalkThroughAndNoDropsTheOffer) {
+  SettingsGame t;
+  std::vector<std::string> lines = GameDefaultLines();
+  lines[1] = R"(0,0,0,0,"RestartFromCBF")";
+  WriteText(t.ini(), FileOf(lines));
+  WriteText(t.folder.path() / "LastHand.cbf", "a hand\r\n");
+  t.platform.answers = {MsgAnswer::No, MsgAnswer::No};
+  t.g.MDIDRAQ.Load(t.g);
+  EXPECT_EQ(t.platform.messages(), (std::vector<std::string>{kWalkThrough, kSavedHand}));
+  EXPECT_EQ(t.g.SavedHandMarker, "");
+  EXPECT_TRUE(fs::exists(t.folder.path() / "LastHand.cbf"));
+}
+
+TEST(StartUp, AHumanSeatOfNoneBecomesSouth) {
+  SettingsGame t;
+  std::vector<std::string> lines = GameDefaultLines();
+  lines[11] = "0,0,#FALSE#";
+  lines[12] = "#FALSE#,#FALSE#,7";
+  WriteText(t.ini(), FileOf(lines));
+  ASSERT_TRUE(LoadSettings(t.g));
+  EXPECT_EQ(t.g.Table.HumanSeat, 0);
+  EXPECT_EQ(t.g.OurSide, 2);
+  t.g.MDIDRAQ.Load(t.g);
+  EXPECT_EQ(t.g.Table.HumanSeat, 1);
+  EXPECT_EQ(t.g.OurSide, 1);
+  EXPECT_EQ(t.g.TheirSide, 2);
+}
+
+TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
+  enum Hand { None, Auction, Play };
+  struct Case {
+    const char* what;
+    Hand hand;
+    MsgAnswer answer;
+    const char* question;
+    bool closes;
+    const char* marker;
+  } cases[] = {
+      {"no hand, Yes", None, MsgAnswer::Yes, kQuit, true, ""},
+      {"no hand, No", None, MsgAnswer::No, kQuit, false, ""},
+      {"auction, Yes", Auction, MsgAnswer::Yes, kSaveHand, true, "RestartFromCBF"},
+      {"auction, No", Auction, MsgAnswer::No, kSaveHand, true, ""},
+      {"play, Cancel", Play, MsgAnswer::Cancel, kSaveHand, false, ""},
+  };
+  for (const Case& c : cases) {
+    SettingsGame t;
+    Game& g = t.g;
+    WriteText(t.ini(), FileOf(GameDefaultLines()));
+    t.platform.answers = {MsgAnswer::No};  // the walk-through offer
+    g.MDIDRAQ.Load(g);
+    fs::remove(t.ini());
+    g.SavedHandMarker = "RestartFromCBF";  // a marker from the last run is always dropped
+    g.Auction.AuctionRunning = c.hand == Auction;
+    g.Play.PlayRunning = c.hand == Play;
+    t.platform.shown.clear();
+    t.platform.answers = {c.answer};
+
+    g.MDIDRAQ.MenuExit_Click(g);
+
+    EXPECT_EQ(t.platform.messages(), std::vector<std::string>{c.question}) << c.what;
+    EXPECT_EQ(g.MDIDRAQ.CloseApproved, c.closes) << c.what;
+    EXPECT_EQ(g.Quitting, c.closes) << c.what;
+    EXPECT_EQ(g.ExitingProgram, c.closes) << c.what;
+    EXPECT_EQ(g.HandAborted, c.closes && c.hand != None) << c.what;
+    ASSERT_TRUE(fs::exists(t.ini())) << c.what;
+    EXPECT_EQ(Lines(ReadText(t.ini()))[1], std::string(R"(0,0,0,0,")") + c.marker + "\"")
+        << c.what;
+  }
+}
+
+TEST(Closing, ACloseFromInsideAWaitEndsTheWaitAndAsksOnce) {
+  SettingsGame t;
+  Game& g = t.g;
+  WriteText(t.ini(), FileOf(GameDefaultLines()));
+  t.platform.answers = {MsgAnswer::No};
+  g.MDIDRAQ.Load(g);
+  g.Play.PlayRunning = true;
+  t.platform.shown.clear();
+  t.platform.answers = {MsgAnswer::Yes};
+  t.platform.onDispatch = [](Game& g) { g.MDIDRAQ.RequestClose(g); };
+
+  WaitForUser(g, "the user's card");
+
+  EXPECT_TRUE(g.Quitting);
+  EXPECT_TRUE(g.HandAborted);
+  EXPECT_TRUE(g.Table.WaitingForUser);  // ended by the close, not by an answer
+  EXPECT_EQ(t.platform.messages(), std::vector<std::string>{kSaveHand});
+  g.MDIDRAQ.RequestClose(g);  // the window closing afterwards asks nothing more
+  EXPECT_EQ(t.platform.messages().size(), 1u);
+}
+
+TEST(Waits, AWaitTheScriptNeverEndsFailsAndNamesTheWait) {
+  TestGame t;
+  t.platform.maxDispatchesPerWait = 50;
+  try {
+    WaitForUser(t.g, "the bidding box");
+    FAIL() << "the wait did not fail";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("'the bidding box'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(t.platform.dispatches(), 51);
+}
+
+TEST(Frame, ResizeKeepsTheNormalWindowAtItsMinimumSize) {
+  struct Case {
+    int state, width, height;
+    int wantWidth, wantHeight, wantState;
+  } cases[] = {
+      {0, 3000, 3000, 5500, 4850, 0},
+      {0, 9000, 4000, 9000, 4850, 0},
+      {2, 3000, 3000, 3000, 3000, 2},
+      {1, 3000, 3000, 3000, 3000, 2},  // minimised: the state kept is the last other one
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    MDIDRAQModel& m = t.g.MDIDRAQ;
+    m.WindowState = c.state;
+    m.Width = c.width;
+    m.Height = c.height;
+    m.Resize(t.g);
+    EXPECT_EQ(m.Width, c.wantWidth);
+    EXPECT_EQ(m.Height, c.wantHeight);
+    EXPECT_EQ(t.g.MainWindowState, c.wantState);
+    EXPECT_TRUE(t.g.TableWindowLoaded);  // the first resize loads the table window
+  }
+}
+
+TEST(Frame, ActivateShowsTheDeckOnlyBetweenHands) {
+  for (bool auction : {false, true}) {
+    TestGame t;
+    t.g.FormTheHands.cards[0].Visible = false;
+    t.g.Auction.AuctionRunning = auction;
+    t.g.MDIDRAQ.Activate(t.g);
+    EXPECT_EQ(t.g.FormTheHands.cards[0].Visible, !auction);
+  }
+}
+
+TEST(LayoutItems, FacesAndSmallMonitorToggleTheirMarkAndOption) {
+  TestGame t;
+  Game& g = t.g;
+  g.MDIDRAQ.Resize(g);
+  MDIDRAQModel& m = g.MDIDRAQ;
+  for (bool expected : {true, false}) {
+    m.ClickMenu(g, m.MenuFaces);
+    EXPECT_EQ(m.MenuFaces.Checked, expected);
+    EXPECT_EQ(g.Options.Faces, expected);
+    m.ClickMenu(g, m.MenuSmallMonitor);
+    EXPECT_EQ(m.MenuSmallMonitor.Checked, expected);
+    EXPECT_EQ(g.Options.SmallMonitor, expected);
+  }
+}
+
+TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
+  SettingsGame t;
+  Game& g = t.g;
+  WriteText(t.ini(), FileOf(GameDefaultLines()));
+  t.platform.answers = {MsgAnswer::No};
+  g.MDIDRAQ.Load(g);
+
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);  // cancelled
+  EXPECT_EQ(t.platform.colourOffered, 0);                    // black the first time
+  EXPECT_EQ(g.TableBackColor, 16711680);
+  EXPECT_EQ(ReadText(t.ini()), FileOf(GameDefaultLines()));
+
+  t.platform.colourToChoose = 0x008000;
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);
+  EXPECT_EQ(g.TableBackColor, 0x008000);
+  EXPECT_EQ(g.MDIDRAQ.BackColor, 0x008000);
+  EXPECT_EQ(g.FormTheHands.BackColor, 0x008000);
+  EXPECT_EQ(g.FormTheHands.LabelSuit.BackColor, 0x008000);
+  EXPECT_EQ(Lines(ReadText(t.ini()))[3], "25,0,25,50,32768");
+
+  t.platform.colourToChoose = -1;
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);
+  EXPECT_EQ(t.platform.colourOffered, 0x008000);  // the colour it last returned
+}
+
+TEST(StartUp, AFirstStartWhereNoFileCanBeWrittenAsksOnceAndGoesOn) {
+  SettingsGame t;
+  fs::create_directory(t.folder.path() / "draq.ini.new");
+  t.platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::OK,
+                        MsgAnswer::No};
+  t.g.MDIDRAQ.Load(t.g);
+  const std::vector<std::string> shown = t.platform.messages();
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[0], kMonitor);
+  EXPECT_EQ(shown[2], kTutor);
+  EXPECT_NE(shown[3].find("could not be saved"), std::string::npos);
+  EXPECT_EQ(shown[4], kWalkThrough);
+  EXPECT_TRUE(t.g.MDIDRAQ.MenuWhy.Checked);  // the tutor set is in effect
+  EXPECT_TRUE(t.g.MainWindowLoaded);
+}
