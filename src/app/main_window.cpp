@@ -9,6 +9,7 @@
 #include "app/standin_services.h"
 #include "bidding/bidding.h"
 #include "core/game.h"
+#include "core/saved_hand.h"
 
 namespace fs = std::filesystem;
 

@@ -17,10 +17,6 @@ void SetContinueMode(Game& g, int mode) {
   if (mode == 0) g.FormContinue.Visible = false;
 }
 
-// Stand in until the table core's CBF files land: the marker alone, no file.
-void SaveLastHand(Game& g) { g.SavedHandMarker = "RestartFromCBF"; }
-void LoadLastHand(Game&) {}
-
 // Stands in until the walk-through lands.
 void RunWalkThrough(Game&) {}
 
@@ -38,11 +34,6 @@ void RequestUnloadCardsPlayedWindow(Game& g) {
   if (g.MDIDRAQ.MenuCardsPlayedUp.Checked) return;
   g.FormCardsPlayed.Loaded = false;
   g.CardsPlayedWindowLoaded = false;
-}
-void RequestUnloadScorePad(Game& g) {
-  if (g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored) return;
-  g.FormScore.Loaded = false;
-  g.ScorePadLoaded = false;
 }
 
 // Stands in until the bidding engine's auction queries land.

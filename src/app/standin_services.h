@@ -10,9 +10,6 @@ struct Game;
 void NextCardBack(Game& g);
 // Table core: the layout of the continue window (0 hides it).
 void SetContinueMode(Game& g, int mode);
-// Table core: the saved hand in progress, LastHand.cbf.
-void SaveLastHand(Game& g);
-void LoadLastHand(Game& g);
 // Walk-through: shows the current step and returns.
 void RunWalkThrough(Game& g);
 // Side windows: a request to unload, which each window refuses while it is
@@ -20,4 +17,3 @@ void RunWalkThrough(Game& g);
 void UnloadWhyWindow(Game& g);
 void RequestUnloadAllBidsWindow(Game& g);
 void RequestUnloadCardsPlayedWindow(Game& g);
-void RequestUnloadScorePad(Game& g);

@@ -7,8 +7,7 @@
 
 // The continue window's layouts and the walk-through belong to the hand
 // cycle and to the main window.
-void SetContinueMode(Game& g, int mode);
-void RunWalkThrough(Game& g);
+#include "app/standin_services.h"
 
 namespace {
 // Pad places in twips.
@@ -134,6 +133,10 @@ void FormScoreModel::Form_Unload(Game& g) {
   Loaded = false;
   Visible = false;
   g.ScorePadLoaded = false;
+}
+
+void RequestUnloadScorePad(Game& g) {
+  if (!g.FormScore.Form_QueryUnload(g)) g.FormScore.Form_Unload(g);
 }
 
 void FormScoreModel::WipeOutScore(Game& g) {

@@ -39,5 +39,9 @@ struct FormScoreModel : WindowFrame {
   void Show(Game& g);
 };
 
+// A request to unload the pad (a click on the main window): the pad stays
+// while "&Score" is marked or a hand is being scored.
+void RequestUnloadScorePad(Game& g);
+
 // The label of a game below the line.
 constexpr int GameLabelIndex(int side, int game) { return side + 2 * (game - 1); }
