@@ -35,6 +35,3 @@ void RequestUnloadCardsPlayedWindow(Game& g) {
   g.FormCardsPlayed.Loaded = false;
   g.CardsPlayedWindowLoaded = false;
 }
-
-// Stands in until the bidding engine's auction queries land.
-int LastBidOf(const Game&, int) { return -1; }

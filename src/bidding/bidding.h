@@ -5,6 +5,10 @@
 
 struct Game;
 
+// The bidding engine's own state back to its start for a new hand (the
+// point-count texts). The hand cycle calls it with the other per-hand resets.
+void ResetBiddingState(Game& g);
+
 // Values the four hands of a fresh deal (points, quick tricks, the bidding
 // plan, the point-count texts), from clean profiles.
 void EvaluateHands(Game& g);
@@ -18,8 +22,16 @@ void DefenderBid(Game& g);
 void AdvancerBid(Game& g);
 
 // Reads the meaning of the seat to act's call of this round: narrows its shown
-// point range and writes the meaning text.
+// point range and writes the meaning text. Only the call recorder calls it,
+// once for each call it commits.
 void DeclarePoints(Game& g);
+// The same reading for a call that is only being considered: the user's
+// right-button preview in the bidding box, and every refresh of the reasons
+// window. It reads the human seat's call of this round into HumanBidMeaning
+// and leaves everything else as it was: no shown range, role or meaning of a
+// call already made changes. It does nothing for an undecided cell (-1) or
+// for a seat other than the human seat.
+void PreviewCallMeaning(Game& g);
 
 // Competitive hooks of the call recorder.
 void ConsiderPenaltyDouble(Game& g, int seat);
