@@ -127,6 +127,14 @@ bool IsVulnerable(const ScorePadRecord& pad, int side) {
 
 int DeclaringSideOf(int declaringSideCode) { return declaringSideCode <= 4 ? 1 : 2; }
 
+int SideOfFinalBid(const AuctionRecord& auction, int dealer) {
+  int side = 0;
+  for (int round = 1; round <= 7; ++round)
+    for (int k = 0, seat = dealer; k < 4; ++k, seat = NextSeat(seat))
+      if (IsBid(auction.Calls[round][seat])) side = SideOf(seat);
+  return side;
+}
+
 int AddPoints(int current, int amount) {
   return static_cast<int>(std::min<long>(static_cast<long>(current) + amount, kPadLimit));
 }

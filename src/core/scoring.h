@@ -61,6 +61,9 @@ bool HasWonGame(const ScorePadRecord& pad, int side, int game);
 bool IsVulnerable(const ScorePadRecord& pad, int side);
 // The declaring side from Auction.DeclaringSideCode (4 or less North-South).
 int DeclaringSideOf(int declaringSideCode);
+// The side that made the final bid of the auction, whatever was doubled or
+// passed after it: 1 North-South, 2 East-West, 0 when nobody bid.
+int SideOfFinalBid(const AuctionRecord& auction, int dealer);
 // Adds to a cell of the pad, stopping at kPadLimit.
 int AddPoints(int current, int amount);
 

@@ -160,6 +160,31 @@ TEST(Rubber, GamesVulnerabilityAndTheEnd) {
   EXPECT_EQ(AddPoints(32000, 1000), kPadLimit);
 }
 
+TEST(Rubber, TheSideOfTheFinalBid) {
+  const struct {
+    int dealer;
+    std::vector<int> calls;
+    int side;
+  } cases[] = {
+      {1, {11, 0, 0, 0}, 1},                 // 1C by South, passed out
+      {1, {11, 1, 0, 0, 0}, 1},              // 1C by South doubled: South passes after
+      {1, {11, 1, 2, 0, 0, 0}, 1},           // redoubled
+      {2, {0, 21, 0, 0, 1, 0, 0, 0}, 1},     // West deals; North's 1D doubled by West
+      {4, {31, 0, 0, 1, 0, 0, 0}, 2},        // East's 1H doubled by North
+      {1, {0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    AuctionRecord a;
+    int round = 1, seat = c.dealer;
+    for (int code : c.calls) {
+      a.Calls[round][seat] = code;
+      seat = NextSeat(seat);
+      if (seat == c.dealer) ++round;
+    }
+    EXPECT_EQ(SideOfFinalBid(a, c.dealer), c.side);
+  }
+}
+
 // ---- The pad through UpdateScoreCard.
 
 struct Hand {
