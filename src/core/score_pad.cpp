@@ -91,6 +91,7 @@ FormScoreModel::FormScoreModel() {
 void FormScoreModel::Show(Game& g) {
   if (!Loaded) Form_Load(g);
   Visible = true;
+  BringToFront(g.MDIDRAQ, *this);
 }
 
 void FormScoreModel::Form_Load(Game& g) {
@@ -157,6 +158,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   const int contract = g.Auction.Contract;
   if (!IsValidBidCode(contract)) return;
   g.Table.HandBeingScored = true;
+  // Made visible by the end of the hand: a pad not loaded yet loads first.
+  if (Visible && !Loaded) Show(g);
   ScorePadRecord& pad = g.ScorePad;
   const bool dontScore = g.MDIDRAQ.MenuDontScoreHand.Checked;
   const bool replayed = HandIsReplayed(g);
