@@ -49,6 +49,7 @@ void MDIDRAQModel::BindHandlers() {
   MenuSetBackgroundColor.Click = [this](Game& g) { MenuSetBackgroundColor_Click(g); };
   MenuSmallMonitor.Click = [this](Game& g) { MenuSmallMonitor_Click(g); };
   MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
+  MenuDeal.Click = [](Game& g) { NewGame(g); };
 }
 
 void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {

@@ -19,6 +19,9 @@ struct MDIDRAQModel : WindowFrame {
   // Every item by control name (separators excluded); nullptr when unknown.
   MenuItem* Find(const std::string& name);
 
+  // Plays the cards of the hand once the auction has a contract.
+  void DoneBidding(Game& g);
+
   MenuItem MenuFile, MenuDeal, MenuRestartHand, MenuPickCards, MenuSaveCBF, MenuExit;
   MenuItem MenuLayout, MenuBidsUp, MenuCardsPlayedUp, MenuScoreUp, MenuWhy,
       MenuSetHandArrangement, MenuSetSpeed, MenuSetBackgroundColor, MenuShowCards,

@@ -5,17 +5,6 @@
 #include "bidding/bidding.h"
 #include "core/game.h"
 
-// Stands in until the table core's hand table lands.
-void NextCardBack(Game& g) {
-  ++g.CardBackDesign;
-  if (g.CardBackDesign > 65) g.CardBackDesign = 53;
-  g.FormTheHands.cards[0].Pic = {Picture::Kind::Back, g.CardBackDesign};
-}
-
-// Stands in until the table core's continue-window layouts land.
-void SetContinueMode(Game& g, int mode) {
-  if (mode == 0) g.FormContinue.Visible = false;
-}
 
 // Stands in until the walk-through lands.
 void RunWalkThrough(Game&) {}

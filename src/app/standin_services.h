@@ -4,12 +4,11 @@
 // standin_services.cpp.
 #pragma once
 
+#include "core/hand_cycle.h"   // SetContinueMode
+#include "core/table_hands.h"  // NextCardBack
+
 struct Game;
 
-// Table core: the next card-back design on the deck.
-void NextCardBack(Game& g);
-// Table core: the layout of the continue window (0 hides it).
-void SetContinueMode(Game& g, int mode);
 // Walk-through: shows the current step and returns.
 void RunWalkThrough(Game& g);
 // Side windows: a request to unload, which each window refuses while it is

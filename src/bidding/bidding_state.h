@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "bidding/state_competition.h"
+#include "bidding/state_openings.h"
+#include "bidding/state_rebids.h"
 #include "core/arr.h"
 
 // How one suit of a hand was counted. Every string is a run of lines, each
@@ -26,6 +29,7 @@ struct HandValueTextsRecord {
   friend bool operator==(const HandValueTextsRecord&, const HandValueTextsRecord&) = default;
 };
 
-struct BiddingState {
+// Each group of decision rules keeps its own state in a base of its own.
+struct BiddingState : OpeningsState, RebidsState, CompetitionState {
   Arr<HandValueTextsRecord, 1, 4> HandValueTexts{};  // [seat]
 };

@@ -122,7 +122,12 @@ void CountDistribution(Game& g, int seat, int suit) {
 }
 }  // namespace
 
-void ResetBiddingState(Game& g) { ClearHandValueTexts(g); }
+void ResetBiddingState(Game& g) {
+  ClearHandValueTexts(g);
+  static_cast<OpeningsState&>(g) = OpeningsState{};
+  static_cast<RebidsState&>(g) = RebidsState{};
+  static_cast<CompetitionState&>(g) = CompetitionState{};
+}
 
 void ClearHandValueTexts(Game& g) {
   for (HandValueTextsRecord& texts : g.HandValueTexts) texts = HandValueTextsRecord{};

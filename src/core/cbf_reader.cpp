@@ -10,13 +10,11 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
+#include "core/hand_cycle.h"
 #include "core/resets.h"
 #include "core/standin_file_dialogs.h"
 #include "core/types.h"
 #include "tablewin/arrange_windows.h"
-
-// The hand cycle replays the deal.
-void NewGame(Game& g);
 
 namespace {
 constexpr const char* kNotCbf =

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
+#include "core/deal_generator.h"
 #include "core/score_pad.h"
+
+struct Game;
 
 struct CoreState {
   FormScoreModel FormScore;
@@ -16,6 +20,31 @@ struct CoreState {
   std::mt19937 Random{12345u};
   // The text of the last internal error, for tools that run without a user.
   std::string LastErrorText;
+
+  // The shuffle's own generator, reset and seeded with the hand number.
+  DealGenerator DealRandom;
+  // Internal errors reported since the game was built (every ReportError,
+  // those that end a hand included), for tools and tests that run without a user.
+  long ErrorReports = 0;
+  // Where the problem report asks the user to send it.
+  std::string ProblemReportAddress = "problems@pontivar.example";
+
+  // The layout the continue window was last given (0..4).
+  int ContinueMode = 0;
+  // The engines' card for the user's turn; the "Play Default" button plays it.
+  int SuggestedCard = 0;
+  // Calls to the call recorder and the card recorder, so that the hand cycle
+  // can tell an engine that committed nothing from one that did.
+  long CallsRecorded = 0;
+  long CardsRecorded = 0;
+
+  // Hooks for tools that drive whole hands without a user (the autoplay tool).
+  // When set, a fresh deal takes its hand number from NextHandNumber instead
+  // of drawing one.
+  std::function<int(Game&)> NextHandNumber;
+  // Called once each deal is over, however it ended (passed out, thrown out,
+  // scored, played, abandoned), while its records still hold it.
+  std::function<void(Game&)> HandOver;
   // Deals LoadCbf has started to replay; a wait that a replay interrupted
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;

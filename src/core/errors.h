@@ -4,10 +4,35 @@
 
 #include <string>
 
+#include "core/arr.h"
+
 struct Game;
 
 // Reports the error and ends the current hand (sets HandAborted); the caller
 // returns too.
 void AbortHand(Game& g, const std::string& text);
-// Reports the error without ending the hand.
+// Reports the error without ending the hand: offers the problem report unless
+// warnings are turned off, no seat is the user's, or the text says "Analize".
 void ReportError(Game& g, const std::string& text);
+// Saves the hand, offers the page of report addresses, and shows the error
+// text, the program date and the settings in the reasons window for copying.
+void ReportProblem(Game& g, const std::string& text);
+// The guide shown when the user cancels Report Problem.
+void FeedbackNotes(Game& g);
+// Opens a page of the application folder ("\reporterror.htm") with the
+// desktop's default action; failures are ignored.
+void OpenDocument(Game& g, const std::string& path);
+
+// Runs f; a table read outside its range (IndexError) inside it ends the hand
+// through AbortHand with the routine's name and the index, instead of
+// escaping. Returns false when that happened.
+template <typename F>
+bool RunGuarded(Game& g, const char* routine, F&& f) {
+  try {
+    f();
+    return true;
+  } catch (const IndexError& e) {
+    AbortHand(g, std::string(routine) + " " + e.what());
+    return false;
+  }
+}

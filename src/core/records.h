@@ -113,6 +113,7 @@ struct SeatProfileRecord {
   int FirstDiscardSuit = 0;
   int FirstDiscardTrick = 0;
   int TrickEstimate = 0;
+  friend bool operator==(const SeatProfileRecord&, const SeatProfileRecord&) = default;
 };
 
 // One seat's holding and auction picture in one suit (no no-trump row).
@@ -130,6 +131,7 @@ struct SuitProfileRecord {
   int StopperValue = 0;
   bool KnownVoid = false;
   int Losers = 0;
+  friend bool operator==(const SuitProfileRecord&, const SuitProfileRecord&) = default;
 };
 
 // The classic declarer plan.

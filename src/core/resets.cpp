@@ -1,5 +1,6 @@
 #include "core/resets.h"
 
+#include "bidding/bidding.h"
 #include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
@@ -96,6 +97,7 @@ void ResetHandState(Game& g) {
   g.TricksWon[1] = 0;
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
+  ResetBiddingState(g);
 }
 
 void ResetDisplay(Game& g) {

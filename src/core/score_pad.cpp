@@ -1,13 +1,11 @@
 #include "core/score_pad.h"
 
+#include "app/standin_services.h"  // RunWalkThrough
 #include "core/game.h"
+#include "core/hand_cycle.h"
 #include "core/scoring.h"
 #include "core/types.h"
 #include "core/wait.h"
-
-// The continue window's layouts and the walk-through belong to the hand
-// cycle and to the main window.
-#include "app/standin_services.h"
 
 namespace {
 // Pad places in twips.
@@ -104,14 +102,17 @@ void FormScoreModel::Form_Load(Game& g) {
     Top = fits ? g.ScorePadTop : 0;
     Left = -Width;
   }
+  // Labels of the values above 0 are filled; the others keep what they show
+  // (blank, or the honours the dummy's exposure announced).
   const ScorePadRecord& pad = g.ScorePad;
+  auto fill = [](Control& label, int value) {
+    if (value > 0) label.Caption = Num(value);
+  };
   for (int side = 1; side <= 2; ++side) {
-    LabelAbovetheLine[side].Caption = pad.AboveLine[side] > 0 ? Num(pad.AboveLine[side]) : "";
-    for (int game = 1; game <= 3; ++game) {
-      const int value = pad.BelowLine[side][game];
-      LabelGame[GameLabelIndex(side, game)].Caption = value > 0 ? Num(value) : "";
-    }
-    LabelRubberScore[side].Caption = pad.RubberTotal[side] > 0 ? Num(pad.RubberTotal[side]) : "";
+    fill(LabelAbovetheLine[side], pad.AboveLine[side]);
+    for (int game = 1; game <= 3; ++game)
+      fill(LabelGame[GameLabelIndex(side, game)], pad.BelowLine[side][game]);
+    fill(LabelRubberScore[side], pad.RubberTotal[side]);
   }
   Loaded = true;
   g.ScorePadLoaded = true;
@@ -134,6 +135,10 @@ void FormScoreModel::Form_Unload(Game& g) {
   Loaded = false;
   Visible = false;
   g.ScorePadLoaded = false;
+  // The window's labels go with it; the next load starts blank.
+  for (Control& label : LabelAbovetheLine) label.Caption.clear();
+  for (Control& label : LabelGame) label.Caption.clear();
+  for (Control& label : LabelRubberScore) label.Caption.clear();
 }
 
 void RequestUnloadScorePad(Game& g) {

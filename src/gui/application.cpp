@@ -1,5 +1,8 @@
 #include "gui/application.h"
 
+#include <cstdint>
+#include <random>
+
 #include <QApplication>
 
 #include "core/game.h"
@@ -26,6 +29,10 @@ int RunPontivar(int argc, char** argv) {
   painter.Load();
   QtPlatform platform(painter);
   Game g(platform);
+  // The hand numbers drawn at random, and every other chance outside the
+  // deal itself, differ from one run of the program to the next.
+  g.Random.seed(static_cast<std::uint32_t>(std::random_device{}() ^
+                                           static_cast<std::uint32_t>(platform.MonotonicSeconds() * 1000)));
   MainWindowView window(g, platform, painter);
   return RunGame(g, platform, window);
 }

@@ -11,4 +11,7 @@ struct FormAllBidsTableModel : WindowFrame {
 
   // Blanks the auction grid.
   void ResetTable(Game& g);
+  // Writes one call: the seat's column, the row of the round counted from
+  // the dealer; strain 0 spells the pass, double and redouble.
+  void UpdateTable(Game& g, int seat, int round, int strain, int level);
 };

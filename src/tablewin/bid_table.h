@@ -10,6 +10,14 @@ struct Game;
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
 
+  // Hidden until the user's first turn to call.
+  FormBidTableModel() { Visible = false; }
+
   // Sizes the box and centres it over the table window.
   void ReSize(Game& g);
+  // The user's turn to call: offers the legal calls and waits until a click
+  // has written the user's call into the auction.
+  void DoHumanBid(Game& g);
+  // A click on the button of call code `index`.
+  void bidtable_Click(Game& g, int index);
 };

@@ -9,4 +9,12 @@ struct Game;
 struct FormContinueModel : WindowFrame {
   Control ComWaitForYou, CommandReview, CommandStop;
   Control LabelBid, LabelMaking, LabelScoreBid, LabelScoreMade;
+
+  // Hidden until a wait shows it.
+  FormContinueModel() { Visible = false; }
+
+  // Every button ends the wait it was shown for.
+  void ComWaitForYou_Click(Game& g);
+  void CommandReview_Click(Game& g);
+  void CommandStop_Click(Game& g);
 };

@@ -1,8 +1,6 @@
-// Stand-ins for the click handlers of the table window's card images and
-// buttons, until the user's card input and the take-back land.
+// Stand-ins for the click handlers of the take-back buttons of the table
+// window ("OOPS" and " Review Last Trick"), until the take-back lands.
 #include "core/game.h"
 
-void FormTheHandsModel::Cards_Click(Game&, int) {}
 void FormTheHandsModel::ComRewind_Click(Game&) {}
-void FormTheHandsModel::CommandProblem_Click(Game&) {}
 void FormTheHandsModel::ComReviewLastTrick_Click(Game&) {}

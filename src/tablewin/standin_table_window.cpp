@@ -1,6 +1,5 @@
-// Stand-ins for the table window's layout and call displays and for the
-// bidding box's layout, until the table-window layout, the calls beside the
-// hands and the bidding box land. The layout is a plain one: the four hands
+// Stand-ins for the table window's layout and for the bidding box's layout,
+// until the table-window layout and the bidding box land. The layout is a plain one: the four hands
 // along the edges, the trick around the deck in the middle.
 #include "core/game.h"
 
@@ -90,7 +89,5 @@ void FormTheHandsModel::ReSize(Game& g) {
   CommandProblem.Caption = "Default";
   Place(ComReviewLastTrick, width - 1080, SouthRowTop - 765, 960, 645);
 }
-
-void FormTheHandsModel::MakeBidVisible(Game&, int, int, int) {}
 
 void FormBidTableModel::ReSize(Game&) {}

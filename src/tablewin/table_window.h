@@ -33,6 +33,10 @@ struct FormTheHandsModel : WindowFrame {
   int EastColumnLeft = 0;
   int WestColumnLeft = 0;
 
+  // Set by a right-button press on the deck: the next click on the deck
+  // shows the next card back instead of dealing.
+  bool NextBackRequested = false;
+
   FormTheHandsModel();
 
   // The window between hands: deck shown, buttons hidden, contract and calls blank.
@@ -45,12 +49,27 @@ struct FormTheHandsModel : WindowFrame {
   void Form_Click(Game& g);
   // Lays the window out from the main window's size.
   void ReSize(Game& g);
-  // Shows a seat's call beside its hand (strain 0: level 0 pass, 1 double,
-  // 2 redouble).
-  void MakeBidVisible(Game& g, int player, int suit, int level);
-  // Click handlers of the card images and of the three buttons.
+  // Lays the freshly dealt hands out: every image back on its line and drawn.
+  void deal(Game& g);
+  // Draws hand slot `slot` of the seat: its face when the hand is shown,
+  // else a back. Nothing outside the auction and the play.
+  void PutCard(Game& g, int seat, int slot);
+  // Shows a seat's latest call in its seven-place display: a bid as its
+  // strain symbol repeated `level` times; strain 0 or less spells Pass, Dbl
+  // or Redbl for levels 0, 1, 2 and leaves the display blank otherwise.
+  void MakeBidVisible(Game& g, int seat, int strain, int level);
+  // Draws one place (1..7) of a seat's call display: symbol 1..4 a suit,
+  // 5 the letter "N", 14 blank.
+  void PlaceBid(Game& g, int seat, int place, int symbol);
+  // Marks the cards the user may click and raises the suggested card when
+  // "Show &Computer Play" is checked.
+  void SetPointer(Game& g);
+  // Click handlers of the card images (index 0 the deck) and of the three
+  // buttons; "Play Default" clicks the image of the suggested card.
   void Cards_Click(Game& g, int index);
   void ComRewind_Click(Game& g);
   void CommandProblem_Click(Game& g);
   void ComReviewLastTrick_Click(Game& g);
+  // Puts a hand image back on its seat's card line.
+  void PutBackOnLine(int seat, int slot);
 };

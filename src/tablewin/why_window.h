@@ -9,6 +9,6 @@ struct Game;
 struct FormWhyModel : WindowFrame {
   Arr<Control, 1, 5> TextWhyWouldIDoThat{};
 
-  // Rebuilds the panes from the reason texts of the latest decision.
+  // Refills the panes for the seat to act with the latest texts.
   void RefreshForm(Game& g);
 };

@@ -301,20 +301,91 @@ TEST(LoadCbf, AMalformedFileIsReportedAndChangesNothing) {
             "The file you selected is not a CBF extention, click ok to choose a different file.");
 }
 
-TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndEndsTheReplay) {
+// Goes on wherever the hand waits: "Continue" in the replay bar, Continue
+// elsewhere.
+void PressContinue(Game& g) {
+  if (!g.FormContinue.Visible) return;
+  if (g.ContinueMode == 3)
+    g.FormContinue.CommandReview_Click(g);
+  else
+    g.FormContinue.ComWaitForYou_Click(g);
+}
+
+int CallsMade(const Game& g) {
+  int n = 0;
+  for (int round = 1; round <= 7; ++round)
+    for (int seat = 1; seat <= 4; ++seat) n += g.Auction.Calls[round][seat] != -1;
+  return n;
+}
+
+int CardsPlayed(const Game& g) {
+  int n = 0;
+  for (int trick = 1; trick <= 13; ++trick)
+    for (int seat = 1; seat <= 4; ++seat) n += g.Play.PlayedCards[trick][seat] != 0;
+  return n;
+}
+
+TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndPlaysOnFromTheScript) {
   TestGame t;
   HandInProgress(t.g);
+  t.g.Table.HumanSeat = 0;
   WriteFile(t.folder.path() / "Deals.CBF", kBase);
   WriteFile(t.folder.path() / "LastHand.cbf", "an old saved hand");
+  t.platform.onDispatch = PressContinue;
   std::string name;  // the file dialog offers Deals.CBF
   LoadCbf(t.g, name);
   EXPECT_TRUE(t.platform.messages().empty());
   EXPECT_FALSE(fs::exists(t.folder.path() / "LastHand.cbf"));
+  const CbfDeal deal = ReadOnly(kBase);
   EXPECT_EQ(t.g.Table.Dealer, seat::South);
-  EXPECT_EQ(t.g.Table.CardOwner, ReadOnly(kBase).owner);
+  EXPECT_EQ(t.g.Table.CardOwner, deal.owner);
+  // The script's calls and cards, then the computer played the hand out.
+  EXPECT_EQ(t.g.Auction.Contract, 41);
+  EXPECT_EQ(t.g.Play.PlayedCards[1][seat::West], deal.cards[1][seat::West]);
+  EXPECT_EQ(t.g.Play.PlayedCards[1][seat::North], deal.cards[1][seat::North]);
+  EXPECT_EQ(t.g.Play.TricksPlayed, 13);
   EXPECT_EQ(t.g.ReplaysLoaded, 1);
   EXPECT_FALSE(t.g.ReplayMode);
   EXPECT_TRUE(t.g.HandAborted);
   EXPECT_FALSE(t.g.MDIDRAQ.MenuLoadCBF.Checked);
+  // Played on live, the hand is one of the rubber.
+  EXPECT_EQ(t.g.ScorePad.BelowLine[1][1] + t.g.ScorePad.AboveLine[2] > 0, true);
+}
+
+TEST(LoadCbf, ReplaysTheDealCallByCallAndCardByCardInReviewing) {
+  TestGame t;
+  Game& g = t.g;
+  g.Table.HumanSeat = seat::South;
+  fs::copy_file(Golden("played_to_the_end.cbf"), t.folder.path() / "end.cbf");
+  std::vector<std::pair<int, int>> steps;  // calls and cards shown, as they change
+  bool reviewing = true;
+  t.platform.onDispatch = [&](Game& game) {
+    const std::pair<int, int> now{CallsMade(game), CardsPlayed(game)};
+    if (game.Table.CardOwner[1] != 0 && (steps.empty() || steps.back() != now))
+      steps.push_back(now);
+    if (game.ReplayMode && game.FormContinue.Visible)
+      reviewing = reviewing && game.FormContinue.Caption == "Reviewing";
+    PressContinue(game);
+  };
+  std::string name = "end.cbf";
+  LoadCbf(g, name);
+  EXPECT_TRUE(reviewing);
+  ASSERT_FALSE(steps.empty());
+  // One call or one card at a time, each shown before the next.
+  for (size_t i = 1; i < steps.size(); ++i) {
+    const int calls = steps[i].first - steps[i - 1].first;
+    const int cards = steps[i].second - steps[i - 1].second;
+    EXPECT_TRUE((calls == 1 && cards == 0) || (calls == 0 && cards == 1) ||
+                (steps[i].first == 0 && steps[i].second == 0))
+        << "step " << i;
+  }
+  EXPECT_EQ(steps.back(), (std::pair<int, int>{10, 52}));
+  EXPECT_EQ(g.Play.TricksPlayed, 13);
+  // A replayed hand is explained but not written on the pad.
+  EXPECT_NE(g.ReasonsText.find("The offense"), std::string::npos);
+  for (int side = 1; side <= 2; ++side) EXPECT_EQ(g.ScorePad.AboveLine[side], 0);
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 0);
+  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
 }
 }  // namespace

@@ -57,16 +57,41 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   EXPECT_NE(saved.find("BIDS:      p   1c  1d     \r\n\r\nPLAY: S  W  N  E\r\n     ............\r\n"),
             std::string::npos);
 
+  // The next start offers the hand, replays it to where it stopped, and the
+  // user calls on from there.
   ScriptedPlatform platform(folder.str());
   Game g(platform);
-  platform.answers = {MsgAnswer::No, MsgAnswer::Yes};  // no walk-through; play the saved hand
+  // No walk-through; play the saved hand; at the close, keep nothing.
+  platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::No};
+  bool calledOn = false;
+  platform.onDispatch = [&](Game& game) {
+    if (game.FormContinue.Visible) {
+      if (game.ContinueMode == 3)
+        game.FormContinue.CommandReview_Click(game);
+      else
+        game.FormContinue.ComWaitForYou_Click(game);
+    } else if (game.FormBidTable.Visible && game.Table.WaitingForUser && !calledOn) {
+      // Where the hand stopped: West passed, North and East bid; South to call.
+      EXPECT_FALSE(game.ReplayMode);
+      EXPECT_EQ(game.Table.SeatToAct, seat::South);
+      EXPECT_EQ(game.Auction.Calls[1][seat::West], P);
+      EXPECT_EQ(game.Auction.Calls[1][seat::North], 11);
+      EXPECT_EQ(game.Auction.Calls[1][seat::East], 21);
+      calledOn = true;
+      game.FormBidTable.bidtable_Click(game, 31);  // one heart
+    } else if (calledOn) {
+      game.MDIDRAQ.RequestClose(game);  // enough: the program closes from the hand
+    }
+  };
   g.MDIDRAQ.Load(g);
-  EXPECT_EQ(platform.messages().back(),
+  EXPECT_TRUE(calledOn);
+  EXPECT_EQ(g.Auction.Calls[1][seat::South], 31);
+  EXPECT_EQ(platform.messages()[1],
             "You have a saved hand. \r\nYes I want to play it. \r\nNo just erase it.");
   EXPECT_EQ(g.Table.Dealer, seat::West);
   EXPECT_EQ(g.Table.HandNumber, 321);
+  EXPECT_EQ(platform.messages()[2], "Would you like to save the hand in progress?");
   EXPECT_FALSE(fs::exists(folder.path() / "LastHand.cbf"));
-  EXPECT_EQ(g.SavedHandMarker, "RestartFromCBF");  // until the user takes the hand over
 }
 
 TEST(SavedHand, AMissingSavedHandIsReportedAndNotOfferedAgain) {

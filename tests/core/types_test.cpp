@@ -40,6 +40,7 @@ TEST(Seats, PositionFromTheDealer) {
   EXPECT_EQ(GetPosition(t.g, seat::East), 1);
   EXPECT_EQ(GetPosition(t.g, seat::South), 2);
   EXPECT_FALSE(t.g.HandAborted);
+  t.g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
   EXPECT_EQ(GetPosition(t.g, 0), 0);
   EXPECT_TRUE(t.g.HandAborted);
   EXPECT_EQ(t.g.LastErrorText, "Getposition no player");

@@ -1,0 +1,30 @@
+#include "bidding/decide.h"
+
+#include "core/game.h"
+#include "core/types.h"
+
+bool IsLegalEngineCall(const Game& g, int seat, int code) {
+  const AuctionRecord& a = g.Auction;
+  if (code == call::Pass) return true;
+  if (seat < 1 || seat > 4 || code < 0) return false;
+  const bool ourContract = a.Contract != 0 && SideOf(a.LastBidder) == SideOf(seat);
+  if (code == call::Double) return a.Contract != 0 && a.DoubledState == 0 && !ourContract;
+  if (code == call::Redouble) return a.Contract != 0 && a.DoubledState == 1 && ourContract;
+  return IsValidBidCode(code) && BidRanksAbove(code, a.Contract);
+}
+
+bool Decide(Game& g, int seat, int code) {
+  if (!IsLegalEngineCall(g, seat, code)) return false;
+  if (g.Auction.Round < 1 || g.Auction.Round > 7) return false;
+  g.Auction.Calls[g.Auction.Round][seat] = code;
+  return true;
+}
+
+bool Decide(Game& g, int code) { return Decide(g, g.Table.SeatToAct, code); }
+
+int CallNow(const Game& g, int seat) {
+  if (g.Auction.Round < 1 || g.Auction.Round > 7) return -1;
+  return g.Auction.Calls[g.Auction.Round][seat];
+}
+
+bool Undecided(const Game& g, int seat) { return CallNow(g, seat) == -1; }

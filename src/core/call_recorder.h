@@ -1,0 +1,16 @@
+// The call recorder: the one routine that commits a call to the auction,
+// whoever chose it.
+#pragma once
+
+struct Game;
+
+// Commits the call in Auction.Calls[Round][seat] (seat is Table.SeatToAct):
+// takes the recorded call in a replay, lets the competitive hooks correct a
+// computer's call, lets the user replace it through the bidding box at the
+// user's seat, records it and passes the turn. A call that is not legal ends
+// the auction without a contract before any record changes.
+void Bid2Screen(Game& g, int seat);
+// True when the seat may make the call now. A negative code (no call) is
+// taken as a pass; the double button's 1 counts as a redouble over the
+// opponents' double.
+bool IsLegalCall(const Game& g, int seat, int code);

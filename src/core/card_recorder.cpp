@@ -1,0 +1,203 @@
+#include <string>
+
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/types.h"
+#include "core/hand_cycle.h"
+#include "core/play.h"
+#include "core/queries.h"
+#include "core/table_hands.h"
+#include "core/wait.h"
+#include "planner/planner.h"
+
+namespace {
+bool TrickComplete(const PlayRecord& p) {
+  for (int s = 1; s <= 4; ++s)
+    if (p.CurrentTrick[s] == 0) return false;
+  return true;
+}
+
+void ClearTrickImages(Game& g) {
+  for (int s = 1; s <= 4; ++s) {
+    g.FormTheHands.cards[52 + s].Pic = {};
+    g.FormTheHands.cards[52 + s].Visible = false;
+  }
+}
+
+// Why the seat may not play the card now; empty when it may. Checked before
+// anything of the card is recorded, so a bad card never reaches a record.
+std::string Refusal(const Game& g, int seat, int card) {
+  const PlayRecord& p = g.Play;
+  if (seat < 1 || seat > 4 || seat != g.Table.SeatToAct) return "PlayCard not the seat to act";
+  if (card < 1 || card > 52 || g.CardPlayed[card] || g.Table.CardOwner[card] != seat ||
+      !SeatHoldsCard(g, seat, card))
+    return "PlayCard card not held " + CardNumberLabel(card) + " by " + SeatName(seat);
+  if (p.CurrentTrick[seat] != 0) return "PlayCard seat has played to this trick";
+  if (seat == g.TrickLeader) {
+    for (int s = 1; s <= 4; ++s)
+      if (p.CurrentTrick[s] != 0) return "PlayCard lead to a trick in progress";
+  } else {
+    if (g.TrickLeader < 1 || g.TrickLeader > 4 || p.CurrentTrick[g.TrickLeader] == 0 ||
+        g.SuitLed == 0)
+      return "No Suit To lead";
+    if (IsRevoke(g, seat, card))
+      return "PlayCard revoke " + CardNumberLabel(card) + " by " + SeatName(seat);
+  }
+  return "";
+}
+}  // namespace
+
+bool IsUserControlled(const Game& g, int seat) {
+  const int human = g.Table.HumanSeat;
+  if (human == 0) return false;
+  return seat == human || (seat == PartnerOf(human) && g.SeatProfiles[seat].DeclaringSide);
+}
+
+bool IsRevoke(const Game& g, int seat, int card) {
+  return seat != g.TrickLeader && g.SuitLed != 0 && SuitOf(card) != g.SuitLed &&
+         CountSuit(g, seat, g.SuitLed) > 0;
+}
+
+void PlayCard(Game& g, int& seat, int& card) {
+  ++g.CardsRecorded;
+  PlayRecord& p = g.Play;
+  // Nothing to commit once the hand is abandoned, a take-back is pending or
+  // the thirteen tricks are complete.
+  if (g.HandAborted || p.PlayControl != 0 || p.TricksPlayed >= 13) return;
+  if (seat < 1 || seat > 4 || seat != g.Table.SeatToAct) {
+    AbortHand(g, "PlayCard not the seat to act");
+    return;
+  }
+  const int suggestion = card;
+
+  const int scripted = p.ReplayCards[p.TricksPlayed + 1][seat];
+  if ((!g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked) && scripted == 0)
+    EndReplay(g, true);
+  else if (g.ReplayMode)
+    card = scripted;
+
+  ArrangeWindows(g);
+  if (!g.Options.PickUpBeforeFirstPlay && g.Table.SeatToAct == g.TrickLeader) ClearTrickImages(g);
+
+  bool refreshed = false;
+  for (;;) {
+    if (IsUserControlled(g, seat)) {
+      if (!refreshed && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
+      refreshed = true;
+      GetHumanCard(g, seat, card);
+      if (card != suggestion && g.Table.HumanSeat != 0 &&
+          g.SeatProfiles[g.Table.HumanSeat].DeclaringSide && g.Options.NewOffense)
+        ReviseTakeAfterUserCard(g, seat, card);
+    }
+    if (g.HandAborted || p.TricksPlayed >= 13 || p.PlayControl != 0 || g.Quitting) return;
+    const std::string refusal = Refusal(g, seat, card);
+    if (!refusal.empty()) {
+      AbortHand(g, refusal);
+      return;
+    }
+    p.CurrentTrick[seat] = card;
+    if (TrickComplete(p) && p.TricksPlayed == 12 && g.ReplayMode) {
+      SetContinueMode(g, 0);
+      g.ReplayMode = false;
+    }
+    // The review stop: a replay halts at each of the user's cards once dummy
+    // is down, and the user may take over from there.
+    if (!g.MDIDRAQ.MenuLoadCBF.Checked && g.Table.HumanSeat != 0 && IsUserControlled(g, seat) &&
+        g.ReplayMode && p.DummyExposed) {
+      SetContinueMode(g, 3);
+      SetContinueMode(g, -1);
+      WaitForUser(g, "the user's card in a replayed hand");
+      if (g.HandAborted || g.Quitting || p.PlayControl != 0) {
+        p.CurrentTrick[seat] = 0;
+        return;
+      }
+      if (!g.ReplayMode) {
+        card = suggestion;
+        p.CurrentTrick[seat] = 0;
+        continue;
+      }
+    }
+    break;
+  }
+
+  g.CardPlayed[card] = true;
+  MoveCardToTable(g, seat, card);
+  g.FormTheHands.cards[52 + g.Table.SeatToAct].Visible = true;
+  seat = g.Table.SeatToAct;
+  const int who = seat;
+  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.UpdateTable(g, who, p.TricksPlayed, card);
+  if (g.FormTheHands.Visible && g.Table.HumanSeat != 0) g.FormTheHands.HasFocus = true;
+
+  const int r = RankOf(card), s = SuitOf(card);
+  if (s == p.Trump) {
+    p.TrickRuffed = true;
+    if (SuitOf(p.WinningCard) == p.Trump) {
+      if (r > RankOf(p.WinningCard)) p.WinningCard = card;
+    } else {
+      p.WinningCard = card;
+    }
+  } else if (!p.TrickRuffed) {
+    if (s == SuitOf(p.WinningCard) && r > RankOf(p.WinningCard)) p.WinningCard = card;
+  }
+  if (who == g.TrickLeader) {
+    p.WinningCard = card;
+    g.SuitLed = s;
+    p.TrickLeaderSeat[p.TricksPlayed + 1] = who;
+  }
+
+  // Shown-out marks: public once every player can tell.
+  auto& led = g.SuitProfiles[g.SuitLed][who];
+  const int dummy = p.Dummy;
+  if (s != g.SuitLed || (who == dummy && dummy != 0 && g.SuitProfiles[s][dummy].Length < 2))
+    led.KnownVoid = true;
+  if (!led.KnownVoid && dummy != 0) {
+    int n = 0;
+    for (int rank = 1; rank <= 13; ++rank)
+      if (g.CardPlayed[CardOf(s, rank)]) ++n;
+    const int d = g.SuitProfiles[s][dummy].Length;
+    const int e = p.CurrentTrick[dummy] != 0 && SuitOf(p.CurrentTrick[dummy]) == s ? 1 : 0;
+    if (n + d - e == 13) {
+      g.SuitProfiles[s][SeatFrom(dummy, +1)].KnownVoid = true;
+      g.SuitProfiles[s][SeatFrom(dummy, -1)].KnownVoid = true;
+      g.SuitProfiles[s][PartnerOf(dummy)].KnownVoid = true;
+      if (d == 0) g.SuitProfiles[s][dummy].KnownVoid = true;
+    }
+  }
+
+  p.PlayedCards[p.TricksPlayed + 1][who] = card;
+  for (int v = 1; v <= 4; ++v) g.KnownCards[r][s][v] = 1;
+  UpdateThinks(g, who);
+  for (int v = 1; v <= 4; ++v) g.KnownHolder[r][s][v] = 0;
+  --g.SuitProfiles[s][who].Length;
+  if (!TrickComplete(p)) g.Table.SeatToAct = NextSeat(who);
+}
+
+void CollectTrick(Game& g) {
+  PlayRecord& p = g.Play;
+  if (p.TricksPlayed > 12) return;
+  int winner = 0;
+  for (int s = 1; s <= 4 && winner == 0; ++s)
+    if (p.CurrentTrick[s] == p.WinningCard) winner = s;
+  if (!TrickComplete(p) || winner == 0) {
+    AbortHand(g, "CollectTrick no whole trick");
+    return;
+  }
+  g.TrickLeader = winner;
+  const int side = SideOf(winner);
+  ++g.TricksWon[side];
+  const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
+  if (pile <= 26) g.FormTheHands.PicTricksTaken[pile].Visible = true;
+  for (int s = 1; s <= 4; ++s) {
+    p.CurrentTrick[s] = 0;
+    if (g.Options.PickUpBeforeFirstPlay) {
+      g.FormTheHands.cards[52 + s].Pic = {};
+      g.FormTheHands.cards[52 + s].Visible = false;
+    }
+  }
+  g.Table.SeatToAct = winner;
+  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.TrickWinner(g, winner, p.TricksPlayed);
+  ++p.TricksPlayed;
+  p.TrickWinnerSeat[p.TricksPlayed] = winner;
+  p.TrickRuffed = false;
+  p.WinningCard = 0;
+}

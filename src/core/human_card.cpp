@@ -1,0 +1,89 @@
+#include "core/game.h"
+#include "core/types.h"
+#include "core/hand_cycle.h"
+#include "core/play.h"
+#include "core/queries.h"
+#include "core/wait.h"
+
+namespace {
+void HideTrickImages(Game& g) {
+  for (int s = 1; s <= 4; ++s) {
+    g.FormTheHands.cards[52 + s].Pic = {};
+    g.FormTheHands.cards[52 + s].Visible = false;
+  }
+}
+
+void HideUnwanted(Game& g, bool loaded, bool wanted, Control& window) {
+  if (loaded && !wanted) {
+    window.Visible = false;
+    g.SideWindowOpened = false;
+  }
+}
+}  // namespace
+
+bool IsSingletonSuit(const Game& g, int seat, int card) {
+  return CountSuit(g, seat, SuitOf(card)) == 1;
+}
+
+void GetHumanCard(Game& g, int seat, int& card) {
+  PlayRecord& p = g.Play;
+  FormTheHandsModel& w = g.FormTheHands;
+  const int human = g.Table.HumanSeat;
+  const bool handled =
+      human != 0 && (seat == human || (seat == PartnerOf(human) &&
+                                       g.SeatProfiles[human].DeclaringSide && !p.WaitingForCard));
+  if (!handled) {
+    if (seat == g.TrickLeader) HideTrickImages(g);
+    return;
+  }
+  const int suggestion = card;
+  w.ComRewind.Visible = true;
+  p.WaitingForCard = true;
+  p.ChosenCard = card;
+  g.SuggestedCard = card;
+  w.HasFocus = true;
+  w.SetPointer(g);
+  w.ComRewind.Enabled = true;
+  if (g.MDIDRAQ.MenuShowComputerPlay.Checked) {
+    w.CommandProblem.Enabled = true;
+    w.CommandProblem.Visible = true;
+    w.CommandProblem.HasFocus = true;
+  }
+  const bool onLeadOrDeclaring =
+      seat == g.TrickLeader ||
+      (p.CurrentTrick[PartnerOf(seat)] == 0 && g.SeatProfiles[seat].DeclaringSide);
+  const bool leaderDefends =
+      g.TrickLeader < 1 || g.TrickLeader > 4 || !g.SeatProfiles[g.TrickLeader].DeclaringSide;
+  if (p.TricksPlayed > 0 && onLeadOrDeclaring &&
+      (leaderDefends || g.Options.PickUpBeforeFirstPlay))
+    w.ComReviewLastTrick.Visible = true;
+
+  const bool forced =
+      g.Options.PlayLastCards &&
+      (p.TricksPlayed == 12 || (seat != g.TrickLeader && SuitOf(suggestion) == g.SuitLed &&
+                                IsSingletonSuit(g, seat, suggestion)));
+  if (forced) {
+    p.ChosenCard = suggestion;
+    p.WaitingForCard = false;
+  } else {
+    // In a replay the continue window's Continue steps on to the recorded
+    // card; it must be up, or nothing could end this wait.
+    if (g.ReplayMode && !g.FormContinue.Visible) {
+      SetContinueMode(g, 3);
+      SetContinueMode(g, -1);
+    }
+    WaitWhile(g, "the user's card", [&] { return p.WaitingForCard && !g.HandAborted; });
+  }
+  if (g.HandAborted || g.Quitting) return;
+
+  HideUnwanted(g, g.AllBidsWindowLoaded, g.MDIDRAQ.MenuBidsUp.Checked, g.FormAllBidsTable);
+  HideUnwanted(g, g.CardsPlayedWindowLoaded, g.MDIDRAQ.MenuCardsPlayedUp.Checked,
+               g.FormCardsPlayed);
+  HideUnwanted(g, g.ScorePadLoaded, g.MDIDRAQ.MenuScoreUp.Checked, g.FormScore);
+  w.ComReviewLastTrick.Visible = false;
+  if (seat == g.TrickLeader)
+    for (int s = 1; s <= 4; ++s) w.cards[52 + s].Visible = false;
+  for (int s = 1; s <= 4; ++s)
+    for (int slot = 1; slot <= 12 - p.TricksPlayed; ++slot) w.PutBackOnLine(s, slot);
+  if (p.PlayControl == 0) card = p.ChosenCard;
+}

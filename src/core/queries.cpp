@@ -1,0 +1,133 @@
+#include "core/queries.h"
+
+#include "cardplay/cardplay.h"
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/types.h"
+
+namespace {
+bool AcesOnTheRight(const Game& g) { return g.HandArrangement % 10 == 9; }
+}  // namespace
+
+int TricksLeft(const Game& g) { return 13 - g.Play.TricksPlayed; }
+int WinningSuit(const Game& g) { return SuitOf(g.Play.WinningCard); }
+int WinningRank(const Game& g) { return RankOf(g.Play.WinningCard); }
+
+int OpeningLeadSuit(const Game& g) {
+  const int leader = g.Play.TrickLeaderSeat[1];
+  return leader == 0 ? 0 : SuitOf(g.Play.PlayedCards[1][leader]);
+}
+
+bool SuitLedBefore(const Game& g, int suit) {
+  for (int trick = 1; trick <= g.Play.TricksPlayed && trick <= 13; ++trick) {
+    const int leader = g.Play.TrickLeaderSeat[trick];
+    if (leader != 0 && SuitOf(g.Play.PlayedCards[trick][leader]) == suit) return true;
+  }
+  return false;
+}
+
+int TricksTakenBy(Game& g, int side) {
+  if (side != g.OurSide && side != g.TheirSide) {
+    AbortHand(g, "trickstakenby no who");
+    return 0;
+  }
+  const int s = g.Table.SeatToAct;
+  const int human = g.Table.HumanSeat;
+  const bool ours = human != 0 ? (s == human || s == PartnerOf(human))
+                               : (s == seat::South || s == seat::North);
+  if (ours) return g.TricksWon[side];
+  return g.TricksWon[side == g.OurSide ? g.TheirSide : g.OurSide];
+}
+
+int KnownCardsInSuit(const Game& g, int viewer, int suit) {
+  int n = 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (g.KnownCards[rank][suit][viewer] != 0) ++n;
+  return n;
+}
+
+int CountSuit(const Game& g, int seat, int suit) {
+  int n = 0;
+  for (int slot = 1; slot <= 13; ++slot) {
+    const int card = g.Table.HandSlots[slot][seat];
+    if (card != 0 && SuitOf(card) == suit) ++n;
+  }
+  return n;
+}
+
+int NthCardInSuit(const Game& g, int seat, int suit, int& n) {
+  if (n > 7) n = CountSuit(g, seat, suit) - (13 - n);
+  const bool highFirst = AcesOnTheRight(g);
+  int found = 0, last = 0;
+  for (int i = 1; i <= 13; ++i) {
+    const int slot = highFirst ? i : 14 - i;
+    const int card = g.Table.HandSlots[slot][seat];
+    if (card == 0 || SuitOf(card) != suit) continue;
+    last = card;
+    if (++found == n) return card;
+  }
+  return last;
+}
+
+int NthCardInSuit(const Game& g, int seat, int suit, int&& n) {
+  int copy = n;
+  return NthCardInSuit(g, seat, suit, copy);
+}
+
+int HighestRankHeld(const Game& g, int seat, int suit) {
+  return RankOf(NthCardInSuit(g, seat, suit, 1));
+}
+int LowestRankHeld(const Game& g, int seat, int suit) {
+  return RankOf(NthCardInSuit(g, seat, suit, 13));
+}
+
+bool SeatHoldsCard(const Game& g, int seat, int card) {
+  if (card < 1 || card > 52 || seat < 1 || seat > 4) return false;
+  for (int slot = 1; slot <= 13; ++slot)
+    if (g.Table.HandSlots[slot][seat] == card) return true;
+  return false;
+}
+
+bool HoldsCard(const Game& g, int suit, int rank) {
+  return SeatHoldsCard(g, g.Table.SeatToAct, CardOf(suit, rank));
+}
+
+int NextLowerCardInSuit(const Game& g, int suit, int rank) {
+  for (int r = rank - 1; r >= 1; --r)
+    if (HoldsCard(g, suit, r)) return CardOf(suit, r);
+  return LowestCardInSuit(g, suit);
+}
+
+int NextHigherCardInSuit(const Game& g, int suit, int rank) {
+  for (int r = rank + 1; r <= 13; ++r)
+    if (HoldsCard(g, suit, r)) return CardOf(suit, r);
+  return LowestCardInSuit(g, suit);
+}
+
+int CheapestWinner(const Game& g, int suit) {
+  const int winning = WinningRank(g);
+  if (winning != 13)
+    for (int r = winning; r <= 13; ++r)
+      if (r >= 1 && HoldsCard(g, suit, r)) return CardOf(suit, r);
+  return LowestCardInSuit(g, suit);
+}
+
+int CoverOrDuck(const Game& g, int suit) {
+  if (suit == g.SuitLed && WinningSuit(g) == g.SuitLed &&
+      RankOf(HighestCardInSuit(g, suit)) < WinningRank(g))
+    return LowestCardInSuit(g, suit);
+  return HighestCardInSuit(g, suit);
+}
+
+bool GapBelowTopCard(const Game& g, int suit) {
+  const int seat = g.Table.SeatToAct;
+  const int top = HighestRankHeld(g, seat, suit);
+  if (top == 0) return false;
+  int next = 0;
+  for (int r = top - 1; r >= 1; --r)
+    if (HoldsCard(g, suit, r)) {
+      next = r;
+      break;
+    }
+  return CardsOutBetween(g, suit, top, next) > 0;
+}

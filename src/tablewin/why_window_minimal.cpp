@@ -1,0 +1,36 @@
+// The least of the reasons window's refresh that the hand needs: who it
+// explains for, the reading of the user's call during the auction, and the
+// latest texts in the panes their layout names. The composed play texts and
+// the hand-value text land with the reasons window itself.
+#include "bidding/bidding.h"
+#include "core/game.h"
+#include "core/types.h"
+
+namespace {
+Control* FirstPane(Game& g, int kind, bool auction) {
+  for (int i = 1; i <= 5; ++i) {
+    const WhyPaneLayout& pane = g.Options.WhyPanes[i];
+    if ((auction ? pane.AuctionContent : pane.PlayContent) == kind)
+      return &g.FormWhy.TextWhyWouldIDoThat[i];
+  }
+  return nullptr;
+}
+}  // namespace
+
+void FormWhyModel::RefreshForm(Game& g) {
+  const int human = g.Table.HumanSeat;
+  if (human == 0) return;
+  const int s = g.Table.SeatToAct;
+  if (s != human && s != PartnerOf(human) && !g.SeatProfiles[human].DeclaringSide) return;
+  if (g.Auction.AuctionRunning) {
+    PreviewCallMeaning(g);
+    if (Control* pane = FirstPane(g, 1, true)) pane->Caption = g.BidMeanings + g.HumanBidMeaning;
+    if (Control* pane = FirstPane(g, 2, true)) pane->Caption = g.ReasonsText;
+    if (Control* pane = FirstPane(g, 3, true)) pane->Caption.clear();
+  } else if (!g.Play.PlayRunning && g.Table.HandBeingScored) {
+    TextWhyWouldIDoThat[1].Caption = g.ReasonsText;
+    for (int i = 2; i <= 5; ++i) TextWhyWouldIDoThat[i].Caption.clear();
+  } else if (g.Play.PlayRunning) {
+    if (Control* pane = FirstPane(g, 2, false)) pane->Caption = g.ReasonsText;
+  }
+}

@@ -1,0 +1,157 @@
+// The autoplay driver: plays whole deals with every seat by the computer
+// through the real hand cycle on the scripted platform, all pauses off, and
+// describes each deal in one line. Shared by the autoplay tool, its
+// benchmark and the property test; header-only so that each of them builds
+// it beside the engine library.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/hand_cycle.h"
+#include "core/types.h"
+#include "platform/scripted_platform.h"
+
+namespace autoplay {
+
+// The call as the CBF call cells write it, blanks trimmed: "p", "x", "xx",
+// "1s", "3nt".
+inline std::string CallCell(int code) {
+  if (code == call::Pass) return "p";
+  if (code == call::Double) return "x";
+  if (code == call::Redouble) return "xx";
+  if (!IsValidBidCode(code)) return "?";
+  static const char* const kStrains[] = {"c", "d", "h", "s", "nt"};
+  return std::to_string(LevelOfCall(code)) + kStrains[StrainOfCall(code) - 1];
+}
+
+inline char SeatLetter(int seat) { return seat >= 1 && seat <= 4 ? "SWNE"[seat - 1] : '-'; }
+
+// The auction from the dealer, call by call, until the first turn not called.
+inline std::string AuctionText(const Game& g) {
+  std::string text;
+  for (int round = 1; round <= 7; ++round) {
+    int seat = g.Table.Dealer;
+    for (int i = 0; i < 4; ++i, seat = NextSeat(seat)) {
+      const int code = g.Auction.Calls[round][seat];
+      if (code < 0) return text;
+      if (!text.empty()) text += '-';
+      text += CallCell(code);
+    }
+  }
+  return text;
+}
+
+inline bool HasContract(const Game& g) {
+  return g.Auction.Contract != 0 && g.Auction.ConsecutivePasses != 4 && g.Play.Declarer != 0;
+}
+
+inline std::string ContractText(const Game& g) {
+  if (!HasContract(g)) return "PASS";
+  static const char* const kStrains[] = {"C", "D", "H", "S", "N"};
+  const int code = g.Auction.Contract;
+  const int doubled = g.Auction.DoubledState;
+  return std::to_string(LevelOfCall(code)) + kStrains[StrainOfCall(code) - 1] +
+         (doubled == 1 ? "X" : doubled == 2 ? "XX" : "");
+}
+
+// hand dealer auction contract declarer tricks, then the score pad:
+// North-South above and below the line, East-West above and below, the
+// rubbers won by North-South and by East-West.
+inline std::string DealLine(const Game& g) {
+  const bool played = HasContract(g);
+  const int tricks = played ? g.TricksWon[SideOf(g.Play.Declarer)] : 0;
+  const auto below = [&g](int side) {
+    return g.ScorePad.BelowLine[side][1] + g.ScorePad.BelowLine[side][2] +
+           g.ScorePad.BelowLine[side][3];
+  };
+  const std::string auction = AuctionText(g);
+  return std::to_string(g.Table.HandNumber) + ' ' + SeatLetter(g.Table.Dealer) + ' ' +
+         (auction.empty() ? "-" : auction) + ' ' + ContractText(g) + ' ' +
+         (played ? SeatLetter(g.Play.Declarer) : '-') + ' ' + std::to_string(tricks) + ' ' +
+         std::to_string(g.ScorePad.AboveLine[1]) + ' ' + std::to_string(below(1)) + ' ' +
+         std::to_string(g.ScorePad.AboveLine[2]) + ' ' + std::to_string(below(2)) + ' ' +
+         std::to_string(g.RubbersWon[1]) + ' ' + std::to_string(g.RubbersWon[2]);
+}
+
+struct Result {
+  int hands = 0;
+  int aborted = 0;
+  std::vector<std::string> errors;  // "hand N: text", one per aborted deal
+};
+
+class Driver {
+ public:
+  // The application folder of the run: settings and deal files go there.
+  explicit Driver(const std::string& folder, bool newOffense = true)
+      : platform_(folder), game_(platform_) {
+    Game& g = game_;
+    g.Table.HumanSeat = 0;
+    g.SavedHumanSeat = 0;
+    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+    g.Options.NewOffense = newOffense;
+    g.MDIDRAQ.MenuNewOffense.Checked = newOffense;
+    // Nobody sits at the table: whatever waits for Continue goes on at once.
+    platform_.onDispatch = [](Game& game) {
+      if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+    };
+  }
+
+  Game& game() { return game_; }
+
+  // Called with each deal as it ends, before its line is written.
+  std::function<void(const Game&)> onDeal;
+
+  // Plays `hands` deals dealt from hand numbers first, first + 1, ...;
+  // `line` receives the line of each deal as it ends.
+  Result Run(int hands, int first, const std::function<void(const std::string&)>& line) {
+    Game& g = game_;
+    Result result;
+    int next = first;
+    long errorsBefore = g.ErrorReports;
+    g.NextHandNumber = [&next](Game&) { return next++; };
+    g.HandOver = [&](Game& game) {
+      ++result.hands;
+      const bool failed = game.HandAborted || game.ErrorReports != errorsBefore ||
+                          (HasContract(game) && game.Play.TricksPlayed != 13);
+      if (failed) {
+        ++result.aborted;
+        result.errors.push_back("hand " + std::to_string(game.Table.HandNumber) + ": " +
+                                (game.LastErrorText.empty() ? "the hand did not end"
+                                                            : game.LastErrorText));
+      }
+      errorsBefore = game.ErrorReports;
+      if (onDeal) onDeal(game);
+      if (line) line(DealLine(game));
+      AppendToDealFile(game);
+      if (result.hands >= hands) game.Quitting = true;
+    };
+    g.Quitting = hands <= 0;
+    while (!g.Quitting) NewGame(g);
+    g.Quitting = false;
+    g.HandOver = nullptr;
+    g.NextHandNumber = nullptr;
+    return result;
+  }
+
+  // Where each deal will go into the automatic deal file of the folder
+  // (AutoPlay.cbf) once the CBF writer lands.
+  static void AppendToDealFile(Game&) {}
+
+  // Where the deals of a CBF file will be replayed through the CBF reader
+  // once it lands. Until then: false and the reason.
+  static bool PlayCbfFile(Game&, const std::string&, std::string& why) {
+    why = "the CBF reader is not part of this build yet";
+    return false;
+  }
+
+ private:
+  ScriptedPlatform platform_;
+  Game game_;
+};
+
+}  // namespace autoplay

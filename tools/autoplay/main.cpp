@@ -1,0 +1,93 @@
+// autoplay: plays deals with every seat by the computer through the real
+// hand cycle, one line per deal, and exits non-zero when any hand ended
+// through the internal-error protocol.
+//
+//   autoplay --hands N --first K [--old-offense] [--dir D]
+//   autoplay --cbf FILE [--dir D]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "autoplay_driver.h"
+
+namespace {
+int Usage(const char* message) {
+  if (message) std::cerr << "autoplay: " << message << "\n";
+  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D]\n"
+               "       autoplay --cbf FILE [--dir D]\n"
+               "  --hands N      deals to play (default 100)\n"
+               "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
+               "  --old-offense  the classic declarer play instead of New Offense\n"
+               "  --dir D        the application folder of the run (default: a folder\n"
+               "                 'pontivar-autoplay' in the system's temporary folder)\n"
+               "  --cbf FILE     replay the deals of a CBF file\n";
+  return 2;
+}
+
+bool ReadInt(const char* text, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return end != text && *end == '\0';
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  long hands = 100, first = 1;
+  bool oldOffense = false;
+  std::string dir, cbf;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--hands" && hasValue) {
+      if (!ReadInt(argv[++i], hands) || hands < 0) return Usage("--hands needs a count");
+    } else if (arg == "--first" && hasValue) {
+      if (!ReadInt(argv[++i], first)) return Usage("--first needs a hand number");
+    } else if (arg == "--old-offense") {
+      oldOffense = true;
+    } else if (arg == "--dir" && hasValue) {
+      dir = argv[++i];
+    } else if (arg == "--cbf" && hasValue) {
+      cbf = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      return Usage(nullptr);
+    } else {
+      return Usage(("unknown argument " + arg).c_str());
+    }
+  }
+  if (first < 0 || hands > 32768 || first + hands - 1 > 32767)
+    return Usage("hand numbers run from 0 to 32767");
+
+  namespace fs = std::filesystem;
+  const fs::path folder = dir.empty() ? fs::temp_directory_path() / "pontivar-autoplay" : fs::path(dir);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!fs::is_directory(folder)) {
+    std::cerr << "autoplay: cannot use the folder " << folder << "\n";
+    return 2;
+  }
+
+  autoplay::Driver driver(folder.string(), !oldOffense);
+  if (!cbf.empty()) {
+    std::string why;
+    if (!autoplay::Driver::PlayCbfFile(driver.game(), cbf, why)) {
+      std::cerr << "autoplay: " << why << "\n";
+      return 2;
+    }
+    return 0;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const autoplay::Result result = driver.Run(static_cast<int>(hands), static_cast<int>(first),
+                                             [](const std::string& line) {
+                                               std::fputs(line.c_str(), stdout);
+                                               std::fputc('\n', stdout);
+                                             });
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const std::string& error : result.errors) std::cerr << "autoplay: " << error << "\n";
+  std::printf("hands=%d aborted=%d seconds=%.2f\n", result.hands, result.aborted, seconds);
+  return result.aborted == 0 ? 0 : 1;
+}
