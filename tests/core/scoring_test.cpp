@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "cbf_test_deals.h"
+#include "core/hand_cycle.h"
 #include "core/score_pad.h"
 #include "core/types.h"
 #include "support/support.h"
@@ -182,6 +184,51 @@ TEST(Rubber, TheSideOfTheFinalBid) {
       if (seat == c.dealer) ++round;
     }
     EXPECT_EQ(SideOfFinalBid(a, c.dealer), c.side);
+  }
+}
+
+TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
+  const struct {
+    const char* name;
+    std::initializer_list<int> calls;  // from South, the dealer
+    int biddingSide;
+    const char* sentence;
+  } cases[] = {
+      {"South's 1C doubled", {11, 1, 0, 0, 0}, 1, "All points are doubled"},
+      {"South's 1C redoubled", {11, 1, 2, 0, 0, 0}, 1, "All points are quadrupled"},
+      {"West's 1H", {0, 31, 0, 0, 0}, 2, "The offense gets 30 points"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    Game& g = t.g;
+    g.Table.HumanSeat = seat::South;
+    g.MDIDRAQ.MenuDecideatTime.Checked = false;
+    g.MDIDRAQ.MenuScoreThem.Checked = true;
+    g.Table.Dealer = seat::South;
+    cbftest::DealInTurn(g);
+    cbftest::Bid(g, c.calls);
+    g.ReplayMode = true;
+    g.MDIDRAQ.MenuLoadCBF.Checked = true;
+    bool scored = false;
+    t.platform.onDispatch = [&](Game& game) {
+      if (game.Table.HandBeingScored) {
+        scored = true;
+        game.Quitting = true;  // no next deal
+      }
+      if (!game.FormContinue.Visible) return;
+      if (game.ContinueMode == 3)
+        game.FormContinue.CommandReview_Click(game);
+      else
+        game.FormContinue.ComWaitForYou_Click(game);
+    };
+    NewGame(g);
+    EXPECT_TRUE(scored);
+    EXPECT_EQ(g.TricksWon[c.biddingSide], 7);
+    EXPECT_EQ(g.TricksWon[3 - c.biddingSide], 6);
+    EXPECT_EQ(DeclaringSideOf(g.Auction.DeclaringSideCode), c.biddingSide);
+    EXPECT_NE(g.ReasonsText.find(c.sentence), std::string::npos) << g.ReasonsText;
+    EXPECT_EQ(g.ReasonsText.find("set"), std::string::npos) << g.ReasonsText;
   }
 }
 
