@@ -59,6 +59,9 @@ bool ReadWholeFile(const std::string& path, std::string& text);
 // Writes the whole file through a temporary file in the same folder and a
 // rename, so that a failure never leaves half a file.
 bool ReplaceFile(const std::string& path, const std::string& text);
+// Adds the text at the end of an existing file the same way: a copy of the
+// file with the text added is renamed over it.
+bool AppendToFile(const std::string& path, const std::string& text);
 
 // ---- The writer.
 
@@ -103,14 +106,29 @@ struct CbfError {
   std::string reason;
 };
 
-// The names of every deal of the file, in file order: the text after the
-// first colon of each DEAL line, blanks included.
+// A deal file split into lines once, for reading its deals one by one.
+class CbfFile {
+ public:
+  explicit CbfFile(const std::string& text);
+  // The names of every deal, in file order: the text after the first colon
+  // of each DEAL line, blanks included.
+  const std::vector<std::string>& names() const { return names_; }
+  // Reads and checks the deal at that place of the file (0 the first), or
+  // the first deal of that name. False with the error when the file breaks a
+  // rule of the format or the deal cannot have been played so.
+  bool Read(int number, CbfDeal& deal, CbfError& error) const;
+  bool Read(const std::string& name, CbfDeal& deal, CbfError& error) const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<size_t> dealLines_;
+  std::vector<std::string> names_;
+};
+
+// The same for a text read once.
 std::vector<std::string> CbfDealNames(const std::string& text);
-// Reads and checks the first deal of that name. False with the error when the
-// file breaks a rule of the format or the deal cannot have been played so.
 bool ReadCbfDeal(const std::string& text, const std::string& dealName, CbfDeal& deal,
                  CbfError& error);
-// The same for the deal at that place of the file (0 the first).
 bool ReadCbfDealNumber(const std::string& text, int number, CbfDeal& deal, CbfError& error);
 // The message for a deal that cannot be read: names the file and the line.
 std::string CbfErrorMessage(const std::string& fileName, const CbfError& error);

@@ -76,14 +76,21 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   return true;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
+namespace {
+fs::path TempFileFor(const fs::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + ".tmp");
+}
+
+// Writes the text into the temporary file (after what it holds, when
+// appending) and renames it over the target.
+bool WriteAndRename(const fs::path& temp, const fs::path& target, const std::string& text,
+                    bool append) {
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
+    std::ofstream out(temp, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (out) {
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      out.flush();
+    }
     if (!out) {
       out.close();
       std::error_code ec;
@@ -98,4 +105,21 @@ bool ReplaceFile(const std::string& path, const std::string& text) {
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const std::string& text) {
+  const fs::path target(path);
+  return WriteAndRename(TempFileFor(target), target, text, false);
+}
+
+bool AppendToFile(const std::string& path, const std::string& text) {
+  const fs::path target(path);
+  const fs::path temp = TempFileFor(target);
+  std::error_code ec;
+  if (!fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return WriteAndRename(temp, target, text, true);
 }

@@ -507,17 +507,6 @@ bool CheckDeal(const RawDeal& raw, CbfDeal& deal, CbfError& error) {
   return CheckCalls(raw, deal, a, error) && CheckPlay(raw, a, deal, error);
 }
 
-std::optional<size_t> FindDeal(const std::vector<std::string>& lines, const std::string* name,
-                               int number) {
-  int k = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (KindOf(lines[i]) != Kind::Deal) continue;
-    if (name ? AfterFirstColon(lines[i]) == *name : k == number) return i;
-    ++k;
-  }
-  return std::nullopt;
-}
-
 bool ReadDealAt(const std::vector<std::string>& lines, std::optional<size_t> at, CbfDeal& deal,
                 CbfError& error) {
   if (!at) return Fail(error, 0, "the file holds no such deal");
@@ -546,22 +535,35 @@ int HandNumberOfName(std::string name, int dealer) {
 }
 }  // namespace
 
-std::vector<std::string> CbfDealNames(const std::string& text) {
-  std::vector<std::string> names;
-  for (const std::string& line : SplitLines(text))
-    if (KindOf(line) == Kind::Deal) names.push_back(AfterFirstColon(line));
-  return names;
+CbfFile::CbfFile(const std::string& text) : lines_(SplitLines(text)) {
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (KindOf(lines_[i]) == Kind::Deal) {
+      dealLines_.push_back(i);
+      names_.push_back(AfterFirstColon(lines_[i]));
+    }
 }
+
+bool CbfFile::Read(int number, CbfDeal& deal, CbfError& error) const {
+  std::optional<size_t> at;
+  if (number >= 0 && number < static_cast<int>(dealLines_.size())) at = dealLines_[number];
+  return ReadDealAt(lines_, at, deal, error);
+}
+
+bool CbfFile::Read(const std::string& name, CbfDeal& deal, CbfError& error) const {
+  for (size_t k = 0; k < names_.size(); ++k)
+    if (names_[k] == name) return Read(static_cast<int>(k), deal, error);
+  return ReadDealAt(lines_, std::nullopt, deal, error);
+}
+
+std::vector<std::string> CbfDealNames(const std::string& text) { return CbfFile(text).names(); }
 
 bool ReadCbfDeal(const std::string& text, const std::string& dealName, CbfDeal& deal,
                  CbfError& error) {
-  const std::vector<std::string> lines = SplitLines(text);
-  return ReadDealAt(lines, FindDeal(lines, &dealName, 0), deal, error);
+  return CbfFile(text).Read(dealName, deal, error);
 }
 
 bool ReadCbfDealNumber(const std::string& text, int number, CbfDeal& deal, CbfError& error) {
-  const std::vector<std::string> lines = SplitLines(text);
-  return ReadDealAt(lines, FindDeal(lines, nullptr, number), deal, error);
+  return CbfFile(text).Read(number, deal, error);
 }
 
 std::string CbfErrorMessage(const std::string& fileName, const CbfError& error) {
@@ -621,11 +623,12 @@ void LoadCbf(Game& g, std::string& fileName) {
   std::string text;
   if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text))
     return giveUp("The file " + name + " could not be opened.");
-  const std::vector<std::string> names = CbfDealNames(text);
+  const CbfFile file(text);
+  const std::vector<std::string>& names = file.names();
   if (names.empty()) return giveUp("The file " + name + " holds no deal.");
   const std::string choice = names.size() == 1 ? names.front() : ShowChooseHand(g, names);
   CbfDeal deal;
   CbfError error;
-  if (!ReadCbfDeal(text, choice, deal, error)) return giveUp(CbfErrorMessage(name, error));
+  if (!file.Read(choice, deal, error)) return giveUp(CbfErrorMessage(name, error));
   ReplayCbfDeal(g, deal);
 }

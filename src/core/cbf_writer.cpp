@@ -160,22 +160,14 @@ namespace {
 // Writes the deal on the table into the file: added at its end, or as the
 // only deal of a new file.
 bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
-  Platform& p = g.platform();
   const std::string path = AppFilePath(g, target);
-  std::string contents;
-  if (append && AppFileExists(g, target) && !ReadWholeFile(path, contents)) {
-    p.MessageBox("The file " + target + " could not be read, so the deal was not added to it.",
-                 MsgButtons::OK, MsgIcon::Exclamation);
-    return false;
-  }
-  if (contents.empty()) contents = CbfHeader();
-  contents += CbfDealText(g, dealName);
-  if (!ReplaceFile(path, contents)) {
-    p.MessageBox("The deal could not be written to the file " + target + ".", MsgButtons::OK,
-                 MsgIcon::Exclamation);
-    return false;
-  }
-  return true;
+  const std::string deal = CbfDealText(g, dealName);
+  const bool written = append && AppFileExists(g, target) ? AppendToFile(path, deal)
+                                                          : ReplaceFile(path, CbfHeader() + deal);
+  if (!written)
+    g.platform().MessageBox("The deal could not be written to the file " + target + ".",
+                            MsgButtons::OK, MsgIcon::Exclamation);
+  return written;
 }
 }  // namespace
 
