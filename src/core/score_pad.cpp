@@ -167,7 +167,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (Visible && !Loaded) Show(g);
   ScorePadRecord& pad = g.ScorePad;
   const bool dontScore = g.MDIDRAQ.MenuDontScoreHand.Checked;
-  const bool replayed = HandIsReplayed(g);
+  // A hand reviewed after its end was scored when it was played.
+  const bool replayed = HandIsReplayed(g) || g.FormContinue.ReviewDepth > 0;
 
   if (!dontScore) {
     const int level = LevelOfCall(contract);

@@ -7,6 +7,7 @@
 #include "app/settings_fixture.h"
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
+#include "core/hand_cycle.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;
@@ -103,3 +104,87 @@ TEST(SavedHand, AMissingSavedHandIsReportedAndNotOfferedAgain) {
   EXPECT_EQ(t.g.SavedHandMarker, "");
 }
 }  // namespace
+
+namespace {
+enum class Review { None, ToTheEnd, TakenOver };
+
+struct Outcome {
+  ScorePadRecord pad;
+  Arr<int, 1, 2> rubbers{};
+  bool rubberEnded = false;
+  int reviews = 0;
+  std::vector<std::string> messages;
+};
+
+// Plays hand number n with every seat by the computer and reviews it once
+// from its result as asked; on a fresh pad, or on one where both sides have
+// won a game and hold 90 in game 3.
+Outcome PlayAndReview(int n, Review review, bool gameThree) {
+  TestGame t;
+  Game& g = t.g;
+  g.Table.HumanSeat = 0;
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  if (gameThree) {
+    g.ScorePad.BelowLine[1][1] = 100;
+    g.ScorePad.BelowLine[2][2] = 120;
+    g.ScorePad.BelowLine[1][3] = 90;
+    g.ScorePad.BelowLine[2][3] = 90;
+  }
+  g.NextHandNumber = [n](Game&) { return n; };
+  g.HandOver = [](Game& game) {
+    if (game.FormContinue.ReviewDepth == 0) game.Quitting = true;
+  };
+  Outcome out;
+  t.platform.answers = {MsgAnswer::No};  // not everyone's hands
+  t.platform.onDispatch = [&](Game& game) {
+    if (!game.FormContinue.Visible) return;
+    if (game.FormContinue.Caption.find("rubber") != std::string::npos) out.rubberEnded = true;
+    if (game.ContinueMode == 4 && game.FormContinue.ReviewDepth == 0 && out.reviews == 0 &&
+        review != Review::None) {
+      ++out.reviews;
+      game.FormContinue.CommandReview_Click(game);
+    } else if (game.ContinueMode == 3 &&
+               (review == Review::ToTheEnd || game.Play.TricksPlayed < 3)) {
+      game.FormContinue.CommandReview_Click(game);  // the replay's "Continue"
+    } else {
+      game.FormContinue.ComWaitForYou_Click(game);  // Continue, or "  Play" in the replay
+    }
+  };
+  NewGame(g);
+  out.pad = g.ScorePad;
+  out.rubbers = g.RubbersWon;
+  out.messages = t.platform.messages();
+  return out;
+}
+}  // namespace
+
+TEST(Review, AReviewedHandIsScoredOnceAndItsRubberStillEnds) {
+  // A hand whose contract is made ends the rubber in game 3.
+  int n = 1;
+  Outcome plain;
+  for (; n < 40; ++n) {
+    plain = PlayAndReview(n, Review::None, true);
+    if (plain.rubberEnded) break;
+  }
+  ASSERT_TRUE(plain.rubberEnded);
+  const Outcome fresh = PlayAndReview(n, Review::None, false);
+  EXPECT_FALSE(fresh.rubberEnded);
+  for (Review review : {Review::ToTheEnd, Review::TakenOver}) {
+    SCOPED_TRACE(review == Review::ToTheEnd ? "reviewed to the end" : "review taken over");
+    // On a fresh pad the hand is written once, not again by its review.
+    const Outcome once = PlayAndReview(n, review, false);
+    EXPECT_EQ(once.reviews, 1);
+    EXPECT_EQ(once.pad.AboveLine, fresh.pad.AboveLine);
+    EXPECT_EQ(once.pad.BelowLine, fresh.pad.BelowLine);
+    EXPECT_EQ(once.pad.PartScore, fresh.pad.PartScore);
+    // In game 3 the rubber ends after the review as it does without one.
+    const Outcome reviewed = PlayAndReview(n, review, true);
+    EXPECT_EQ(reviewed.reviews, 1);
+    EXPECT_TRUE(reviewed.rubberEnded);
+    EXPECT_EQ(reviewed.rubbers, plain.rubbers);
+    EXPECT_EQ(reviewed.pad.AboveLine, plain.pad.AboveLine);
+    EXPECT_EQ(reviewed.pad.BelowLine, plain.pad.BelowLine);
+    EXPECT_EQ(reviewed.messages,
+              std::vector<std::string>{"Would you like to view everyones hands?"});
+  }
+}
