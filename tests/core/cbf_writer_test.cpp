@@ -195,6 +195,20 @@ TEST_F(SaveAskingTest, AddingToAFileWritesNoSecondHeader) {
   EXPECT_EQ(after, before + CbfDealText(g, "S42"));
 }
 
+TEST_F(SaveAskingTest, TheFileMenuSavesAndLoads) {
+  p.answers = {MsgAnswer::No};
+  p.inputs = {"menu", ""};
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSaveCBF);
+  EXPECT_TRUE(fs::exists(d.folder.path() / "menu.cbf"));
+  fs::remove(d.folder.path() / "menu.cbf");
+  p.shown.clear();
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);  // no deal file: the choice is given up
+  EXPECT_EQ(p.messages(),
+            std::vector<std::string>{"The file you selected is not a CBF extention, click ok to "
+                                     "choose a different file."});
+  EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
+}
+
 TEST_F(SaveAskingTest, CancelLeavesEveryFileUntouched) {
   p.answers = {MsgAnswer::No, MsgAnswer::Cancel};
   p.inputs = {""};  // an empty name is no CBF file
