@@ -13,11 +13,6 @@ namespace fs = std::filesystem;
 using namespace cbftest;
 
 namespace {
-const char* const kGoldenFiles[] = {
-    "one_spade_before_the_lead.cbf", "three_passes_then_one_heart.cbf", "passes_so_far.cbf",
-    "in_round_two.cbf",              "played_to_the_end.cbf",           "one_suit_each.cbf",
-};
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -115,13 +110,7 @@ void ExpectPlayable(const CbfDeal& deal) {
   TestGame t;
   PutCbfDealOnTable(t.g, deal);
   t.g.Play.PlayRunning = true;
-  int tricks = 0;
-  for (int trick = 1; trick <= 13; ++trick) {
-    bool full = true;
-    for (int seat = 1; seat <= 4; ++seat) full = full && deal.cards[trick][seat] != 0;
-    tricks += full;
-  }
-  t.g.Play.TricksPlayed = tricks;
+  t.g.Play.TricksPlayed = CompleteTricks(deal);
   const std::string again = CbfHeader() + CbfDealText(t.g, "again");
   CbfDeal reread;
   CbfError error;

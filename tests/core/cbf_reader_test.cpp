@@ -9,21 +9,6 @@ namespace fs = std::filesystem;
 using namespace cbftest;
 
 namespace {
-const char* const kGoldenFiles[] = {
-    "one_spade_before_the_lead.cbf", "three_passes_then_one_heart.cbf", "passes_so_far.cbf",
-    "in_round_two.cbf",              "played_to_the_end.cbf",           "one_suit_each.cbf",
-};
-
-int CompleteTricks(const CbfDeal& deal) {
-  int tricks = 0;
-  for (int trick = 1; trick <= 13; ++trick) {
-    bool full = true;
-    for (int seat = 1; seat <= 4; ++seat) full = full && deal.cards[trick][seat] != 0;
-    if (full) ++tricks;
-  }
-  return tricks;
-}
-
 // Sets the pad so that the writer gives the vulnerability the file names.
 void SetVulnerability(Game& g, const std::string& text) {
   if (text.find("VULN: NS") != std::string::npos || text.find("VULN: Both") != std::string::npos)

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/cbf.h"
 #include "core/game.h"
 #include "core/types.h"
 #include "support/support.h"
@@ -85,6 +86,17 @@ inline void PlayLowest(Game& g, int declarer, int trump, int cards) {
   }
 }
 
+// The tricks of a deal with all four cards played.
+inline int CompleteTricks(const CbfDeal& deal) {
+  int tricks = 0;
+  for (int trick = 1; trick <= 13; ++trick) {
+    bool full = true;
+    for (int seat = 1; seat <= 4; ++seat) full = full && deal.cards[trick][seat] != 0;
+    tricks += full;
+  }
+  return tricks;
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream all;
@@ -96,6 +108,12 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
 }
+
+// The golden files of tests/data/cbf, each one deal.
+inline const char* const kGoldenFiles[] = {
+    "one_spade_before_the_lead.cbf", "three_passes_then_one_heart.cbf", "passes_so_far.cbf",
+    "in_round_two.cbf",              "played_to_the_end.cbf",           "one_suit_each.cbf",
+};
 
 // The golden files of the source tree (the test program is built with the
 // source folder's name).
