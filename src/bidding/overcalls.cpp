@@ -283,7 +283,6 @@ void DefenderBid(Game& g) {
   v.suit = PickBiddableSuit(g, seat, pick::Longest);
   v.fourCardMajors = OpensFourCardMajors(g, seat);
   const int round = a.Round;
-  const bool human = seat == g.Table.HumanSeat;
 
   if (v.suit != 0 && a.Overcaller == 0 && FirstBidOf(g, a.Opener) == kTwoClubs) {
     OverTwoClubs(g, v);
@@ -311,12 +310,13 @@ void DefenderBid(Game& g) {
   else if (a.Overcaller == 0 && a.Round != 1)
     Say(g, "We passed the first round and will only pass or double for penalties. ");
 
-  // Only a take-out double that is made marks the side: the call the rules
-  // chose for the user's seat is a suggestion, and the penalty-double hook's
-  // double of a pass is no take-out double.
-  const bool rulesDoubled = CallNow(g, seat) == call::Double;
+  // The side's first action is a take-out double only once the double is
+  // made and the seat stands as the side's overcaller: the call the rules
+  // chose for the user's seat is a suggestion that the user may not make,
+  // and a pass that the call recorder turns into a penalty double makes no
+  // overcaller.
   Bid2Screen(g, seat);
   if (firstCall && CallCommitted(g, seat) && a.Calls[round][seat] == call::Double &&
-      (human || rulesDoubled))
+      a.Overcaller == seat)
     a.TakeoutDoubleFirst = 1;
 }

@@ -164,6 +164,17 @@ TEST(DefenderBid, OnlyATakeoutDoubleThatIsMadeMarksTheSide) {
     EXPECT_EQ(u.t.g.Auction.TakeoutDoubleFirst, 1) << "the user's double is a take-out double";
   }
   {
+    // A user who passed first is no overcaller: a later double of the user's
+    // does not mark the side either.
+    UserOverOneHeart u;
+    u.t.Record("P 1S P 2S 3D P P 3S");
+    u.click = call::Double;
+    ASSERT_EQ(u.t.g.Auction.Round, 3);
+    EXPECT_EQ(u.t.Act(), call::Double);
+    EXPECT_EQ(u.t.g.Auction.Overcaller, 0);
+    EXPECT_EQ(u.t.g.Auction.TakeoutDoubleFirst, 0);
+  }
+  {
     // The computer's double is made as the rules chose it.
     Competition t(North, {"", "", "", "S:AQ32 H:K32 D:AK2 C:QJ2"});
     t.Record("1H");
