@@ -14,16 +14,15 @@
 #include "core/types.h"
 
 using competition::DecideWith;
+using competition::IsMajor;
+using competition::Length;
+using competition::LowestBid;
 using competition::Say;
 
 namespace {
 constexpr int kTwoNoTrump = 52, kThreeNoTrump = 53;
 // Game in no trump: our points and partner's shown minimum.
 constexpr int kGamePoints = 25;
-
-int Length(const Game& g, int seat, int suit) { return g.SuitProfiles[suit][seat].Length; }
-bool IsMajor(int suit) { return suit == suit::Hearts || suit == suit::Spades; }
-int Lowest(const Game& g, int strain) { return BidCode(LowestLevelFor(g, strain), strain); }
 
 void LaterTurn(Game& g, int advancer) {
   const AuctionRecord& a = g.Auction;
@@ -62,7 +61,7 @@ void AnswerCueBid(Game& g, int advancer) {
                  std::string("We have less than 8 points and less than 2 quick tricks, ") +
                      "we are not a freebidder and we can bid no trump at the 2 level. ");
   } else if (c != 0) {
-    DecideWith(g, advancer, Lowest(g, c),
+    DecideWith(g, advancer, LowestBid(g, c),
                "We have more than 7 points or more than 1.5 quick tricks, bid at the lowest "
                "possible level. ");
   }
@@ -95,7 +94,7 @@ void AnswerTakeoutDouble(Game& g, int advancer) {
     strain = suit::Diamonds;
   else if (unbidFour(suit::Clubs))
     strain = suit::Clubs;
-  const int bid = Lowest(g, strain);
+  const int bid = LowestBid(g, strain);
   if (!Decide(g, advancer, bid)) return;
   if (LevelOfCall(bid) > 2 && p.TotalPoints < 12)
     DecideWith(g, advancer, call::Pass,
@@ -145,7 +144,7 @@ void RaiseTwoLevelOvercall(Game& g, int advancer, int overcall, int suit, int lo
   Say(g, "We have at least 2 in our partner`s suit ");
   if (quickTricks > 6) {
     if (lowest < 8)
-      DecideWith(g, advancer, Lowest(g, suit),
+      DecideWith(g, advancer, LowestBid(g, suit),
                  "and we have more than 3 quick tricks raise his suit. ");
   } else if (quickTricks >= 5) {
     Say(g, "and we have 2.5 or 3 quick tricks, if we can raise our partner`s bid by 1 do it. ");

@@ -5,10 +5,21 @@
 
 #include <string>
 
+#include "bidding/auction_queries.h"
 #include "bidding/decide.h"
 #include "core/game.h"
+#include "core/types.h"
 
 namespace competition {
+
+// The seat's cards in a suit (a suit only: there is no no-trump row).
+inline int Length(const Game& g, int seat, int suit) { return g.SuitProfiles[suit][seat].Length; }
+inline bool IsMajor(int suit) { return suit == suit::Hearts || suit == suit::Spades; }
+inline bool IsMinor(int suit) { return suit == suit::Clubs || suit == suit::Diamonds; }
+// The lowest bid in a strain over the contract.
+inline int LowestBid(const Game& g, int strain) {
+  return BidCode(LowestLevelFor(g, strain), strain);
+}
 
 inline void Say(Game& g, const std::string& text) { g.ReasonsText += text; }
 

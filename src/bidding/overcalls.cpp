@@ -16,19 +16,19 @@
 #include "core/types.h"
 
 using competition::DecideWith;
+using competition::IsMajor;
+using competition::Length;
+using competition::LowestBid;
 using competition::Say;
 
 namespace {
 constexpr int kTwoClubs = 12;
 
 int Points(const Game& g, int seat) { return g.SeatProfiles[seat].TotalPoints; }
-int Length(const Game& g, int seat, int suit) { return g.SuitProfiles[suit][seat].Length; }
 bool TheyBid(const Game& g, int suit) { return g.Auction.OpponentsNaturalBids[suit] != 0; }
 int OpeningStrain(const Game& g) { return StrainOfCall(FirstBidOf(g, g.Auction.Opener)); }
-bool IsMajor(int suit) { return suit == suit::Hearts || suit == suit::Spades; }
 
-// The lowest bid in a strain, the jump in it, and n of it.
-int Lowest(const Game& g, int strain) { return BidCode(LowestLevelFor(g, strain), strain); }
+// The jump in a strain: one level above its lowest bid.
 int Jump(const Game& g, int strain) { return BidCode(LowestLevelFor(g, strain) + 1, strain); }
 
 // The Majors setting of the seat's own partnership (North-South for South and
@@ -126,10 +126,10 @@ void QuickTricksLevelTwo(Game& g, const DefenderValues& v) {
     Say(g, "We have a biddable suit. ");
     if (points < 16 && (v.strain > 2 || points <= 13)) {
       if (Length(g, seat, s) >= 7)
-        DecideWith(g, seat, Lowest(g, s),
+        DecideWith(g, seat, LowestBid(g, s),
                    "Since we have more than 6 cards in our longest suit, we should bid it. ");
       else if (TopFiveCount(g, seat, s) > 2 && s > v.strain && Length(g, seat, s) > 5)
-        DecideWith(g, seat, Lowest(g, s),
+        DecideWith(g, seat, LowestBid(g, s),
                    "Since we have more than 5 cards in our longest suit and 3 of the top five, "
                    "we should bid it. ");
     } else if (points < 16) {
@@ -176,7 +176,8 @@ void QuickTricksHigher(Game& g, const DefenderValues& v) {
     Say(g, "This is our longest suit. With 13 or more points, bid it. ");
     longSuit = true;
   }
-  if (longSuit && LowestLevelFor(g, s) < 8 && Points(g, seat) > 12) Decide(g, seat, Lowest(g, s));
+  if (longSuit && LowestLevelFor(g, s) < 8 && Points(g, seat) > 12)
+    Decide(g, seat, LowestBid(g, s));
 }
 
 // A take-out double promises a suit to bid next: withdrawn when every suit of
@@ -232,7 +233,7 @@ void Overcall(Game& g, const DefenderValues& v) {
         "Otherwise we must pass. ");
     const int length = Length(g, seat, s);
     if ((length > 7 || (length > 6 && TopFiveCount(g, seat, s) > 2)) && LowestLevelFor(g, s) < 4)
-      Decide(g, seat, Lowest(g, s));
+      Decide(g, seat, LowestBid(g, s));
   }
 }
 
@@ -260,7 +261,7 @@ void FirstCall26Up(Game& g, const DefenderValues& v) {
   if (SeatFrom(seat, -1) == g.Auction.Opener) {
     Say(g, "We have more than 25 points and the opener is on our right. Bid his suit!!! ");
     const int t = OpeningStrain(g);
-    if (LowestLevelFor(g, t) < 4) Decide(g, seat, Lowest(g, t));
+    if (LowestLevelFor(g, t) < 4) Decide(g, seat, LowestBid(g, t));
   } else if (IsMajor(s) && Length(g, seat, s) > 6 && LowestLevelFor(g, s) < 5) {
     DecideWith(g, seat, BidCode(4, s),
                "We have a major suit with more than 6 cards. Bid it at the 4 level. ");

@@ -15,12 +15,12 @@
 #include "core/queries.h"
 #include "core/types.h"
 
+using competition::IsMajor;
+using competition::IsMinor;
+using competition::Length;
 using competition::Say;
 
 namespace {
-int Length(const Game& g, int seat, int suit) { return g.SuitProfiles[suit][seat].Length; }
-bool IsMajor(int suit) { return suit == suit::Hearts || suit == suit::Spades; }
-bool IsMinor(int suit) { return suit == suit::Clubs || suit == suit::Diamonds; }
 
 // No suit fit with partner: a square hand bids no trump, another hand its
 // longest suit, or no trump when it has no suit and no trump suits it.
