@@ -61,6 +61,18 @@ TEST(TakeoutDoubler, SecondCall) {
        "3N",
        kDoubled + "We have a square hand and more than 18 points. Bid no trump to the 3 level, "
                   "jumping if needed. "},
+      {"a square 18 points bids 2NT",
+       "S:AQ32 H:K32 D:AK2 C:Q32",
+       {"1H", "2H P P"},
+       "2N",
+       kDoubled + "We have a square hand and have 16 to 19 points. Bid No Trump to the 2 level. "},
+      {"19 points and partner's major: the jump raise",
+       "S:AQ32 H:2 D:AK32 C:KQ32",
+       {"1H", "P 1S P"},
+       "3S",
+       kDoubled + "We found a fit and it is not in No Trump. We have more than 15 points. And we "
+                  "have a suit to bid. We are ok with this fit. Our points are greater than 18. "
+                  "We want to jump as high as the 3 level. "},
       {"partner passed: 15 points pass",
        kClubsAndHearts,
        {"1D", "P P 2D"},
