@@ -298,11 +298,7 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
     } else if (type == 0) {
       // One club again, as in the first round: below the contract now, it
       // does not decide.
-      if (me.TotalPoints > 13) {
-        t << "But we have no biddable suits, and the hand is not square. "
-          << "Let us lie about in Clubs and see what develops, though have no second bid. ";
-        t.decide(BidAt(1, suit::Clubs));
-      }
+      LieInClubsWithoutASuit(t);
     } else {
       t << "We have more than one biddable suit. "
         << "This is the second round. We should have bid our higher suit first, and our lower "
@@ -318,11 +314,7 @@ void OpeningTableRoundTwo(Turn& t, int adjusted) {
         }
       }
     }
-    if (me.HighCardPoints < 8 && me.QuickTricks < 3) {
-      t << "We really have less than 8 highcard points and less than 1 and one half quick "
-           "tricks. We had better pass. ";
-      t.decide(call::Pass);
-    }
+    PassWithoutValues(t);
   } else if (adjusted <= 18) {
     t << "We have between 16 points and 19 points. ";
     if (oneSuit) {

@@ -120,6 +120,21 @@ void OpenOneOf(Turn& t, int suit) { t.decide(BidAt(1, suit == 0 ? suit::Clubs : 
 
 }  // namespace
 
+void LieInClubsWithoutASuit(Turn& t) {
+  if (t.g.SeatProfiles[t.seat].TotalPoints <= 13) return;
+  t << "But we have no biddable suits, and the hand is not square. "
+    << "Let us lie about in Clubs and see what develops, though have no second bid. ";
+  t.decide(BidAt(1, suit::Clubs));
+}
+
+void PassWithoutValues(Turn& t) {
+  const SeatProfileRecord& p = t.g.SeatProfiles[t.seat];
+  if (p.HighCardPoints >= 8 || p.QuickTricks >= 3) return;
+  t << "We really have less than 8 highcard points and less than 1 and one half quick tricks. "
+       "We had better pass. ";
+  t.decide(call::Pass);
+}
+
 void OpeningTableRoundOne(Turn& t, int adjusted) {
   Game& g = t.g;
   const SeatProfileRecord& p = g.SeatProfiles[t.seat];
@@ -138,21 +153,13 @@ void OpeningTableRoundOne(Turn& t, int adjusted) {
         << "This is the first round. Lie in Clubs. ";
       t.decide(BidAt(1, suit::Clubs));
     } else if (type == 0) {
-      if (p.TotalPoints > 13) {
-        t << "But we have no biddable suits, and the hand is not square. "
-          << "Let us lie about in Clubs and see what develops, though have no second bid. ";
-        t.decide(BidAt(1, suit::Clubs));
-      }
+      LieInClubsWithoutASuit(t);
     } else {
       t << "We have more than one biddable suit. "
         << "This is the first round. We want to bid our higher suit first. ";
       t.decide(BidAt(1, SuitNextToShortest(g, t.seat, 1)));
     }
-    if (p.HighCardPoints < 8 && p.QuickTricks < 3) {
-      t << "We really have less than 8 highcard points and less than 1 and one half quick "
-           "tricks. We had better pass. ";
-      t.decide(call::Pass);
-    }
+    PassWithoutValues(t);
   } else if (adjusted <= 18) {
     t << "We have between 16 points and 19 points. ";
     if (oneSuit) {

@@ -69,6 +69,11 @@ void OpeningTableRoundOne(Turn& t, int adjusted);
 void OpeningTableRoundTwo(Turn& t, int adjusted);
 void FiveCardMajorSecondCall(Turn& t, int adjusted);
 void SilentPartnerCap(Turn& t);
+// The 13 to 15 point rows that both rounds share: a hand with no biddable
+// suit that is not square lies in clubs with more than 13 points; a hand
+// short of high cards and quick tricks passes.
+void LieInClubsWithoutASuit(Turn& t);
+void PassWithoutValues(Turn& t);
 
 // Stages of the responder's frame.
 // The general responses to the opening bid `opening`, at a first response.

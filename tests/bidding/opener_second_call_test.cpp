@@ -12,17 +12,10 @@
 #include "support/auction_fixture.h"
 
 namespace {
+using namespace table_phrases;
 using seat::South;
 
 const std::string kSecond = "This is our second bid. ";
-const std::string k13 = "We have between 13 points and 16 points. ";
-const std::string k16 = "We have between 16 points and 19 points. ";
-const std::string k19 = "We have between 19 points and 22 points. ";
-const std::string k22 = "We have between 22 points and 25 points. ";
-const std::string k25 = "We have more than 25 points. ";
-const std::string kOne = "We have only one biddable suit. ";
-const std::string kMore = "We have more than one biddable suit. ";
-const std::string kSquare = "We have a square hand. ";
 const std::string kRound = "This is the second round. ";
 const std::string kSilent = "Our partner has not declared any points. If we give him 4 for the ";
 

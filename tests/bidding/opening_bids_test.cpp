@@ -13,19 +13,12 @@
 #include "support/bridge_text.h"
 
 namespace {
+using namespace table_phrases;
 using seat::East;
 using seat::North;
 using seat::South;
 using seat::West;
 
-const std::string k13 = "We have between 13 points and 16 points. ";
-const std::string k16 = "We have between 16 points and 19 points. ";
-const std::string k19 = "We have between 19 points and 22 points. ";
-const std::string k22 = "We have between 22 points and 25 points. ";
-const std::string k25 = "We have more than 25 points. ";
-const std::string kOne = "We have only one biddable suit. ";
-const std::string kMore = "We have more than one biddable suit. ";
-const std::string kSquare = "We have a square hand. ";
 const std::string kFirst = "This is the first round. ";
 const std::string kNoMajor = "We are playing five card Majors and we don`t have one, ";
 const std::string kPreempt =

@@ -42,3 +42,15 @@ struct CallCase {
 };
 void ExpectOpenerCalls(const std::vector<CallCase>& cases);
 void ExpectResponderCalls(const std::vector<CallCase>& cases);
+
+// The phrases of the opening table's bands and hand types.
+namespace table_phrases {
+inline const std::string k13 = "We have between 13 points and 16 points. ";
+inline const std::string k16 = "We have between 16 points and 19 points. ";
+inline const std::string k19 = "We have between 19 points and 22 points. ";
+inline const std::string k22 = "We have between 22 points and 25 points. ";
+inline const std::string k25 = "We have more than 25 points. ";
+inline const std::string kOne = "We have only one biddable suit. ";
+inline const std::string kMore = "We have more than one biddable suit. ";
+inline const std::string kSquare = "We have a square hand. ";
+}  // namespace table_phrases
