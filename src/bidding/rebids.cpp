@@ -182,12 +182,13 @@ void ClosingGuards(Game& g, int seat, int n, int u) {
   const int partner = g.PartnerSeat;
   const bool noFit = me.FitSuit == 0;
 
-  // Over our heads.
+  // Over our heads: the pass stands, the other guards leave it alone.
   if (IsGameBid(CallNow(g, seat)) && n < 2 && noFit &&
       g.SeatProfiles[SeatFrom(partner, 1)].ShownMinPoints +
               g.SeatProfiles[SeatFrom(partner, -1)].ShownMinPoints >
-          25)
-    DecideSaying(g, seat, call::Pass, "We are in over our heads here! We better pass.");
+          25 &&
+      DecideSaying(g, seat, call::Pass, "We are in over our heads here! We better pass."))
+    return;
 
   // The first unplanned bid, capped by the known points. A seat with no
   // planned suit has nothing to rebid here and leaves the call alone.
@@ -213,17 +214,17 @@ void ClosingGuards(Game& g, int seat, int n, int u) {
     }
   }
 
-  // Back to partner's other suit.
-  if (!NoCallYet(g, seat) || !noFit) return;
+  // Back to partner's other suit: the highest suit he bid naturally besides
+  // the one he now holds the contract in.
+  if (!NoCallYet(g, seat) || !noFit || !IsBid(u) || u != a.Contract) return;
+  const int ps = StrainOfCall(u);
   int k = 0, o = 0;
   for (int t = 1; t <= 4; ++t)
     if (a.PartnerNaturalBids[t] > 0) {
       ++k;
-      o = t;
+      if (t != ps) o = t;
     }
-  if (k <= 1 || !IsBid(u) || u != a.Contract) return;
-  const int ps = StrainOfCall(u);
-  if (ps == o || ps == suit::NoTrump) return;
+  if (k <= 1 || o == 0 || ps == suit::NoTrump) return;
   std::string r, q;
   if (Suit(g, seat, o).Length > Suit(g, seat, ps).Length) {
     r = "Our partner bid more than one suit and he is winning the contract. ";
