@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "bidding/rules.h"
+#include "core/resets.h"
 #include "later_rounds_fixture.h"
 
 namespace {
@@ -192,4 +193,18 @@ TEST(OpenerRebid, HandsOverWithAFitOrADoubleAtTheThreeLevel) {
     EXPECT_EQ(p.Reasons().find("fit"), std::string::npos) << p.Reasons();
     EXPECT_EQ(p.Profile(seat::South).Rebids, 1);
   }
+}
+
+TEST(OpenerRebid, TheLaterRoundValuesStartAfreshWithEveryHand) {
+  Position p({"S:AKJ42 H:KJ2 D:A54 C:32", "", "S:Q653 H:AQ4 D:J87 C:K65", ""}, seat::South,
+             "1S P 3S P");
+  OpenerRebid(p.g, p.Seat());
+  ASSERT_EQ(p.g.PartnerSeat, seat::North);
+  ASSERT_NE(p.g.PartnershipPoints, 0);
+  ASSERT_EQ(p.g.FitBidder, seat::South);
+  ResetHandState(p.g);
+  EXPECT_EQ(p.g.PartnerSeat, 0);
+  EXPECT_EQ(p.g.PartnershipPoints, 0);
+  EXPECT_EQ(p.g.FitBidder, 0);
+  EXPECT_EQ(p.g.PartnerPointEstimate, 0);
 }
