@@ -169,6 +169,13 @@ TEST(AceAsking, TheAskersChoice) {
       {"partner's kings make three: a grand slam",
        {kThreeKings, "", "", ""}, "1S P 3S P 4NT P 5H P 5NT P 6D P", suit::Spades, 37, 47,
        "We`ve got three or more kings between us and all the ace! Let`s have some fun... "},
+      {"their seven clubs after the answer: no king ask, the grand slam over it",
+       {kThreeKings, "", "", ""}, "1S P 3S P 4NT P 5H 7C", suit::Spades, 37, 47,
+       "Our partner has 2 aces and we have 2. That is all the aces, and we have at least 3 "
+       "kings. Go grand slam! "},
+      {"their seven no trump after the answer: nothing legal is left to bid",
+       {kThreeKings, "", "", ""}, "1S P 3S P 4NT P 5H 7NT", suit::Spades, 37, -1,
+       "Our partner has 2 aces and we have 2. "},
       {"an asker with no fit at all leaves the call to the rebid rules",
        {kThreeKings, "", "", ""}, "1S P 3S P 4NT P 5H P", 0, 37, -1, ""},
   };

@@ -118,6 +118,12 @@ TEST(OpenerRebid, CorrectionsAndGuards) {
        "We have not found a fit yet. We know of between 22 and 25 points. This is our first "
        "unplanned bid, we`ve found no fit, and we are not a freebidder. We have 24 points, "
        "which is more than 21. We can only go as high as the 1 level. "},
+      {"the first unplanned bid with no planned suit: nothing to rebid",
+       {"S:K2 H:Q432 D:QJ32 C:432", "", "S:AQ765 H:K5 D:K65 C:J65", ""},
+       "1H P 1S P",
+       [](Position& p) { p.Shown(seat::North, 24 - p.Profile(seat::South).TotalPoints, 15); },
+       -1,
+       "We have not found a fit yet. We know of between 22 and 25 points. "},
       {"partner bid hearts then spades and holds the contract: back to hearts",
        {"S:32 H:Q32 D:KQ4 C:AJ654", "", "S:AKJ4 H:AK654 D:32 C:32", ""},
        "1C P 1H P 1NT P 2S P",
