@@ -5,9 +5,6 @@
 #include "bidding/bidding.h"
 #include "core/game.h"
 
-// Stand in until the table core's CBF files land: the marker alone, no file.
-void SaveLastHand(Game& g) { g.SavedHandMarker = "RestartFromCBF"; }
-void LoadLastHand(Game&) {}
 
 // Stands in until the walk-through lands.
 void RunWalkThrough(Game&) {}
@@ -26,9 +23,4 @@ void RequestUnloadCardsPlayedWindow(Game& g) {
   if (g.MDIDRAQ.MenuCardsPlayedUp.Checked) return;
   g.FormCardsPlayed.Loaded = false;
   g.CardsPlayedWindowLoaded = false;
-}
-void RequestUnloadScorePad(Game& g) {
-  if (g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored) return;
-  g.FormScore.Loaded = false;
-  g.ScorePadLoaded = false;
 }

@@ -9,9 +9,6 @@
 
 struct Game;
 
-// Table core: the saved hand in progress, LastHand.cbf.
-void SaveLastHand(Game& g);
-void LoadLastHand(Game& g);
 // Walk-through: shows the current step and returns.
 void RunWalkThrough(Game& g);
 // Side windows: a request to unload, which each window refuses while it is
@@ -19,4 +16,3 @@ void RunWalkThrough(Game& g);
 void UnloadWhyWindow(Game& g);
 void RequestUnloadAllBidsWindow(Game& g);
 void RequestUnloadCardsPlayedWindow(Game& g);
-void RequestUnloadScorePad(Game& g);

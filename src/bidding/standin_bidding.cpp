@@ -1,8 +1,7 @@
-// Stands in for the bidding engine's role entries and competitive hooks until
-// they land: simple legal calls (open the longest suit with 12 or more
-// high-card points, raise partner with support, overcall a good suit, pass
-// otherwise) committed through the call recorder as the real entries will;
-// the hooks change no call.
+// Stands in for the opener's and the responder's role entries until they
+// land: simple legal calls (open the longest suit with 12 or more high-card
+// points, raise partner with support, pass otherwise) committed through the
+// call recorder as the real entries will.
 #include <algorithm>
 
 #include "bidding/bidding.h"
@@ -45,8 +44,6 @@ int FirstBidCode(const Game& g, int seat) {
   return 0;
 }
 
-bool Opponents(int a, int b) { return a != 0 && b != 0 && SideOf(a) != SideOf(b); }
-
 void Commit(Game& g, int code) {
   const int seat = g.Table.SeatToAct;
   g.Auction.Calls[g.Auction.Round][seat] = code;
@@ -55,9 +52,6 @@ void Commit(Game& g, int code) {
 
 bool Computer(const Game& g, int seat) { return seat != g.Table.HumanSeat; }
 }  // namespace
-
-void ConsiderPenaltyDouble(Game&, int) {}
-void PartScoreStop(Game&) {}
 
 void OpenerBid(Game& g) {
   g.ReasonsText.clear();
@@ -68,7 +62,7 @@ void OpenerBid(Game& g) {
     if (Hcp(g, s) >= 12) {
       const int hcp = Hcp(g, s);
       code = Balanced(g, s) && hcp >= 15 && hcp <= 17 ? Cheapest(g, suit::NoTrump, 1)
-                                                       : Cheapest(g, LongestSuit(g, s), 2);
+                                                      : Cheapest(g, LongestSuit(g, s), 2);
       if (code != call::Pass && Computer(g, s)) a.Opener = s;
     }
   } else if (a.Opener == s && a.DoubledState == 0) {
@@ -106,48 +100,14 @@ void ResponderBid(Game& g) {
       code = At(g, level, opening);
       if (code == call::Pass) code = Cheapest(g, opening, level);
     } else if (opening == suit::NoTrump) {
-      if (hcp >= 10 && hcp <= 15) code = At(g, 3, suit::NoTrump);
-      else if (hcp >= 8) code = At(g, 2, suit::NoTrump);
+      if (hcp >= 10 && hcp <= 15)
+        code = At(g, 3, suit::NoTrump);
+      else if (hcp >= 8)
+        code = At(g, 2, suit::NoTrump);
     } else if (hcp >= 6 && a.DoubledState == 0) {
       const int own = LongestSuit(g, s);
       if (Len(g, s, own) >= 5) code = Cheapest(g, own, 2);
       if (code == call::Pass) code = Cheapest(g, suit::NoTrump, hcp >= 11 ? 2 : 1);
-    }
-  }
-  Commit(g, code);
-}
-
-void DefenderBid(Game& g) {
-  g.ReasonsText.clear();
-  const int s = g.Table.SeatToAct;
-  AuctionRecord& a = g.Auction;
-  int code = call::Pass;
-  if (a.Overcaller == 0 && Opponents(a.LastBidder, s) && a.DoubledState == 0) {
-    const int own = LongestSuit(g, s);
-    const int hcp = Hcp(g, s);
-    if (Len(g, s, own) >= 5 && hcp >= 10) code = Cheapest(g, own, 2);
-    if (code == call::Pass && hcp >= 15 && LevelOfCall(a.Contract) <= 2) code = call::Double;
-    if (code != call::Pass && Computer(g, s)) a.Overcaller = s;
-  }
-  Commit(g, code);
-}
-
-void AdvancerBid(Game& g) {
-  g.ReasonsText.clear();
-  const int s = g.Table.SeatToAct;
-  AuctionRecord& a = g.Auction;
-  int code = call::Pass;
-  if (a.Advancer == 0) {
-    if (Computer(g, s)) a.Advancer = s;
-    const int partner = LastBidOf(g, PartnerOf(s));
-    const int theirs = StrainOfCall(a.Contract);
-    if (partner == call::Double && Opponents(a.LastBidder, s)) {
-      // A long holding in their suit passes the double for penalties.
-      const bool penalty = theirs <= 4 && Len(g, s, theirs) >= 5 && Hcp(g, s) >= 8;
-      if (!penalty) code = Cheapest(g, LongestSuit(g, s), 3);
-    } else if (IsBid(partner) && partner == a.Contract) {
-      const int t = StrainOfCall(partner);
-      if (t <= 4 && Len(g, s, t) >= 3 && Hcp(g, s) >= 8) code = Cheapest(g, t, 3);
     }
   }
   Commit(g, code);

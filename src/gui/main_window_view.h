@@ -14,6 +14,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QtPlatform;
+class ScorePadView;
 class TableWindowView;
 
 class MainWindowView : public QMainWindow, public ModelView {
@@ -27,6 +28,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   QAction* ActionOf(const MenuItem& item) const;
   QMdiArea* clientArea() const { return mdi_; }
   TableWindowView* tableView() const { return table_; }
+  ScorePadView* scorePadView() const { return scorePad_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +58,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   QtPlatform& platform_;
   QMdiArea* mdi_;
   TableWindowView* table_;
+  ScorePadView* scorePad_;
   std::vector<MenuMirror> menus_;
   std::vector<FrameMirror> frames_;
   // The frame's properties as last applied or reported.

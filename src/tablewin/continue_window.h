@@ -9,6 +9,8 @@ struct Game;
 struct FormContinueModel : WindowFrame {
   Control ComWaitForYou, CommandReview, CommandStop;
   Control LabelBid, LabelMaking, LabelScoreBid, LabelScoreMade;
+  // Reviews of a finished hand running one inside the other.
+  int ReviewDepth = 0;
 
   // Hidden until a wait shows it.
   FormContinueModel() { Visible = false; }

@@ -1,10 +1,10 @@
 // The least of the continue window's buttons that the hand needs: each ends
-// the wait it was shown for, Continue can end a replay, Stop can abandon it.
-// The Review of a finished hand lands with the continue window itself; until
-// then Review only goes on like Continue.
+// the wait it was shown for, Continue can end a replay, Stop can abandon it,
+// Review replays the finished hand from the saved-hand file.
 #include "core/game.h"
 #include "core/types.h"
 #include "core/hand_cycle.h"
+#include "core/saved_hand.h"
 
 void FormContinueModel::ComWaitForYou_Click(Game& g) {
   g.Table.WaitingForUser = false;
@@ -23,6 +23,23 @@ void FormContinueModel::CommandReview_Click(Game& g) {
     g.Table.HandBeingScored = false;
     g.Play.WaitingForCard = false;
     return;
+  }
+  if (g.Table.HandBeingScored) {
+    // The finished hand is stored as the saved hand and replayed from it.
+    // The marker of a hand kept for the next start is left as it was.
+    ++ReviewDepth;
+    const std::string marker = g.SavedHandMarker;
+    const Arr<bool, 1, 4> faceUp = g.HandFaceUp;
+    const bool everyone = g.platform().MessageBox("Would you like to view everyones hands?",
+                                                  MsgButtons::YesNo) == MsgAnswer::Yes;
+    if (everyone) g.HandFaceUp.fill(true);
+    SaveLastHand(g);
+    g.Table.HandBeingScored = false;
+    LoadLastHand(g);
+    if (everyone) g.HandFaceUp = faceUp;
+    g.SavedHandMarker = marker;
+    g.ReplayMode = false;
+    --ReviewDepth;
   }
   g.Table.WaitingForUser = false;
   SetContinueMode(g, 0);

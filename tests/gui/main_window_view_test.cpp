@@ -128,8 +128,10 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.clientArea()->subWindowList().size(), 1);
+  // The table and the score pad, which stays hidden until a hand is scored.
+  EXPECT_EQ(window.clientArea()->subWindowList().size(), 2);
   EXPECT_TRUE(window.clientArea()->subWindowList()[0]->isVisible());
+  EXPECT_FALSE(window.clientArea()->subWindowList()[1]->isVisible());
   const QList<ClickableLabel*> images = window.tableView()->findChildren<ClickableLabel*>();
   ASSERT_FALSE(images.isEmpty());
   ClickableLabel* deck = images[0];  // the first image made is cards(0)
