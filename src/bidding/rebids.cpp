@@ -28,8 +28,19 @@ SuitProfileRecord& Suit(Game& g, int seat, int suit) { return g.SuitProfiles[sui
 // Undecided or a pass.
 bool NoCallYet(const Game& g, int seat) { return CallNow(g, seat) < 1; }
 
-bool DoubledAtThreeOrHigher(const Game& g) {
-  return LevelOfCall(g.Auction.Contract) >= 3 && g.Auction.DoubledState != 0;
+// The rescue from a doubled contract at the three level or higher, else the
+// ace conventions when either partner has asked: true when one of them took
+// the call.
+bool HandedOver(Game& g, int seat) {
+  if (LevelOfCall(g.Auction.Contract) >= 3 && g.Auction.DoubledState != 0) {
+    RunFromDouble(g);
+    return true;
+  }
+  if (g.Auction.AceAsker == g.PartnerSeat || g.Auction.AceAsker == seat) {
+    AskOrAnswerAces(g, seat);
+    return !Undecided(g, seat);
+  }
+  return false;
 }
 
 // A bid in the suit that stays below game: a minor below the five level,
@@ -464,14 +475,7 @@ void OpenerRebid(Game& g, int seat) {
   const int partner = g.PartnerSeat;
   ++me.Rebids;
   FindFit(g, seat);
-  if (DoubledAtThreeOrHigher(g)) {
-    RunFromDouble(g);
-    return;
-  }
-  if (g.Auction.AceAsker == partner || g.Auction.AceAsker == seat) {
-    AskOrAnswerAces(g, seat);
-    if (!Undecided(g, seat)) return;
-  }
+  if (HandedOver(g, seat)) return;
   const int n = me.Rebids;
   g.PartnershipPoints = g.SeatProfiles[partner].ShownMinPoints + me.TotalPoints;
   const int u = LastBidOf(g, partner);
@@ -495,14 +499,7 @@ void ResponderRebid(Game& g, int seat) {
   g.PartnerSeat = PartnerOf(seat);
   const int partner = g.PartnerSeat;
   FindFit(g, seat);
-  if (DoubledAtThreeOrHigher(g)) {
-    RunFromDouble(g);
-    return;
-  }
-  if (g.Auction.AceAsker == partner || g.Auction.AceAsker == seat) {
-    AskOrAnswerAces(g, seat);
-    if (CallNow(g, seat) >= 0) return;
-  }
+  if (HandedOver(g, seat)) return;
   // A fit in partner's suit that we have not bid ourselves goes to BidTheFit
   // however weak we are, and so does a hand that has just jumped.
   const bool fitInPartnersSuit = IsSuit(me.FitSuit) && Suit(g, seat, me.FitSuit).TimesBid == 0;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "bidding/decide.h"
 #include "core/game.h"
@@ -44,3 +47,22 @@ struct Position {
     g.ReasonsText.clear();
   }
 };
+
+// A case of the rebid procedures: South deals; the procedure decides for the
+// seat to act after the calls, once `adjust` has set up what the case needs.
+struct RebidCase {
+  const char* what;
+  std::array<std::string, 4> hands;  // South, West, North, East
+  const char* calls;
+  std::function<void(Position&)> adjust;
+  int call;
+  std::string reasons;
+};
+
+inline void CheckRebid(const RebidCase& c, void (*rebid)(Game&, int)) {
+  Position p(c.hands, seat::South, c.calls);
+  if (c.adjust) c.adjust(p);
+  rebid(p.g, p.Seat());
+  EXPECT_EQ(p.Call(), c.call) << c.what;
+  EXPECT_EQ(p.Reasons(), c.reasons) << c.what;
+}

@@ -10,22 +10,9 @@
 #include "later_rounds_fixture.h"
 
 namespace {
-struct Case {
-  const char* what;
-  std::array<std::string, 4> hands;  // South, West, North, East
-  const char* calls;                 // South deals
-  std::function<void(Position&)> adjust;
-  int call;
-  std::string reasons;
-};
+using Case = RebidCase;
 
-void Check(const Case& c) {
-  Position p(c.hands, seat::South, c.calls);
-  if (c.adjust) c.adjust(p);
-  OpenerRebid(p.g, p.Seat());
-  EXPECT_EQ(p.Call(), c.call) << c.what;
-  EXPECT_EQ(p.Reasons(), c.reasons) << c.what;
-}
+void Check(const Case& c) { CheckRebid(c, OpenerRebid); }
 
 // Partner's shown minimum (and a maximum that does not matter here).
 std::function<void(Position&)> PartnerShows(int min) {

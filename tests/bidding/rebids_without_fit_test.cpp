@@ -25,7 +25,9 @@ void Check(const Case& c) {
   const int seat = p.Seat();
   if (c.partnerMin >= 0) p.Shown(PartnerOf(seat), c.partnerMin, c.partnerMin + 3);
   FindFit(p.g, seat);
-  if (c.before >= 0) ASSERT_TRUE(Decide(p.g, seat, c.before)) << c.what;
+  if (c.before >= 0) {
+    ASSERT_TRUE(Decide(p.g, seat, c.before)) << c.what;
+  }
   RebidWithoutFit(p.g, seat);
   EXPECT_EQ(p.Call(), c.call) << c.what;
   EXPECT_EQ(p.Reasons(), c.reasons) << c.what;

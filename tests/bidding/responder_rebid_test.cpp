@@ -9,22 +9,9 @@
 #include "later_rounds_fixture.h"
 
 namespace {
-struct Case {
-  const char* what;
-  std::array<std::string, 4> hands;  // South, West, North, East
-  const char* calls;                 // South deals and opens; North responds
-  std::function<void(Position&)> adjust;
-  int call;
-  std::string reasons;
-};
+using Case = RebidCase;
 
-void Check(const Case& c) {
-  Position p(c.hands, seat::South, c.calls);
-  if (c.adjust) c.adjust(p);
-  ResponderRebid(p.g, p.Seat());
-  EXPECT_EQ(p.Call(), c.call) << c.what;
-  EXPECT_EQ(p.Reasons(), c.reasons) << c.what;
-}
+void Check(const Case& c) { CheckRebid(c, ResponderRebid); }
 
 // The opener's shown minimum and the responder's own, relative to its points.
 std::function<void(Position&)> Shows(int openerMin, int responderBelowPoints = 0) {
