@@ -71,8 +71,7 @@ void AfterAceAnswer(Game& g, const Slam& s, int n) {
   if (s.known > kSlamPoints) {
     Say(g, "Our partner has" + Num(n) + " aces and we have" + Num(me.Aces) + ". ");
     const bool gerber = g.Auction.GerberAsker != 0;
-    const bool kingAskFree =
-        LowestLevelFor(g, gerber ? suit::Clubs : suit::NoTrump) < 6;
+    const bool kingAskFree = LowestLevelFor(g, gerber ? suit::Clubs : suit::NoTrump) < 6;
     if (me.Kings + s.fit > 4 && aces == 4 && kingAskFree &&
         DecideSaying(g, s.seat, gerber ? kFiveClubs : kFiveNoTrump,
                      std::string("That is all the aces. Let`s look for kings, since the number of "
@@ -181,7 +180,8 @@ void AskingRules(Game& g, int seat, bool clubsRoute) {
   }
   Say(g, "We know of less than" + Num(kSlamPoints) + " points. ");
   if (me.Aces == 0 && IsMinor(s.fit) && !tooHighForFive)
-    DecideSaying(g, seat, BidAt(5, s.fit), "We have no aces and our fit is in a minor, so bail out. ");
+    DecideSaying(g, seat, BidAt(5, s.fit),
+                 "We have no aces and our fit is in a minor, so bail out. ");
   else if (me.Aces == 1 && s.fit == suit::Clubs && !tooHighForFive)
     DecideSaying(g, seat, BidAt(5, s.fit),
                  "We have only one ace and our fit is in Clubs, so bail out. ");

@@ -131,9 +131,9 @@ void BidTheFit(Game& g) {
   g.PartnershipPoints = own + estimate;
   const int points = g.PartnershipPoints;
 
-  if (IsSuit(fit) && a.PartnerNaturalBids[fit] > 0 && a.OwnNaturalBids[fit] == 0 &&
-      me.Aces == 4 && g.SuitProfiles[fit][seat].Length >= 2 && me.HighCardPoints > 20 &&
-      estimate > 5 && LowestLevelFor(g, suit::NoTrump) < 7 && Decide(g, seat, kSixNoTrump))
+  if (IsSuit(fit) && a.PartnerNaturalBids[fit] > 0 && a.OwnNaturalBids[fit] == 0 && me.Aces == 4 &&
+      g.SuitProfiles[fit][seat].Length >= 2 && me.HighCardPoints > 20 && estimate > 5 &&
+      LowestLevelFor(g, suit::NoTrump) < 7 && Decide(g, seat, kSixNoTrump))
     return;
 
   const std::string slamSentence = KnowOf(points, 34, " to look for slam. ");

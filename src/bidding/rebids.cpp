@@ -248,9 +248,9 @@ void ClosingGuards(Game& g, int seat, int n, int u) {
   } else {
     return;
   }
-  DecideSaying(g, seat, LowestBidIn(g, o),
-               r + q + "Put our partner back in another of his bid suits. It`s better than " +
-                   Named(ps));
+  DecideSaying(
+      g, seat, LowestBidIn(g, o),
+      r + q + "Put our partner back in another of his bid suits. It`s better than " + Named(ps));
 }
 
 // ---- The responder's rebids.
@@ -335,12 +335,13 @@ void NoFitFirstRebid(Game& g, int seat) {
     const bool free = IsFreeBidder(g, seat);
     bool noTrumpGame = false;
     if (w > 3 && IsMinor(u) && me.NoTrumpOk == 1 && LowestLevelFor(g, suit::NoTrump) < 4)
-      noTrumpGame = DecideSaying(
-          g, seat, LowestBidIn(g, suit::NoTrump),
-          "Instead of bidding our suit, let`s try going to game in No Trump. ");
+      noTrumpGame =
+          DecideSaying(g, seat, LowestBidIn(g, suit::NoTrump),
+                       "Instead of bidding our suit, let`s try going to game in No Trump. ");
     const int partnersLast = LastBidOf(g, partner);
     if (me.NoTrumpOk >= 0 && partnersLast == kThreeNoTrump) {
-      DecideSaying(g, seat, call::Pass, "Our partner took us to game in NT, and thats ok with us. ");
+      DecideSaying(g, seat, call::Pass,
+                   "Our partner took us to game in NT, and thats ok with us. ");
     } else if (noTrumpGame) {
       // The no-trump game stands.
     } else if (!free && me.TotalPoints < 11 && w < 4) {
@@ -415,8 +416,8 @@ void DoNotDropPartner(Game& g, int seat) {
   const SeatProfileRecord& me = g.SeatProfiles[seat];
   const int partner = g.PartnerSeat;
   const int pl = LastBidOf(g, partner);
-  const bool belowGame = StrainOfCall(pl) == suit::NoTrump ? LevelOfCall(pl) < 3
-                                                           : LevelOfCall(pl) < 4;
+  const bool belowGame =
+      StrainOfCall(pl) == suit::NoTrump ? LevelOfCall(pl) < 3 : LevelOfCall(pl) < 4;
   if (me.Rebids >= 2 || !NoCallYet(g, seat) || IsFreeBidder(g, seat) || !belowGame) return;
   const int f = me.FirstBidSuit;
   if (f == 0 || pl <= 10 || g.Auction.OpponentsNaturalBids[f] != 0) return;

@@ -85,8 +85,9 @@ void RebidWithoutFit(Game& g, int seat) {
         "We bid No Trump and our partner took us out of it. Don`t bid No Trump again, unless it "
         "was the responder to the opener`s first bid that was the No Trump bid. ");
     const bool respondedOneNoTrump =
-        seat == a.Responder && (a.Calls[1][seat] == kOneNoTrump ||
-                                (a.Calls[1][seat] == call::Pass && a.Calls[2][seat] == kOneNoTrump));
+        seat == a.Responder &&
+        (a.Calls[1][seat] == kOneNoTrump ||
+         (a.Calls[1][seat] == call::Pass && a.Calls[2][seat] == kOneNoTrump));
     if (!respondedOneNoTrump) me.NoTrumpOk = -1;
   }
 
@@ -134,8 +135,8 @@ void RebidWithoutFit(Game& g, int seat) {
   // Out of a strain that does not suit us.
   if (CallNow(g, seat) < 1) {
     if (ps == 0 || ps == suit::NoTrump) {
-      const bool belowGame = plan != 0 && (IsMajor(plan) ? LowestLevelFor(g, plan) < 4
-                                                         : LowestLevelFor(g, plan) < 5);
+      const bool belowGame =
+          plan != 0 && (IsMajor(plan) ? LowestLevelFor(g, plan) < 4 : LowestLevelFor(g, plan) < 5);
       if (ps == suit::NoTrump || previous != call::Pass) {
         if (belowGame && me.NoTrumpOk == 0 && a.OpponentsNaturalBids[plan] == 0)
           DecideSaying(g, seat, LowestBidIn(g, plan),

@@ -37,7 +37,8 @@ void Check(const Case& c) {
 
 const char* const kFit = "We have found a fit! ";
 const char* const kDefined = "Since our partner`s point spread is defined, use his average. ";
-const char* const kWide = "Since our partner`s point spread is so large, let`s add 3 to his minimum. ";
+const char* const kWide =
+    "Since our partner`s point spread is so large, let`s add 3 to his minimum. ";
 const char* const kNoCredit =
     "When we are going to look for a slam, we can`t add any points to our partner`s hand. ";
 
@@ -56,47 +57,93 @@ const char* const kEight = "S:Q32 H:J6543 D:K32 C:32";
 TEST(BidTheFit, PartnersEstimateAndTheLadder) {
   const Case cases[] = {
       {"26 with a heart fit, partner's range defined, not free: game",
-       {kTwelve, "", "", ""}, seat::South, "1H P 2H P", 13, 15, 34,
+       {kTwelve, "", "", ""},
+       seat::South,
+       "1H P 2H P",
+       13,
+       15,
+       34,
        Text({kFit, kDefined,
              "We know of 26 points between us and we need 26 to go to the 4 level. The suit is a "
              "major. We are not a free bidder. Bid to game. "})},
       {"partner 13-24 and 19 of ours reach 34: no credit beyond his minimum, game",
-       {kNineteen, "", "", ""}, seat::South, "1H P 2H P", 13, 24, 34,
+       {kNineteen, "", "", ""},
+       seat::South,
+       "1H P 2H P",
+       13,
+       24,
+       34,
        Text({kFit, kWide, kNoCredit,
              "We know of 32 between us and we need 29 to go to the 5 level. Game in major is "
              "only the 4 level. "})},
       {"partner 21-24: his average, then 21",
-       {kEight, "", "", ""}, seat::South, "1H P 2H P", 21, 24, 34,
+       {kEight, "", "", ""},
+       seat::South,
+       "1H P 2H P",
+       21,
+       24,
+       34,
        Text({kFit, kDefined,
              "If fact we believe our partner has claimed more points than he has. We know of 29 "
-             "between us and we need 29 to go to the 5 level. Game in major is only the 4 level. "})},
+             "between us and we need 29 to go to the 5 level. Game in major is only the 4 "
+             "level. "})},
       {"27 with a diamond fit and partner's hand defined: pass",
-       {"S:A2 H:KJ2 D:AKJ54 C:Q32", "", "", ""}, seat::South, "1D P 2D P", 6, 9, 0,
+       {"S:A2 H:KJ2 D:AKJ54 C:Q32", "", "", ""},
+       seat::South,
+       "1D P 2D P",
+       6,
+       9,
+       0,
        Text({kFit, kDefined,
              "We know of 27 points between us and we need 26 to go to the 4 level. Because our "
              "partner has defined his hand and we do not have enough points to get to game, "
              "pass. "})},
       {"27 with a diamond fit and a wide range: the fit to the four level",
-       {"S:A2 H:KJ2 D:AKJ54 C:Q32", "", "", ""}, seat::South, "1D P 2D P", 4, 10, 23,
+       {"S:A2 H:KJ2 D:AKJ54 C:Q32", "", "", ""},
+       seat::South,
+       "1D P 2D P",
+       4,
+       10,
+       23,
        Text({kFit, kWide,
              "We know of 27 points between us and we need 26 to go to the 4 level. Bid our fit "
              "to the 4 level so if our partner is at the high end of his range he can take us to "
              "game. "})},
       {"21 with partner's spread of 3: pass",
-       {"S:K32 H:AQ54 D:K32 C:Q32", "", "", ""}, seat::South, "1H P 1NT P", 6, 9, 0,
+       {"S:K32 H:AQ54 D:K32 C:Q32", "", "", ""},
+       seat::South,
+       "1H P 1NT P",
+       6,
+       9,
+       0,
        Text({kFit, kDefined, "Giving us a total of 21 points for the partnership."})},
       {"21 with partner's spread of 4: keep the bidding open",
-       {"S:K32 H:AQ54 D:K32 C:Q32", "", "", ""}, seat::South, "1H P 1NT P", 5, 9, 52,
+       {"S:K32 H:AQ54 D:K32 C:Q32", "", "", ""},
+       seat::South,
+       "1H P 1NT P",
+       5,
+       9,
+       52,
        Text({kFit,
              "Since our partner`s point spread is less than 6 points, Let`s average his minimum "
              "and his maximum. This gives us a total of 21 points for the partnership. We know "
              "of more then 19 points and our partner`s range is 5 or more, keep the bidding open "
              "to the 2 level. "})},
       {"a doubled game in the fit: no call and no slam try",
-       {kNineteen, "", "", ""}, seat::South, "1H P 4H X", 16, 18, -1,
+       {kNineteen, "", "", ""},
+       seat::South,
+       "1H P 4H X",
+       16,
+       18,
+       -1,
        Text({kFit, kDefined, kNoCredit})},
       {"all four aces, 22 high-card points and two of partner's spades: six no trump",
-       {"S:AK H:AK32 D:A432 C:A32", "", "", ""}, seat::North, "1S P 2C P 2S P", 11, 15, 56,
+       {"S:AK H:AK32 D:A432 C:A32", "", "", ""},
+       seat::North,
+       "1S P 2C P 2S P",
+       11,
+       15,
+       56,
        Text({kFit,
              "Since our partner`s point spread is less than 6 points, Let`s average his minimum "
              "and his maximum. ",

@@ -4,11 +4,11 @@
 // next to call, with empty reasons.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "bidding/decide.h"
 #include "core/game.h"

@@ -116,7 +116,8 @@ TEST(LaterRounds, SeededAuctionsGiveOnlyLegalCalls) {
         const bool defending = a.Opener != 0 && SideOf(a.Opener) != SideOf(seat);
         const int roll = static_cast<int>(rng() % 100);
         if (defending && roll < 12) {
-          const int jump = BidCode(4 + static_cast<int>(rng() % 4), 1 + static_cast<int>(rng() % 5));
+          const int jump =
+              BidCode(4 + static_cast<int>(rng() % 4), 1 + static_cast<int>(rng() % 5));
           if (LegalByTheLaws(g, seat, jump)) code = jump;
         } else if (defending && roll < 20 && LegalByTheLaws(g, seat, call::Double)) {
           code = call::Double;

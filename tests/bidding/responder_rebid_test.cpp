@@ -32,13 +32,13 @@ const std::array<std::string, 4> kVoidInHearts{"S:AKJ4 H:AKJ654 D:K6 C:J", "",
 
 TEST(ResponderRebid, WeakRebid) {
   const Case cases[] = {
-      {"a seven-card suit bid once, biddable at the contract's level: bid it again",
-       kSevenSpades, "1C P 1S P 2C P", Shows(11), 42,
+      {"a seven-card suit bid once, biddable at the contract's level: bid it again", kSevenSpades,
+       "1C P 1S P 2C P", Shows(11), 42,
        "We have a rerebidable suit that we have only bid once, lets give it another try. "},
-      {"over one no trump it is not biddable at that level: no call",
-       kSevenSpades, "1C P 1S P 1NT P", Shows(11), -1, ""},
-      {"more of partner's first suit than of his second: back to the first",
-       kThreeHearts, "1H P 1S P 2D P",
+      {"over one no trump it is not biddable at that level: no call", kSevenSpades,
+       "1C P 1S P 1NT P", Shows(11), -1, ""},
+      {"more of partner's first suit than of his second: back to the first", kThreeHearts,
+       "1H P 1S P 2D P",
        [](Position& p) {
          p.g.FourCardMajors[1] = true;  // partner's heart opening shows four
          Shows(13)(p);
@@ -47,8 +47,11 @@ TEST(ResponderRebid, WeakRebid) {
        "We have more in our partner`s first bid suit than his second, and his first suit was "
        "not Clubs. His last bid was  "},
       {"no preference for partner's first suit when it was clubs",
-       {"S:A7 H:K7 D:KQ54 C:AKJ54", "", "S:QJ654 H:432 D:32 C:Q32", ""}, "1C P 1S P 2D P",
-       Shows(13), -1, ""},
+       {"S:A7 H:K7 D:KQ54 C:AKJ54", "", "S:QJ654 H:432 D:32 C:Q32", ""},
+       "1C P 1S P 2D P",
+       Shows(13),
+       -1,
+       ""},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -56,13 +59,16 @@ TEST(ResponderRebid, WeakRebid) {
 TEST(ResponderRebid, LadderWithoutAFit) {
   const Case cases[] = {
       {"27 points, not free, fewer than 11 of our own: the highest suit at the lowest level",
-       {"S:A2 H:A2 D:AKJ54 C:KQJ4", "", "S:K654 H:QJ654 D:32 C:32", ""}, "1D P 1S P 2C P",
-       Shows(18), 32,
+       {"S:A2 H:A2 D:AKJ54 C:KQJ4", "", "S:K654 H:QJ654 D:32 C:32", ""},
+       "1D P 1S P 2C P",
+       Shows(18),
+       32,
        "We think we have at least 27 points between us, but no fit. Since we have less than 11 "
        "points and we are not a free bidder, and the level is less than 4, bid at the lowest "
        "level. "},
       {"30 points, our suit bid last time, the other only at the four level: three no trump",
-       {"S:Q2 H:A54 D:AKJ54 C:K54", "", "S:AKJ65 H:K3 D:32 C:AQ32", ""}, "1D P 2S P 3D P",
+       {"S:Q2 H:A54 D:AKJ54 C:K54", "", "S:AKJ65 H:K3 D:32 C:AQ32", ""},
+       "1D P 2S P 3D P",
        [](Position& p) { p.Shown(seat::South, 30 - p.Profile(seat::North).TotalPoints, 15); },
        53,
        "We think we have at least 30 points between us, but no fit. Lets try a different suit "
@@ -74,18 +80,18 @@ TEST(ResponderRebid, LadderWithoutAFit) {
 
 TEST(ResponderRebid, PartnersContractInOurVoid) {
   const Case cases[] = {
-      {"a void in partner's suit and six clubs to the ace-king-queen: three clubs",
-       kVoidInHearts, "1H P 2C P 2H P", Shows(2, 5), 13,
+      {"a void in partner's suit and six clubs to the ace-king-queen: three clubs", kVoidInHearts,
+       "1H P 2C P 2H P", Shows(2, 5), 13,
        "We have less than 2 cards in our partner`s suit and less than 4 high card points in his "
        "suit. We have 3 of the top 5 in a 6 card suit. We can go to the 3 level. "},
-      {"clubs only at the four level: four clubs when partner opened them",
-       kVoidInHearts, "1C P 1S P 3H P", Shows(2, 5), 14,
+      {"clubs only at the four level: four clubs when partner opened them", kVoidInHearts,
+       "1C P 1S P 3H P", Shows(2, 5), 14,
        "We have less than 2 cards in our partner`s suit and less than 4 high card points in his "
        "suit. We have 3 of the top 5 in a 6 card suit. We can go to the 3 level. We are only "
        "going to go to the 4 level because he may not have been lieing the first time around in "
        "clubs."},
-      {"clubs only at the four level, partner never bid them: no call",
-       kVoidInHearts, "1S P 2D P 3H P", Shows(2, 5), 0,
+      {"clubs only at the four level, partner never bid them: no call", kVoidInHearts,
+       "1S P 2D P 3H P", Shows(2, 5), 0,
        "We have less than 2 cards in our partner`s suit and less than 4 high card points in his "
        "suit. We have 3 of the top 5 in a 6 card suit. We can go to the 3 level. "},
   };
@@ -121,8 +127,8 @@ TEST(Rebids, CountedBeforeByTheOpenerAndAfterByTheResponder) {
     bool opener;
     int rebids;
   };
-  const std::array<std::string, 4> hands{"S:AKJ42 H:KJ2 D:A54 C:32", "",
-                                         "S:Q653 H:AQ4 D:J87 C:K65", ""};
+  const std::array<std::string, 4> hands{"S:AKJ42 H:KJ2 D:A54 C:32", "", "S:Q653 H:AQ4 D:J87 C:K65",
+                                         ""};
   const Count counts[] = {
       {"opener, a fit", hands, "1S P 3S P", true, 1},
       {"opener, three spades doubled", hands, "1S 2H 3S X", true, 1},
