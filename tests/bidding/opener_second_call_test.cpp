@@ -54,17 +54,24 @@ TEST(OpenersSecondCall, PartnersResponseTheFitAndTheDoubles) {
        {South, "2C P 2D 2S", "S:AKQ2 H:AK2 D:AKQ2 C:32"},
        "P",
        kSecond + "We are a free bidder and we have told our partner how many points we have. "},
-      {"partner's redouble replaces the bid chosen before it",
-       {South, "1H X XX 1S", "S:2 H:AKQJ9876 D:K2 C:32"},
-       "P",
-       kSecond +
-           "We have found a fit. Using our partner`s minimum points of 13 and our points of 24 we "
-           "get a total of 37 points. The fit is in a major and the total points are more than "
-           "24. We have less than 27 points, but we do have more points than advertised If the "
-           "fit is in the suit that we bid in the first round, rebid it as high as the 3 level, "
-           "otherwise jump the fit high as the 3 level. Our partner`s last bid was redouble and "
-           "we are a free bidder. "},
   });
+}
+
+// Partner's redouble, with a free bidder to act, passes whatever the rules
+// before chose: here the game-going fit that the rebids took on.
+TEST(OpenersSecondCall, PartnersRedoubleReplacesTheCallChosenBefore) {
+  TestGame t;
+  SetUpPosition(t, {South, "1H X XX 1S", "S:2 H:AKQJ9876 D:K2 C:32"});
+  const Chosen chosen = ChooseAsOpener(t);
+  const std::string fit =
+      kSecond +
+      "We have found a fit. Using our partner`s minimum points of 13 and our points of 24 we get "
+      "a total of 37 points. The fit is in a major and the total points are more than 24. ";
+  const std::string redouble = "Our partner`s last bid was redouble and we are a free bidder. ";
+  EXPECT_EQ(chosen.call, call::Pass);
+  EXPECT_EQ(chosen.reasons.substr(0, fit.size()), fit);
+  ASSERT_GT(chosen.reasons.size(), fit.size() + redouble.size());
+  EXPECT_EQ(chosen.reasons.substr(chosen.reasons.size() - redouble.size()), redouble);
 }
 
 TEST(OpenersSecondCall, TheSecondRoundRowsOfTheOpeningTable) {
@@ -240,11 +247,16 @@ TEST(OpenersSecondCall, ThePassOverARedoubledMajorKeepsTheClosingRuleOff) {
     if (!marked) t.g.OpenerMarks[0] = false;
     RecordCalls(t.g, "2C P P");
     const Chosen chosen = ChooseAsOpener(t);
-    EXPECT_EQ(chosen.call, call::Pass);
-    EXPECT_EQ(chosen.reasons,
-              marked ? ""
-                     : "We passed the last time and between us we know of less then 30 points, "
-                       "nothing left to say. ");
+    const std::string closing =
+        "We passed the last time and between us we know of less then 30 points, nothing left to "
+        "say. ";
+    if (marked) {
+      // The later-round rules hand the call to the rebids.
+      EXPECT_EQ(chosen.reasons.find(closing), std::string::npos) << chosen.reasons;
+    } else {
+      EXPECT_EQ(chosen.call, call::Pass);
+      EXPECT_EQ(chosen.reasons, closing);
+    }
   }
 }
 

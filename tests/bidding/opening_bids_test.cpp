@@ -194,14 +194,22 @@ TEST(OpeningBids, APreemptInEverySeatWithEitherMajors) {
       {"third seat", {North, "P P", kSevenSpades, true}, "3S", kPreempt},
       {"fourth seat", {East, "P P P", kSevenSpades}, "3S", kPreempt},
       {"seven clubs", {South, "", "S:2 H:32 D:K32 C:KQJ9876"}, "3C", kPreempt},
-      // Tested again in a later round, the preempt replaces the pass the
-      // later-round rules wrote while three spades is still there.
-      {"a later round", {South, "1S P 1N P 2S P 2N P", kSevenSpades}, "3S", kPreempt},
       {"10 high-card points open at the one level",
        {South, "", "S:KQJ9876 H:32 D:A32 C:2"},
        "1S",
        k16 + kOne + "This is the first round bid at the 1 level. "},
   });
+}
+
+// Tested again in a later round, the preempt replaces the call the
+// later-round rules chose while three of the suit is still there.
+TEST(OpeningBids, APreemptInALaterRoundReplacesTheCall) {
+  TestGame t;
+  SetUpPosition(t, {South, "1S P 1N P 2S P 2N P", kSevenSpades});
+  const Chosen chosen = ChooseAsOpener(t);
+  EXPECT_EQ(CallText(chosen.call), "3S");
+  ASSERT_GE(chosen.reasons.size(), kPreempt.size());
+  EXPECT_EQ(chosen.reasons.substr(chosen.reasons.size() - kPreempt.size()), kPreempt);
 }
 
 // A hand of 16 points or more with no biddable suit that is not square

@@ -32,13 +32,19 @@ struct Chosen {
 Chosen ChooseAsOpener(TestGame& t);
 Chosen ChooseAsResponder(TestGame& t);
 
+// How a row's reasons are matched: whole, or only as their beginning where
+// the rules hand over to the rebid procedures, whose reasons follow.
+enum class Reasons { Exact, StartWith };
+
 // One row of a table of cases: where the seat stands, the call chosen and
-// the exact reasons.
+// the exact reasons. The call "rebids" is the rebid procedures' own choice
+// and is not checked.
 struct CallCase {
   const char* name;
   Position at;
   const char* call;
   std::string reasons;
+  Reasons match = Reasons::Exact;
 };
 void ExpectOpenerCalls(const std::vector<CallCase>& cases);
 void ExpectResponderCalls(const std::vector<CallCase>& cases);

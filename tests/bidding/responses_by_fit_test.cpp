@@ -139,8 +139,9 @@ TEST(ResponsesByFit, TheNoTrumpLadder) {
            "it. "},
       {"35 or more between us: the rebids decide",
        {North, "1N P", "S:AKQ2 H:AQ32 D:KQ32 C:2"},
-       "none",
-       kNoTrump},
+       "rebids",
+       kNoTrump,
+       Reasons::StartWith},
   });
 }
 

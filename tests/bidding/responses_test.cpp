@@ -37,8 +37,9 @@ TEST(Responses, TheRepeatTurn) {
        liked + kFreePass},
       {"otherwise the rebids decide",
        {North, "1H P 1S P 2H P", "S:K432 H:Q2 D:K432 C:J32"},
-       "P",
-       kAgain},
+       "rebids",
+       kAgain,
+       Reasons::StartWith},
   });
 }
 

@@ -104,8 +104,9 @@ TEST(StaymanAnswers, TheRoundAfterTheAnswer) {
        kAfterStayman + "Our partner`s last bid was a minor, let`s just pass. "},
       {"partner's no trump goes to the rebids",
        {South, "1N P 2C P 2D P 2N P", "S:K2 H:AQ3 D:KJ32 C:AJ32"},
-       "P",
-       kAfterStayman + "Our partner`s last bid was no trump. "},
+       "rebids",
+       kAfterStayman + "Our partner`s last bid was no trump. ",
+       Reasons::StartWith},
   });
 }
 
@@ -120,7 +121,12 @@ TEST(StaymanAnswers, TheClosingRuleAfterAPass) {
     SetUpPosition(t, {South, "1H P 1S 2C P P 2S P", "S:K2 H:AQJ32 D:KJ3 C:J32"});
     t.g.SeatProfiles[South].TotalPoints = between - t.g.SeatProfiles[seat::North].ShownMinPoints;
     const Chosen chosen = ChooseAsOpener(t);
-    EXPECT_EQ(chosen.call, call::Pass) << between;
-    EXPECT_EQ(chosen.reasons, between < 30 ? closing : "") << between;
+    if (between < 30) {
+      EXPECT_EQ(chosen.call, call::Pass);
+      EXPECT_EQ(chosen.reasons, closing);
+    } else {
+      // The later-round rules hand the call to the rebids.
+      EXPECT_EQ(chosen.reasons.find(closing), std::string::npos) << chosen.reasons;
+    }
   }
 }
