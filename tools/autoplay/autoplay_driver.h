@@ -119,14 +119,24 @@ class Driver {
     int next = first;
     long errorsBefore = g.ErrorReports;
     g.NextHandNumber = [&next](Game&) { return next++; };
+    // The deals are kept in memory and added to the file once at the end:
+    // a safe append copies the whole file, which for thousands of deals
+    // would cost far more than playing them.
+    std::string deals;
     g.HandOver = [&](Game& game) {
       EndOfDeal(game, result, errorsBefore, line);
-      if (keepDeals) AddDealToFile(game, kAutoPlayFile);
+      if (keepDeals) deals += CbfDealText(game, DefaultDealName(game));
       if (result.hands >= hands) game.Quitting = true;
     };
     g.Quitting = hands <= 0;
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
+    if (!deals.empty()) {
+      const std::string path = AppFilePath(g, kAutoPlayFile);
+      const bool written = AppFileExists(g, kAutoPlayFile) ? AppendToFile(path, deals)
+                                                           : ReplaceFile(path, CbfHeader() + deals);
+      if (!written) result.errors.push_back("the deals could not be written to " + path);
+    }
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
