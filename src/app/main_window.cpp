@@ -8,7 +8,9 @@
 #include "app/settings.h"
 #include "app/standin_services.h"
 #include "bidding/bidding.h"
+#include "core/cbf.h"
 #include "core/game.h"
+#include "core/saved_hand.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,14 @@ void MDIDRAQModel::BindHandlers() {
   MenuSmallMonitor.Click = [this](Game& g) { MenuSmallMonitor_Click(g); };
   MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
   MenuDeal.Click = [](Game& g) { NewGame(g); };
+  MenuSaveCBF.Click = [](Game& g) {
+    std::string name;
+    SaveCbf(g, name);
+  };
+  MenuLoadCBF.Click = [](Game& g) {
+    std::string name;
+    LoadCbf(g, name);
+  };
 }
 
 void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {

@@ -5,10 +5,6 @@
 #include "bidding/bidding.h"
 #include "core/game.h"
 
-// Stand in until the table core's CBF files land: the marker alone, no file.
-void SaveLastHand(Game& g) { g.SavedHandMarker = "RestartFromCBF"; }
-void LoadLastHand(Game&) {}
-
 // Stands in until the walk-through lands.
 void RunWalkThrough(Game&) {}
 
@@ -16,9 +12,4 @@ void RunWalkThrough(Game&) {}
 void UnloadWhyWindow(Game& g) {
   g.FormWhy.Loaded = false;
   g.WhyWindowLoaded = false;
-}
-void RequestUnloadScorePad(Game& g) {
-  if (g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored) return;
-  g.FormScore.Loaded = false;
-  g.ScorePadLoaded = false;
 }

@@ -9,12 +9,8 @@
 
 struct Game;
 
-// Table core: the saved hand in progress, LastHand.cbf.
-void SaveLastHand(Game& g);
-void LoadLastHand(Game& g);
 // Walk-through: shows the current step and returns.
 void RunWalkThrough(Game& g);
 // Side windows: a request to unload, which each window refuses while it is
 // to stay up.
 void UnloadWhyWindow(Game& g);
-void RequestUnloadScorePad(Game& g);

@@ -38,6 +38,24 @@ bool IsLegalCall(const Game& g, int seat, int code) {
   return IsValidBidCode(code) && BidRanksAbove(code, a.Contract);
 }
 
+void NoteCallMarks(Game& g, int seat, int code) {
+  AuctionRecord& a = g.Auction;
+  if (IsBid(code)) {
+    const int strain = StrainOfCall(code);
+    int& first = a.FirstToNameStrain[strain][SideIndexOf(seat)];
+    if (first == 0) first = seat;
+    SeatProfileRecord& profile = g.SeatProfiles[seat];
+    if (LowestLevelFor(g, strain) < LevelOfCall(code)) {
+      profile.JumpedNow = true;
+      profile.HasJumped = true;
+    } else {
+      profile.JumpedNow = false;
+    }
+    if (strain <= 4) ++g.SuitProfiles[strain][seat].TimesBid;
+  }
+  if (code == 14 || code == 54) a.AceAsker = FindAceAsker(g);
+}
+
 void Bid2Screen(Game& g, int seat) {
   ++g.CallsRecorded;
   AuctionRecord& a = g.Auction;
@@ -155,19 +173,7 @@ void Bid2Screen(Game& g, int seat) {
   const int c = cell();
   const int strain = StrainOfCall(c);
   const int level = LevelOfCall(c);
-  if (IsBid(c)) {
-    int& first = a.FirstToNameStrain[strain][SideIndexOf(seat)];
-    if (first == 0) first = seat;
-    SeatProfileRecord& profile = g.SeatProfiles[seat];
-    if (LowestLevelFor(g, strain) < level) {
-      profile.JumpedNow = true;
-      profile.HasJumped = true;
-    } else {
-      profile.JumpedNow = false;
-    }
-    if (strain <= 4) ++g.SuitProfiles[strain][seat].TimesBid;
-  }
-  if (c == 14 || c == 54) a.AceAsker = FindAceAsker(g);
+  NoteCallMarks(g, seat, c);
   if (seat != g.Table.HumanSeat || g.ReplayMode) DeclarePoints(g);
   if (IsBid(c)) a.Contract = c;
   if (c != call::Pass) {

@@ -10,6 +10,10 @@ struct Game;
 // user's seat, records it and passes the turn. A call that is not legal ends
 // the auction without a contract before any record changes.
 void Bid2Screen(Game& g, int seat);
+// The marks a call leaves before its meaning is read: the first seat of each
+// side to name a strain, the jump flags, the times the suit was bid, and the
+// ace asker of a four-club or four-no-trump call.
+void NoteCallMarks(Game& g, int seat, int code);
 // True when the seat may make the call now. A negative code (no call) is
 // taken as a pass; the double button's 1 counts as a redouble over the
 // opponents' double.

@@ -45,4 +45,7 @@ struct CoreState {
   // Called once each deal is over, however it ended (passed out, thrown out,
   // scored, played, abandoned), while its records still hold it.
   std::function<void(Game&)> HandOver;
+  // Deals LoadCbf has started to replay; a wait that a replay interrupted
+  // tells by it that the abandoned-hand flag came from the replay.
+  long ReplaysLoaded = 0;
 };

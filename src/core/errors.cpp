@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/types.h"
 #include "core/hand_cycle.h"
-#include "app/standin_services.h"  // SaveLastHand, until the saved hand lands
+#include "core/saved_hand.h"
 #include "core/wait.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/types.h"
 #include "core/resets.h"
+#include "core/scoring.h"
 #include "core/wait.h"
 
 namespace {
@@ -37,10 +38,10 @@ void EndReplayWithoutPlay(Game& g) {
   if (g.ReplayMode || g.MDIDRAQ.MenuLoadCBF.Checked) EndReplay(g, true);
 }
 
+// The side that bid the contract is credited with it made exactly. A doubled
+// contract is credited to the side that bid it, though its bidder passed last.
 void ScoreWithoutPlay(Game& g) {
-  const int contract = g.Auction.Contract;
-  const bool northSouth =
-      LastBidOf(g, seat::North) == contract || LastBidOf(g, seat::South) == contract;
+  const bool northSouth = SideOfFinalBid(g.Auction, g.Table.Dealer) == 1;
   g.TricksWon[1] = northSouth ? 7 : 6;
   g.TricksWon[2] = northSouth ? 6 : 7;
   if (!northSouth) g.Auction.DeclaringSideCode = 6;

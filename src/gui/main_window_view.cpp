@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "gui/qt_platform.h"
 #include "gui/side_window_views.h"
+#include "gui/score_pad_view.h"
 #include "gui/table_window_view.h"
 
 MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& painter)
@@ -30,6 +31,14 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   frames_.push_back({tableFrame, &g.FormTheHands, {}});
   AddSideWindows(g, painter);
 
+  // The score pad: a fixed frame with its caption and no buttons.
+  scorePad_ = new ScorePadView(g, painter);
+  QMdiSubWindow* padFrame = mdi_->addSubWindow(
+      scorePad_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  padFrame->hide();
+  padFrame->installEventFilter(this);
+  frames_.push_back({padFrame, &g.FormScore, {}});
+
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -43,11 +52,13 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   platform_.SetMainWindow(this);
   platform_.AddView(this);
   platform_.AddView(table_);
+  platform_.AddView(scorePad_);
   for (ModelView* view : SideViewList(*side_)) platform_.AddView(view);
 }
 
 MainWindowView::~MainWindowView() {
   for (ModelView* view : SideViewList(*side_)) platform_.RemoveView(view);
+  platform_.RemoveView(scorePad_);
   platform_.RemoveView(table_);
   platform_.RemoveView(this);
   platform_.SetMainWindow(nullptr);
@@ -214,6 +225,8 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (event->type() == QEvent::WindowActivate && watched == scorePad_->parentWidget())
+    g_.FormScore.Form_Activate(g_);
   // A child window the user moved or resized: the model learns where it is.
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
     for (FrameMirror& m : frames_) {

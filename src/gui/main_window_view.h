@@ -15,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QtPlatform;
+class ScorePadView;
 class TableWindowView;
 struct TableSideViews;
 
@@ -30,6 +31,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   QMdiArea* clientArea() const { return mdi_; }
   TableWindowView* tableView() const { return table_; }
   const TableSideViews& sideViews() const { return *side_; }
+  ScorePadView* scorePadView() const { return scorePad_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +70,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   QMdiArea* mdi_;
   TableWindowView* table_;
   std::unique_ptr<TableSideViews> side_;
+  ScorePadView* scorePad_;
   std::vector<MenuMirror> menus_;
   std::vector<FrameMirror> frames_;
   // The frame's properties as last applied or reported.

@@ -3,6 +3,8 @@
 // program; ScriptedPlatform (here) stands in for tests and the autoplay tool.
 #pragma once
 
+#include <cstdio>
+#include <ctime>
 #include <string>
 
 struct Game;
@@ -45,6 +47,17 @@ class Platform {
   virtual double MonotonicSeconds() = 0;
   // The time of day in seconds since midnight, with fractions.
   virtual double SecondsSinceMidnight() = 0;
+  // The local date and time in the general form "3/14/2024 10:05:33 PM".
+  virtual std::string GeneralDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d %s", t.tm_mon + 1, t.tm_mday,
+                  t.tm_year + 1900, (t.tm_hour + 11) % 12 + 1, t.tm_min, t.tm_sec,
+                  t.tm_hour < 12 ? "AM" : "PM");
+    return text;
+  }
   // The application folder: where the settings file, deal files and help
   // pages live. Without a trailing separator.
   virtual std::string AppFolder() = 0;

@@ -1,10 +1,10 @@
 // The continue window's own handlers: the three buttons, loading and the focus.
 #include "tablewin/continue_window.h"
 
-#include "app/standin_services.h"  // SaveLastHand, LoadLastHand
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/hand_cycle.h"
+#include "core/saved_hand.h"
 #include "core/types.h"
 
 namespace {
@@ -90,25 +90,27 @@ void FormContinueModel::CommandReview_Click(Game& g) {
     g.Play.WaitingForCard = false;
     return;
   }
-  // The finished hand played again from its record, inside this click.
-  ++ReviewDepth;
-  g.ReplayMode = true;
-  const bool allHands = g.platform().MessageBox("Would you like to view everyones hands?",
-                                                MsgButtons::YesNo) == MsgAnswer::Yes;
-  const Arr<bool, 1, 4> faceUp = g.HandFaceUp;
-  if (allHands) g.HandFaceUp.fill(true);
-  SaveLastHand(g);
-  LoadLastHand(g);
-  g.Table.HandBeingScored = false;
-  NewGame(g);
-  if (allHands) g.HandFaceUp = faceUp;
-
+  if (g.Table.HandBeingScored) {
+    // The finished hand is stored as the saved hand and replayed from it,
+    // inside this click; the score pad's wait that it interrupts goes on
+    // afterwards. The marker of a hand kept for the next start is left as
+    // it was.
+    ++ReviewDepth;
+    const std::string marker = g.SavedHandMarker;
+    const Arr<bool, 1, 4> faceUp = g.HandFaceUp;
+    const bool everyone = g.platform().MessageBox("Would you like to view everyones hands?",
+                                                  MsgButtons::YesNo) == MsgAnswer::Yes;
+    if (everyone) g.HandFaceUp.fill(true);
+    SaveLastHand(g);
+    g.Table.HandBeingScored = false;
+    LoadLastHand(g);
+    if (everyone) g.HandFaceUp = faceUp;
+    g.SavedHandMarker = marker;
+    g.ReplayMode = false;
+    --ReviewDepth;
+  }
   g.Table.WaitingForUser = false;
-  g.ReplayMode = false;
   SetContinueMode(g, 0);
-  --ReviewDepth;
-  // The score pad's wait that the review interrupted goes on.
-  if (ReviewDepth == 0 && !g.HandAborted) g.Table.HandBeingScored = true;
 }
 
 void FormContinueModel::CommandStop_Click(Game& g) {

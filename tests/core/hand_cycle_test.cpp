@@ -432,6 +432,7 @@ TEST(HandCycle, AnIndexErrorInsideAHandEndsTheHandThroughTheErrorProtocol) {
     g.HandOver = [&](Game&) { ++over; };
     bool thrown = false;
     t.platform.onDispatch = [&](Game& game) {
+      if (game.FormContinue.Visible) fixture::PressContinue(game);  // honours, if any
       const bool now = inThePlay ? game.Play.TricksPlayed == 3 : game.Auction.Round == 2;
       if (!thrown && now && game.Auction.Contract != 0) {
         thrown = true;

@@ -17,6 +17,7 @@
 #include "gui/application.h"
 #include "gui/card_painter.h"
 #include "gui/qt_platform.h"
+#include "gui/score_pad_view.h"
 #include "gui/table_window_view.h"
 #include "gui_fixture.h"
 #include "program_fixture.h"
@@ -86,6 +87,7 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   EXPECT_TRUE(window.isVisible());
   // The table is shown; its side windows wait hidden until a hand needs them.
   EXPECT_TRUE(window.tableView()->parentWidget()->isVisible());
+  EXPECT_FALSE(window.scorePadView()->parentWidget()->isVisible()) << "the score pad";
   const QList<ClickableLabel*> images = window.tableView()->findChildren<ClickableLabel*>();
   ASSERT_FALSE(images.isEmpty());
   QWidget* deck = window.tableView()->cardImage(0);

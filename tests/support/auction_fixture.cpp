@@ -1,5 +1,7 @@
 #include "auction_fixture.h"
 
+#include "core/call_recorder.h"
+
 #include "bidding/auction_queries.h"
 #include "bidding/partnership.h"
 #include "bridge_text.h"
@@ -34,20 +36,7 @@ void CommitBidBookkeeping(Game& g, int seat, int& code) {
   } else if (code >= 11) {
     a.DoubledState = 0;
   }
-  if (code >= 11) {
-    const int strain = StrainOfCall(code);
-    int& first = a.FirstToNameStrain[strain][SideIndexOf(seat)];
-    if (first == 0) first = seat;
-    SeatProfileRecord& p = g.SeatProfiles[seat];
-    if (LowestLevelFor(g, strain) < LevelOfCall(code)) {
-      p.JumpedNow = true;
-      p.HasJumped = true;
-    } else {
-      p.JumpedNow = false;
-    }
-    if (strain <= 4) ++g.SuitProfiles[strain][seat].TimesBid;
-  }
-  if (code == 14 || code == 54) a.AceAsker = FindAceAsker(g);
+  NoteCallMarks(g, seat, code);
 }
 }  // namespace
 

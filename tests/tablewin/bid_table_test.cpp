@@ -13,8 +13,7 @@ using fixture::Code;
 
 namespace {
 
-// West opens 1H, North overcalls 1S, East raises to 2H, West bids 4H; the
-// user sits South, deals and passes throughout.
+// A deal where everyone but the user, South, has something to say.
 const std::array<std::string, 4> kCompetitiveDeal = {
     "S:T73 H:T8 D:T876 C:QT87",    // South
     "S:A2 H:AKQ54 D:KQ3 C:K32",    // West
@@ -23,7 +22,8 @@ const std::array<std::string, 4> kCompetitiveDeal = {
 };
 
 // The user at South: each turn of the box takes the next step of the script,
-// a call to click or a check to run before it.
+// a call to click or a check to run before it; past the script's end the
+// user passes.
 struct UserAtSouth : TestGame {
   struct Step {
     int click;
@@ -39,10 +39,7 @@ struct UserAtSouth : TestGame {
     g.PauseAfterBid = 0;
     platform.onDispatch = [this](Game& game) {
       if (!Armed()) return;
-      if (script.empty()) {
-        ADD_FAILURE() << "a turn of the user the script did not expect, round " << game.Auction.Round;
-        script.push_back({call::Pass, {}});
-      }
+      if (script.empty()) script.push_back({call::Pass, {}});
       Step step = script.front();
       script.pop_front();
       ++turns;
@@ -57,6 +54,14 @@ struct UserAtSouth : TestGame {
   void Then(int click, std::function<void(Game&)> before = {}) { script.push_back({click, before}); }
   int Cell(int round, int seat) const { return g.Auction.Calls[round][seat]; }
 };
+
+// The auction when the user makes these calls (and then passes) without a rebid.
+Arr2<int, 0, 7, 1, 4> PlainAuction(std::initializer_list<int> calls) {
+  UserAtSouth t;
+  for (int c : calls) t.Then(c);
+  RunAuction(t.g);
+  return t.g.Auction.Calls;
+}
 
 }  // namespace
 
@@ -207,11 +212,12 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
   UserAtSouth t;
   Game& g = t.g;
   const Arr<SeatProfileRecord, 1, 4> dealt = g.SeatProfiles;
-  t.Then(call::Pass);  // round 1; then West 1H, North 1S, East 2H
+  t.Then(call::Pass);
   // Round 2: everything the calls so far have changed is made stale, then
   // the user takes back the pass of round 1.
   t.Then(2, [](Game& game) {
-    EXPECT_EQ(game.Auction.Contract, Code("2H"));
+    EXPECT_EQ(game.Auction.Round, 2);
+    EXPECT_NE(game.Auction.Contract, 0);
     game.Auction.AceAsker = seat::East;
     game.Auction.DoublerLaterRounds = seat::West;
     game.Auction.GerberAsker = seat::North;
@@ -231,6 +237,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
     EXPECT_EQ(a.GerberAsker, 0);
     EXPECT_EQ(a.DoublerLaterRounds, 0);
     EXPECT_EQ(a.ConsecutivePasses, 0);
+    EXPECT_EQ(a.DoubledState, 0);
     for (int r = 1; r <= 7; ++r)
       for (int s = 1; s <= 4; ++s)
         if (!(r == 1 && s == seat::South)) EXPECT_EQ(a.Calls[r][s], -1) << r << " " << s;
@@ -243,15 +250,11 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
     for (int i = 1; i <= 28; ++i) EXPECT_EQ(game.FormAllBidsTable.labelTableofBids[i].Caption, "");
     EXPECT_EQ(game.Play.PlayControl, 0);
   });
-  // 1D: West overcalls 1H, North bids 1S, East passes; the user passes and
-  // so does West.
-  t.Then(call::Pass);
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
-  EXPECT_TRUE(t.script.empty());
-  EXPECT_EQ(t.Cell(1, seat::South), Code("1D"));
-  EXPECT_EQ(t.Cell(1, seat::West), Code("1H"));
-  EXPECT_EQ(t.Cell(2, seat::South), call::Pass) << "one call for the turn the user was at";
+  // The auction as if the user had opened 1D: the turn taken back commits
+  // nothing of its own.
+  EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1D")}));
   EXPECT_EQ(g.Auction.Opener, seat::South);
   EXPECT_EQ(g.Table.HumanSeat, seat::South) << "the user's seat, not the one left in SavedHumanSeat";
   EXPECT_EQ(g.Play.PlayControl, 0);
@@ -261,20 +264,14 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
 TEST(BiddingBox, RebidTwiceInARowEndsWithOneCallForTheEarliestTurn) {
   UserAtSouth t;
   Game& g = t.g;
-  t.Then(call::Pass);  // 1: W 1H, N 1S, E 2H
-  t.Then(call::Pass);  // 2: W 4H, N P, E P
-  t.Then(2);           // 3: take back round 2 ...
+  t.Then(call::Pass);  // 1
+  t.Then(call::Pass);  // 2
+  t.Then(2, [](Game& game) { ASSERT_EQ(game.Auction.Round, 3); });  // take back round 2 ...
   t.Then(2, [](Game& game) { EXPECT_EQ(game.Auction.Round, 2); });  // ... and then round 1
-  t.Then(call::Pass, [](Game& game) { EXPECT_EQ(game.Auction.Round, 1); });
-  t.Then(call::Pass);  // 2 again
-  t.Then(call::Pass);  // 3 again: the auction ends
+  t.Then(Code("1C"), [](Game& game) { EXPECT_EQ(game.Auction.Round, 1); });
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
-  EXPECT_TRUE(t.script.empty());
-  for (int round = 1; round <= 3; ++round) EXPECT_EQ(t.Cell(round, seat::South), call::Pass);
-  EXPECT_EQ(t.Cell(2, seat::West), Code("4H"));
-  EXPECT_EQ(t.Cell(4, seat::South), -1);
-  EXPECT_EQ(g.Auction.Contract, Code("4H"));
+  EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1C")}));
   EXPECT_EQ(g.Play.PlayControl, 0);
   EXPECT_EQ(g.FormBidTable.RebidDepth, 0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cbf.h"
 #include "core/game.h"
 #include "core/hand_cycle.h"
 #include "core/types.h"
@@ -106,6 +107,10 @@ class Driver {
   // Called with each deal as it ends, before its line is written.
   std::function<void(const Game&)> onDeal;
 
+  // When set, every deal is also added to the automatic deal file of the
+  // folder (AutoPlay.cbf), as Save CBF does with no human seat.
+  bool keepDeals = false;
+
   // Plays `hands` deals dealt from hand numbers first, first + 1, ...;
   // `line` receives the line of each deal as it ends.
   Result Run(int hands, int first, const std::function<void(const std::string&)>& line) {
@@ -114,42 +119,95 @@ class Driver {
     int next = first;
     long errorsBefore = g.ErrorReports;
     g.NextHandNumber = [&next](Game&) { return next++; };
+    // The deals are kept in memory and added to the file once at the end:
+    // a safe append copies the whole file, which for thousands of deals
+    // would cost far more than playing them.
+    std::string deals;
     g.HandOver = [&](Game& game) {
-      ++result.hands;
-      const bool failed = game.HandAborted || game.ErrorReports != errorsBefore ||
-                          (HasContract(game) && game.Play.TricksPlayed != 13);
-      if (failed) {
-        ++result.aborted;
-        result.errors.push_back("hand " + std::to_string(game.Table.HandNumber) + ": " +
-                                (game.LastErrorText.empty() ? "the hand did not end"
-                                                            : game.LastErrorText));
-      }
-      errorsBefore = game.ErrorReports;
-      if (onDeal) onDeal(game);
-      if (line) line(DealLine(game));
-      AppendToDealFile(game);
+      EndOfDeal(game, result, errorsBefore, line);
+      if (keepDeals) deals += CbfDealText(game, DefaultDealName(game));
       if (result.hands >= hands) game.Quitting = true;
     };
     g.Quitting = hands <= 0;
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
+    if (!deals.empty()) {
+      const std::string path = AppFilePath(g, kAutoPlayFile);
+      const bool written = AppFileExists(g, kAutoPlayFile) ? AppendToFile(path, deals)
+                                                           : ReplaceFile(path, CbfHeader() + deals);
+      if (!written) result.errors.push_back("the deals could not be written to " + path);
+    }
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
   }
 
-  // Where each deal will go into the automatic deal file of the folder
-  // (AutoPlay.cbf) once the CBF writer lands.
-  static void AppendToDealFile(Game&) {}
-
-  // Where the deals of a CBF file will be replayed through the CBF reader
-  // once it lands. Until then: false and the reason.
-  static bool PlayCbfFile(Game&, const std::string&, std::string& why) {
-    why = "the CBF reader is not part of this build yet";
-    return false;
+  // Replays every deal of a CBF file through the CBF reader: the recorded
+  // calls and cards replay, and the computer goes on live from the first
+  // turn the file does not record. A deal the reader rejects counts as
+  // aborted, with the reader's message. False, with the reason, when the
+  // file cannot be read at all.
+  bool Replay(const std::string& path, Result& result,
+              const std::function<void(const std::string&)>& line, std::string& why) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+      why = "cannot read the deal file " + path;
+      return false;
+    }
+    Game& g = game_;
+    long errorsBefore = g.ErrorReports;
+    // The replay bar's "Continue" steps the replay on; Continue elsewhere.
+    auto dispatch = platform_.onDispatch;
+    platform_.onDispatch = [](Game& game) {
+      if (!game.FormContinue.Visible) return;
+      if (game.ContinueMode == 3)
+        game.FormContinue.CommandReview_Click(game);
+      else
+        game.FormContinue.ComWaitForYou_Click(game);
+    };
+    // One replayed deal, then back: no fresh deal follows it.
+    g.HandOver = [&](Game& game) {
+      EndOfDeal(game, result, errorsBefore, line);
+      game.Quitting = true;
+    };
+    const CbfFile file(text);
+    const int deals = static_cast<int>(file.names().size());
+    for (int k = 0; k < deals; ++k) {
+      CbfDeal deal;
+      CbfError error;
+      if (!file.Read(k, deal, error)) {
+        ++result.hands;
+        ++result.aborted;
+        result.errors.push_back("deal " + std::to_string(k + 1) + ": " +
+                                CbfErrorMessage(path, error));
+        continue;
+      }
+      ReplayCbfDeal(g, deal);
+      g.Quitting = false;
+    }
+    g.HandOver = nullptr;
+    platform_.onDispatch = dispatch;
+    return true;
   }
 
  private:
+  // Counts the deal that has just ended, notes its error, and gives its line.
+  void EndOfDeal(Game& game, Result& result, long& errorsBefore,
+                 const std::function<void(const std::string&)>& line) {
+    ++result.hands;
+    const bool failed = game.HandAborted || game.ErrorReports != errorsBefore ||
+                        (HasContract(game) && game.Play.TricksPlayed != 13);
+    if (failed) {
+      ++result.aborted;
+      result.errors.push_back("hand " + std::to_string(game.Table.HandNumber) + ": " +
+                              (game.LastErrorText.empty() ? "the hand did not end"
+                                                          : game.LastErrorText));
+    }
+    errorsBefore = game.ErrorReports;
+    if (onDeal) onDeal(game);
+    if (line) line(DealLine(game));
+  }
+
   ScriptedPlatform platform_;
   Game game_;
 };

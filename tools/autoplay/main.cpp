@@ -23,7 +23,8 @@ int Usage(const char* message) {
                "  --old-offense  the classic declarer play instead of New Offense\n"
                "  --dir D        the application folder of the run (default: a folder\n"
                "                 'pontivar-autoplay' in the system's temporary folder)\n"
-               "  --cbf FILE     replay the deals of a CBF file\n";
+               "  --cbf FILE     replay the deals of a CBF file\n"
+               "Every deal played (not replayed) is added to AutoPlay.cbf in the folder.\n";
   return 2;
 }
 
@@ -70,21 +71,22 @@ int main(int argc, char** argv) {
   }
 
   autoplay::Driver driver(folder.string(), !oldOffense);
+  const auto print = [](const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  autoplay::Result result;
   if (!cbf.empty()) {
     std::string why;
-    if (!autoplay::Driver::PlayCbfFile(driver.game(), cbf, why)) {
+    if (!driver.Replay(cbf, result, print, why)) {
       std::cerr << "autoplay: " << why << "\n";
       return 2;
     }
-    return 0;
+  } else {
+    driver.keepDeals = true;
+    result = driver.Run(static_cast<int>(hands), static_cast<int>(first), print);
   }
-
-  const auto start = std::chrono::steady_clock::now();
-  const autoplay::Result result = driver.Run(static_cast<int>(hands), static_cast<int>(first),
-                                             [](const std::string& line) {
-                                               std::fputs(line.c_str(), stdout);
-                                               std::fputc('\n', stdout);
-                                             });
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (const std::string& error : result.errors) std::cerr << "autoplay: " << error << "\n";

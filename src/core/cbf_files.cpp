@@ -1,0 +1,125 @@
+// Deal files in the application folder: plain names, names compared without
+// regard to letter case, whole-file reads and replacing writes.
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/cbf.h"
+#include "core/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Larger than any deal file the program writes by far; a bigger file is not
+// read into memory.
+constexpr std::uintmax_t kLargestDealFile = 64u << 20;
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+}  // namespace
+
+std::string PlainFileName(const std::string& typed) {
+  std::string name = typed;
+  const size_t slash = name.find_last_of("/\\");
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
+    name = name.substr(2);
+  std::string plain;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) plain += c;
+  if (plain == "." || plain == "..") return "";
+  return plain;
+}
+
+bool HasCbfExtension(const std::string& name) {
+  return name.size() >= 4 && SameNameIgnoringCase(name.substr(name.size() - 4), ".cbf");
+}
+
+std::string AppFilePath(const Game& g, const std::string& plainName) {
+  const fs::path folder(g.AppFolder);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (SameNameIgnoringCase(entry, plainName)) return it->path().string();
+  }
+  return (folder / plainName).string();
+}
+
+bool AppFileExists(const Game& g, const std::string& plainName) {
+  std::error_code ec;
+  return fs::is_regular_file(AppFilePath(g, plainName), ec);
+}
+
+void RemoveAppFile(const Game& g, const std::string& plainName) {
+  std::error_code ec;
+  if (AppFileExists(g, plainName)) fs::remove(AppFilePath(g, plainName), ec);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kLargestDealFile) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  if (in.bad()) return false;
+  text = all.str();
+  return true;
+}
+
+namespace {
+fs::path TempFileFor(const fs::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + ".tmp");
+}
+
+// Writes the text into the temporary file (after what it holds, when
+// appending) and renames it over the target.
+bool WriteAndRename(const fs::path& temp, const fs::path& target, const std::string& text,
+                    bool append) {
+  {
+    std::ofstream out(temp, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (out) {
+      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      out.flush();
+    }
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool ReplaceFile(const std::string& path, const std::string& text) {
+  const fs::path target(path);
+  return WriteAndRename(TempFileFor(target), target, text, false);
+}
+
+bool AppendToFile(const std::string& path, const std::string& text) {
+  const fs::path target(path);
+  const fs::path temp = TempFileFor(target);
+  std::error_code ec;
+  if (!fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec)) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return WriteAndRename(temp, target, text, true);
+}

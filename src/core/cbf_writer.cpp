@@ -1,0 +1,224 @@
+// Writing deals to CBF files.
+#include <cctype>
+
+#include "cardplay/cardplay.h"
+#include "core/cbf.h"
+#include "core/game.h"
+#include "core/scoring.h"
+#include "core/standin_file_dialogs.h"
+#include "core/types.h"
+
+namespace {
+constexpr const char* kEol = "\r\n";
+constexpr const char* kNotCbf =
+    "The file you selected is not a CBF extention, click ok to choose a different file.";
+constexpr const char* kNamePrompt =
+    "Name may consist of characters, numbers,''-'', and/or ''_'' and can contain only 16 "
+    "characters, sorry no spaces allowed.";
+
+std::string SeatLetter(int seat) { return SeatName(seat).substr(0, 1); }
+
+// "S: S:AK4 H:QJ3 D:T9876 C:2 " for the hand the seat was dealt.
+std::string HandText(const Game& g, int seat) {
+  std::string text = SeatLetter(seat) + ": ";
+  for (int suit = suit::Spades; suit >= suit::Clubs; --suit) {
+    std::string ranks;
+    for (int rank = 13; rank >= 1; --rank)
+      if (g.Table.CardOwner[CardOf(suit, rank)] == seat) ranks += RankLabel(rank).substr(1);
+    if (!ranks.empty()) text += StrainName(suit).substr(0, 1) + ":" + ranks + " ";
+  }
+  return text;
+}
+
+std::string CallCell(int code) {
+  switch (code) {
+    case call::Pass: return " p  ";
+    case call::Double: return " x  ";
+    case call::Redouble: return " xx ";
+    default: break;
+  }
+  if (!IsValidBidCode(code)) return "    ";
+  std::string letter = StrainName(StrainOfCall(code)).substr(0, 1);
+  letter[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0])));
+  const std::string level = std::to_string(LevelOfCall(code));
+  return StrainOfCall(code) == suit::NoTrump ? " " + level + "nt" : " " + level + letter + " ";
+}
+
+// The calls committed so far. While the auction runs, the cell of the seat
+// to act and those after it hold no call yet: the engine's suggestion or a
+// preview of the user's call may sit there during the wait for the user.
+Arr2<int, 0, 7, 1, 4> CommittedCalls(const Game& g) {
+  Arr2<int, 0, 7, 1, 4> calls = g.Auction.Calls;
+  const int dealer = g.Table.Dealer;
+  const int toAct = g.Table.SeatToAct;
+  const bool auctionInProgress = g.Auction.AuctionRunning && !g.Play.PlayRunning &&
+                                 !g.Table.HandBeingScored && toAct >= 1 && toAct <= 4;
+  if (!auctionInProgress) return calls;
+  auto place = [dealer](int seat) { return (seat - dealer + 4) % 4; };
+  for (int round = 1; round <= 7; ++round)
+    for (int seat = 1; seat <= 4; ++seat)
+      if (round > g.Auction.Round || (round == g.Auction.Round && place(seat) >= place(toAct)))
+        calls[round][seat] = -1;
+  return calls;
+}
+}  // namespace
+
+std::string CbfHeader() { return std::string("DOCTYPE: CBF 1.1") + kEol + "PROG: Pontivar" + kEol; }
+
+std::string CbfVulnerability(const ScorePadRecord& pad) {
+  const bool ns = IsVulnerable(pad, 1);
+  const bool ew = IsVulnerable(pad, 2);
+  if (ns && ew) return "Both";
+  if (ns) return "NS";
+  if (ew) return "EW";
+  return "NONE";
+}
+
+std::string CleanDealName(const std::string& text) {
+  std::string name;
+  int separators = 0;
+  int skip = 0;
+  for (char c : text) {
+    if (c == '/' || c == ':') {
+      if (++separators == 4) skip = 2;
+      continue;
+    }
+    if (skip > 0) {
+      --skip;
+      continue;
+    }
+    if (c == ' ')
+      name += '-';
+    else if (static_cast<unsigned char>(c) >= 32 && c != 127)
+      name += c;
+  }
+  return name;
+}
+
+std::string DefaultDealName(Game& g) {
+  if (g.Table.HandNumber != 0) return SeatLetter(g.Table.Dealer) + std::to_string(g.Table.HandNumber);
+  return CleanDealName(g.platform().GeneralDateTime());
+}
+
+std::string CbfDealText(const Game& g, const std::string& dealName) {
+  const int dealer = g.Table.Dealer;
+  std::string out;
+  auto line = [&out](const std::string& text) { out += text + kEol; };
+  line("");
+  line("");
+  line("DEAL:     " + dealName);
+  line("");
+  line("DEALER:   " + SeatLetter(dealer));
+  line("");
+  line("VULN: " + CbfVulnerability(g.ScorePad));
+  line("");
+  for (int seat = seat::South; seat <= seat::East; ++seat)
+    line((seat == seat::South ? "Cards:    " : "          ") + HandText(g, seat));
+  line("");
+
+  const Arr2<int, 0, 7, 1, 4> calls = CommittedCalls(g);
+  int passes = 0;
+  bool called = false;
+  for (int round = 1; round <= 7; ++round) {
+    bool any = false;
+    for (int seat = 1; seat <= 4; ++seat) any = any || calls[round][seat] != -1;
+    if (!any) break;
+    std::string row = round == 1 ? "BIDS:     " : "          ";
+    bool ended = false;
+    for (int k = 0, seat = dealer; k < 4 && !ended; ++k, seat = NextSeat(seat)) {
+      const int code = calls[round][seat];
+      row += CallCell(code);
+      if (code == -1) {
+        passes = 0;
+      } else if (code == call::Pass) {
+        if (called) ++passes;
+      } else {
+        called = true;
+        passes = 0;
+      }
+      ended = passes == 3;
+    }
+    line(row);
+    if (ended) break;
+  }
+  line("");
+
+  line("PLAY: S  W  N  E");
+  const int rows = std::min(g.Play.TricksPlayed + 1, 13);
+  for (int trick = 1; trick <= rows; ++trick) {
+    std::string row = "     ";
+    for (int seat = seat::South; seat <= seat::East; ++seat) {
+      const int card = g.Play.PlayedCards[trick][seat];
+      row += card == 0 ? "..." : CardNumberLabel(card);
+    }
+    line(row);
+  }
+  return out;
+}
+
+namespace {
+// Writes the deal on the table into the file: added at its end, or as the
+// only deal of a new file.
+bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
+  const std::string path = AppFilePath(g, target);
+  const std::string deal = CbfDealText(g, dealName);
+  const bool written = append && AppFileExists(g, target) ? AppendToFile(path, deal)
+                                                          : ReplaceFile(path, CbfHeader() + deal);
+  if (!written)
+    g.platform().MessageBox("The deal could not be written to the file " + target + ".",
+                            MsgButtons::OK, MsgIcon::Exclamation);
+  return written;
+}
+}  // namespace
+
+bool AddDealToFile(Game& g, const std::string& plainName) {
+  return WriteDeal(g, plainName, DefaultDealName(g), true);
+}
+
+bool SaveCbf(Game& g, std::string& fileName) {
+  if (!g.Auction.AuctionRunning && !g.Play.PlayRunning && !g.Table.HandBeingScored) return false;
+  Platform& p = g.platform();
+  const std::string defaultName = DefaultDealName(g);
+  std::string dealName = defaultName;
+  std::string target;
+  bool append = false;
+
+  if (!fileName.empty()) {
+    target = PlainFileName(fileName);
+    if (target.empty()) return false;
+  } else if (g.Table.HumanSeat == 0) {
+    target = kAutoPlayFile;
+    append = true;
+  } else {
+    for (;;) {
+      const MsgAnswer add = p.MessageBox("Would you like to add this to a previous CBF file?",
+                                         MsgButtons::YesNo, MsgIcon::Question);
+      std::string chosen;
+      if (add == MsgAnswer::Yes) {
+        chosen = PlainFileName(ShowSelectFile(g, "CBF"));
+        append = true;
+      } else {
+        std::string typed = p.InputBox("What would you like to call this file?");
+        if (!HasCbfExtension(typed)) typed += ".cbf";
+        chosen = PlainFileName(typed);
+        append = false;
+        if (HasCbfExtension(chosen) && chosen.size() > 4 && AppFileExists(g, chosen)) {
+          // Replacing a file loses every deal it holds: only on the user's word.
+          const MsgAnswer replace =
+              p.MessageBox("The file " + chosen + " already exists. Replace it?",
+                           MsgButtons::YesNo, MsgIcon::Question, kAppTitle, 2);
+          if (replace != MsgAnswer::Yes) continue;
+        }
+      }
+      if (HasCbfExtension(chosen) && chosen.size() > 4) {
+        target = chosen;
+        break;
+      }
+      if (p.MessageBox(kNotCbf, MsgButtons::OKCancel) == MsgAnswer::Cancel) return false;
+    }
+    const std::string answer = p.InputBox(kNamePrompt, "Name of game to save", defaultName);
+    if (!answer.empty() && answer != defaultName) dealName = CleanDealName(answer);
+  }
+
+  return WriteDeal(g, target, dealName, append);
+}

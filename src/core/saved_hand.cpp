@@ -1,0 +1,16 @@
+#include "core/saved_hand.h"
+
+#include "core/cbf.h"
+#include "core/game.h"
+
+void SaveLastHand(Game& g) {
+  std::string name = "LastHand.cbf";
+  if (SaveCbf(g, name)) g.SavedHandMarker = kSavedHandMarker;
+}
+
+void LoadLastHand(Game& g) {
+  std::string name = "lasthand.cbf";
+  const long before = g.ReplaysLoaded;
+  LoadCbf(g, name);
+  if (g.ReplaysLoaded == before) g.SavedHandMarker.clear();
+}

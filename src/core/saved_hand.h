@@ -1,0 +1,17 @@
+// The saved hand: a hand in progress kept in the CBF file LastHand.cbf of the
+// application folder, marked in the settings by SavedHandMarker, and
+// replayed from there. The review of a finished hand and the problem report
+// use the same pair.
+#pragma once
+
+struct Game;
+
+inline constexpr const char* kSavedHandMarker = "RestartFromCBF";
+
+// Writes the hand on the table to LastHand.cbf, replacing the file without a
+// question, and sets the marker. Nothing is written, and the marker stays as
+// it was, when no hand is in progress or the file cannot be written.
+void SaveLastHand(Game& g);
+// Replays the saved hand and deletes the file. A saved hand that cannot be
+// read is reported, and the marker emptied so it is not offered again.
+void LoadLastHand(Game& g);

@@ -1,0 +1,253 @@
+#include "core/score_pad.h"
+
+#include "app/standin_services.h"  // RunWalkThrough
+#include "core/game.h"
+#include "core/hand_cycle.h"
+#include "core/scoring.h"
+#include "core/types.h"
+#include "core/wait.h"
+
+namespace {
+// Pad places in twips.
+constexpr int kPadWidth = 1560, kPadHeight = 1755;
+constexpr int kLabelWidth = 495, kLabelHeight = 255;
+constexpr int kLeftColumn = 120, kRightColumn = 735;
+
+void PlaceLabel(Control& label, int side, int top) {
+  label.Left = side == 1 ? kLeftColumn : kRightColumn;
+  label.Top = top;
+  label.Width = kLabelWidth;
+  label.Height = kLabelHeight;
+  label.Caption.clear();
+}
+
+void ShowValue(Control& label, int value) { label.Caption = Num(value); }
+
+// True when every call and card of the hand came from a replay script: a
+// deal loaded from a file or the review of a finished hand, replayed to its
+// end. Such a hand is explained but never written on the pad, whichever
+// replay flags were cleared on the way.
+bool HandIsReplayed(const Game& g) {
+  bool script = false;
+  for (int round = 1; round <= 7; ++round)
+    for (int seat = 1; seat <= 4; ++seat) {
+      const int recorded = g.Auction.ReplayCalls[round][seat];
+      const int made = g.Auction.Calls[round][seat];
+      if (recorded != -1) script = true;
+      if (made != -1 && made != recorded) return false;
+    }
+  for (int trick = 1; trick <= 13; ++trick)
+    for (int seat = 1; seat <= 4; ++seat) {
+      const int made = g.Play.PlayedCards[trick][seat];
+      if (made != 0 && made != g.Play.ReplayCards[trick][seat]) return false;
+    }
+  return script;
+}
+
+// Shows the continue window in a result layout and waits for the user.
+void ShowResultAndWait(Game& g, int mode, const char* name) {
+  SetContinueMode(g, mode);
+  g.Table.WaitingForUser = true;
+  SetContinueMode(g, -1);
+  g.FormContinue.ComWaitForYou.HasFocus = true;
+  if (g.WalkThroughRunning)
+    RunWalkThrough(g);
+  else
+    WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
+}
+}  // namespace
+
+FormScoreModel::FormScoreModel() {
+  Caption = "US      THEM";
+  Width = kPadWidth;
+  Height = kPadHeight;
+  BackColor = 0xFFFFFF;
+  Visible = false;
+  for (int side = 1; side <= 2; ++side) {
+    PlaceLabel(LabelAbovetheLine[side], side, 120);
+    for (int game = 1; game <= 3; ++game)
+      PlaceLabel(LabelGame[GameLabelIndex(side, game)], side, 480 + 360 * (game - 1));
+    PlaceLabel(LabelRubberScore[side], side, 1440);
+  }
+  for (int i = 0; i <= 1; ++i) {
+    LineHeavy[i].Left = 120;
+    LineHeavy[i].Top = i == 0 ? 360 : 1440;
+    LineHeavy[i].Width = 1215;
+    LineHeavy[i].Height = 30;
+    // A thin line from (240, y) to (1200, y).
+    Line2[i].Left = 240;
+    Line2[i].Top = i == 0 ? 720 : 1080;
+    Line2[i].Width = 960;
+    Line2[i].Height = 0;
+  }
+  Line1.Left = 720;
+  Line1.Top = 0;
+  Line1.Width = 0;
+  Line1.Height = 1900;
+}
+
+void FormScoreModel::Show(Game& g) {
+  if (!Loaded) Form_Load(g);
+  Visible = true;
+  BringToFront(g.MDIDRAQ, *this);
+}
+
+void FormScoreModel::Form_Load(Game& g) {
+  Visible = false;
+  const bool fits = g.MDIDRAQ.Height > g.ScorePadTop + Height;
+  if (g.TableWindowLoaded) {
+    Left = 0;
+    Top = fits ? g.ScorePadTop : g.MDIDRAQ.Height - Height;
+  } else {
+    Top = fits ? g.ScorePadTop : 0;
+    Left = -Width;
+  }
+  // Labels of the values above 0 are filled; the others keep what they show
+  // (blank, or the honours the dummy's exposure announced).
+  const ScorePadRecord& pad = g.ScorePad;
+  auto fill = [](Control& label, int value) {
+    if (value > 0) label.Caption = Num(value);
+  };
+  for (int side = 1; side <= 2; ++side) {
+    fill(LabelAbovetheLine[side], pad.AboveLine[side]);
+    for (int game = 1; game <= 3; ++game)
+      fill(LabelGame[GameLabelIndex(side, game)], pad.BelowLine[side][game]);
+    fill(LabelRubberScore[side], pad.RubberTotal[side]);
+  }
+  Loaded = true;
+  g.ScorePadLoaded = true;
+}
+
+void FormScoreModel::Form_Activate(Game& g) {
+  Caption = g.Table.HumanSeat % 2 == 1 ? "US      THEM" : "THEM      US";
+}
+
+void FormScoreModel::Form_MouseDown(Game& g) {
+  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+}
+
+bool FormScoreModel::Form_QueryUnload(Game& g) {
+  if (g.ExitingProgram) return false;
+  return g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored;
+}
+
+void FormScoreModel::Form_Unload(Game& g) {
+  Loaded = false;
+  Visible = false;
+  g.ScorePadLoaded = false;
+  // The window's labels go with it; the next load starts blank.
+  for (Control& label : LabelAbovetheLine) label.Caption.clear();
+  for (Control& label : LabelGame) label.Caption.clear();
+  for (Control& label : LabelRubberScore) label.Caption.clear();
+}
+
+void RequestUnloadScorePad(Game& g) {
+  if (!g.FormScore.Form_QueryUnload(g)) g.FormScore.Form_Unload(g);
+}
+
+void FormScoreModel::WipeOutScore(Game& g) {
+  ScorePadRecord& pad = g.ScorePad;
+  for (int side = 1; side <= 2; ++side) {
+    for (int game = 1; game <= 3; ++game) {
+      pad.BelowLine[side][game] = 0;
+      LabelGame[GameLabelIndex(side, game)].Caption.clear();
+    }
+    pad.AboveLine[side] = 0;
+    pad.RubberTotal[side] = 0;
+    LabelAbovetheLine[side].Caption.clear();
+    LabelRubberScore[side].Caption.clear();
+  }
+}
+
+void FormScoreModel::UpdateScoreCard(Game& g) {
+  const int contract = g.Auction.Contract;
+  if (!IsValidBidCode(contract)) return;
+  g.Table.HandBeingScored = true;
+  // Made visible by the end of the hand: a pad not loaded yet loads first.
+  if (Visible && !Loaded) Show(g);
+  ScorePadRecord& pad = g.ScorePad;
+  const bool dontScore = g.MDIDRAQ.MenuDontScoreHand.Checked;
+  // A hand reviewed after its end was scored when it was played.
+  const bool replayed = HandIsReplayed(g) || g.FormContinue.ReviewDepth > 0;
+
+  if (!dontScore) {
+    const int level = LevelOfCall(contract);
+    const int game = GameInProgress(pad);
+    const int declaring = DeclaringSideOf(g.Auction.DeclaringSideCode);
+    const int defending = 3 - declaring;
+    const HandScore s = ScoreHand(level, StrainOfCall(contract), g.Auction.DoubledState,
+                                  IsVulnerable(pad, declaring), g.TricksWon[declaring]);
+    g.ReasonsText = s.reasons;
+    if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
+
+    if (!replayed) {
+      g.Auction.AuctionRunning = true;
+      if (!s.made) {
+        pad.AboveLine[defending] = AddPoints(pad.AboveLine[defending], s.penalty);
+        ShowValue(LabelAbovetheLine[defending], pad.AboveLine[defending]);
+      } else {
+        int& below = pad.BelowLine[declaring][game];
+        below = AddPoints(below, s.below);
+        ShowValue(LabelGame[GameLabelIndex(declaring, game)], below);
+        pad.AboveLine[declaring] = AddPoints(pad.AboveLine[declaring], s.above);
+        ShowValue(LabelAbovetheLine[declaring], pad.AboveLine[declaring]);
+        if (below >= 100) {
+          pad.PartScore[1] = 0;
+          pad.PartScore[2] = 0;
+        } else {
+          pad.PartScore[declaring] = below;
+        }
+      }
+      Show(g);
+    }
+  }
+
+  // The hand's result. The Review button (or Load CBF) may replay a deal
+  // from inside this wait; the replay ends by abandoning the hand it
+  // interrupted, but this hand is finished and stays scored, so its rubber
+  // goes on to its end below.
+  const long replaysBefore = g.ReplaysLoaded;
+  ShowResultAndWait(g, 4, "the hand's result");
+  if (g.ReplaysLoaded != replaysBefore) {
+    g.HandAborted = false;
+    g.Table.HandBeingScored = true;
+  }
+  if (g.HandAborted || g.Quitting) return;
+  SetContinueMode(g, 0);
+  if (g.WalkThroughRunning) return;
+  WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
+  g.Auction.AuctionRunning = false;
+
+  const std::string vulnerable = VulnerabilityText(pad, g.OurSide);
+  if (!vulnerable.empty()) g.FormTheHands.LabelVulnerable.Caption = vulnerable;
+
+  if (!replayed && RubberIsOver(pad, g.OurSide, dontScore)) {
+    pad.PartScore[1] = 0;
+    pad.PartScore[2] = 0;
+    const RubberBonus bonus = RubberBonusOf(pad, g.OurSide);
+    pad.AboveLine[bonus.side] = AddPoints(pad.AboveLine[bonus.side], bonus.amount);
+    ShowValue(LabelAbovetheLine[bonus.side], pad.AboveLine[bonus.side]);
+    g.ReasonsText += bonus.reason;
+    for (int side = 1; side <= 2; ++side) {
+      int total = pad.AboveLine[side];
+      for (int game = 1; game <= 3; ++game) total = AddPoints(total, pad.BelowLine[side][game]);
+      pad.RubberTotal[side] = total;
+      ShowValue(LabelRubberScore[side], total);
+    }
+    const bool won = pad.RubberTotal[g.OurSide] > pad.RubberTotal[g.TheirSide];
+    g.FormContinue.Caption = won ? "You Win this rubber" : "You Lose this rubber";
+    int& count = g.RubbersWon[won ? g.OurSide : g.TheirSide];
+    count = AddPoints(count, 1);
+    if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
+    g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
+        "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
+    ShowResultAndWait(g, 2, "the rubber's result");
+    SetContinueMode(g, 0);
+    g.Table.NewRubberPending = true;
+    WipeOutScore(g);
+    g.FormTheHands.LabelVulnerable.Caption.clear();
+  }
+
+  g.Table.HandBeingScored = false;
+  if (!g.MDIDRAQ.MenuScoreUp.Checked) Visible = false;
+}

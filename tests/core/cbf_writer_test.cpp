@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cbf_test_deals.h"
+#include "core/cbf.h"
+
+namespace fs = std::filesystem;
+using namespace cbftest;
+
+namespace {
+constexpr int P = call::Pass, X = call::Double, XX = call::Redouble;
+
+struct GoldenCase {
+  const char* file;
+  std::function<void(Game&)> setUp;
+};
+
+// The hands and moments of the golden files in tests/data/cbf.
+const std::vector<GoldenCase>& GoldenCases() {
+  static const std::vector<GoldenCase> cases = {
+      {"one_spade_before_the_lead.cbf",
+       [](Game& g) {
+         g.Table.Dealer = seat::South;
+         g.Table.HandNumber = 1234;
+         DealInTurn(g);
+         Bid(g, {41, P, P, P});
+         g.Play.PlayRunning = true;
+       }},
+      {"three_passes_then_one_heart.cbf",
+       [](Game& g) {
+         g.Table.Dealer = seat::West;
+         g.Table.HandNumber = 77;
+         DealInTurn(g);
+         Bid(g, {P, P, P, 31, P, P, P});
+         g.Play.PlayRunning = true;
+         PlayLowest(g, seat::South, suit::Hearts, 14);
+       }},
+      {"passes_so_far.cbf",
+       [](Game& g) {
+         g.Table.Dealer = seat::North;
+         g.Table.HandNumber = 5;
+         DealInTurn(g);
+         Bid(g, {P, P, P});
+         g.Auction.AuctionRunning = true;
+         // The engine's suggestion sits in the cell of West, whose turn it is.
+         g.Auction.Calls[1][seat::West] = 14;
+       }},
+      {"in_round_two.cbf",
+       [](Game& g) {
+         g.Table.Dealer = seat::East;
+         g.Table.HandNumber = 32767;
+         DealInTurn(g);
+         Bid(g, {11, P, 31, P, 41, P});
+         g.Auction.AuctionRunning = true;
+         // A preview of the user's call in the cell of West, to call now.
+         g.Auction.Calls[2][seat::West] = 53;
+       }},
+      {"played_to_the_end.cbf",
+       [](Game& g) {
+         g.Table.Dealer = seat::South;
+         g.Table.HandNumber = 9;
+         DealInTurn(g);
+         Bid(g, {51, P, 53, P, P, X, XX, P, P, P});
+         PlayLowest(g, seat::South, 0, 52);
+         g.Auction.AuctionRunning = true;  // the result is on screen
+         g.Table.HandBeingScored = true;
+         g.ScorePad.BelowLine[1][1] = 100;
+       }},
+  };
+  return cases;
+}
+
+void ExpectGolden(const std::string& file, const std::string& actual) {
+  const std::string expected = ReadFile(Golden(file));
+  EXPECT_EQ(actual, expected) << file;
+  if (actual != expected) {
+    fs::create_directories("cbf-actual");
+    WriteFile(fs::path("cbf-actual") / file, actual);
+  }
+}
+
+TEST(CbfWriter, GoldenFiles) {
+  for (const GoldenCase& c : GoldenCases()) {
+    SCOPED_TRACE(c.file);
+    TestGame t;
+    c.setUp(t.g);
+    std::string name = "deal.cbf";
+    ASSERT_TRUE(SaveCbf(t.g, name));
+    ExpectGolden(c.file, ReadFile(t.folder.path() / "deal.cbf"));
+  }
+}
+
+TEST(CbfWriter, VoidSuitsAndADealNamedByTheClock) {
+  DatedGame d;
+  Game& g = d.g;
+  g.Table.Dealer = seat::West;
+  g.Table.HandNumber = 0;
+  DealBySuit(g);
+  Bid(g, {});
+  g.Auction.AuctionRunning = true;
+  g.ScorePad.BelowLine[1][2] = 120;
+  g.ScorePad.BelowLine[2][1] = 100;
+  std::string name = "deal.cbf";
+  ASSERT_TRUE(SaveCbf(g, name));
+  ExpectGolden("one_suit_each.cbf", ReadFile(d.folder.path() / "deal.cbf"));
+}
+
+TEST(CbfWriter, CleaningANameDropsSeparatorsAndSeconds) {
+  EXPECT_EQ(CleanDealName("3/14/2024 10:05:33 PM"), "3142024-1005-PM");
+  EXPECT_EQ(CleanDealName("12/1/2025 9:07:08 AM"), "1212025-907-AM");
+  EXPECT_EQ(CleanDealName("my game 1"), "my-game-1");
+  EXPECT_EQ(CleanDealName("a\r\nDEAL b"), "aDEAL-b");
+}
+
+TEST(CbfWriter, NothingIsWrittenOutsideAHand) {
+  TestGame t;
+  DealInTurn(t.g);
+  t.g.Table.Dealer = 1;
+  std::string name = "deal.cbf";
+  EXPECT_FALSE(SaveCbf(t.g, name));
+  EXPECT_FALSE(fs::exists(t.folder.path() / "deal.cbf"));
+  EXPECT_TRUE(t.platform.shown.empty());
+}
+
+class SaveAskingTest : public ::testing::Test {
+ protected:
+  DatedGame d;
+  Game& g = d.g;
+  ScriptedPlatform& p = d.platform;
+  void SetUp() override {
+    g.Table.Dealer = seat::South;
+    g.Table.HandNumber = 42;
+    g.Table.HumanSeat = seat::South;
+    DealInTurn(g);
+    Bid(g, {41, P, P, P});
+    g.Play.PlayRunning = true;
+  }
+  void Save() {
+    std::string empty;
+    SaveCbf(g, empty);
+  }
+};
+
+TEST_F(SaveAskingTest, ANewFileNamedByTheUser) {
+  p.answers = {MsgAnswer::No};
+  p.inputs = {"my deals", "first hand"};
+  Save();
+  const std::string text = ReadFile(d.folder.path() / "my deals.cbf");
+  EXPECT_EQ(text.rfind(CbfHeader(), 0), 0u);
+  EXPECT_NE(text.find("\r\nDEAL:     first-hand\r\n"), std::string::npos);
+  ASSERT_EQ(p.shown.size(), 3u);
+  EXPECT_EQ(p.shown[0].text, "Would you like to add this to a previous CBF file?");
+  EXPECT_EQ(p.shown[1].text, "What would you like to call this file?");
+  EXPECT_EQ(p.shown[2].text,
+            "Name may consist of characters, numbers,''-'', and/or ''_'' and can contain only 16 "
+            "characters, sorry no spaces allowed.");
+}
+
+TEST_F(SaveAskingTest, ATypedNameStaysInTheApplicationFolder) {
+  for (const char* typed : {"../escape", "/tmp/escape.CBF", "sub\\..\\escape.cbf"}) {
+    SCOPED_TRACE(typed);
+    RemoveAppFile(g, "escape.cbf");
+    RemoveAppFile(g, "escape.CBF");
+    p.answers = {MsgAnswer::No};
+    p.inputs = {typed, ""};
+    Save();
+    EXPECT_TRUE(AppFileExists(g, "escape.cbf"));
+  }
+  EXPECT_FALSE(fs::exists(d.folder.path().parent_path() / "escape.cbf"));
+  EXPECT_EQ(PlainFileName("C:deals.cbf"), "deals.cbf");
+  EXPECT_EQ(PlainFileName(".."), "");
+}
+
+TEST_F(SaveAskingTest, AnExistingFileIsReplacedOnlyOnYes) {
+  WriteFile(d.folder.path() / "keep.cbf", "old deals");
+  // No to replacing starts again; the second time Yes replaces it.
+  p.answers = {MsgAnswer::No, MsgAnswer::No, MsgAnswer::No, MsgAnswer::Yes};
+  p.inputs = {"keep", "keep.cbf", ""};
+  Save();
+  EXPECT_EQ(p.messages()[1], "The file keep.cbf already exists. Replace it?");
+  const std::string text = ReadFile(d.folder.path() / "keep.cbf");
+  EXPECT_EQ(text.rfind(CbfHeader(), 0), 0u);
+  EXPECT_NE(text.find("DEAL:     S42"), std::string::npos);
+}
+
+TEST_F(SaveAskingTest, AddingToAFileWritesNoSecondHeader) {
+  std::string first = "old.cbf";
+  ASSERT_TRUE(SaveCbf(g, first));
+  const std::string before = ReadFile(d.folder.path() / "old.cbf");
+  p.answers = {MsgAnswer::Yes};  // the file dialog offers old.cbf
+  p.inputs = {""};
+  Save();
+  const std::string after = ReadFile(d.folder.path() / "old.cbf");
+  EXPECT_EQ(after, before + CbfDealText(g, "S42"));
+}
+
+TEST_F(SaveAskingTest, TheFileMenuSavesAndLoads) {
+  p.answers = {MsgAnswer::No};
+  p.inputs = {"menu", ""};
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSaveCBF);
+  EXPECT_TRUE(fs::exists(d.folder.path() / "menu.cbf"));
+  fs::remove(d.folder.path() / "menu.cbf");
+  p.shown.clear();
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);  // no deal file: the choice is given up
+  EXPECT_EQ(p.messages(),
+            std::vector<std::string>{"The file you selected is not a CBF extention, click ok to "
+                                     "choose a different file."});
+  EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
+}
+
+TEST_F(SaveAskingTest, CancelLeavesEveryFileUntouched) {
+  p.answers = {MsgAnswer::No, MsgAnswer::Cancel};
+  p.inputs = {""};  // an empty name is no CBF file
+  Save();
+  EXPECT_EQ(p.messages().back(),
+            "The file you selected is not a CBF extention, click ok to choose a different file.");
+  EXPECT_TRUE(fs::is_empty(d.folder.path()));
+}
+
+TEST(CbfWriter, WithNoHumanSeatDealsAreAddedToTheAutomaticFile) {
+  TestGame t;
+  Game& g = t.g;
+  g.Table.HumanSeat = 0;
+  g.Table.Dealer = seat::South;
+  DealInTurn(g);
+  Bid(g, {41, P, P, P});
+  g.Play.PlayRunning = true;
+  std::string empty;
+  g.Table.HandNumber = 1;
+  ASSERT_TRUE(SaveCbf(g, empty));
+  const std::string one = CbfDealText(g, "S1");
+  g.Table.HandNumber = 2;
+  ASSERT_TRUE(SaveCbf(g, empty));
+  EXPECT_EQ(ReadFile(t.folder.path() / kAutoPlayFile), CbfHeader() + one + CbfDealText(g, "S2"));
+  EXPECT_TRUE(t.platform.shown.empty());
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace

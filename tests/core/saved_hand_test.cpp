@@ -1,0 +1,190 @@
+#include "core/saved_hand.h"
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/settings_fixture.h"
+#include "cbf_test_deals.h"
+#include "core/cbf.h"
+#include "core/hand_cycle.h"
+
+namespace fs = std::filesystem;
+using namespace cbftest;
+
+namespace {
+constexpr int P = call::Pass;
+
+TEST(SavedHand, WritesLastHandAndSetsTheMarker) {
+  TestGame t;
+  Game& g = t.g;
+  SaveLastHand(g);  // no hand in progress: nothing written, no marker
+  EXPECT_EQ(g.SavedHandMarker, "");
+  g.Table.Dealer = seat::South;
+  g.Table.HandNumber = 8;
+  DealInTurn(g);
+  Bid(g, {P, 21});
+  g.Auction.AuctionRunning = true;
+  WriteFile(t.folder.path() / "lasthand.cbf", "an older saved hand");
+  SaveLastHand(g);
+  EXPECT_EQ(g.SavedHandMarker, "RestartFromCBF");
+  // The names compare without regard to letter case: the older file is replaced.
+  EXPECT_EQ(ReadFile(t.folder.path() / "lasthand.cbf"), CbfHeader() + CbfDealText(g, "S8"));
+  EXPECT_FALSE(fs::exists(t.folder.path() / "LastHand.cbf") &&
+               fs::exists(t.folder.path() / "lasthand.cbf") &&
+               !fs::equivalent(t.folder.path() / "LastHand.cbf", t.folder.path() / "lasthand.cbf"));
+}
+TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
+  TempFolder folder;
+  {
+    ScriptedPlatform platform(folder.str());
+    Game g(platform);
+    WriteText(folder.path() / kSettingsFileName, FileOf(GameDefaultLines()));
+    platform.answers = {MsgAnswer::No};  // the walk-through offer
+    g.MDIDRAQ.Load(g);
+    g.Table.Dealer = seat::West;
+    g.Table.HandNumber = 321;
+    DealInTurn(g);
+    Bid(g, {P, 11, 21});
+    g.Auction.AuctionRunning = true;
+    // The engine's suggestion for the user at South is no call yet.
+    g.Auction.Calls[1][seat::South] = 31;
+    platform.answers = {MsgAnswer::Yes};
+    g.MDIDRAQ.MenuExit_Click(g);
+    ASSERT_TRUE(g.MDIDRAQ.CloseApproved);
+  }
+  const std::string saved = ReadFile(folder.path() / "LastHand.cbf");
+  EXPECT_NE(saved.find("DEAL:     W321\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("BIDS:      p   1c  1d     \r\n\r\nPLAY: S  W  N  E\r\n     ............\r\n"),
+            std::string::npos);
+
+  // The next start offers the hand, replays it to where it stopped, and the
+  // user calls on from there.
+  ScriptedPlatform platform(folder.str());
+  Game g(platform);
+  // No walk-through; play the saved hand; at the close, keep nothing.
+  platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::No};
+  bool calledOn = false;
+  platform.onDispatch = [&](Game& game) {
+    if (game.FormContinue.Visible) {
+      if (game.ContinueMode == 3)
+        game.FormContinue.CommandReview_Click(game);
+      else
+        game.FormContinue.ComWaitForYou_Click(game);
+    } else if (game.FormBidTable.Visible && game.Table.WaitingForUser && !calledOn) {
+      // Where the hand stopped: West passed, North and East bid; South to call.
+      EXPECT_FALSE(game.ReplayMode);
+      EXPECT_EQ(game.Table.SeatToAct, seat::South);
+      EXPECT_EQ(game.Auction.Calls[1][seat::West], P);
+      EXPECT_EQ(game.Auction.Calls[1][seat::North], 11);
+      EXPECT_EQ(game.Auction.Calls[1][seat::East], 21);
+      calledOn = true;
+      game.FormBidTable.bidtable_Click(game, 31);  // one heart
+    } else if (calledOn) {
+      game.MDIDRAQ.RequestClose(game);  // enough: the program closes from the hand
+    }
+  };
+  g.MDIDRAQ.Load(g);
+  EXPECT_TRUE(calledOn);
+  EXPECT_EQ(g.Auction.Calls[1][seat::South], 31);
+  EXPECT_EQ(platform.messages()[1],
+            "You have a saved hand. \r\nYes I want to play it. \r\nNo just erase it.");
+  EXPECT_EQ(g.Table.Dealer, seat::West);
+  EXPECT_EQ(g.Table.HandNumber, 321);
+  EXPECT_EQ(platform.messages()[2], "Would you like to save the hand in progress?");
+  EXPECT_FALSE(fs::exists(folder.path() / "LastHand.cbf"));
+}
+
+TEST(SavedHand, AMissingSavedHandIsReportedAndNotOfferedAgain) {
+  TestGame t;
+  t.g.SavedHandMarker = kSavedHandMarker;
+  LoadLastHand(t.g);
+  EXPECT_EQ(t.platform.messages(),
+            std::vector<std::string>{"The file lasthand.cbf could not be opened."});
+  EXPECT_EQ(t.g.SavedHandMarker, "");
+}
+}  // namespace
+
+namespace {
+enum class Review { None, ToTheEnd, TakenOver };
+
+struct Outcome {
+  ScorePadRecord pad;
+  Arr<int, 1, 2> rubbers{};
+  bool rubberEnded = false;
+  int reviews = 0;
+  std::vector<std::string> messages;
+};
+
+// Plays hand number n with every seat by the computer and reviews it once
+// from its result as asked; on a fresh pad, or on one where both sides have
+// won a game and hold 90 in game 3.
+Outcome PlayAndReview(int n, Review review, bool gameThree) {
+  TestGame t;
+  Game& g = t.g;
+  g.Table.HumanSeat = 0;
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  if (gameThree) {
+    g.ScorePad.BelowLine[1][1] = 100;
+    g.ScorePad.BelowLine[2][2] = 120;
+    g.ScorePad.BelowLine[1][3] = 90;
+    g.ScorePad.BelowLine[2][3] = 90;
+  }
+  g.NextHandNumber = [n](Game&) { return n; };
+  g.HandOver = [](Game& game) {
+    if (game.FormContinue.ReviewDepth == 0) game.Quitting = true;
+  };
+  Outcome out;
+  t.platform.answers = {MsgAnswer::No};  // not everyone's hands
+  t.platform.onDispatch = [&](Game& game) {
+    if (!game.FormContinue.Visible) return;
+    if (game.FormContinue.Caption.find("rubber") != std::string::npos) out.rubberEnded = true;
+    if (game.ContinueMode == 4 && game.FormContinue.ReviewDepth == 0 && out.reviews == 0 &&
+        review != Review::None) {
+      ++out.reviews;
+      game.FormContinue.CommandReview_Click(game);
+    } else if (game.ContinueMode == 3 &&
+               (review == Review::ToTheEnd || game.Play.TricksPlayed < 3)) {
+      game.FormContinue.CommandReview_Click(game);  // the replay's "Continue"
+    } else {
+      game.FormContinue.ComWaitForYou_Click(game);  // Continue, or "  Play" in the replay
+    }
+  };
+  NewGame(g);
+  out.pad = g.ScorePad;
+  out.rubbers = g.RubbersWon;
+  out.messages = t.platform.messages();
+  return out;
+}
+}  // namespace
+
+TEST(Review, AReviewedHandIsScoredOnceAndItsRubberStillEnds) {
+  // A hand whose contract is made ends the rubber in game 3.
+  int n = 1;
+  Outcome plain;
+  for (; n < 40; ++n) {
+    plain = PlayAndReview(n, Review::None, true);
+    if (plain.rubberEnded) break;
+  }
+  ASSERT_TRUE(plain.rubberEnded);
+  const Outcome fresh = PlayAndReview(n, Review::None, false);
+  EXPECT_FALSE(fresh.rubberEnded);
+  for (Review review : {Review::ToTheEnd, Review::TakenOver}) {
+    SCOPED_TRACE(review == Review::ToTheEnd ? "reviewed to the end" : "review taken over");
+    // On a fresh pad the hand is written once, not again by its review.
+    const Outcome once = PlayAndReview(n, review, false);
+    EXPECT_EQ(once.reviews, 1);
+    EXPECT_EQ(once.pad.AboveLine, fresh.pad.AboveLine);
+    EXPECT_EQ(once.pad.BelowLine, fresh.pad.BelowLine);
+    EXPECT_EQ(once.pad.PartScore, fresh.pad.PartScore);
+    // In game 3 the rubber ends after the review as it does without one.
+    const Outcome reviewed = PlayAndReview(n, review, true);
+    EXPECT_EQ(reviewed.reviews, 1);
+    EXPECT_TRUE(reviewed.rubberEnded);
+    EXPECT_EQ(reviewed.rubbers, plain.rubbers);
+    EXPECT_EQ(reviewed.pad.AboveLine, plain.pad.AboveLine);
+    EXPECT_EQ(reviewed.pad.BelowLine, plain.pad.BelowLine);
+    EXPECT_EQ(reviewed.messages,
+              std::vector<std::string>{"Would you like to view everyones hands?"});
+  }
+}

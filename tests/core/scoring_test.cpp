@@ -1,0 +1,473 @@
+#include "core/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cbf_test_deals.h"
+#include "core/hand_cycle.h"
+#include "core/score_pad.h"
+#include "core/types.h"
+#include "support/support.h"
+
+namespace {
+constexpr int C = suit::Clubs, D = suit::Diamonds, H = suit::Hearts, S = suit::Spades,
+              N = suit::NoTrump;
+
+struct Case {
+  const char* name;
+  int level, strain, doubled;
+  bool vulnerable;
+  int tricks;
+  bool made;
+  int below, above, penalty;
+};
+
+const Case kCases[] = {
+    {"4S made exactly", 4, S, 0, false, 10, true, 120, 0, 0},
+    {"3NT plus one", 3, N, 0, false, 10, true, 100, 30, 0},
+    {"1NT doubled made", 1, N, 1, false, 7, true, 80, 50, 0},
+    {"2S doubled made is game", 2, S, 1, false, 8, true, 120, 50, 0},
+    {"1C redoubled plus two", 1, C, 2, false, 9, true, 80, 500, 0},
+    {"2D plus three", 2, D, 0, true, 11, true, 40, 60, 0},
+    {"6H vulnerable", 6, H, 0, true, 12, true, 180, 750, 0},
+    {"6H not vulnerable", 6, H, 0, false, 12, true, 180, 500, 0},
+    {"7NT not vulnerable", 7, N, 0, false, 13, true, 220, 1000, 0},
+    {"7C vulnerable", 7, C, 0, true, 13, true, 140, 1500, 0},
+    {"6S doubled vulnerable", 6, S, 1, true, 12, true, 360, 800, 0},
+    {"6NT redoubled plus one", 6, N, 2, false, 13, true, 760, 800, 0},
+    // Doubled and redoubled overtricks in both vulnerabilities.
+    {"2H doubled plus one", 2, H, 1, false, 9, true, 120, 150, 0},
+    {"2H doubled plus one vul", 2, H, 1, true, 9, true, 120, 250, 0},
+    {"2H doubled plus two vul", 2, H, 1, true, 10, true, 120, 450, 0},
+    {"2H redoubled plus one", 2, H, 2, false, 9, true, 240, 300, 0},
+    {"2H redoubled plus one vul", 2, H, 2, true, 9, true, 240, 500, 0},
+    {"2C redoubled plus two vul", 2, C, 2, true, 10, true, 160, 900, 0},
+    // Undertricks to four down.
+    {"down 1", 4, S, 0, false, 9, false, 0, 0, 50},
+    {"down 3", 4, S, 0, false, 7, false, 0, 0, 150},
+    {"down 4 vul", 4, S, 0, true, 6, false, 0, 0, 400},
+    {"down 1 doubled", 4, S, 1, false, 9, false, 0, 0, 100},
+    {"down 2 doubled", 4, S, 1, false, 8, false, 0, 0, 300},
+    {"down 3 doubled", 4, S, 1, false, 7, false, 0, 0, 500},
+    {"down 4 doubled", 4, S, 1, false, 6, false, 0, 0, 800},
+    {"down 1 doubled vul", 4, S, 1, true, 9, false, 0, 0, 200},
+    {"down 2 doubled vul", 4, S, 1, true, 8, false, 0, 0, 500},
+    {"down 3 doubled vul", 4, S, 1, true, 7, false, 0, 0, 800},
+    {"down 4 doubled vul", 4, S, 1, true, 6, false, 0, 0, 1100},
+    {"down 1 redoubled", 4, S, 2, false, 9, false, 0, 0, 200},
+    {"down 2 redoubled", 4, S, 2, false, 8, false, 0, 0, 600},
+    {"down 3 redoubled", 4, S, 2, false, 7, false, 0, 0, 1000},
+    {"down 4 redoubled", 4, S, 2, false, 6, false, 0, 0, 1600},
+    {"down 1 redoubled vul", 4, S, 2, true, 9, false, 0, 0, 400},
+    {"down 2 redoubled vul", 4, S, 2, true, 8, false, 0, 0, 1000},
+    {"down 3 redoubled vul", 4, S, 2, true, 7, false, 0, 0, 1600},
+    {"down 4 redoubled vul", 4, S, 2, true, 6, false, 0, 0, 2200},
+    {"7NT doubled down 13", 7, N, 1, false, 0, false, 0, 0, 3500},
+};
+
+TEST(ScoreHand, AmountsByTheLaws) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const HandScore s = ScoreHand(c.level, c.strain, c.doubled, c.vulnerable, c.tricks);
+    EXPECT_EQ(s.made, c.made);
+    EXPECT_EQ(s.below, c.below);
+    EXPECT_EQ(s.above, c.above);
+    EXPECT_EQ(s.penalty, c.penalty);
+  }
+}
+
+TEST(ScoreHand, ExplanationsStateTheAmounts) {
+  EXPECT_EQ(ScoreHand(4, S, 0, false, 10).reasons,
+            "The offense gets 30 points below the line for each bid trick and 30 above the line "
+            "for every over trick for a total of  0 above and  120 below the line The grand totals "
+            "are  0 above and  120 below the line ");
+  EXPECT_EQ(ScoreHand(6, H, 0, true, 12).reasons,
+            "The offense is vulnerable. The offense gets 30 points below the line for each bid "
+            "trick and 30 above the line for every over trick for a total of  0 above and  180 "
+            "below the line A small slam nets an additional 750 points because we are vulnerable. "
+            "The grand totals are  750 above and  180 below the line ");
+  EXPECT_EQ(ScoreHand(7, N, 0, false, 13).reasons,
+            "The offense gets 40 points for the first and 30 points below the line for each "
+            "additional bid trick and 30 above the line for every over trick for a total of  0 "
+            "above and  220 below the line A grand slam nets an additional 1000 points. The grand "
+            "totals are  1000 above and  220 below the line ");
+  EXPECT_EQ(ScoreHand(1, C, 2, false, 9).reasons,
+            "The offense gets 20 points below the line for each bid trick and 20 above the line "
+            "for every over trick for a total of  40 above and  20 below the line All points are "
+            "quadrupled, because the offense redoubled, 200 for every over trick, plus 100 points "
+            "for the insult for a total of  500 above and  80 below the line The grand totals are  "
+            "500 above and  80 below the line ");
+  EXPECT_EQ(ScoreHand(1, N, 1, true, 7).reasons,
+            "The offense is vulnerable. The offense gets 40 points for the first and 30 points "
+            "below the line for each additional bid trick and 30 above the line for every over "
+            "trick for a total of  0 above and  40 below the line All points are doubled, because "
+            "the defense doubled, 200 for every over trick, plus 50 points for the insult for a "
+            "total of  50 above and  80 below the line The grand totals are  50 above and  80 "
+            "below the line ");
+  EXPECT_EQ(ScoreHand(4, S, 1, true, 7).reasons,
+            "The offense is vulnerable. The offense set. They are vulnerable. We doubled them, 200 "
+            "for the first trick, 300 for an additional tricks the offense set by. The totals "
+            "points to put above the line are  800.");
+  EXPECT_EQ(ScoreHand(4, S, 1, false, 7).reasons,
+            "The offense set. We doubled them, 100 for the first trick, 200 for the second and "
+            "third, 300 for an additional tricks the offense set by. The totals points to put "
+            "above the line are  500.");
+  EXPECT_EQ(ScoreHand(4, S, 2, false, 9).reasons,
+            "The offense set. They redoubled, 200 for the first trick, 400 for the second and "
+            "third, 600 for an additional tricks the offense set by. The totals points to put "
+            "above the line are  200.");
+  EXPECT_EQ(ScoreHand(4, S, 0, false, 7).reasons,
+            "The offense set. The defense gets 50 for each trick the offense set by. The totals "
+            "points to put above the line are  150.");
+}
+
+TEST(Rubber, GamesVulnerabilityAndTheEnd) {
+  ScorePadRecord pad;
+  EXPECT_EQ(GameInProgress(pad), 1);
+  pad.BelowLine[1][1] = 60;
+  pad.BelowLine[2][1] = 90;
+  EXPECT_EQ(GameInProgress(pad), 1);
+  EXPECT_FALSE(IsVulnerable(pad, 1));
+  pad.BelowLine[1][1] = 100;
+  EXPECT_EQ(GameInProgress(pad), 2);
+  EXPECT_TRUE(IsVulnerable(pad, 1));
+  EXPECT_FALSE(IsVulnerable(pad, 2));
+  EXPECT_EQ(VulnerabilityText(pad, 1), "We're Vul.");
+  EXPECT_EQ(VulnerabilityText(pad, 2), "They're Vul.");
+  EXPECT_FALSE(RubberIsOver(pad, 1, false));
+  pad.BelowLine[2][2] = 120;
+  EXPECT_EQ(GameInProgress(pad), 3);
+  EXPECT_EQ(VulnerabilityText(pad, 1), "Both Vul.");
+  pad.BelowLine[1][3] = 100;
+  EXPECT_TRUE(RubberIsOver(pad, 1, false));
+  // With "Dont Score Hand" marked our game 3 does not end the rubber; theirs does.
+  EXPECT_FALSE(RubberIsOver(pad, 1, true));
+  EXPECT_TRUE(RubberIsOver(pad, 2, true));
+  const RubberBonus b = RubberBonusOf(pad, 1);
+  EXPECT_EQ(b.side, 1);
+  EXPECT_EQ(b.amount, 500);
+  EXPECT_EQ(b.reason, "We get a 500 bonus for winning 2 out of 3. ");
+  EXPECT_EQ(RubberBonusOf(pad, 2).reason, "They get a 500 bonus for winning 2 out of 3. ");
+
+  ScorePadRecord twoNil;
+  twoNil.BelowLine[2][1] = 120;
+  twoNil.BelowLine[2][2] = 100;
+  twoNil.BelowLine[1][2] = 70;
+  EXPECT_TRUE(RubberIsOver(twoNil, 1, false));
+  const RubberBonus b2 = RubberBonusOf(twoNil, 1);
+  EXPECT_EQ(b2.side, 2);
+  EXPECT_EQ(b2.amount, 700);
+  EXPECT_EQ(b2.reason, "They get a 700 bonus for winning 2 out of 2. ");
+  EXPECT_EQ(AddPoints(32000, 1000), kPadLimit);
+}
+
+TEST(Rubber, TheSideOfTheFinalBid) {
+  const struct {
+    int dealer;
+    std::vector<int> calls;
+    int side;
+  } cases[] = {
+      {1, {11, 0, 0, 0}, 1},                 // 1C by South, passed out
+      {1, {11, 1, 0, 0, 0}, 1},              // 1C by South doubled: South passes after
+      {1, {11, 1, 2, 0, 0, 0}, 1},           // redoubled
+      {2, {0, 21, 0, 0, 1, 0, 0, 0}, 1},     // West deals; North's 1D doubled by West
+      {4, {31, 0, 0, 1, 0, 0, 0}, 2},        // East's 1H doubled by North
+      {1, {0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    AuctionRecord a;
+    int round = 1, seat = c.dealer;
+    for (int code : c.calls) {
+      a.Calls[round][seat] = code;
+      seat = NextSeat(seat);
+      if (seat == c.dealer) ++round;
+    }
+    EXPECT_EQ(SideOfFinalBid(a, c.dealer), c.side);
+  }
+}
+
+TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
+  const struct {
+    const char* name;
+    std::initializer_list<int> calls;  // from South, the dealer
+    int biddingSide;
+    const char* sentence;
+  } cases[] = {
+      {"South's 1C doubled", {11, 1, 0, 0, 0}, 1, "All points are doubled"},
+      {"South's 1C redoubled", {11, 1, 2, 0, 0, 0}, 1, "All points are quadrupled"},
+      {"West's 1H", {0, 31, 0, 0, 0}, 2, "The offense gets 30 points"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    Game& g = t.g;
+    g.Table.HumanSeat = seat::South;
+    g.MDIDRAQ.MenuDecideatTime.Checked = false;
+    g.MDIDRAQ.MenuScoreThem.Checked = true;
+    g.Table.Dealer = seat::South;
+    cbftest::DealInTurn(g);
+    cbftest::Bid(g, c.calls);
+    g.ReplayMode = true;
+    g.MDIDRAQ.MenuLoadCBF.Checked = true;
+    bool scored = false;
+    t.platform.onDispatch = [&](Game& game) {
+      if (game.Table.HandBeingScored) {
+        scored = true;
+        game.Quitting = true;  // no next deal
+      }
+      if (!game.FormContinue.Visible) return;
+      if (game.ContinueMode == 3)
+        game.FormContinue.CommandReview_Click(game);
+      else
+        game.FormContinue.ComWaitForYou_Click(game);
+    };
+    NewGame(g);
+    EXPECT_TRUE(scored);
+    EXPECT_EQ(g.TricksWon[c.biddingSide], 7);
+    EXPECT_EQ(g.TricksWon[3 - c.biddingSide], 6);
+    EXPECT_EQ(DeclaringSideOf(g.Auction.DeclaringSideCode), c.biddingSide);
+    EXPECT_NE(g.ReasonsText.find(c.sentence), std::string::npos) << g.ReasonsText;
+    EXPECT_EQ(g.ReasonsText.find("set"), std::string::npos) << g.ReasonsText;
+  }
+}
+
+// ---- The pad through UpdateScoreCard.
+
+struct Hand {
+  int contract;  // call code
+  int doubled;
+  int side;      // declaring side, 1 North-South, 2 East-West
+  int tricks;    // taken by the declaring side
+};
+
+class PadTest : public ::testing::Test {
+ protected:
+  TestGame t;
+  Game& g = t.g;
+  std::vector<std::string> rubberCaptions;
+  Arr<int, 1, 2> totalsSeen{};
+
+  void SetUp() override {
+    t.platform.onDispatch = [this](Game& game) {
+      if (game.ScorePad.RubberTotal[1] || game.ScorePad.RubberTotal[2])
+        totalsSeen = game.ScorePad.RubberTotal;
+      game.Table.WaitingForUser = false;
+    };
+  }
+
+  void Score(const Hand& h) {
+    g.Auction.Contract = h.contract;
+    g.Auction.DoubledState = h.doubled;
+    g.Auction.DeclaringSideCode = h.side == 1 ? 4 : 6;
+    g.TricksWon[h.side] = h.tricks;
+    g.TricksWon[3 - h.side] = 13 - h.tricks;
+    g.FormScore.UpdateScoreCard(g);
+    if (g.FormContinue.Caption.find("rubber") != std::string::npos)
+      rubberCaptions.push_back(g.FormContinue.Caption);
+  }
+};
+
+TEST_F(PadTest, PartScoresCarryAndAGameCancelsThem) {
+  Score({42, 0, 1, 8});  // 2S by North-South: 60
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 60);
+  EXPECT_EQ(g.ScorePad.PartScore[1], 60);
+  EXPECT_EQ(g.FormScore.LabelGame[1].Caption, " 60");
+  Score({51, 0, 2, 7});  // 1NT by East-West: 40
+  EXPECT_EQ(g.ScorePad.PartScore[2], 40);
+  EXPECT_EQ(g.FormScore.LabelGame[2].Caption, " 40");
+  Score({12, 0, 1, 8});  // 2C by North-South: 60 + 40 is game
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 100);
+  EXPECT_EQ(g.ScorePad.PartScore[1], 0);
+  EXPECT_EQ(g.ScorePad.PartScore[2], 0);
+  EXPECT_EQ(g.ScorePad.BelowLine[2][1], 40);  // stays on the pad for the rubber total
+  EXPECT_EQ(g.FormTheHands.LabelVulnerable.Caption, "We're Vul.");
+  Score({33, 0, 2, 9});  // 3H by East-West goes into game 2
+  EXPECT_EQ(g.ScorePad.BelowLine[2][2], 90);
+  EXPECT_EQ(g.ScorePad.PartScore[2], 90);
+  Score({44, 0, 1, 10});  // 4S by North-South wins game 2 and the rubber
+  EXPECT_EQ(rubberCaptions, std::vector<std::string>{"You Win this rubber"});
+  EXPECT_EQ(totalsSeen[1], 100 + 120 + 700);
+  EXPECT_EQ(totalsSeen[2], 40 + 90);
+  EXPECT_EQ(g.ScorePad.PartScore[2], 0);
+}
+
+TEST_F(PadTest, TheOtherSidesGameCancelsAPartScore) {
+  Score({42, 0, 1, 8});   // North-South 60
+  Score({44, 0, 2, 10});  // East-West game
+  EXPECT_EQ(g.ScorePad.PartScore[1], 0);
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 60);
+  Score({42, 0, 1, 8});  // North-South start again in game 2
+  EXPECT_EQ(g.ScorePad.BelowLine[1][2], 60);
+  EXPECT_EQ(g.ScorePad.PartScore[1], 60);
+}
+
+TEST_F(PadTest, PenaltiesGoAboveTheDefendersLine) {
+  Score({33, 1, 1, 7});  // 3H doubled by North-South two down
+  EXPECT_EQ(g.ScorePad.AboveLine[2], 300);
+  EXPECT_EQ(g.FormScore.LabelAbovetheLine[2].Caption, " 300");
+  EXPECT_EQ(g.FormScore.LabelAbovetheLine[1].Caption, "");
+}
+
+struct RubberCase {
+  const char* name;
+  std::vector<Hand> hands;
+  const char* caption;
+  int ourTotal, theirTotal;
+  int rubbersWonUs, rubbersWonThem;
+};
+
+TEST_F(PadTest, RubbersEndCountAndWipe) {
+  const std::vector<RubberCase> cases = {
+      {"two games to none", {{44, 0, 1, 10}, {53, 0, 1, 9}}, "You Win this rubber", 920, 0, 1, 0},
+      {"two games to one",
+       {{44, 0, 2, 10}, {44, 0, 1, 10}, {55, 0, 1, 11}},
+       "You Win this rubber",
+       120 + 160 + 500,
+       120,
+       1,
+       0},
+      {"lost on points after two games",
+       {{57, 1, 1, 6}, {44, 0, 1, 10}, {44, 0, 1, 10}},
+       "You Lose this rubber",
+       940,
+       1700,
+       0,
+       1},
+      {"a tie counts as lost",
+       {{12, 0, 2, 8}, {44, 1, 1, 6}, {44, 0, 1, 8}, {44, 0, 1, 10}, {44, 0, 1, 10}},
+       "You Lose this rubber",
+       940,
+       940,
+       0,
+       1},
+  };
+  for (const RubberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame fresh;
+    Game& game = fresh.g;
+    Arr<int, 1, 2> seen{};
+    fresh.platform.onDispatch = [&seen](Game& gm) {
+      if (gm.ScorePad.RubberTotal[1] || gm.ScorePad.RubberTotal[2]) seen = gm.ScorePad.RubberTotal;
+      gm.Table.WaitingForUser = false;
+    };
+    for (size_t i = 0; i < c.hands.size(); ++i) {
+      const Hand& h = c.hands[i];
+      EXPECT_FALSE(game.Table.NewRubberPending) << "hand " << i;
+      game.Auction.Contract = h.contract;
+      game.Auction.DoubledState = h.doubled;
+      game.Auction.DeclaringSideCode = h.side == 1 ? 4 : 6;
+      game.TricksWon[h.side] = h.tricks;
+      game.TricksWon[3 - h.side] = 13 - h.tricks;
+      game.FormScore.UpdateScoreCard(game);
+    }
+    EXPECT_TRUE(game.Table.NewRubberPending);
+    EXPECT_EQ(game.FormContinue.Caption, c.caption);
+    EXPECT_EQ(seen[1], c.ourTotal);
+    EXPECT_EQ(seen[2], c.theirTotal);
+    EXPECT_EQ(game.RubbersWon[1], c.rubbersWonUs);
+    EXPECT_EQ(game.RubbersWon[2], c.rubbersWonThem);
+    EXPECT_EQ(game.MDIDRAQ.MenuShowWonLostRubbers.Caption,
+              "WE " + Num(c.rubbersWonUs) + "\\THEY " + Num(c.rubbersWonThem));
+    // Wiped for the next rubber.
+    for (int side = 1; side <= 2; ++side) {
+      EXPECT_EQ(game.ScorePad.AboveLine[side], 0);
+      EXPECT_EQ(game.ScorePad.RubberTotal[side], 0);
+      for (int gm = 1; gm <= 3; ++gm) EXPECT_EQ(game.ScorePad.BelowLine[side][gm], 0);
+      EXPECT_EQ(game.FormScore.LabelAbovetheLine[side].Caption, "");
+    }
+    EXPECT_EQ(game.FormTheHands.LabelVulnerable.Caption, "");
+    EXPECT_FALSE(game.Table.HandBeingScored);
+  }
+}
+
+TEST_F(PadTest, TheBonusSentenceFollowsTheHandsReasons) {
+  Score({44, 0, 1, 10});
+  Score({44, 0, 1, 10});
+  EXPECT_NE(g.ReasonsText.find("below the line We get a 700 bonus for winning 2 out of 2. "),
+            std::string::npos);
+}
+
+TEST_F(PadTest, DontScoreHandExplainsNothingAndLeavesThePad) {
+  g.MDIDRAQ.MenuDontScoreHand.Checked = true;
+  g.ReasonsText = "earlier";
+  const long before = t.platform.dispatches();
+  Score({44, 0, 1, 10});
+  EXPECT_EQ(g.ReasonsText, "earlier");
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 0);
+  EXPECT_GT(t.platform.dispatches(), before);  // the result was still shown and waited for
+}
+
+TEST_F(PadTest, AReplayedHandIsExplainedButNotWritten) {
+  g.Auction.Calls[1][1] = 44;
+  g.Auction.ReplayCalls[1][1] = 44;
+  g.Play.PlayedCards[1][2] = 7;
+  g.Play.ReplayCards[1][2] = 7;
+  Score({44, 0, 1, 10});
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 0);
+  EXPECT_NE(g.ReasonsText.find("120 below the line"), std::string::npos);
+
+  // A saved hand resumed and played on live is a hand of the rubber.
+  g.Play.PlayedCards[2][2] = 8;
+  Score({44, 0, 1, 10});
+  EXPECT_EQ(g.ScorePad.BelowLine[1][1], 120);
+}
+
+TEST_F(PadTest, AReviewInsideTheResultDoesNotSkipTheRubberEnd) {
+  Score({44, 0, 1, 10});
+  // The Review button replays the hand inside the result's wait and, left
+  // early, leaves the hand abandoned and no longer being scored.
+  bool reviewed = false;
+  t.platform.onDispatch = [&reviewed](Game& game) {
+    if (!reviewed) {
+      reviewed = true;
+      ++game.ReplaysLoaded;
+      game.HandAborted = true;
+      game.Table.HandBeingScored = false;
+    }
+    game.Table.WaitingForUser = false;
+  };
+  Score({44, 0, 1, 10});
+  EXPECT_TRUE(reviewed);
+  EXPECT_TRUE(g.Table.NewRubberPending);
+  EXPECT_EQ(g.RubbersWon[1], 1);
+  EXPECT_FALSE(g.HandAborted);
+}
+
+TEST_F(PadTest, AnAbandonedHandStopsAfterThePadIsWritten) {
+  t.platform.onDispatch = [](Game& game) {
+    game.HandAborted = true;
+    game.Table.WaitingForUser = false;
+  };
+  Score({44, 0, 1, 10});
+  Score({44, 0, 1, 10});
+  EXPECT_EQ(g.ScorePad.BelowLine[1][2], 120);
+  EXPECT_FALSE(g.Table.NewRubberPending);
+  EXPECT_TRUE(g.Table.HandBeingScored);
+}
+
+TEST_F(PadTest, LoadFillsTheLabelsAndPlacesThePad) {
+  g.ScorePad.AboveLine[2] = 500;
+  g.ScorePad.BelowLine[1][2] = 60;
+  g.TableWindowLoaded = true;
+  g.MDIDRAQ.Height = 9000;
+  g.FormScore.Form_Load(g);
+  EXPECT_EQ(g.FormScore.LabelAbovetheLine[2].Caption, " 500");
+  EXPECT_EQ(g.FormScore.LabelAbovetheLine[1].Caption, "");
+  EXPECT_EQ(g.FormScore.LabelGame[GameLabelIndex(1, 2)].Caption, " 60");
+  EXPECT_EQ(g.FormScore.Top, 5850);
+  EXPECT_EQ(g.FormScore.Left, 0);
+  EXPECT_TRUE(g.ScorePadLoaded);
+  g.MDIDRAQ.Height = 6000;
+  g.FormScore.Form_Load(g);
+  EXPECT_EQ(g.FormScore.Top, 6000 - 1755);
+  g.Table.HumanSeat = 2;
+  g.FormScore.Form_Activate(g);
+  EXPECT_EQ(g.FormScore.Caption, "THEM      US");
+  EXPECT_FALSE(g.FormScore.Form_QueryUnload(g));
+  g.MDIDRAQ.MenuScoreUp.Checked = true;
+  EXPECT_TRUE(g.FormScore.Form_QueryUnload(g));
+  g.ExitingProgram = true;
+  EXPECT_FALSE(g.FormScore.Form_QueryUnload(g));
+}
+}  // namespace

@@ -1,0 +1,53 @@
+#include "gui/score_pad_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/game.h"
+#include "gui/card_painter.h"
+#include "gui/main_window_view.h"
+#include "gui/qt_platform.h"
+#include "gui_fixture.h"
+#include "support/support.h"
+
+namespace {
+class FolderQtPlatform : public QtPlatform {
+ public:
+  FolderQtPlatform(CardPainter& painter, std::string folder)
+      : QtPlatform(painter), folder_(std::move(folder)) {}
+  std::string AppFolder() override { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
+TEST(ScorePadView, ShowsThePadsNumbersInTheirColumns) {
+  App();
+  TempFolder folder;
+  CardPainter painter;
+  painter.Load();
+  FolderQtPlatform platform(painter, folder.str());
+  Game g(platform);
+  MainWindowView window(g, platform, painter);
+  g.ScorePad.AboveLine[1] = 30;
+  g.ScorePad.AboveLine[2] = 500;
+  g.ScorePad.BelowLine[1][1] = 120;
+  g.ScorePad.BelowLine[2][2] = 60;
+  g.FormScore.Show(g);
+  platform.SyncViews();
+
+  ScorePadView* view = window.scorePadView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->parentWidget()->isVisibleTo(&window));
+  QStringList left, right;
+  for (QLabel* label : view->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    (label->x() < 40 ? left : right) << label->text().trimmed();
+  }
+  EXPECT_EQ(left, (QStringList{"30", "120"}));
+  EXPECT_EQ(right, (QStringList{"500", "60"}));
+}
+}  // namespace
