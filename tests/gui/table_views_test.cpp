@@ -1,6 +1,7 @@
 // A whole hand played through the real views with real mouse clicks: the
 // deck, the bidding box, the cards of the user's side and the continue
-// window, and what the table and the two records then show.
+// window after the auction and at the result, and what the table and the
+// two records then show.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -72,6 +73,11 @@ struct PlayedHand : Program {
     if (g.FormContinue.Visible) {
       QPushButton* button = side.continueWindow->continueButton();
       ASSERT_TRUE(button->isVisible());
+      if (g.ContinueMode == 4) {
+        // The hand's result: "You Won" or "They Won" over the contract and the tricks.
+        EXPECT_TRUE(g.FormContinue.Caption == "You Won" || g.FormContinue.Caption == "They Won");
+        resultContinued = true;
+      }
       QTest::mouseClick(button, Qt::LeftButton);
       ++continues;
       return;
@@ -109,6 +115,7 @@ struct PlayedHand : Program {
   std::map<int, int> callsMade;  // round: the user's call
   std::vector<int> cardsClicked;
   int continues = 0;
+  bool resultContinued = false;
 };
 
 }  // namespace
@@ -157,7 +164,8 @@ TEST_F(PlayedHand, AWholeHandIsBidAndPlayedWithTheMouseAndTheRecordsShowIt) {
     }
   EXPECT_EQ(userCalls, static_cast<int>(callsMade.size()));
   EXPECT_GE(userCalls, 1);
-  EXPECT_GE(continues, 1);
+  EXPECT_GE(continues, 2);
+  EXPECT_TRUE(resultContinued) << "Continue at the hand's result";
 
   // Every card of the user's side was clicked.
   const bool ourContract = g.SeatProfiles[u].DeclaringSide;
