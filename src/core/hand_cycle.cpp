@@ -166,6 +166,21 @@ void NewGame(Game& g) {
   }
 }
 
+void CallOfSeatToAct(Game& g) {
+  const int s = g.Table.SeatToAct;
+  const AuctionRecord& a = g.Auction;
+  if (a.Opener != 0 && a.Opener != s) {
+    if (a.Opener == PartnerOf(s))
+      ResponderBid(g);
+    else if (a.Overcaller == PartnerOf(s))
+      AdvancerBid(g);
+    else
+      DefenderBid(g);
+  } else {
+    OpenerBid(g);
+  }
+}
+
 bool AuctionGoesOn(const Game& g) {
   const AuctionRecord& a = g.Auction;
   return a.ConsecutivePasses < 3 || (a.ConsecutivePasses == 3 && a.Round == 1);
@@ -185,19 +200,8 @@ void RunAuction(Game& g) {
     PauseFor(g, g.PauseAfterBid, "the pause before a call");
     if (g.HandAborted || g.Quitting) return;
     ArrangeWindows(g);
-    const int s = g.Table.SeatToAct;
-    const AuctionRecord& a = g.Auction;
     const long calls = g.CallsRecorded;
-    if (a.Opener != 0 && a.Opener != s) {
-      if (a.Opener == PartnerOf(s))
-        ResponderBid(g);
-      else if (a.Overcaller == PartnerOf(s))
-        AdvancerBid(g);
-      else
-        DefenderBid(g);
-    } else {
-      OpenerBid(g);
-    }
+    CallOfSeatToAct(g);
     // A role entry that commits no call would leave the auction turning.
     if (g.CallsRecorded == calls && !g.HandAborted && !g.Quitting)
       AbortHand(g, "RunAuction no call from the bidding engine");

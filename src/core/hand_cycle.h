@@ -11,6 +11,9 @@ struct Game;
 void NewGame(Game& g);
 // One auction from the dealer until it ends.
 void RunAuction(Game& g);
+// The call of the seat to act, from the role entry its place in the auction
+// gives it: opener (or no opening yet), responder, advancer or defender.
+void CallOfSeatToAct(Game& g);
 // True while the auction goes on: fewer than three consecutive passes, or
 // three in the first round.
 bool AuctionGoesOn(const Game& g);

@@ -21,22 +21,6 @@ bool UsersTurn(const Game& g) {
 // The box waits for the user's call.
 bool Armed(const Game& g) { return UsersTurn(g) && g.Play.WaitingForCard; }
 
-// The role entry of the seat to act, chosen as the auction loop chooses it.
-void CallOfSeatToAct(Game& g) {
-  const int s = g.Table.SeatToAct;
-  const AuctionRecord& a = g.Auction;
-  if (a.Opener != 0 && a.Opener != s) {
-    if (a.Opener == PartnerOf(s))
-      ResponderBid(g);
-    else if (a.Overcaller == PartnerOf(s))
-      AdvancerBid(g);
-    else
-      DefenderBid(g);
-  } else {
-    OpenerBid(g);
-  }
-}
-
 // The user's place in the auction, noted as the user calls: the role
 // entries note the computer seats' roles themselves.
 void NoteUsersRole(Game& g, int u, int code) {
