@@ -25,7 +25,7 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
   // A caption and no buttons: the windows close only through the menu.
   const Qt::WindowFlags titled = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   side_->allBids = new AllBidsView(g, painter);
-  AddChildWindow(side_->allBids, g.FormAllBidsTable, titled, true);
+  AddChildWindow(side_->allBids, g.FormAllBidsTable, titled, true)->installEventFilter(side_->allBids);
   side_->cardsPlayed = new CardsPlayedView(g, painter);
   AddChildWindow(side_->cardsPlayed, g.FormCardsPlayed, titled, true);
   // The continue window's modes size it as a whole, title bar included, and

@@ -41,8 +41,7 @@ void ChildWindowView::SyncWindow(QWidget* target) {
   if (!model_.HasFocus) return;
   // A request for the focus, served once.
   model_.HasFocus = false;
-  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (frame && frame->mdiArea() && frame->isVisible()) frame->mdiArea()->setActiveSubWindow(frame);
+  // The client area makes the window whose widget takes the focus active.
   if (target) target->setFocus();
 }
 
@@ -123,6 +122,12 @@ QString AllBidsView::cellText(int index) const { return cells_.at(index - 1)->te
 void AllBidsView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   g_.FormAllBidsTable.Form_Click(g_);
+}
+
+bool AllBidsView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::WindowActivate)
+    g_.FormAllBidsTable.Form_Activate(g_);
+  return ChildWindowView::eventFilter(watched, event);
 }
 
 // ---- The cards-played record.

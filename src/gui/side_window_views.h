@@ -64,6 +64,8 @@ class AllBidsView : public ChildWindowView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The window's frame activated: the record is written again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::vector<ClickableLabel*> cells_;

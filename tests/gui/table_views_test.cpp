@@ -11,11 +11,14 @@
 #include <map>
 
 #include "core/call_recorder.h"
+#include "core/hand_fixture.h"
 #include "core/queries.h"
 #include "core/types.h"
 #include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
 #include "program_fixture.h"
+
+using fixture::Code;
 
 namespace {
 
@@ -192,4 +195,48 @@ TEST_F(PlayedHand, AWholeHandIsBidAndPlayedWithTheMouseAndTheRecordsShowIt) {
   EXPECT_EQ(piles[2], g.TricksWon[2]);
   EXPECT_EQ(piles[1] + piles[2], 13);
   EXPECT_TRUE(table.cardImage(0)->isVisible());
+}
+
+TEST_F(Program, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightButton) {
+  g.MDIDRAQ.Load(g);
+  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+  g.Table.HumanSeat = seat::South;
+  g.Auction = AuctionRecord{};
+  g.Auction.AuctionRunning = true;
+  g.MDIDRAQ.MenuShowCompBid.Checked = true;
+  g.Auction.Calls[1][seat::South] = Code("2C");  // the role entry's suggestion
+  const BidTableView& box = *window.sideViews().bidTable;
+  int step = 0;
+  QTimer user;
+  user.setInterval(1);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.Table.WaitingForUser || step > 3) return;
+    QPushButton* twoClubs = box.button(Code("2C"));
+    QPushButton* oneSpade = box.button(Code("1S"));
+    switch (step++) {
+      case 0:
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_EQ(box.focusWidget(), twoClubs) << "the focus marks the suggestion";
+        EXPECT_FALSE(box.button(1)->isEnabled()) << "no double before a bid";
+        EXPECT_EQ(box.button(1)->text(), "Dbl");
+        QTest::mousePress(oneSpade, Qt::RightButton);
+        QTest::mouseRelease(oneSpade, Qt::RightButton);
+        EXPECT_TRUE(g.RightButtonShown);
+        EXPECT_FALSE(g.HumanBidMeaning.empty());
+        EXPECT_TRUE(g.Table.WaitingForUser) << "no call made";
+        break;
+      case 1:
+        QTest::mouseClick(twoClubs, Qt::LeftButton);  // only clears the preview
+        EXPECT_TRUE(g.Table.WaitingForUser);
+        break;
+      case 2:
+        QTest::mouseClick(twoClubs, Qt::LeftButton);
+        EXPECT_FALSE(g.Table.WaitingForUser);
+        break;
+    }
+  });
+  user.start();
+  g.FormBidTable.DoHumanBid(g);
+  EXPECT_EQ(step, 3);
+  EXPECT_EQ(g.Auction.Calls[1][seat::South], Code("2C"));
 }
