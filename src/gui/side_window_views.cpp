@@ -50,6 +50,9 @@ void ChildWindowView::SyncWindow(QWidget* target) {
 BidTableView::BidTableView(Game& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormBidTable) {
   FormBidTableModel& box = g.FormBidTable;
+  // The focus is the box's pointer at the suggested call: it must show.
+  setStyleSheet("QPushButton:focus { border: 2px solid #1060d0; border-radius: 3px; "
+                "background: #dce8ff; }");
   for (int code = 0; code <= 57; ++code) {
     if (!box.bidtable[code].Visible && code > 2) continue;
     auto* b = new QPushButton(this);
