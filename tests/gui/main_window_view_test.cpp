@@ -88,8 +88,6 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   // The table is shown; its side windows wait hidden until a hand needs them.
   EXPECT_TRUE(window.tableView()->parentWidget()->isVisible());
   EXPECT_FALSE(window.scorePadView()->parentWidget()->isVisible()) << "the score pad";
-  const QList<ClickableLabel*> images = window.tableView()->findChildren<ClickableLabel*>();
-  ASSERT_FALSE(images.isEmpty());
   QWidget* deck = window.tableView()->cardImage(0);
   EXPECT_TRUE(deck->isVisible());
   EXPECT_EQ(deck->size(), QSize(71, 96));
@@ -97,7 +95,8 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
 
   g.ContinueWindowLoaded = true;
   g.FormContinue.Visible = true;
-  emit images[57]->clicked();  // a won-trick pile
+  auto* pile = static_cast<ClickableLabel*>(window.tableView()->widgetOf(g.FormTheHands.PicTricksTaken[1]));
+  emit pile->clicked();  // a won-trick pile
   EXPECT_TRUE(g.FormContinue.HasFocus);
 }
 
