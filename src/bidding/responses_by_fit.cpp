@@ -34,7 +34,7 @@ int DesperateSuit(Turn& t) {
   return suit::Clubs;
 }
 
-// G3: a fit in partner's suit, by the points as dummy. Returns them.
+// A fit in partner's suit, by the points as dummy. Returns them.
 int FitResponse(Turn& t, int opening, int candidate) {
   Game& g = t.g;
   const SeatProfileRecord& me = g.SeatProfiles[t.seat];
@@ -164,7 +164,7 @@ void PenaltyDouble(Turn& t) {
   if (a.DoubledState == 0 && t.lastOf(a.Opener) != a.Contract) t.decide(call::Double);
 }
 
-// G4: partner opened no trump: the no-trump ladder by the points of both,
+// Partner opened no trump: the no-trump ladder by the points of both,
 // a long suit, or Stayman.
 void NoTrumpResponse(Turn& t) {
   Game& g = t.g;
@@ -253,7 +253,7 @@ void NoTrumpResponse(Turn& t) {
   }
 }
 
-// G5: a square hand without a fit over a suit opening.
+// A square hand without a fit over a suit opening.
 void SquareResponse(Turn& t) {
   Game& g = t.g;
   const int points = g.SeatProfiles[t.seat].TotalPoints;
@@ -295,7 +295,7 @@ void SquareResponse(Turn& t) {
   }
 }
 
-// G6: no fit and not square: a suit of our own, by the points.
+// No fit and not square: a suit of our own, by the points.
 void NoFitResponse(Turn& t) {
   Game& g = t.g;
   const AuctionRecord& a = g.Auction;
@@ -396,7 +396,7 @@ void NoFitResponse(Turn& t) {
   }
 }
 
-// G7: with 6 high-card points the bidding is kept open when one no trump is
+// With 6 high-card points the bidding is kept open when one no trump is
 // still there.
 void KeepOpen(Turn& t) {
   if (t.call() >= 1 || t.g.SeatProfiles[t.seat].HighCardPoints <= 5 || t.lowest(suit::NoTrump) != 1)
@@ -406,7 +406,7 @@ void KeepOpen(Turn& t) {
   t.decide(BidAt(1, suit::NoTrump));
 }
 
-// G8: a suit bid at the five level or higher is looked at again.
+// A suit bid at the five level or higher is looked at again.
 void RethinkHighSuitBid(Turn& t, int dummyPoints) {
   const int code = t.call();
   if (!IsBid(code)) return;

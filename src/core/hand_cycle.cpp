@@ -56,7 +56,7 @@ void ShowCardsPlayedWindow(Game& g) {
   }
 }
 
-// One hand, steps 1 to 16: returns whether the next deal follows at once.
+// One hand from the deal to its score: returns whether the next deal follows at once.
 Next OneHand(Game& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
   g.HandAborted = false;

@@ -20,7 +20,7 @@ Rect At(double left, double top, int width, int height) {
   return {Nearest(left), Nearest(top), width, height};
 }
 
-// Steps 1 to 4: the window's height, left, width and top before the cards
+// The window's height, left, width and top before the cards
 // are sized.
 struct Frame {
   int th = 0, tl = 0, tw = 0, tt = 0, fh = 0;
@@ -80,7 +80,7 @@ Frame PlaceWindow(const TableLayoutInput& in, TableLayout& out) {
   return f;
 }
 
-// Step 8: the buttons, the vulnerability line, the contract and the hand number.
+// The buttons, the vulnerability line, the contract and the hand number.
 void PlaceButtonsAndLabels(const TableLayoutInput& in, TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
   const int w = out.CardWidth, h = out.CardHeight;
@@ -118,7 +118,7 @@ void PlaceButtonsAndLabels(const TableLayoutInput& in, TableLayout& out) {
   }
 }
 
-// Step 10: hand slot k of each seat.
+// Hand slot k of each seat.
 void PlaceHands(TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
   const double w = out.CardWidth, h = out.CardHeight;
@@ -155,7 +155,7 @@ void PlaceHands(TableLayout& out) {
   }
 }
 
-// Step 9: the seat labels, placed by the hands.
+// The seat labels, placed by the hands.
 void PlaceDirections(TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
   const int w = out.CardWidth, h = out.CardHeight;
@@ -170,7 +170,7 @@ void PlaceDirections(TableLayout& out) {
   out.Directions[12] = {tw - w, out.Cards[40].Top - lh, w, lh};
 }
 
-// Steps 12 and 13: the trick in the middle and the review button between its cards.
+// The trick in the middle and the review button between its cards.
 void PlaceTrick(const TableLayoutInput& in, TableLayout& out) {
   const int ch = out.Table.Height / 2, cw = out.Table.Width / 2;
   const int w = out.CardWidth, h = out.CardHeight;
@@ -190,7 +190,7 @@ void PlaceTrick(const TableLayoutInput& in, TableLayout& out) {
   out.Review = {left, top, in.ReviewWidth, in.ReviewHeight};
 }
 
-// Step 15: the won tricks, North-South's above South's hand, East-West's
+// The won tricks, North-South's above South's hand, East-West's
 // beside West's.
 void PlacePiles(TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
@@ -216,7 +216,7 @@ void PlacePiles(TableLayout& out) {
     }
 }
 
-// Step 16: seven places of each seat's call between its hand and the middle.
+// Seven places of each seat's call between its hand and the middle.
 void PlaceCalls(const TableLayoutInput& in, TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
   const int w = out.CardWidth, h = out.CardHeight;
@@ -239,7 +239,7 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in) {
   TableLayout out;
   Frame f = PlaceWindow(in, out);
 
-  // Step 7: the card unit and the deck.
+  // The card unit and the deck.
   int h = 0, w = 0;
   Rect deck = in.Deck;
   deck.Width = kNaturalWidth;
