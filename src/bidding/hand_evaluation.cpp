@@ -6,9 +6,7 @@
 #include "core/types.h"
 
 namespace {
-const char* const kEndLine = "\r\n";
-
-void AddLine(std::string& lines, const std::string& line) { lines += line + kEndLine; }
+void AddLine(std::string& lines, const std::string& line) { lines += line + kCrLf; }
 
 // Clears what the valuation writes, so that a deal is always valued from the
 // same start: the aggressiveness offset and nothing else.

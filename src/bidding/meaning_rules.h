@@ -44,8 +44,6 @@ struct CallReading {
   CallReading& operator<<(int number);
 };
 
-inline constexpr const char* kCrLf = "\r\n";
-
 // The convention rules; true when they finished the text.
 bool ReadConventionCall(CallReading& r);
 void ApplyFitLimit(CallReading& r);

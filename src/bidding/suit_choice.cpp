@@ -6,8 +6,6 @@
 #include "core/types.h"
 
 namespace {
-const char* const kEndLine = "\r\n";
-
 bool StillToShow(const Game& g, int seat, int suit) {
   const SuitProfileRecord& s = g.SuitProfiles[suit][seat];
   return s.TimesBid < s.Biddability;
@@ -51,16 +49,16 @@ int DummyTrumpAdjustment(Game& g, int seat, int strain) {
   if (combined > 8 && length > 2) {
     const int extra = 1 + 2 * (combined - 9);  // 1 for the ninth trump, 2 for each beyond
     adjustment += extra;
-    lines += Num(extra) + " +1 1st, +2 rest" + kEndLine;
+    lines += Num(extra) + " +1 1st, +2 rest" + kCrLf;
   }
   if (own.HighCardPoints >= 1 && own.HighCardPoints <= 3) {
     adjustment += 1;
-    lines += std::string(" 1 for honor") + kEndLine;
+    lines += std::string(" 1 for honor") + kCrLf;
   }
   // The shortness counted in DummyPoints does not count in the trump suit.
   const int shortness = length == 0 ? -5 : length == 1 ? -3 : length == 2 ? -1 : 0;
   adjustment += shortness;
-  lines += Num(shortness) + " for" + Num(length) + " in trump" + kEndLine;
+  lines += Num(shortness) + " for" + Num(length) + " in trump" + kCrLf;
   return adjustment;
 }
 

@@ -9,7 +9,6 @@
 #include "core/types.h"
 
 namespace {
-constexpr const char* kEol = "\r\n";
 constexpr const char* kNotCbf =
     "The file you selected is not a CBF extention, click ok to choose a different file.";
 constexpr const char* kNamePrompt =
@@ -63,7 +62,7 @@ Arr2<int, 0, 7, 1, 4> CommittedCalls(const Game& g) {
 }
 }  // namespace
 
-std::string CbfHeader() { return std::string("DOCTYPE: CBF 1.1") + kEol + "PROG: Pontivar" + kEol; }
+std::string CbfHeader() { return std::string("DOCTYPE: CBF 1.1") + kCrLf + "PROG: Pontivar" + kCrLf; }
 
 std::string CbfVulnerability(const ScorePadRecord& pad) {
   const bool ns = IsVulnerable(pad, 1);
@@ -103,7 +102,7 @@ std::string DefaultDealName(Game& g) {
 std::string CbfDealText(const Game& g, const std::string& dealName) {
   const int dealer = g.Table.Dealer;
   std::string out;
-  auto line = [&out](const std::string& text) { out += text + kEol; };
+  auto line = [&out](const std::string& text) { out += text + kCrLf; };
   line("");
   line("");
   line("DEAL:     " + dealName);

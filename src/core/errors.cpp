@@ -9,8 +9,6 @@
 #include "core/wait.h"
 
 namespace {
-const char* const kCrLf = "\r\n";
-
 std::string Lines(std::initializer_list<const char*> lines) {
   std::string text;
   for (const char* line : lines) text += std::string(line) + kCrLf;

@@ -27,10 +27,6 @@ namespace call {
 inline constexpr int NotYet = -1, Pass = 0, Double = 1, Redouble = 2;
 }
 
-// Flags kept as numbers by the records: -1 true, 0 false.
-inline constexpr int kTrue = -1;
-inline constexpr int kFalse = 0;
-
 // ---- Conversions.
 constexpr int SuitOf(int card) { return card == 0 ? 0 : (card - 1) / 13 + 1; }
 constexpr int RankOf(int card) { return card == 0 ? 0 : (card - 1) % 13 + 1; }
@@ -81,3 +77,5 @@ std::string RankWord(int rank);         // "Duce " .. "Ace "
 // A number as the program splices it into texts: one leading blank when it
 // is 0 or more, its minus sign when negative.
 std::string Num(long value);
+// The end of a line in the texts the program shows and the files it writes.
+inline constexpr const char* kCrLf = "\r\n";
