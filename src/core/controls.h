@@ -9,6 +9,13 @@
 // 1440 twips to the inch; the usual display has 15 twips to the pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
+// Colours of the sixteen-colour palette the windows use, as RGB numbers (red
+// in the low byte).
+inline constexpr long kBlack = 0x000000;      // palette colour 0
+inline constexpr long kDarkRed = 0x000080;    // palette colour 4
+inline constexpr long kLightGrey = 0xC0C0C0;  // palette colour 7
+inline constexpr long kWhite = 0xFFFFFF;      // palette colour 15
+
 // What an image control shows.
 struct Picture {
   enum class Kind {

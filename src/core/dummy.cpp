@@ -9,8 +9,6 @@
 #include "planner/planner.h"
 
 namespace {
-inline constexpr long kWhite = 0xFFFFFF;      // palette colour 15
-inline constexpr long kLightGrey = 0xC0C0C0;  // palette colour 7
 inline constexpr int kRaise = 5 * kTwipsPerPixel;
 
 void Mark(Control& label) {

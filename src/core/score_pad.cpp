@@ -61,7 +61,7 @@ FormScoreModel::FormScoreModel() {
   Caption = "US      THEM";
   Width = kPadWidth;
   Height = kPadHeight;
-  BackColor = 0xFFFFFF;
+  BackColor = kWhite;
   Visible = false;
   for (int side = 1; side <= 2; ++side) {
     PlaceLabel(LabelAbovetheLine[side], side, 120);

@@ -6,7 +6,6 @@
 #include "core/types.h"
 
 namespace {
-inline constexpr long kWhite = 0xFFFFFF;
 constexpr int kColumnLefts[] = {25, 400, 750, 1125};
 
 // The window's place when it loads: centred in the main window while the

@@ -1,8 +1,8 @@
 #include "tablewin/call_symbols.h"
 
+#include "core/controls.h"
+
 namespace {
-inline constexpr long kBlack = 0x000000;    // colour 0 of the sixteen-colour palette
-inline constexpr long kDarkRed = 0x000080;  // colour 4
 
 using Kind = SymbolStroke::Kind;
 

@@ -4,8 +4,6 @@
 #include "core/types.h"
 
 namespace {
-inline constexpr long kWhite = 0xFFFFFF;
-inline constexpr long kLightGrey = 0xC0C0C0;  // red, green and blue 192
 constexpr int kColumnLefts[] = {60, 420, 780, 1140};
 // The grid has a row for each trick, 0 to 12; nothing is written outside it.
 bool InGrid(int seat, int trick) { return seat >= 1 && seat <= 4 && trick >= 0 && trick <= 12; }

@@ -53,8 +53,6 @@ FormTheHandsModel::FormTheHandsModel() {
 }
 
 namespace {
-inline constexpr long kBlack = 0x000000;      // palette colour 0
-inline constexpr long kLightGrey = 0xC0C0C0;  // palette colour 7
 const char* const kDirectionLetters[] = {"N", "o", "r", "t", "h", "S", "o", "u", "t", "h"};
 }  // namespace
 
