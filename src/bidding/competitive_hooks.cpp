@@ -15,9 +15,6 @@ using competition::Say;
 namespace {
 constexpr int kFourNoTrump = 54;
 
-// A count kept in half tricks, as the texts show it: " 2.5", " 1".
-std::string HalfTricks(int halves) { return Num(halves / 2) + (halves % 2 != 0 ? ".5" : ""); }
-
 // The defensive tricks partner's shown strength is worth, in half tricks.
 int PartnersHalfTricks(int shownMin) {
   if (shownMin <= 13) return 2;
@@ -63,9 +60,9 @@ void ConsiderPenaltyDouble(Game& g, int seat) {
   if (!EnoughToDouble(strain, level, tricks, trumps)) return;
   if (!Decide(g, seat, call::Double)) return;
   Say(g, "We are doubling for penalties. We are giving our partner ");
-  Say(g, HalfTricks(partnersHalves));
+  Say(g, HalfTricksText(partnersHalves));
   Say(g, " quick tricks and we have ");
-  Say(g, HalfTricks(ownHalves));
+  Say(g, HalfTricksText(ownHalves));
   Say(g, ". ");
   Say(g, notes);
   Say(g, "This gives us a total of ");

@@ -128,9 +128,7 @@ void BestWorstHands(Game& g) {
 void ShowHandValue(Game& g) {
   const SeatProfileRecord& south = g.SeatProfiles[seat::South];
   const std::string points = Num(south.TotalPoints);
-  const int qt = south.QuickTricks;
-  const std::string quick = (qt < 0 ? "-" : " ") + std::to_string(std::abs(qt) / 2) +
-                            (std::abs(qt) % 2 != 0 ? ".5" : "");
+  const std::string quick = HalfTricksText(south.QuickTricks);
   g.MDIDRAQ.MenuShowPoints.Caption = "Points = " + points;
   g.MDIDRAQ.MenuShowQuickTricks.Caption = "QT = " + quick;
   if (g.MDIDRAQ.MenuShowPoints.Checked) g.FormAllBidsTable.labelTableofBids[29].Caption = points;

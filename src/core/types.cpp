@@ -1,6 +1,7 @@
 #include "core/types.h"
 
 #include <array>
+#include <cstdlib>
 
 #include "core/errors.h"
 #include "core/game.h"
@@ -50,4 +51,9 @@ std::string RankWord(int rank) {
 
 std::string Num(long value) {
   return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+}
+
+std::string HalfTricksText(int halves) {
+  const int whole = std::abs(halves) / 2;
+  return (halves < 0 ? "-" : " ") + std::to_string(whole) + (std::abs(halves) % 2 != 0 ? ".5" : "");
 }

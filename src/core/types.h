@@ -77,5 +77,8 @@ std::string RankWord(int rank);         // "Duce " .. "Ace "
 // A number as the program splices it into texts: one leading blank when it
 // is 0 or more, its minus sign when negative.
 std::string Num(long value);
+// A count of half tricks (quick tricks) as the texts show it: " 2.5", " 1",
+// "-0.5".
+std::string HalfTricksText(int halves);
 // The end of a line in the texts the program shows and the files it writes.
 inline constexpr const char* kCrLf = "\r\n";

@@ -1,7 +1,5 @@
 #include "tablewin/all_bids_window.h"
 
-#include <cstdlib>
-
 #include "core/game.h"
 #include "core/types.h"
 
@@ -24,11 +22,6 @@ void PlaceOnLoad(Game& g, FormAllBidsTableModel& w) {
     w.Top = top;
     w.Left = 0;
   }
-}
-
-std::string QuickTricksText(int halves) {
-  const int whole = std::abs(halves) / 2;
-  return (halves < 0 ? "-" : " ") + std::to_string(whole) + (std::abs(halves) % 2 != 0 ? ".5" : "");
 }
 }  // namespace
 
@@ -82,7 +75,7 @@ void FormAllBidsTableModel::Form_Load(Game& g) {
   const SeatProfileRecord& south = g.SeatProfiles[seat::South];
   if (g.MDIDRAQ.MenuShowPoints.Checked) labelTableofBids[29].Caption = Num(south.TotalPoints);
   if (g.MDIDRAQ.MenuShowQuickTricks.Checked)
-    labelTableofBids[32].Caption = QuickTricksText(south.QuickTricks);
+    labelTableofBids[32].Caption = HalfTricksText(south.QuickTricks);
 }
 
 void FormAllBidsTableModel::Form_Activate(Game& g) {
