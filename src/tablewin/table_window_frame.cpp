@@ -1,17 +1,10 @@
 // The table window's frame: loading and unloading, the deck, the
 // vulnerability line, and the focus routing of its passive controls.
 #include "core/game.h"
+#include "core/scoring.h"
 #include "tablewin/arrange_windows.h"
 #include "tablewin/standin_pip_order.h"
 #include "tablewin/table_window.h"
-
-namespace {
-
-bool Vulnerable(const Game& g, int side) {
-  return g.ScorePad.BelowLine[side][1] >= 100 || g.ScorePad.BelowLine[side][2] >= 100;
-}
-
-}  // namespace
 
 void FormTheHandsModel::Form_Load(Game& g) {
   Loaded = true;
@@ -32,14 +25,8 @@ void FormTheHandsModel::Form_Load(Game& g) {
   if (g.WhyWindowLoaded) g.FormWhy.ResizeWhy(g);
 
   if (g.MainWindowLoaded) {
-    const bool ours = Vulnerable(g, g.OurSide);
-    const bool theirs = Vulnerable(g, g.TheirSide);
-    if (ours && theirs)
-      LabelVulnerable.Caption = "Both Vul.";
-    else if (ours)
-      LabelVulnerable.Caption = "We're Vul.";
-    else if (theirs)
-      LabelVulnerable.Caption = "They're Vul.";
+    const std::string vulnerable = VulnerabilityText(g.ScorePad, g.OurSide);
+    if (!vulnerable.empty()) LabelVulnerable.Caption = vulnerable;
   }
 
   SetPipOrder(g);
