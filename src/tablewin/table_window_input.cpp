@@ -4,7 +4,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/hand_cycle.h"
-#include "core/queries.h"
+#include "core/play.h"
 #include "core/table_hands.h"
 #include "core/types.h"
 #include "tablewin/table_window.h"
@@ -14,12 +14,7 @@ inline constexpr int kRaise = 5 * kTwipsPerPixel;  // the suggested card stands 
 
 // The seat to act is the user's to play: the user's own seat, or the
 // partner's when the user's side declares.
-bool UserPlaysSeatToAct(const Game& g) {
-  const int human = g.Table.HumanSeat;
-  const int s = g.Table.SeatToAct;
-  if (human == 0 || s < 1 || s > 4) return false;
-  return s == human || (s == PartnerOf(human) && g.SeatProfiles[s].DeclaringSide);
-}
+bool UserPlaysSeatToAct(const Game& g) { return IsUserControlled(g, g.Table.SeatToAct); }
 
 // The card recorder waits for the user's card.
 bool WaitingForUsersCard(const Game& g) {
@@ -81,11 +76,10 @@ void FormTheHandsModel::Cards_Click(Game& g, int index) {
   if (slot < 1 || slot > 13) return;
   const int card = g.Table.HandSlots[slot][s];
   if (card == 0) return;
-  if (g.TrickLeader == s) {
+  if (g.TrickLeader == s)
     g.SuitLed = SuitOf(card);
-  } else if (SuitOf(card) != g.SuitLed && CountSuit(g, s, g.SuitLed) > 0) {
+  else if (IsRevoke(g, s, card))
     return;  // must follow suit; refused without a word
-  }
   g.Play.ChosenCard = card;
   g.Play.WaitingForCard = false;
   for (int i = 1; i <= 13; ++i) PutBackOnLine(s, i);
