@@ -17,13 +17,6 @@ bool TrickComplete(const PlayRecord& p) {
   return true;
 }
 
-void ClearTrickImages(Game& g) {
-  for (int s = 1; s <= 4; ++s) {
-    g.FormTheHands.cards[52 + s].Pic = {};
-    g.FormTheHands.cards[52 + s].Visible = false;
-  }
-}
-
 // Why the seat may not play the card now; empty when it may. Checked before
 // anything of the card is recorded, so a bad card never reaches a record.
 std::string Refusal(const Game& g, int seat, int card) {
@@ -187,13 +180,8 @@ void CollectTrick(Game& g) {
   ++g.TricksWon[side];
   const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
   if (pile <= 26) g.FormTheHands.PicTricksTaken[pile].Visible = true;
-  for (int s = 1; s <= 4; ++s) {
-    p.CurrentTrick[s] = 0;
-    if (g.Options.PickUpBeforeFirstPlay) {
-      g.FormTheHands.cards[52 + s].Pic = {};
-      g.FormTheHands.cards[52 + s].Visible = false;
-    }
-  }
+  p.CurrentTrick.fill(0);
+  if (g.Options.PickUpBeforeFirstPlay) ClearTrickImages(g);
   g.Table.SeatToAct = winner;
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.TrickWinner(g, winner, p.TricksPlayed);
   ++p.TricksPlayed;

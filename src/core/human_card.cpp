@@ -3,16 +3,10 @@
 #include "core/hand_cycle.h"
 #include "core/play.h"
 #include "core/queries.h"
+#include "core/table_hands.h"
 #include "core/wait.h"
 
 namespace {
-void HideTrickImages(Game& g) {
-  for (int s = 1; s <= 4; ++s) {
-    g.FormTheHands.cards[52 + s].Pic = {};
-    g.FormTheHands.cards[52 + s].Visible = false;
-  }
-}
-
 void HideUnwanted(Game& g, bool loaded, bool wanted, Control& window) {
   if (loaded && !wanted) {
     window.Visible = false;
@@ -33,7 +27,7 @@ void GetHumanCard(Game& g, int seat, int& card) {
       human != 0 && (seat == human || (seat == PartnerOf(human) &&
                                        g.SeatProfiles[human].DeclaringSide && !p.WaitingForCard));
   if (!handled) {
-    if (seat == g.TrickLeader) HideTrickImages(g);
+    if (seat == g.TrickLeader) ClearTrickImages(g);
     return;
   }
   const int suggestion = card;

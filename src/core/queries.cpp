@@ -3,11 +3,8 @@
 #include "cardplay/cardplay.h"
 #include "core/errors.h"
 #include "core/game.h"
+#include "core/table_hands.h"
 #include "core/types.h"
-
-namespace {
-bool AcesOnTheRight(const Game& g) { return g.HandArrangement % 10 == 9; }
-}  // namespace
 
 int TricksLeft(const Game& g) { return 13 - g.Play.TricksPlayed; }
 int WinningSuit(const Game& g) { return SuitOf(g.Play.WinningCard); }

@@ -134,7 +134,7 @@ void AddCardToHand(Game& g, int seat, int card) {
 }
 
 void ArrangeHands(Game& g) {
-  const bool acesRight = g.HandArrangement % 10 == 9;
+  const bool acesRight = AcesOnTheRight(g);
   for (int seat = 1; seat <= 4; ++seat) {
     g.Table.CardsInHand[seat] = 0;
     for (int slot = 1; slot <= 13; ++slot) g.Table.HandSlots[slot][seat] = 0;
@@ -203,6 +203,15 @@ void RedrawHand(Game& g, int seat) {
   if (g.Play.CurrentTrick[seat] == 0 && played < 13)
     g.FormTheHands.PutCard(g, seat, 13 - played);
 }
+
+void ClearTrickImages(Game& g) {
+  for (int s = 1; s <= 4; ++s) {
+    g.FormTheHands.cards[52 + s].Pic = {};
+    g.FormTheHands.cards[52 + s].Visible = false;
+  }
+}
+
+bool AcesOnTheRight(const Game& g) { return g.HandArrangement % 10 == 9; }
 
 void NextCardBack(Game& g) {
   g.FormTheHands.NextBackRequested = false;

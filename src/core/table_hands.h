@@ -15,6 +15,11 @@ void AddCardToHand(Game& g, int seat, int card);
 void MoveCardToTable(Game& g, int seat, int card);
 // Redraws the cards the seat still holds.
 void RedrawHand(Game& g, int seat);
+// Empties and hides the four cards of the trick in the middle of the table.
+void ClearTrickImages(Game& g);
+// True when each suit of a hand lies from the ace down (the units digit of
+// HandArrangement is 9), from the deuce up otherwise.
+bool AcesOnTheRight(const Game& g);
 // Shows the next card-back design on the deck.
 void NextCardBack(Game& g);
 // The four suits of the seat's hand from its left to its right, as the
