@@ -6,15 +6,6 @@
 #include "core/table_hands.h"
 #include "core/wait.h"
 
-namespace {
-void HideUnwanted(Game& g, bool loaded, bool wanted, Control& window) {
-  if (loaded && !wanted) {
-    window.Visible = false;
-    g.SideWindowOpened = false;
-  }
-}
-}  // namespace
-
 bool IsSingletonSuit(const Game& g, int seat, int card) {
   return CountSuit(g, seat, SuitOf(card)) == 1;
 }
@@ -70,10 +61,7 @@ void GetHumanCard(Game& g, int seat, int& card) {
   }
   if (g.HandAborted || g.Quitting) return;
 
-  HideUnwanted(g, g.AllBidsWindowLoaded, g.MDIDRAQ.MenuBidsUp.Checked, g.FormAllBidsTable);
-  HideUnwanted(g, g.CardsPlayedWindowLoaded, g.MDIDRAQ.MenuCardsPlayedUp.Checked,
-               g.FormCardsPlayed);
-  HideUnwanted(g, g.ScorePadLoaded, g.MDIDRAQ.MenuScoreUp.Checked, g.FormScore);
+  HideUncheckedSideWindows(g);
   w.ComReviewLastTrick.Visible = false;
   if (seat == g.TrickLeader)
     for (int s = 1; s <= 4; ++s) w.cards[52 + s].Visible = false;

@@ -37,3 +37,18 @@ void ArrangeWindows(Game& g) {
   }
   g.platform().DispatchEvents(g);
 }
+
+namespace {
+void HideUnchecked(Game& g, bool loaded, bool checked, Control& window) {
+  if (!loaded || checked) return;
+  window.Visible = false;
+  g.SideWindowOpened = false;
+}
+}  // namespace
+
+void HideUncheckedSideWindows(Game& g) {
+  const MDIDRAQModel& m = g.MDIDRAQ;
+  HideUnchecked(g, g.AllBidsWindowLoaded, m.MenuBidsUp.Checked, g.FormAllBidsTable);
+  HideUnchecked(g, g.CardsPlayedWindowLoaded, m.MenuCardsPlayedUp.Checked, g.FormCardsPlayed);
+  HideUnchecked(g, g.ScorePadLoaded, m.MenuScoreUp.Checked, g.FormScore);
+}

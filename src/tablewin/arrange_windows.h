@@ -5,3 +5,8 @@
 struct Game;
 
 void ArrangeWindows(Game& g);
+
+// Hides the side records whose Layout item is unchecked (the auction record,
+// the cards-played record, the score pad) once the user's call or card is in:
+// a record the user opened for a look closes again.
+void HideUncheckedSideWindows(Game& g);

@@ -45,12 +45,6 @@ int ButtonOfCall(int code) {
   return code == call::Pass || code == call::Double || IsValidBidCode(code) ? code : call::Pass;
 }
 
-void HideUnchecked(Game& g, bool loaded, bool checked, Control& window) {
-  if (!loaded || checked) return;
-  window.Visible = false;
-  g.SideWindowOpened = false;
-}
-
 }  // namespace
 
 FormBidTableModel::FormBidTableModel() {
@@ -154,10 +148,7 @@ void FormBidTableModel::DoHumanBid(Game& g) {
     });
   }
 
-  const MDIDRAQModel& m = g.MDIDRAQ;
-  HideUnchecked(g, g.AllBidsWindowLoaded, m.MenuBidsUp.Checked, g.FormAllBidsTable);
-  HideUnchecked(g, g.CardsPlayedWindowLoaded, m.MenuCardsPlayedUp.Checked, g.FormCardsPlayed);
-  HideUnchecked(g, g.ScorePadLoaded, m.MenuScoreUp.Checked, g.FormScore);
+  HideUncheckedSideWindows(g);
   g.BidMeanings.clear();
 }
 
