@@ -13,11 +13,7 @@
 #include "core/game.h"
 #include "core/types.h"
 
-using competition::DecideWith;
-using competition::IsMajor;
 using competition::Length;
-using competition::LowestBid;
-using competition::Say;
 
 namespace {
 constexpr int kTwoNoTrump = 52, kThreeNoTrump = 53;
@@ -57,13 +53,13 @@ void AnswerCueBid(Game& g, int advancer) {
   }
   if (p.HighCardPoints < 8 && p.QuickTricks < 4) {
     if (!IsFreeBidder(g, advancer) && LowestLevelFor(g, suit::NoTrump) < 3)
-      DecideWith(g, advancer, kTwoNoTrump,
-                 std::string("We have less than 8 points and less than 2 quick tricks, ") +
-                     "we are not a freebidder and we can bid no trump at the 2 level. ");
+      DecideSaying(g, advancer, kTwoNoTrump,
+                   std::string("We have less than 8 points and less than 2 quick tricks, ") +
+                       "we are not a freebidder and we can bid no trump at the 2 level. ");
   } else if (c != 0) {
-    DecideWith(g, advancer, LowestBid(g, c),
-               "We have more than 7 points or more than 1.5 quick tricks, bid at the lowest "
-               "possible level. ");
+    DecideSaying(g, advancer, LowestBidIn(g, c),
+                 "We have more than 7 points or more than 1.5 quick tricks, bid at the lowest "
+                 "possible level. ");
   }
   if (Undecided(g, advancer)) Decide(g, advancer, call::Pass);
 }
@@ -94,12 +90,12 @@ void AnswerTakeoutDouble(Game& g, int advancer) {
     strain = suit::Diamonds;
   else if (unbidFour(suit::Clubs))
     strain = suit::Clubs;
-  const int bid = LowestBid(g, strain);
+  const int bid = LowestBidIn(g, strain);
   if (!Decide(g, advancer, bid)) return;
   if (LevelOfCall(bid) > 2 && p.TotalPoints < 12)
-    DecideWith(g, advancer, call::Pass,
-               "Whoops, we have less than 12 points and we would have to bid passed the 1 level, "
-               "that would be a mistake. ");
+    DecideSaying(g, advancer, call::Pass,
+                 "Whoops, we have less than 12 points and we would have to bid passed the 1 level, "
+                 "that would be a mistake. ");
 }
 
 // Partner's overcall at the one level: raised by quick tricks and by what the
@@ -119,7 +115,7 @@ void RaiseOneLevelOvercall(Game& g, int advancer, int overcall, int lowest) {
     } else {
       Say(g, "If we get a 4 or more point advantage for being the dummy, ");
       if (lowest <= 3)
-        DecideWith(g, advancer, overcall + 2, "raise our partner`s level by 2 if we can. ");
+        DecideSaying(g, advancer, overcall + 2, "raise our partner`s level by 2 if we can. ");
     }
   } else {
     Say(g, "and we have 3 or more quick tricks. ");
@@ -144,13 +140,13 @@ void RaiseTwoLevelOvercall(Game& g, int advancer, int overcall, int suit, int lo
   Say(g, "We have at least 2 in our partner`s suit ");
   if (quickTricks > 6) {
     if (lowest < 8)
-      DecideWith(g, advancer, LowestBid(g, suit),
-                 "and we have more than 3 quick tricks raise his suit. ");
+      DecideSaying(g, advancer, LowestBidIn(g, suit),
+                   "and we have more than 3 quick tricks raise his suit. ");
   } else if (quickTricks >= 5) {
     Say(g, "and we have 2.5 or 3 quick tricks, if we can raise our partner`s bid by 1 do it. ");
     if (lowest != 3 || !Decide(g, advancer, overcall + 1)) Decide(g, advancer, call::Pass);
   } else {
-    DecideWith(g, advancer, call::Pass, "and we have 2 or less quick tricks, pass.  ");
+    DecideSaying(g, advancer, call::Pass, "and we have 2 or less quick tricks, pass.  ");
   }
 }
 
@@ -163,7 +159,7 @@ void RaiseThreeLevelOvercall(Game& g, int advancer, int overcall, int suit, int 
     if (!IsMajor(suit)) return;
     Say(g, "and our suit is a major ");
     if (lowest < 5)
-      DecideWith(g, advancer, BidCode(4, suit), "we can go to game. ");
+      DecideSaying(g, advancer, BidCode(4, suit), "we can go to game. ");
     else
       Say(g, "but we cant go to game. ");
   } else if (quickTricks > 8) {
@@ -179,7 +175,7 @@ void RaiseThreeLevelOvercall(Game& g, int advancer, int overcall, int suit, int 
       if (lowest < 6) Decide(g, advancer, BidCode(5, suit));
     }
   } else {
-    DecideWith(g, advancer, call::Pass, "less than 4 quick tricks we have no other support. ");
+    DecideSaying(g, advancer, call::Pass, "less than 4 quick tricks we have no other support. ");
   }
 }
 
@@ -191,8 +187,8 @@ void AnswerNoTrumpOvercall(Game& g, int advancer) {
       g.SeatProfiles[advancer].HighCardPoints + g.SeatProfiles[g.Auction.Overcaller].ShownMinPoints;
   Say(g, "Our partner`s overcall was in No Trump. ");
   if (together >= kGamePoints &&
-      DecideWith(g, advancer, kThreeNoTrump,
-                 "Our points and our partner`s together are enough for game in No Trump. "))
+      DecideSaying(g, advancer, kThreeNoTrump,
+                   "Our points and our partner`s together are enough for game in No Trump. "))
     return;
   Say(g, "We have nothing to add. ");
 }

@@ -10,8 +10,6 @@
 #include "core/game.h"
 #include "core/types.h"
 
-using competition::Say;
-
 namespace {
 constexpr int kFourNoTrump = 54;
 

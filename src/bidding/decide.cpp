@@ -1,5 +1,6 @@
 #include "bidding/decide.h"
 
+#include "bidding/bidding.h"
 #include "core/game.h"
 #include "core/types.h"
 
@@ -28,3 +29,30 @@ int CallNow(const Game& g, int seat) {
 }
 
 bool Undecided(const Game& g, int seat) { return CallNow(g, seat) == -1; }
+
+void Withdraw(Game& g, int seat) {
+  if (g.Auction.Round >= 1 && g.Auction.Round <= 7) g.Auction.Calls[g.Auction.Round][seat] = -1;
+}
+
+int BidAt(int level, int strain) {
+  if (level < 1 || level > 7 || strain < 1 || strain > 5) return kNoBid;
+  return BidCode(level, strain);
+}
+
+int LowestBidIn(const Game& g, int strain) {
+  if (strain < 1 || strain > 5) return kNoBid;
+  return BidAt(LowestLevelFor(g, strain), strain);
+}
+
+int JumpIn(const Game& g, int strain) {
+  if (strain < 1 || strain > 5) return kNoBid;
+  return BidAt(LowestLevelFor(g, strain) + 1, strain);
+}
+
+void Say(Game& g, const std::string& reasons) { g.ReasonsText += reasons; }
+
+bool DecideSaying(Game& g, int seat, int code, const std::string& reasons) {
+  if (!Decide(g, seat, code)) return false;
+  g.ReasonsText += reasons;
+  return true;
+}

@@ -2,8 +2,11 @@
 // not legal at this point of the auction does not decide; the rules after it
 // go on, and a cell still undecided when the call recorder commits it is a
 // pass. Every rule writes its call through Decide, never straight into the
-// call grid.
+// call grid. Beside it, the small pieces every rule uses to make a bid and
+// give its reasons.
 #pragma once
+
+#include <string>
 
 struct Game;
 
@@ -22,3 +25,23 @@ bool Decide(Game& g, int code);
 int CallNow(const Game& g, int seat);
 // True while the seat's cell of this round holds no call yet.
 bool Undecided(const Game& g, int seat);
+// Takes a call written this turn back, leaving the cell undecided.
+void Withdraw(Game& g, int seat);
+
+// What the bid makers give for a level or strain that is no bid (a level
+// above seven, or a strain that is not 1..5): a code that never decides,
+// so that a strain-0 "bid" can never turn into a double or a redouble.
+inline constexpr int kNoBid = -1;
+// The code of the bid, or kNoBid.
+int BidAt(int level, int strain);
+// The lowest bid in the strain over the contract, and the jump one level
+// higher; kNoBid when there is none.
+int LowestBidIn(const Game& g, int strain);
+int JumpIn(const Game& g, int strain);
+
+// Appends a rule's reasons to ReasonsText.
+void Say(Game& g, const std::string& reasons);
+// Decides the seat's call and appends the reasons only when the call was
+// legal and written: a rule whose call cannot be made says nothing about it
+// and leaves the call open. Returns whether it decided.
+bool DecideSaying(Game& g, int seat, int code, const std::string& reasons);

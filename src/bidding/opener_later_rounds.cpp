@@ -98,7 +98,7 @@ void AnswerStaymanOrRaise(Game& g, int seat) {
     if (t.length(strain) < 4 || t.freeBidder()) return;
     // Partner's jump raised one level: only a bid still short of game, and
     // never past the seventh level.
-    if (!IsGameBid(theirs)) t.decide(openings::BidAt(LevelOfCall(theirs) + 1, strain));
+    if (!IsGameBid(theirs)) t.decide(BidAt(LevelOfCall(theirs) + 1, strain));
     return;
   }
   t.decide(call::Pass);

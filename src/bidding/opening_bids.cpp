@@ -15,18 +15,13 @@
 
 namespace openings {
 
-int BidAt(int level, int strain) {
-  const int code = BidCode(level, strain);
-  return level >= 1 && level <= 7 && IsValidBidCode(code) ? code : -1;
-}
-
 Turn::Turn(Game& game) : g(game), seat(game.Table.SeatToAct), partner(PartnerOf(seat)) {}
 
 bool Turn::decide(int code) { return Decide(g, seat, code); }
 int Turn::call() const { return CallNow(g, seat); }
 int Turn::lowest(int strain) const { return LowestLevelFor(g, strain); }
-int Turn::lowestBid(int strain) const { return BidAt(lowest(strain), strain); }
-int Turn::jump(int strain) const { return BidAt(lowest(strain) + 1, strain); }
+int Turn::lowestBid(int strain) const { return LowestBidIn(g, strain); }
+int Turn::jump(int strain) const { return JumpIn(g, strain); }
 bool Turn::freeBidder() const { return IsFreeBidder(g, seat); }
 int Turn::length(int suit) const {
   return suit >= 1 && suit <= 4 ? g.SuitProfiles[suit][seat].Length : 0;

@@ -6,13 +6,11 @@
 
 #include <string>
 
+#include "bidding/decide.h"
+
 struct Game;
 
 namespace openings {
-
-// A bid code, or -1 (no call) when the level is not 1..7 or the strain not
-// 1..5: a bid that cannot be made never turns into a double or a redouble.
-int BidAt(int level, int strain);
 
 // The call being chosen for the seat to act: its cell of this round, the
 // reasons appended as the rules go, and the shorthands the rules share.
@@ -30,8 +28,8 @@ struct Turn {
   bool noCallYet() const { return call() < 0; }
 
   int lowest(int strain) const;     // LowestLevelFor
-  int lowestBid(int strain) const;  // the lowest bid in the strain
-  int jump(int strain) const;       // one level above it
+  int lowestBid(int strain) const;  // LowestBidIn
+  int jump(int strain) const;       // JumpIn: one level above it
   bool freeBidder() const;          // IsFreeBidder(seat)
   int length(int suit) const;       // the seat's cards in the suit
   int lastOf(int who) const;        // LastBidOf(who)

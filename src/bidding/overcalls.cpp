@@ -15,11 +15,7 @@
 #include "core/game.h"
 #include "core/types.h"
 
-using competition::DecideWith;
-using competition::IsMajor;
 using competition::Length;
-using competition::LowestBid;
-using competition::Say;
 
 namespace {
 constexpr int kTwoClubs = 12;
@@ -47,12 +43,12 @@ void OverTwoClubs(Game& g, const DefenderValues& v) {
   const int seat = v.seat;
   Say(g, "The first bid of the opener was 2 Clubs. ");
   if (Length(g, seat, v.suit) > 6 && LowestLevelFor(g, v.suit) < 7) {
-    DecideWith(g, seat, Jump(g, v.suit), "We have a suit longer than 6. Jump bid it. ");
+    DecideSaying(g, seat, Jump(g, v.suit), "We have a suit longer than 6. Jump bid it. ");
   } else if (Points(g, seat) < 26) {
     Say(g, "We had better just pass. ");
   } else {
-    DecideWith(g, seat, call::Double,
-               "We don`t have a suit longer than 6, but we have more than 25 points. ");
+    DecideSaying(g, seat, call::Double,
+                 "We don`t have a suit longer than 6, but we have more than 25 points. ");
   }
 }
 
@@ -67,9 +63,9 @@ void QuickTricksLevelOne(Game& g, DefenderValues& v) {
       Say(g, "The opener`s first bid was No Trump, but our high");
       Say(g, "card points are less than 16, so we should just pass. ");
     } else {
-      DecideWith(g, seat, call::Double,
-                 std::string("The opener`s first bid was No Trump and our ") +
-                     "highcard points are more than 15. We want to double. ");
+      DecideSaying(g, seat, call::Double,
+                   std::string("The opener`s first bid was No Trump and our ") +
+                       "highcard points are more than 15. We want to double. ");
     }
     return;
   }
@@ -114,7 +110,7 @@ void QuickTricksLevelOne(Game& g, DefenderValues& v) {
                               "double. "
                             : "We have a major with at least 4 cards in it that has not been bid "
                               "by the opposition. We want to double. ";
-    DecideWith(g, seat, call::Double, why);
+    DecideSaying(g, seat, call::Double, why);
   }
 }
 
@@ -126,17 +122,17 @@ void QuickTricksLevelTwo(Game& g, const DefenderValues& v) {
     Say(g, "We have a biddable suit. ");
     if (points < 16 && (v.strain > 2 || points <= 13)) {
       if (Length(g, seat, s) >= 7)
-        DecideWith(g, seat, LowestBid(g, s),
-                   "Since we have more than 6 cards in our longest suit, we should bid it. ");
+        DecideSaying(g, seat, LowestBidIn(g, s),
+                     "Since we have more than 6 cards in our longest suit, we should bid it. ");
       else if (TopFiveCount(g, seat, s) > 2 && s > v.strain && Length(g, seat, s) > 5)
-        DecideWith(g, seat, LowestBid(g, s),
-                   "Since we have more than 5 cards in our longest suit and 3 of the top five, "
-                   "we should bid it. ");
+        DecideSaying(g, seat, LowestBidIn(g, s),
+                     "Since we have more than 5 cards in our longest suit and 3 of the top five, "
+                     "we should bid it. ");
     } else if (points < 16) {
-      DecideWith(g, seat, call::Double,
-                 "Because the last bid was in a minor suit, we only need 14 points to double. ");
+      DecideSaying(g, seat, call::Double,
+                   "Because the last bid was in a minor suit, we only need 14 points to double. ");
     } else {
-      DecideWith(g, seat, call::Double, "We have more than 15 points, so double. ");
+      DecideSaying(g, seat, call::Double, "We have more than 15 points, so double. ");
     }
     return;
   }
@@ -146,9 +142,9 @@ void QuickTricksLevelTwo(Game& g, const DefenderValues& v) {
   }
   Say(g, "We don`t have a biddable suit, but do we have more than 2 quick tricks. ");
   if (v.strain < 3 && points > 13)
-    DecideWith(g, seat, call::Double,
-               std::string("The last bid suit is a minor ") +
-                   "and we have more than 13 points. Let`s double. ");
+    DecideSaying(g, seat, call::Double,
+                 std::string("The last bid suit is a minor ") +
+                     "and we have more than 13 points. Let`s double. ");
   else if (v.strain < 3)
     Say(g, "We have less than 14 points, so we should not double.");
   else
@@ -177,7 +173,7 @@ void QuickTricksHigher(Game& g, const DefenderValues& v) {
     longSuit = true;
   }
   if (longSuit && LowestLevelFor(g, s) < 8 && Points(g, seat) > 12)
-    Decide(g, seat, LowestBid(g, s));
+    Decide(g, seat, LowestBidIn(g, s));
 }
 
 // A take-out double promises a suit to bid next: withdrawn when every suit of
@@ -191,8 +187,8 @@ void CheckTheDouble(Game& g, int seat) {
     count += length >= 6 ? 2 : length >= 4 ? 1 : 0;
   }
   if (count == 0)
-    DecideWith(g, seat, call::Pass,
-               "We don`t have a suit to bid next time, so we better not double. ");
+    DecideSaying(g, seat, call::Pass,
+                 "We don`t have a suit to bid next time, so we better not double. ");
 }
 
 // ---- First call, the overcalling hands of 13 to 25 points.
@@ -220,7 +216,7 @@ void Overcall(Game& g, const DefenderValues& v) {
     for (const FixedOvercall& row : kOvercalls) {
       if (length < row.minLength || length > row.maxLength || top < row.minTop || top > row.maxTop)
         continue;
-      DecideWith(g, seat, BidCode(row.level, s), row.reason);
+      DecideSaying(g, seat, BidCode(row.level, s), row.reason);
       break;
     }
     if (Undecided(g, seat)) Say(g, "However, it is just not long or strong enough. ");
@@ -233,7 +229,7 @@ void Overcall(Game& g, const DefenderValues& v) {
         "Otherwise we must pass. ");
     const int length = Length(g, seat, s);
     if ((length > 7 || (length > 6 && TopFiveCount(g, seat, s) > 2)) && LowestLevelFor(g, s) < 4)
-      Decide(g, seat, LowestBid(g, s));
+      Decide(g, seat, LowestBidIn(g, s));
   }
 }
 
@@ -261,10 +257,10 @@ void FirstCall26Up(Game& g, const DefenderValues& v) {
   if (SeatFrom(seat, -1) == g.Auction.Opener) {
     Say(g, "We have more than 25 points and the opener is on our right. Bid his suit!!! ");
     const int t = OpeningStrain(g);
-    if (LowestLevelFor(g, t) < 4) Decide(g, seat, LowestBid(g, t));
+    if (LowestLevelFor(g, t) < 4) Decide(g, seat, LowestBidIn(g, t));
   } else if (IsMajor(s) && Length(g, seat, s) > 6 && LowestLevelFor(g, s) < 5) {
-    DecideWith(g, seat, BidCode(4, s),
-               "We have a major suit with more than 6 cards. Bid it at the 4 level. ");
+    DecideSaying(g, seat, BidCode(4, s),
+                 "We have a major suit with more than 6 cards. Bid it at the 4 level. ");
   }
 }
 

@@ -11,9 +11,6 @@
 #include "core/game.h"
 #include "core/types.h"
 
-using competition::DecideWith;
-using competition::Say;
-
 namespace {
 const char* const kPenaltyDouble = "The last bid was a penalty double. ";
 const char* const kPartnersContract = "Our partner was the last to bid a contract. ";
@@ -73,11 +70,11 @@ void DoubledOnOurRight(Rescue& r) {
   if (suits == 1) {
     for (int suit = r.strain + 1; suit <= 4; ++suit) {
       if (r.own(suit).TimesBid >= r.own(suit).Biddability) continue;
-      DecideWith(g, r.seat, BidCode(LowestLevelFor(g, suit), suit), kSameLevel);
+      DecideSaying(g, r.seat, BidCode(LowestLevelFor(g, suit), suit), kSameLevel);
       return;
     }
   } else if (suits >= 2) {
-    DecideWith(g, r.seat, call::Redouble, kDisaster);
+    DecideSaying(g, r.seat, call::Redouble, kDisaster);
   }
 }
 
@@ -93,14 +90,14 @@ void DoubledOnOurLeft(Rescue& r) {
   Say(g, kTwoPasses);
   Say(g, kNoSupport);
   if (r.ownSuits() >= 2 && r.partner != a.AceAsker &&
-      DecideWith(g, r.seat, call::Redouble, kChooseOne))
+      DecideSaying(g, r.seat, call::Redouble, kChooseOne))
     return;
   const int first = g.SeatProfiles[r.seat].FirstBidSuit;
   if (first < 1 || first > 4) return;
   const SuitProfileRecord& suit = r.own(first);
   if (!(suit.Length >= 8 || (suit.Length >= 6 && suit.HighCardPoints > 2))) return;
   if (LowestLevelFor(g, first) != r.level) return;
-  DecideWith(g, r.seat, BidCode(r.level, first), kLongSuit);
+  DecideSaying(g, r.seat, BidCode(r.level, first), kLongSuit);
 }
 
 // Partner's SOS redouble: the suit of partner's with the longest combined

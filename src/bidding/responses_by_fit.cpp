@@ -17,7 +17,6 @@ namespace openings {
 namespace {
 
 int SuitPoints(const Turn& t, int suit) { return t.g.SuitProfiles[suit][t.seat].HighCardPoints; }
-bool IsMajor(int strain) { return strain == suit::Hearts || strain == suit::Spades; }
 
 // Partner's opening raised one level. Over an opponent's bid that leaves no
 // room for it, the raise is the lowest bid in partner's suit.

@@ -15,10 +15,7 @@
 #include "core/queries.h"
 #include "core/types.h"
 
-using competition::IsMajor;
-using competition::IsMinor;
 using competition::Length;
-using competition::Say;
 
 namespace {
 
@@ -90,9 +87,9 @@ void NoSuitFit(Game& g, const DefenderValues& v) {
         Decide(g, seat, BidCode(level, t));
       } else if (level == 4 && LastBidOf(g, advancer) == a.Contract && contractStrain <= 4 &&
                  CountSuit(g, seat, contractStrain) < 2) {
-        competition::DecideWith(g, seat, BidCode(level, t),
-                                "But since the last bid is our partner`s and we have less than 2 "
-                                "of his suit, we will go to the 4 level. ");
+        DecideSaying(g, seat, BidCode(level, t),
+                     "But since the last bid is our partner`s and we have less than 2 "
+                     "of his suit, we will go to the 4 level. ");
       }
     } else {
       Say(g,

@@ -49,6 +49,9 @@ constexpr int StrainOfCall(int code) { return code / 10; }
 constexpr int LevelOfCall(int code) { return code % 10; }
 constexpr int BidCode(int level, int strain) { return 10 * strain + level; }
 constexpr bool IsBid(int code) { return code >= 11; }
+constexpr bool IsSuit(int strain) { return strain >= 1 && strain <= 4; }
+constexpr bool IsMinor(int strain) { return strain == 1 || strain == 2; }
+constexpr bool IsMajor(int strain) { return strain == 3 || strain == 4; }
 // True when bid a ranks above bid b in the auction (b may be 0: no bid yet).
 constexpr bool BidRanksAbove(int a, int b) {
   if (b < 11) return a >= 11;

@@ -280,11 +280,11 @@ TEST(OpenersSecondCall, ARowWhoseCallIsNotLegalDoesNotDecide) {
 }
 
 TEST(OpenersSecondCall, ABidOutsideTheLevelsOrTheStrainsIsNoCall) {
-  EXPECT_EQ(openings::BidAt(3, suit::Hearts), CaseCall("3H"));
-  EXPECT_EQ(openings::BidAt(7, suit::NoTrump), CaseCall("7N"));
-  EXPECT_EQ(openings::BidAt(8, suit::Spades), -1);
-  EXPECT_EQ(openings::BidAt(0, suit::Clubs), -1);
+  EXPECT_EQ(BidAt(3, suit::Hearts), CaseCall("3H"));
+  EXPECT_EQ(BidAt(7, suit::NoTrump), CaseCall("7N"));
+  EXPECT_EQ(BidAt(8, suit::Spades), -1);
+  EXPECT_EQ(BidAt(0, suit::Clubs), -1);
   // A bid of no strain never reads as a double or a redouble.
-  EXPECT_EQ(openings::BidAt(1, 0), -1);
-  EXPECT_EQ(openings::BidAt(2, 0), -1);
+  EXPECT_EQ(BidAt(1, 0), -1);
+  EXPECT_EQ(BidAt(2, 0), -1);
 }
