@@ -4,6 +4,7 @@
 // and the asker's choice after the answer between a king ask, a grand slam,
 // a small slam and a return to the fit.
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "bidding/rebid_rules.h"
@@ -15,7 +16,6 @@
 using namespace rebid;
 
 namespace {
-constexpr int kFourClubs = 14, kFiveClubs = 15, kFourNoTrump = 54, kFiveNoTrump = 55;
 // The known points the phrases speak of.
 constexpr int kSlamPoints = 36;
 

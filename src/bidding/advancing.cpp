@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/competition.h"
 #include "bidding/partnership.h"
 #include "bidding/rules.h"
@@ -16,7 +17,6 @@
 using competition::Length;
 
 namespace {
-constexpr int kTwoNoTrump = 52, kThreeNoTrump = 53;
 // Game in no trump: our points and partner's shown minimum.
 constexpr int kGamePoints = 25;
 

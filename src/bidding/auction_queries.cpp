@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "bidding/bid_codes.h"
 #include "core/game.h"
 #include "core/types.h"
 
 namespace {
 constexpr int kLastRow = 7;
-constexpr int kFourClubs = 14, kTwoClubs = 12, kThreeNoTrump = 53, kFourNoTrump = 54;
 }  // namespace
 
 int BidLevelOf(int code) { return code % 10; }

@@ -2,6 +2,7 @@
 // his calls have shown, then a slam try (handed to the ace conventions),
 // six no trump with all the aces, or the ladder by the partnership's points.
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/rebid_rules.h"
 #include "bidding/rules.h"
@@ -12,8 +13,6 @@
 using namespace rebid;
 
 namespace {
-constexpr int kThreeNoTrump = 53, kSixNoTrump = 56;
-
 int GameLevelOf(int strain) { return strain == suit::NoTrump ? 3 : IsMinor(strain) ? 5 : 4; }
 
 std::string KnowOf(int points, int needed, const char* rest) {

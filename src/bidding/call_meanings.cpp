@@ -5,14 +5,12 @@
 #include "bidding/call_meanings.h"
 
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
 #include "core/types.h"
 
 namespace {
-constexpr int kFourClubs = 14, kFiveClubs = 15, kFiveDiamonds = 25, kThreeNoTrump = 53;
-constexpr int kFourHearts = 34, kFourSpades = 44, kFourNoTrump = 54, kFiveNoTrump = 55;
-
 // The bidder words: the human seat is "we", a computer seat its name.
 void FixBidderWords(CallReading& r) {
   if (r.bidder == r.g.Table.HumanSeat) {

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/competition.h"
 #include "core/game.h"
 #include "core/types.h"
 
 namespace {
-constexpr int kFourNoTrump = 54;
-
 // The defensive tricks partner's shown strength is worth, in half tricks.
 int PartnersHalfTricks(int shownMin) {
   if (shownMin <= 13) return 2;

@@ -4,14 +4,13 @@
 // call ends with the passed-hand caps and the note on answers to weak twos
 // and preempts.
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/call_meanings.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
 #include "core/types.h"
 
 namespace {
-constexpr int kTwoClubs = 12, kTwoDiamonds = 22;
-
 // The opener's round-1 call.
 struct Opening {
   int strain = 0, level = 0;

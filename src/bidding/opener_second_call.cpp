@@ -4,6 +4,7 @@
 // keeps a seat whose partner has shown no points at or below the three or
 // four level.
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/openings.h"
 #include "bidding/partnership.h"
 #include "bidding/rules.h"
@@ -15,8 +16,6 @@
 namespace openings {
 namespace {
 constexpr int kTen = 9;
-constexpr int kOneHeart = 31, kOneSpade = 41, kOneNoTrump = 51;
-constexpr int kThreeClubs = 13, kThreeNoTrump = 53, kFourNoTrump = 54;
 
 // The sum of partner's shown minimum and maximum: 20 or more is a partner
 // who has shown about ten points, 22 or more about eleven.

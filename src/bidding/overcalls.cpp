@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/competition.h"
 #include "bidding/defender_values.h"
 #include "bidding/partnership.h"
@@ -18,8 +19,6 @@
 using competition::Length;
 
 namespace {
-constexpr int kTwoClubs = 12;
-
 int Points(const Game& g, int seat) { return g.SeatProfiles[seat].TotalPoints; }
 bool TheyBid(const Game& g, int suit) { return g.Auction.OpponentsNaturalBids[suit] != 0; }
 int OpeningStrain(const Game& g) { return StrainOfCall(FirstBidOf(g, g.Auction.Opener)); }

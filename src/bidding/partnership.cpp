@@ -1,12 +1,12 @@
 #include "bidding/partnership.h"
 
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "core/game.h"
 #include "core/types.h"
 
 namespace {
 constexpr int kAce = 13, kKing = 12, kQueen = 11, kJack = 10;
-constexpr int kTwoClubs = 12, kTwoDiamonds = 22, kOneNoTrump = 51, kTwoNoTrump = 52;
 
 bool IsSuitBid(int code) { return code >= 11 && code <= 49; }
 bool IsClubBid(int code) { return code >= 11 && code <= 17; }
@@ -160,7 +160,8 @@ void ReadPartnershipSuits(Game& g, int seat) { ReadPartnershipSuits(g, seat, g.T
 
 void FindFit(Game& g, int seat, int actor) {
   const int last = LastBidOf(g, seat, actor);
-  if (last == 54 || last == 55) return;  // asking for aces or kings: keep the fit
+  if (last == kFourNoTrump || last == kFiveNoTrump)
+    return;  // asking for aces or kings: keep the fit
   SeatProfileRecord& p = g.SeatProfiles[seat];
   const AuctionRecord& a = g.Auction;
   const int partner = PartnerOf(seat);

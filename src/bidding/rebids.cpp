@@ -9,6 +9,7 @@
 // adds one when it has decided (its first rebid sees 0) and not at all when
 // the rescue or the ace conventions took the call.
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "bidding/rebid_rules.h"
@@ -21,8 +22,6 @@
 using namespace rebid;
 
 namespace {
-constexpr int kTwoNoTrump = 52, kThreeNoTrump = 53, kFourNoTrump = 54;
-
 SuitProfileRecord& Suit(Game& g, int seat, int suit) { return g.SuitProfiles[suit][seat]; }
 
 // Undecided or a pass.

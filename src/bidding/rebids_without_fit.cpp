@@ -3,6 +3,7 @@
 // move to partner's better suit, try no trump or a seven-card fit, and cap
 // the level of any new bid by the points the partnership knows of.
 #include "bidding/auction_queries.h"
+#include "bidding/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/rebid_rules.h"
 #include "bidding/rules.h"
@@ -13,8 +14,6 @@
 using namespace rebid;
 
 namespace {
-constexpr int kOneNoTrump = 51;
-
 bool IsNoTrumpBid(int code) { return IsBid(code) && StrainOfCall(code) == suit::NoTrump; }
 
 // True when partner's bid already reached game: hearts, spades or no trump

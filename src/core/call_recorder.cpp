@@ -1,5 +1,6 @@
 #include "core/call_recorder.h"
 
+#include "bidding/bid_codes.h"
 #include "bidding/bidding.h"
 #include "core/errors.h"
 #include "core/game.h"
@@ -53,7 +54,7 @@ void NoteCallMarks(Game& g, int seat, int code) {
     }
     if (strain <= 4) ++g.SuitProfiles[strain][seat].TimesBid;
   }
-  if (code == 14 || code == 54) a.AceAsker = FindAceAsker(g);
+  if (code == kFourClubs || code == kFourNoTrump) a.AceAsker = FindAceAsker(g);
 }
 
 void Bid2Screen(Game& g, int seat) {
@@ -93,8 +94,9 @@ void Bid2Screen(Game& g, int seat) {
     // Competitive hooks: a pass may become a penalty double, a call may
     // become a pass when a part score is enough.
     const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
+    const int rhoLast = LastBidOf(g, rho);
     const bool askerRight =
-        rho == a.AceAsker && (LastBidOf(g, rho) == 54 || LastBidOf(g, rho) == 55);
+        rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
     if (a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft && !askerRight &&
         a.DoubledState == 0 &&
         (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
