@@ -74,12 +74,15 @@ bool IsFreeBidder(const Game& g, int seat, int actor) {
 
 bool IsFreeBidder(const Game& g, int seat) { return IsFreeBidder(g, seat, g.Table.SeatToAct); }
 
+bool OpensFourCardMajors(const Game& g, int seat) {
+  const bool eastWest = seat == seat::West || seat == seat::East;
+  return g.FourCardMajors[eastWest ? g.TheirSide : g.OurSide];
+}
+
 bool PlaysFiveCardMajors(const Game& g, int seat) {
   if (seat < 1 || seat > 4) return false;
   const bool firstOrSecondHand = seat == g.Table.Dealer || seat == NextSeat(g.Table.Dealer);
-  const bool eastWest = seat == seat::West || seat == seat::East;
-  const bool fourCardMajors = g.FourCardMajors[eastWest ? g.TheirSide : g.OurSide];
-  return !fourCardMajors && firstOrSecondHand;
+  return !OpensFourCardMajors(g, seat) && firstOrSecondHand;
 }
 
 bool IsJumpBid(const Game& g, int seat, int round) {

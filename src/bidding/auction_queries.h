@@ -29,6 +29,9 @@ bool RightOpponentCalled(const Game& g, int seat, int round);
 // partner's last call was a pass (or, in round 1, partner has not called).
 bool IsFreeBidder(const Game& g, int seat);
 bool IsFreeBidder(const Game& g, int seat, int actor);
+// The Majors setting of the seat's own partnership (North-South for South and
+// North, East-West for West and East): true when it opens four-card majors.
+bool OpensFourCardMajors(const Game& g, int seat);
 // True when the seat's side opens five-card majors from the seat's position
 // (first or second hand, five-card majors set for the side); false for seat 0.
 bool PlaysFiveCardMajors(const Game& g, int seat);

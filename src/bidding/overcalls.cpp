@@ -26,13 +26,6 @@ int OpeningStrain(const Game& g) { return StrainOfCall(FirstBidOf(g, g.Auction.O
 // The jump in a strain: one level above its lowest bid.
 int Jump(const Game& g, int strain) { return BidCode(LowestLevelFor(g, strain) + 1, strain); }
 
-// The Majors setting of the seat's own partnership (North-South for South and
-// North, East-West for West and East).
-bool OpensFourCardMajors(const Game& g, int seat) {
-  const bool eastWest = seat == seat::West || seat == seat::East;
-  return g.FourCardMajors[eastWest ? g.TheirSide : g.OurSide];
-}
-
 void MakeOvercaller(Game& g, int seat) {
   if (seat != g.Table.HumanSeat) g.Auction.Overcaller = seat;
 }

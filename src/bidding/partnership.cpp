@@ -3,6 +3,7 @@
 #include "bidding/auction_queries.h"
 #include "bidding/bid_codes.h"
 #include "core/game.h"
+#include "core/queries.h"
 #include "core/types.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool IsClubBid(int code) { return code >= 11 && code <= 17; }
 // Ace-king or ace-queen-jack: partner's bid of the suit is then read as a
 // longer one, since we hold its top cards.
 bool HoldsTopOfSuit(const Game& g, int actor, int suit) {
-  auto holds = [&](int rank) { return SeatHoldsCard(g, actor, suit, rank); };
+  auto holds = [&](int rank) { return SeatHoldsCard(g, actor, CardOf(suit, rank)); };
   return holds(kAce) && (holds(kKing) || (holds(kQueen) && holds(kJack)));
 }
 
@@ -72,13 +73,6 @@ int ShownLengthOf(const Game& g, int seat, int partner, int suit, int bidRound, 
   return shown;
 }
 }  // namespace
-
-bool SeatHoldsCard(const Game& g, int seat, int suit, int rank) {
-  const int card = CardOf(suit, rank);
-  for (int slot = 1; slot <= 13; ++slot)
-    if (g.Table.HandSlots[slot][seat] == card) return true;
-  return false;
-}
 
 void ReadPartnershipSuits(Game& g, int seat, int actor) {
   AuctionRecord& a = g.Auction;

@@ -20,6 +20,3 @@ void ReadPartnershipSuits(Game& g, int seat, int actor);
 // and NoTrumpOk (left alone once it is -1). Reads the partnership first.
 void FindFit(Game& g, int seat);
 void FindFit(Game& g, int seat, int actor);
-
-// True when the seat's hand (as it stands now) holds the card.
-bool SeatHoldsCard(const Game& g, int seat, int suit, int rank);

@@ -42,8 +42,8 @@ bool HandedOver(Game& g, int seat) {
   return false;
 }
 
-// A bid in the suit that stays below game: a minor below the five level,
-// a major below the four.
+// A bid in the suit that goes no higher than game: up to the five level in
+// a minor, up to the four otherwise.
 bool BelowGameIn(const Game& g, int suit) {
   const int level = LowestLevelFor(g, suit);
   return (IsMinor(suit) && level < 6) || level < 5;

@@ -16,15 +16,6 @@ using namespace rebid;
 namespace {
 bool IsNoTrumpBid(int code) { return IsBid(code) && StrainOfCall(code) == suit::NoTrump; }
 
-// True when partner's bid already reached game: hearts, spades or no trump
-// at the four level, no trump at the three, anything at the five.
-bool PartnerReachedGame(int b) {
-  if (!IsBid(b)) return false;
-  const int strain = StrainOfCall(b), level = LevelOfCall(b);
-  return (strain >= suit::Hearts && level >= 4) || (strain == suit::NoTrump && level >= 3) ||
-         level >= 5;
-}
-
 struct LevelCap {
   int limit;  // the highest level a new bid may reach
   const char* phrase;
@@ -76,7 +67,8 @@ void RebidWithoutFit(Game& g, int seat) {
   auto own = [&](int suit) -> const SuitProfileRecord& { return g.SuitProfiles[suit][seat]; };
   const int previous = a.Round >= 1 && a.Round <= 7 ? a.Calls[a.Round - 1][seat] : -1;
 
-  if (PartnerReachedGame(b)) return;
+  // Partner's bid already reached game.
+  if (IsGameBid(b)) return;
 
   // Partner took our no trump out.
   if (ps != suit::NoTrump && IsNoTrumpBid(previous)) {

@@ -3,6 +3,7 @@
 #include "bidding/partnership.h"
 #include "cardplay/cardplay.h"
 #include "core/game.h"
+#include "core/queries.h"
 #include "core/types.h"
 
 namespace {
@@ -118,7 +119,7 @@ int FindDesperationSuit(Game& g, int seat, int actor) {
   const AuctionRecord& a = g.Auction;
   for (int suit = 4; suit >= 1; --suit) {
     const SuitProfileRecord& s = g.SuitProfiles[suit][seat];
-    auto holds = [&](int rank) { return SeatHoldsCard(g, actor, suit, rank); };
+    auto holds = [&](int rank) { return SeatHoldsCard(g, actor, CardOf(suit, rank)); };
     const bool ten = holds(9);
     const bool queenJackNine = holds(11) && holds(10) && holds(8);
     if (s.Length <= 3 || s.HighCardPoints <= 2 || !(ten || queenJackNine)) continue;
