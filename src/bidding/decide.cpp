@@ -1,17 +1,17 @@
 #include "bidding/decide.h"
 
 #include "bidding/bidding.h"
+#include "core/call_recorder.h"
 #include "core/game.h"
 #include "core/types.h"
 
 bool IsLegalEngineCall(const Game& g, int seat, int code) {
-  const AuctionRecord& a = g.Auction;
   if (code == call::Pass) return true;
   if (seat < 1 || seat > 4 || code < 0) return false;
-  const bool ourContract = a.Contract != 0 && SideOf(a.LastBidder) == SideOf(seat);
-  if (code == call::Double) return a.Contract != 0 && a.DoubledState == 0 && !ourContract;
-  if (code == call::Redouble) return a.Contract != 0 && a.DoubledState == 1 && ourContract;
-  return IsValidBidCode(code) && BidRanksAbove(code, a.Contract);
+  // The call recorder takes the bidding box's double of a doubled contract
+  // as the redouble; a rule writes the redouble itself.
+  if (code == call::Double && g.Auction.DoubledState != 0) return false;
+  return IsLegalCall(g, seat, code);
 }
 
 bool Decide(Game& g, int seat, int code) {
