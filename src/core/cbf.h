@@ -37,6 +37,9 @@ struct Game;
 
 // The automatic deal file that Save CBF adds to when no seat is the user's.
 inline constexpr const char* kAutoPlayFile = "AutoPlay.cbf";
+// The answer to a chosen file that is not a deal file.
+inline constexpr const char* kNotCbfMessage =
+    "The file you selected is not a CBF extention, click ok to choose a different file.";
 
 // ---- Files in the application folder.
 
@@ -83,10 +86,10 @@ std::string CleanDealName(const std::string& text);
 // human seat adds to the automatic deal file, else asks the user. True when
 // the deal was written.
 bool SaveCbf(Game& g, std::string& fileName);
-// Adds the deal on the table under its default name to a file of the
+// Adds deal texts (CbfDealText, one or more) at the end of a file of the
 // application folder, which is created with the header when missing. True
 // when written.
-bool AddDealToFile(Game& g, const std::string& plainName);
+bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals);
 
 // ---- The reader.
 

@@ -17,8 +17,6 @@
 #include "tablewin/arrange_windows.h"
 
 namespace {
-constexpr const char* kNotCbf =
-    "The file you selected is not a CBF extention, click ok to choose a different file.";
 constexpr const char* kSavedHandFile = "lasthand.cbf";
 
 enum class Kind { None, Deal, Dealer, Vuln, Cards, Bids, Play };
@@ -615,7 +613,7 @@ void LoadCbf(Game& g, std::string& fileName) {
     for (;;) {
       name = PlainFileName(ShowSelectFile(g, "CBF"));
       if (HasCbfExtension(name)) break;
-      if (p.MessageBox(kNotCbf, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
+      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
           MsgAnswer::OK)
         return giveUp("");
     }

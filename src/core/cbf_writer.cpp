@@ -1,7 +1,7 @@
 // Writing deals to CBF files.
 #include <cctype>
+#include <filesystem>
 
-#include "cardplay/cardplay.h"
 #include "core/cbf.h"
 #include "core/game.h"
 #include "core/scoring.h"
@@ -9,8 +9,6 @@
 #include "core/types.h"
 
 namespace {
-constexpr const char* kNotCbf =
-    "The file you selected is not a CBF extention, click ok to choose a different file.";
 constexpr const char* kNamePrompt =
     "Name may consist of characters, numbers,''-'', and/or ''_'' and can contain only 16 "
     "characters, sorry no spaces allowed.";
@@ -24,7 +22,7 @@ std::string HandText(const Game& g, int seat) {
     std::string ranks;
     for (int rank = 13; rank >= 1; --rank)
       if (g.Table.CardOwner[CardOf(suit, rank)] == seat) ranks += RankLabel(rank).substr(1);
-    if (!ranks.empty()) text += StrainName(suit).substr(0, 1) + ":" + ranks + " ";
+    if (!ranks.empty()) text += SuitLetter(suit) + ":" + ranks + " ";
   }
   return text;
 }
@@ -37,10 +35,11 @@ std::string CallCell(int code) {
     default: break;
   }
   if (!IsValidBidCode(code)) return "    ";
-  std::string letter = StrainName(StrainOfCall(code)).substr(0, 1);
-  letter[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0])));
   const std::string level = std::to_string(LevelOfCall(code));
-  return StrainOfCall(code) == suit::NoTrump ? " " + level + "nt" : " " + level + letter + " ";
+  if (StrainOfCall(code) == suit::NoTrump) return " " + level + "nt";
+  const char letter = static_cast<char>(
+      std::tolower(static_cast<unsigned char>(SuitLetter(StrainOfCall(code))[0])));
+  return " " + level + letter + " ";
 }
 
 // The calls committed so far. While the auction runs, the cell of the seat
@@ -62,7 +61,9 @@ Arr2<int, 0, 7, 1, 4> CommittedCalls(const Game& g) {
 }
 }  // namespace
 
-std::string CbfHeader() { return std::string("DOCTYPE: CBF 1.1") + kCrLf + "PROG: Pontivar" + kCrLf; }
+std::string CbfHeader() {
+  return std::string("DOCTYPE: CBF 1.1") + kCrLf + "PROG: Pontivar" + kCrLf;
+}
 
 std::string CbfVulnerability(const ScorePadRecord& pad) {
   const bool ns = IsVulnerable(pad, 1);
@@ -159,10 +160,9 @@ namespace {
 // Writes the deal on the table into the file: added at its end, or as the
 // only deal of a new file.
 bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
-  const std::string path = AppFilePath(g, target);
   const std::string deal = CbfDealText(g, dealName);
-  const bool written = append && AppFileExists(g, target) ? AppendToFile(path, deal)
-                                                          : ReplaceFile(path, CbfHeader() + deal);
+  const bool written = append ? AddDealsToFile(g, target, deal)
+                              : ReplaceFile(AppFilePath(g, target), CbfHeader() + deal);
   if (!written)
     g.platform().MessageBox("The deal could not be written to the file " + target + ".",
                             MsgButtons::OK, MsgIcon::Exclamation);
@@ -170,8 +170,11 @@ bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, 
 }
 }  // namespace
 
-bool AddDealToFile(Game& g, const std::string& plainName) {
-  return WriteDeal(g, plainName, DefaultDealName(g), true);
+bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals) {
+  const std::string path = AppFilePath(g, plainName);
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) ? AppendToFile(path, deals)
+                                                    : ReplaceFile(path, CbfHeader() + deals);
 }
 
 bool SaveCbf(Game& g, std::string& fileName) {
@@ -213,7 +216,7 @@ bool SaveCbf(Game& g, std::string& fileName) {
         target = chosen;
         break;
       }
-      if (p.MessageBox(kNotCbf, MsgButtons::OKCancel) == MsgAnswer::Cancel) return false;
+      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel) == MsgAnswer::Cancel) return false;
     }
     const std::string answer = p.InputBox(kNamePrompt, "Name of game to save", defaultName);
     if (!answer.empty() && answer != defaultName) dealName = CleanDealName(answer);

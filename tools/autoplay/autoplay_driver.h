@@ -131,12 +131,9 @@ class Driver {
     g.Quitting = hands <= 0;
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
-    if (!deals.empty()) {
-      const std::string path = AppFilePath(g, kAutoPlayFile);
-      const bool written = AppFileExists(g, kAutoPlayFile) ? AppendToFile(path, deals)
-                                                           : ReplaceFile(path, CbfHeader() + deals);
-      if (!written) result.errors.push_back("the deals could not be written to " + path);
-    }
+    if (!deals.empty() && !AddDealsToFile(g, kAutoPlayFile, deals))
+      result.errors.push_back("the deals could not be written to " +
+                              AppFilePath(g, kAutoPlayFile));
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
