@@ -10,7 +10,9 @@
 #include "bidding/bidding.h"
 #include "core/cbf.h"
 #include "core/game.h"
+#include "core/hand_cycle.h"
 #include "core/saved_hand.h"
+#include "core/table_hands.h"
 
 namespace fs = std::filesystem;
 
