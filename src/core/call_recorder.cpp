@@ -57,6 +57,44 @@ void NoteCallMarks(Game& g, int seat, int code) {
   if (code == kFourClubs || code == kFourNoTrump) a.AceAsker = FindAceAsker(g);
 }
 
+int NoteDoubling(AuctionRecord& a, int code) {
+  if (code == call::Double || code == call::Redouble) {
+    if (a.DoubledState == 1) {
+      a.DoubledState = 2;
+      return call::Redouble;
+    }
+    if (a.DoubledState == 0) a.DoubledState = 1;
+  } else if (IsBid(code)) {
+    a.DoubledState = 0;
+  }
+  return code;
+}
+
+void ReadUsersCall(Game& g, int human) {
+  AuctionRecord& a = g.Auction;
+  DeclarePoints(g);
+  if (FirstBidOf(g, human) < 1) {
+    if (a.Opener == human) a.Opener = 0;
+    if (a.Overcaller == human) a.Overcaller = 0;
+  }
+  g.HumanShownMinPoints = g.SeatProfiles[human].ShownMinPoints;
+  g.HumanShownMaxPoints = g.SeatProfiles[human].ShownMaxPoints;
+}
+
+void MoveAuctionOn(Game& g, int seat, int code) {
+  AuctionRecord& a = g.Auction;
+  if (IsBid(code)) {
+    a.Contract = code;
+    a.LastBidder = seat;
+  }
+  a.ConsecutivePasses = code == call::Pass ? a.ConsecutivePasses + 1 : 0;
+  if (SeatFrom(seat, +1) == g.Table.Dealer) {
+    ++a.Round;
+    if (a.Round > 7) a.ConsecutivePasses = 4;
+  }
+  g.Table.SeatToAct = NextSeat(seat);
+}
+
 void Bid2Screen(Game& g, int seat) {
   ++g.CallsRecorded;
   AuctionRecord& a = g.Auction;
@@ -118,32 +156,13 @@ void Bid2Screen(Game& g, int seat) {
         return;
       }
       if (RejectIllegal(g, seat)) return;
-      if (g.Table.HumanSeat != 0) {
-        const int human = g.Table.HumanSeat;
-        DeclarePoints(g);
-        if (FirstBidOf(g, human) < 1) {
-          if (a.Opener == human) a.Opener = 0;
-          if (a.Overcaller == human) a.Overcaller = 0;
-        }
-        g.HumanShownMinPoints = g.SeatProfiles[human].ShownMinPoints;
-        g.HumanShownMaxPoints = g.SeatProfiles[human].ShownMaxPoints;
-      }
+      if (g.Table.HumanSeat != 0) ReadUsersCall(g, g.Table.HumanSeat);
     }
     if (cell() < 0) cell() = call::Pass;
 
-    int strain = StrainOfCall(cell());
-    int level = LevelOfCall(cell());
-    if (cell() == call::Double || cell() == call::Redouble) {
-      if (a.DoubledState == 1) {
-        cell() = call::Redouble;
-        level = 2;
-        a.DoubledState = 2;
-      } else if (a.DoubledState == 0) {
-        a.DoubledState = 1;
-      }
-    } else if (IsBid(cell())) {
-      a.DoubledState = 0;
-    }
+    cell() = NoteDoubling(a, cell());
+    const int strain = StrainOfCall(cell());
+    const int level = LevelOfCall(cell());
 
     g.FormTheHands.MakeBidVisible(g, seat, strain, level);
     if (g.AllBidsWindowLoaded) g.FormAllBidsTable.UpdateTable(g, seat, round, strain, level);
@@ -173,20 +192,7 @@ void Bid2Screen(Game& g, int seat) {
   }
 
   const int c = cell();
-  const int strain = StrainOfCall(c);
-  const int level = LevelOfCall(c);
   NoteCallMarks(g, seat, c);
   if (seat != g.Table.HumanSeat || g.ReplayMode) DeclarePoints(g);
-  if (IsBid(c)) a.Contract = c;
-  if (c != call::Pass) {
-    a.ConsecutivePasses = 0;
-    if (IsBid(c)) a.LastBidder = seat;
-  } else {
-    ++a.ConsecutivePasses;
-  }
-  if (SeatFrom(seat, +1) == g.Table.Dealer) {
-    ++a.Round;
-    if (a.Round > 7) a.ConsecutivePasses = 4;
-  }
-  g.Table.SeatToAct = NextSeat(g.Table.SeatToAct);
+  MoveAuctionOn(g, seat, c);
 }

@@ -2,6 +2,7 @@
 // whoever chose it.
 #pragma once
 
+struct AuctionRecord;
 struct Game;
 
 // Commits the call in Auction.Calls[Round][seat] (seat is Table.SeatToAct):
@@ -14,6 +15,18 @@ void Bid2Screen(Game& g, int seat);
 // side to name a strain, the jump flags, the times the suit was bid, and the
 // ace asker of a four-club or four-no-trump call.
 void NoteCallMarks(Game& g, int seat, int code);
+// The pieces of the commit that the auction fixture of the tests shares:
+//  - the doubled state after a call: a double of a doubled contract is the
+//    redouble, a bid clears the doubles; returns the call as it stands (the
+//    double button's 1 over a double becomes 2);
+int NoteDoubling(AuctionRecord& a, int code);
+//  - the meaning of the user's call of this round read at once, and the range
+//    it shows kept as the user's; a user who has not bid yet leaves the
+//    opener's or overcaller's place again;
+void ReadUsersCall(Game& g, int human);
+//  - the auction moved past the seat's committed call: the contract and its
+//    bidder, the passes in a row, the round, and the turn.
+void MoveAuctionOn(Game& g, int seat, int code);
 // True when the seat may make the call now. A negative code (no call) is
 // taken as a pass; the double button's 1 counts as a redouble over the
 // opponents' double.

@@ -25,17 +25,8 @@ void TakeComputerRole(Game& g, int seat, int code) {
 
 void CommitBidBookkeeping(Game& g, int seat, int& code) {
   AuctionRecord& a = g.Auction;
-  if (code == call::Double || code == call::Redouble) {
-    if (a.DoubledState == 1) {
-      code = call::Redouble;
-      a.Calls[a.Round][seat] = code;
-      a.DoubledState = 2;
-    } else if (a.DoubledState == 0) {
-      a.DoubledState = 1;
-    }
-  } else if (code >= 11) {
-    a.DoubledState = 0;
-  }
+  code = NoteDoubling(a, code);
+  a.Calls[a.Round][seat] = code;
   NoteCallMarks(g, seat, code);
 }
 }  // namespace
@@ -55,27 +46,10 @@ void RecordCall(Game& g, int code) {
   if (!human) TakeComputerRole(g, seat, code);
   ReadPartnershipSuits(g, seat);
   a.Calls[a.Round][seat] = code;
-  if (human) {
-    DeclarePoints(g);
-    if (FirstBidOf(g, seat) < 1) {
-      if (a.Opener == seat) a.Opener = 0;
-      if (a.Overcaller == seat) a.Overcaller = 0;
-    }
-    g.HumanShownMinPoints = g.SeatProfiles[seat].ShownMinPoints;
-    g.HumanShownMaxPoints = g.SeatProfiles[seat].ShownMaxPoints;
-  }
+  if (human) ReadUsersCall(g, seat);
   CommitBidBookkeeping(g, seat, code);
   if (!human || g.ReplayMode) DeclarePoints(g);
-  if (code >= 11) {
-    a.Contract = code;
-    a.LastBidder = seat;
-  }
-  a.ConsecutivePasses = code == call::Pass ? a.ConsecutivePasses + 1 : 0;
-  if (SeatFrom(seat, 1) == g.Table.Dealer) {
-    ++a.Round;
-    if (a.Round > 7) a.ConsecutivePasses = 4;
-  }
-  g.Table.SeatToAct = NextSeat(seat);
+  MoveAuctionOn(g, seat, code);
 }
 
 void RecordCalls(Game& g, const std::string& calls) {
