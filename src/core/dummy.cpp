@@ -5,6 +5,7 @@
 #include "core/types.h"
 #include "core/hand_cycle.h"
 #include "core/play.h"
+#include "core/scoring.h"
 #include "core/wait.h"
 #include "planner/planner.h"
 
@@ -109,7 +110,7 @@ void ExposeDummy(Game& g) {
     }
   }
   if (holder != 0) {
-    const int side = g.Auction.DeclaringSideCode > 4 ? 2 : 1;
+    const int side = DeclaringSideOf(g.Auction.DeclaringSideCode);
     Control& box = g.FormScore.LabelAbovetheLine[side];
     box.Caption = Num(std::atol(box.Caption.c_str()) + worth);
 

@@ -6,6 +6,14 @@
 #include "core/queries.h"
 #include "core/table_hands.h"
 
+namespace {
+// The seat labels: North and South spelt down the table's edges a letter to
+// a label, West and East whole.
+const char* const kDirectionLetters[] = {"N", "o", "r", "t", "h",  // North
+                                         "S", "o", "u", "t", "h",  // South
+                                         "West", "East"};
+}  // namespace
+
 FormTheHandsModel::FormTheHandsModel() {
   Visible = false;
   card.Visible = false;
@@ -25,9 +33,8 @@ FormTheHandsModel::FormTheHandsModel() {
   }
   for (auto& image : cards) image.Stretch = true;
   for (auto& image : PictureofBid) image.Stretch = true;
-  static const char* const letters[] = {"N", "o", "r", "t", "h", "S", "o", "u", "t", "h", "West", "East"};
   for (int i = 1; i <= 12; ++i) {
-    LabelDirection[i].Caption = letters[i - 1];
+    LabelDirection[i].Caption = kDirectionLetters[i - 1];
     LabelDirection[i].FontBold = true;
     LabelDirection[i].Visible = false;
   }
@@ -51,10 +58,6 @@ FormTheHandsModel::FormTheHandsModel() {
   ComReviewLastTrick.Height = 645;
   ComReviewLastTrick.Visible = false;
 }
-
-namespace {
-const char* const kDirectionLetters[] = {"N", "o", "r", "t", "h", "S", "o", "u", "t", "h"};
-}  // namespace
 
 void FormTheHandsModel::PutBackOnLine(int seat, int slot) {
   Control& image = cards[13 * (seat - 1) + slot];
