@@ -17,13 +17,6 @@ const std::vector<const char*> kSlamAuction = {"1S", "P", "3S", "P", "4S", "X", 
 
 void NoPauses(Game& g) { g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0; }
 
-// Stops after `deals` deals are over.
-void StopAfter(Game& g, int deals, int& over) {
-  g.HandOver = [deals, &over](Game& game) {
-    if (++over >= deals) game.Quitting = true;
-  };
-}
-
 // The user at the table: goes on whenever the continue window asks, calls
 // pass, and plays the first card that may be played.
 struct User {
