@@ -23,6 +23,11 @@ struct CallReading {
 
   int& min();  // the bidder's ShownMinPoints
   int& max();  // the bidder's ShownMaxPoints
+  // Sets both: the range the call shows.
+  void range(int minPoints, int maxPoints) {
+    min() = minPoints;
+    max() = maxPoints;
+  }
   int minOf(int seat) const;
   int maxOf(int seat) const;
   // Queries relative to the bidder's turn.

@@ -7,11 +7,6 @@
 #include "core/types.h"
 
 namespace {
-void Range(CallReading& r, int min, int max) {
-  r.min() = min;
-  r.max() = max;
-}
-
 bool IsPass(const CallReading& r) { return r.strain == 0 && r.level == 0; }
 
 void ReadOvercall(CallReading& r, int openingStrain, int openingLevel) {
@@ -21,21 +16,21 @@ void ReadOvercall(CallReading& r, int openingStrain, int openingLevel) {
       if (r.level == 4) {
         r << "Going to the 4 level without hearing from the partner "
           << "means this hand better have enough for the partnership to go to game; ";
-        Range(r, 26, 32);
+        r.range(26, 32);
       } else if (r.level >= 3) {
         r << "Preempt,";
-        Range(r, 13, 18);
+        r.range(13, 18);
         if (openingStrain == suit::Clubs && openingLevel == 2) {
           r << r.possessive << "because the opener bid 2 Clubs; ";
           r.min() = 7;
         }
       } else {
         r << "This is a weak 2 bid, so ";
-        Range(r, 7, 13);
+        r.range(7, 13);
       }
     } else if (openingStrain == 5) {
       r << "Because the opener bid No Trump, ";
-      Range(r, 16, 18);
+      r.range(16, 18);
     } else {
       const int doubled = r.g.Auction.Contract;
       const int doubledLevel = LevelOfCall(doubled), doubledStrain = StrainOfCall(doubled);
@@ -57,7 +52,7 @@ void ReadOvercall(CallReading& r, int openingStrain, int openingLevel) {
   } else {
     r << "Bidding 2 in the opener`s suit as the "
       << "overcaller means ";
-    Range(r, 25, 32);
+    r.range(25, 32);
   }
   r << r.possessive << "points fall in the range of " << r.min() << " minimum and " << r.max()
     << " maximum. ";
@@ -77,7 +72,7 @@ void ReadOvercallersSecondCall(CallReading& r, int openingStrain) {
       r << "Not going to the 3 level set the maximum at 18. The minimum "
         << "stays at" << r.min() << ". ";
     } else if (r.isJump(r.bidder, r.round())) {
-      Range(r, 19, 24);
+      r.range(19, 24);
       r << "Jumping fixes the points at " << r.min() << " minimum and " << r.max()
         << " maximum points. ";
     } else if (r.strain == StrainOfCall(r.lastBidOf(r.partner)) &&
@@ -101,13 +96,13 @@ void ReadAdvanceOfDouble(CallReading& r, bool free, bool jumpA) {
   if (free) r << "as a free bidder, ";
   if (jumpA) {
     r << "jumping ";
-    Range(r, 13, 18);
+    r.range(13, 18);
   } else if (free && IsPass(r)) {
     r << "passing ";
     r.max() = 10;
   } else if (free) {
     r << "bidding ";
-    Range(r, 8, 12);
+    r.range(8, 12);
   } else if (!IsPass(r)) {
     r << "not being a free bidder, bidding or not, sitting at "
       << "the table ";
@@ -128,14 +123,14 @@ void ReadAdvanceOfOvercall(CallReading& r, int overcallerMin) {
   if (belowGame) {
     if (!IsPass(r)) {
       r << "bidding short of game except in No Trump ";
-      Range(r, 10, 18);
+      r.range(10, 18);
     } else {
       r << "passing ";
       r.max() = 10;
     }
   } else {
     const int total = minor ? 29 : 26;
-    Range(r, total - overcallerMin, total - overcallerMin + 3);
+    r.range(total - overcallerMin, total - overcallerMin + 3);
     r << (minor ? "going to game in a minor requires" : "going to game in a major requires")
       << total << " points minus " << r.possessive << "partner`s minimum points of "
       << overcallerMin << ". That ";
@@ -181,10 +176,10 @@ void ReadAdvancerCall(CallReading& r) {
     // The overcall was the opening bid one level higher.
     if (r.strain == 5) {
       r << "Raising " << r.possessive << "partner`s No Trump bid ";
-      Range(r, 0, 7);
+      r.range(0, 7);
     } else if (r.strain >= 1) {
       r << "Raising " << r.possessive << "partner`s suit bid ";
-      Range(r, 8, 10);
+      r.range(8, 10);
     }
     ending();
   } else if (advance == 1 && overcallerStrain == 0) {

@@ -8,40 +8,36 @@
 
 namespace {
 void ReadOpeningBid(CallReading& r) {
-  auto range = [&](int min, int max) {
-    r.min() = min;
-    r.max() = max;
-  };
   if (r.strain == 5) {
     if (r.level == 1) {
       r << "An opening bid of 1 No Trump indicates 16 to 18 points and a square hand. ";
-      range(16, 18);
+      r.range(16, 18);
     } else if (r.level == 2) {
       r << "An opening bid of 2 No Trump means 22 to 24 points and a square hand. ";
-      range(22, 24);
+      r.range(22, 24);
     } else if (r.level == 3) {
       r << "An opening bid of 3 No Trump means 25 to 27 points and a square hand. ";
-      range(25, 27);
+      r.range(25, 27);
     } else {
       r << "An opening bid of 4 or more No Trump means 28 to 37 points. ";
-      range(28, 37);
+      r.range(28, 37);
     }
   } else if (r.level == 1) {
     r << "An opening bid of 1 of any suit means 13 to 24 points. ";
-    range(13, 24);
+    r.range(13, 24);
   } else if (r.level == 2 && r.strain == suit::Clubs) {
     r << "An opening bid of 2 Clubs means 25 to 37 points. ";
-    range(25, 37);
+    r.range(25, 37);
   } else if (r.level == 2) {
     r << "An opening bid of 2 of any suit other than Clubs means 9 to 12 points, with a nice long "
          "suit. This is a weak 2 bid.";
-    range(9, 12);
+    r.range(9, 12);
   } else {
     r << "An opening bid of 3 or more of any suit means 9 to 13 points, with a very long suit. "
          "This is a preemptive bid. "
       << r.subjectCap << r.verb << "really counting quick tricks and trump. " << r.subjectCap
       << r.verb << "probably down three tricks. ";
-    range(9, 13);
+    r.range(9, 13);
   }
 }
 

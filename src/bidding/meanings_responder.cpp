@@ -17,11 +17,6 @@ struct Opening {
   bool twoClubs() const { return strain == suit::Clubs && level == 2; }
 };
 
-void Range(CallReading& r, int min, int max) {
-  r.min() = min;
-  r.max() = max;
-}
-
 // The closing words of a first response: " minimum and" etc. after M.
 void EndFirstResponse(CallReading& r, const char* closingWord) {
   r << closingWord << r.min() << " minimum and" << r.max() << " maximum points. ";
@@ -31,9 +26,9 @@ void EndFirstResponse(CallReading& r, const char* closingWord) {
 void ReadResponseToNoTrump(CallReading& r, const Opening& o, bool jumpR) {
   const bool clubs = r.strain == suit::Clubs;
   if (o.level == 1 && !clubs) {
-    Range(r, 0, 7);
+    r.range(0, 7);
     if (jumpR) {
-      Range(r, 7, 18);
+      r.range(7, 18);
       r << "Jumping in any suit other than Clubs in response to the opener`s No Trump ";
     } else {
       r << "Bidding any suit other than Clubs without jumping in response to the opener`s No "
@@ -43,7 +38,7 @@ void ReadResponseToNoTrump(CallReading& r, const Opening& o, bool jumpR) {
   } else if (o.level == 1) {
     r.min() = 8;
     if (!jumpR) {
-      Range(r, 0, 7);
+      r.range(0, 7);
       r << "Bidding Clubs without jumping to the opener`s No Trump ";
     } else {
       r << "Jumping in Clubs in response to the opener`s No Trump ";
@@ -51,7 +46,7 @@ void ReadResponseToNoTrump(CallReading& r, const Opening& o, bool jumpR) {
     EndFirstResponse(r, "means");
   } else if (o.level == 2 && clubs) {
     if (!jumpR) {
-      Range(r, 0, 2);
+      r.range(0, 2);
       r << "Bidding Clubs without jumping in response to the opener`s 2 No Trump ";
     } else {
       r.min() = 3;
@@ -59,11 +54,11 @@ void ReadResponseToNoTrump(CallReading& r, const Opening& o, bool jumpR) {
     }
     EndFirstResponse(r, "means");
   } else if (o.level == 2) {
-    Range(r, 0, 2);
+    r.range(0, 2);
     r << "Bidding any suit other than Clubs in response to the opener`s 2 No Trump ";
     EndFirstResponse(r, "means");
   } else if (o.level == 3) {
-    Range(r, 0, 2);
+    r.range(0, 2);
     r << "Bidding any response to the opener`s 3 No Trump ";
     EndFirstResponse(r, "means");
   }
@@ -76,18 +71,18 @@ void ReadFirstResponse(CallReading& r, const Opening& o, int responseRound) {
   const bool free = r.rightOpponentCalled(responder, r.round());
   r.max() = 18;
   if (r.strain == 0 && r.level == 2) {
-    Range(r, 13, 24);
+    r.range(13, 24);
     r << "Redoubling on the first round means" << r.min() << " minimum and" << r.max()
       << " maximum points. ";
   } else if (o.strain == 5 && r.strain == 5) {
     if (r.level == 2) {
-      Range(r, 7, 9);
+      r.range(7, 9);
       r << "Bidding the opener`s No Trump back at the 2 level on the first round as the responder "
            "means"
         << r.min() << " minimum and" << r.max() << " maximum points. ";
     } else if (r.level == 3) {
       const int openerMin = r.minOf(r.partner);
-      Range(r, 26 - openerMin, 26 - openerMin + 3);
+      r.range(26 - openerMin, 26 - openerMin + 3);
       r << "Bidding the opener`s No Trump back at the 3 level on the first round as the responder "
            "means 26 minus the opener`s minimum points of"
         << openerMin << " is the minimum. Three more than that is the maximum. ";
@@ -100,27 +95,27 @@ void ReadFirstResponse(CallReading& r, const Opening& o, int responseRound) {
       r.min() = 8;
       r << "bidding any suit other than Diamonds, ";
     } else {
-      Range(r, 0, 7);
+      r.range(0, 7);
       r << "passing or bidding Diamonds, ";
     }
     EndFirstResponse(r, "as the responder means,");
   } else if (r.strain == o.strain) {
     r << "Raising the opener`s suit ";
-    Range(r, 6, 10);
+    r.range(6, 10);
     if (free) {
       r << "when a free bidder ";
-      Range(r, 10, 12);
+      r.range(10, 12);
       if (r.level > 3) {
         r << "and the level is greater than 3 ";
-        Range(r, 13, 18);
+        r.range(13, 18);
       }
     } else if (jump) {
       r << "by jumping ";
       if (r.passedFirst) {
-        Range(r, 10, 12);
+        r.range(10, 12);
         r << "after we passed already ";
       } else {
-        Range(r, 13, 15);
+        r.range(13, 15);
       }
     }
     EndFirstResponse(r, "means");
@@ -129,15 +124,15 @@ void ReadFirstResponse(CallReading& r, const Opening& o, int responseRound) {
       if (jump) {
         r << "Jumping ";
         if (r.firstBidOf(responder) == call::Pass)
-          Range(r, 12, 12);
+          r.range(12, 12);
         else
-          Range(r, 19, 24);
+          r.range(19, 24);
       } else if (free || r.level == 2) {
-        Range(r, 10, 18);
+        r.range(10, 18);
         r << "A minimum bid at the 2 level or bidding as a free bidder ";
       } else if (r.level == 1) {
         r << "Bidding at the 1 level ";
-        Range(r, 6, 18);
+        r.range(6, 18);
       }
     } else {
       r << "Passing ";
@@ -159,7 +154,7 @@ void ReadFirstResponse(CallReading& r, const Opening& o, int responseRound) {
     EndFirstResponse(r, "as the responder means");
   } else {
     r << "Bidding no trump ";
-    Range(r, 6, 9);
+    r.range(6, 9);
     if (r.passedFirst) {
       if (jump) {
         r << "as a jump bid ";
@@ -169,7 +164,7 @@ void ReadFirstResponse(CallReading& r, const Opening& o, int responseRound) {
       r << "after we passed already ";
     } else if (free || jump) {
       r << "when a free bidder or jumpbidder ";
-      Range(r, 13, 15);
+      r.range(13, 15);
     }
     EndFirstResponse(r, "means");
   }
@@ -233,14 +228,14 @@ void ReadSecondResponse(CallReading& r, const Opening& o, int responseRound) {
         if (r.strain != firstStrain && r.min() != 0) {
           if (NotAReverse(g, responder)) {
             r << "Since we bid first high then low, ";
-            Range(r, 13, 15);
+            r.range(13, 15);
           } else {
             r << "Since we bid first low then high, ";
-            Range(r, 16, 18);
+            r.range(16, 18);
           }
         } else {
           r << "Narrow the range toward the top, ";
-          Range(r, 10, 12);
+          r.range(10, 12);
         }
       } else {
         r << "Narrow the range toward the top, ";
@@ -251,7 +246,7 @@ void ReadSecondResponse(CallReading& r, const Opening& o, int responseRound) {
       if (jumpR) {
         r << "Jumping No Trump "
           << "when " << r.possessive << "first suit was not Clubs ";
-        Range(r, 13, 15);
+        r.range(13, 15);
       } else {
         r << "Bidding No Trump after passing the first time ";
         r.min() = 6;
@@ -261,13 +256,13 @@ void ReadSecondResponse(CallReading& r, const Opening& o, int responseRound) {
   } else {
     if (jump) {
       r << "Jumping";
-      if (r.code == 54) {  // a 4NT that does not ask for aces
+      if (r.code == kFourNoTrump) {  // a 4NT that does not ask for aces
         const int openerMin = r.minOf(r.partner);
-        Range(r, 34 - openerMin, 34 - openerMin + 6);
+        r.range(34 - openerMin, 34 - openerMin + 6);
         r << ", " << r.subject << "bid Blackwood and " << r.possessive << "minimum points are "
           << 34 << " minus " << r.possessive << "partner`s minimum points.";
       } else {
-        Range(r, 16, 18);
+        r.range(16, 18);
       }
       r << " means that the hand has ";
     } else if (r.level != 0 && freeBidder) {
