@@ -52,6 +52,14 @@ void ApplyGeometry(QWidget* widget, const Control& c) {
   if (widget->geometry() != wanted) widget->setGeometry(wanted);
 }
 
+void ApplyBackColor(QWidget* widget, long rgb, long& shown) {
+  if (rgb == shown) return;
+  shown = rgb;
+  QPalette p = widget->palette();
+  if (rgb >= 0) p.setColor(QPalette::Window, ColorOf(rgb));
+  widget->setPalette(p);
+}
+
 void ApplyPointer(QWidget* widget, Pointer pointer) {
   switch (pointer) {
     case Pointer::Default: widget->unsetCursor(); break;

@@ -90,6 +90,9 @@ MouseButton ButtonOf(Qt::MouseButton button);
 // Applies a place and size in twips, a visibility and a pointer.
 void ApplyGeometry(QWidget* widget, const Control& control);
 void ApplyPointer(QWidget* widget, Pointer pointer);
+// Paints a window's background in the model's colour (-1 the toolkit's
+// default) when it differs from the colour `shown` last.
+void ApplyBackColor(QWidget* widget, long rgb, long& shown);
 // Restacks sibling widgets by the ZOrder of their controls (equal values keep
 // the order of the list), when any of them changed.
 void Restack(const std::vector<ControlMirror*>& siblings, std::vector<int>& shownOrder);

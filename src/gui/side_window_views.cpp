@@ -31,12 +31,7 @@ ControlMirror& ChildWindowView::Mirror(QWidget* widget, const Control& control, 
 }
 
 void ChildWindowView::SyncWindow(QWidget* target) {
-  if (model_.BackColor != shownBackColor_) {
-    shownBackColor_ = model_.BackColor;
-    QPalette p = palette();
-    if (model_.BackColor >= 0) p.setColor(QPalette::Window, ColorOf(model_.BackColor));
-    setPalette(p);
-  }
+  ApplyBackColor(this, model_.BackColor, shownBackColor_);
   for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
   if (!model_.HasFocus) return;
   // A request for the focus, served once.

@@ -111,12 +111,7 @@ void TableWindowView::Sync() {
     t.HasFocus = false;
     setFocus();
   }
-  if (t.BackColor != shownBackColor_) {
-    shownBackColor_ = t.BackColor;
-    QPalette p = palette();
-    if (t.BackColor >= 0) p.setColor(QPalette::Window, ColorOf(t.BackColor));
-    setPalette(p);
-  }
+  ApplyBackColor(this, t.BackColor, shownBackColor_);
   if (t.MousePointer != shownPointer_) ApplyPointer(this, shownPointer_ = t.MousePointer);
   for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
   std::vector<ControlMirror*> siblings;
