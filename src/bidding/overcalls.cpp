@@ -287,7 +287,7 @@ void DefenderBid(Game& g) {
     else
       FirstCall26Up(g, v);
     if (CallNow(g, seat) > 0) MakeOvercaller(g, seat);
-  } else if (a.TakeoutDoubleFirst == 1) {
+  } else if (a.TakeoutDoubleFirst) {
     if (TakeoutDoublerLaterRound(g, v)) {
       Bid2Screen(g, seat);
       return;
@@ -307,5 +307,5 @@ void DefenderBid(Game& g) {
   Bid2Screen(g, seat);
   if (firstCall && CallCommitted(g, seat) && a.Calls[round][seat] == call::Double &&
       a.Overcaller == seat)
-    a.TakeoutDoubleFirst = 1;
+    a.TakeoutDoubleFirst = true;
 }

@@ -45,7 +45,7 @@ struct AuctionRecord {
   bool SlamTry = false;
   int DoubledState = 0;       // 0 undoubled, 1 doubled, 2 redoubled
   int DoublerLaterRounds = 0;
-  int TakeoutDoubleFirst = 0;
+  bool TakeoutDoubleFirst = false;  // the defenders' first call was a take-out double
   bool AuctionRunning = false;
   int DeclaringSideCode = 0;  // declarer + dummy: 4 North-South, 6 East-West
 

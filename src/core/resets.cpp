@@ -53,7 +53,7 @@ void ResetAuction(Game& g) {
   a.DoublerLaterRounds = 0;
   a.Contract = 0;
   a.ConsecutivePasses = 0;
-  a.TakeoutDoubleFirst = 0;
+  a.TakeoutDoubleFirst = false;
   a.DeclaringSideCode = 0;
   a.AceAsker = 0;
   a.GerberAsker = 0;
