@@ -7,7 +7,7 @@ PONTIVAR_PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev
   kdegames-card-data-kf5
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fontconfig fonts-dejavu-core
 )
 
 pontivar_missing_packages() {
