@@ -48,10 +48,12 @@ void ExpectCalls(const std::vector<CallCase>& cases, Chosen (*choose)(TestGame&)
     TestGame t;
     SetUpPosition(t, c.at);
     const Chosen chosen = choose(t);
-    if (std::string(c.call) != "rebids")
+    if (std::string(c.call) != "rebids") {
       EXPECT_EQ(CallText(chosen.call), CallText(CaseCall(c.call))) << c.name;
-    if (c.match == Reasons::Exact)
+    }
+    if (c.match == Reasons::Exact) {
       EXPECT_EQ(chosen.reasons, c.reasons) << c.name;
+    }
     else
       EXPECT_EQ(chosen.reasons.substr(0, c.reasons.size()), c.reasons) << c.name;
   }

@@ -240,7 +240,9 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
     EXPECT_EQ(a.DoubledState, 0);
     for (int r = 1; r <= 7; ++r)
       for (int s = 1; s <= 4; ++s)
-        if (!(r == 1 && s == seat::South)) EXPECT_EQ(a.Calls[r][s], -1) << r << " " << s;
+        if (!(r == 1 && s == seat::South)) {
+          EXPECT_EQ(a.Calls[r][s], -1) << r << " " << s;
+        }
     for (int s = 1; s <= 4; ++s) {
       EXPECT_TRUE(game.NotYetCalled[s]);
       EXPECT_EQ(game.SeatProfiles[s], dealt[s]) << "seat " << s << " as dealt";
