@@ -36,9 +36,12 @@ struct Arr {
 
  private:
   static void check(int i) {
-    if (i < Lo || i > Hi)
-      throw IndexError("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
-                       std::to_string(Hi));
+    if (i < Lo || i > Hi) [[unlikely]]
+      fail(i);
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void fail(int i) {
+    throw IndexError("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
+                     std::to_string(Hi));
   }
 };
 
