@@ -37,8 +37,13 @@ pontivar_install() {
   fi
 }
 
+# How many compile jobs to run; PONTIVAR_JOBS lowers it on a shared machine.
+pontivar_jobs() {
+  echo "${PONTIVAR_JOBS:-$(nproc)}"
+}
+
 pontivar_build() {
   local top="$1" type="${2:-RelWithDebInfo}"
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null || return 1
-  cmake --build "$top/build" -j "$(nproc)"
+  cmake --build "$top/build" -j "$(pontivar_jobs)"
 }
