@@ -98,6 +98,9 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  // The suit-combination planner starts afresh: no suit reason of an earlier
+  // hand shows in this one.
+  static_cast<SuitComboState&>(g) = SuitComboState{};
 }
 
 void ResetDisplay(Game& g) {
