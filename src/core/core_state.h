@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "core/deal_generator.h"
+#include "rules/deal_generator.h"
 #include "core/score_pad.h"
 
 struct Game;

@@ -1,14 +1,14 @@
 // The bidding box: the user's only way to make a call.
 #include "tablewin/bid_table.h"
 
-#include "app/standin_services.h"
-#include "bidding/bidding.h"
+#include "services/app.h"
+#include "services/bidding.h"
 #include "core/call_recorder.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "core/wait.h"
 #include "tablewin/table_layout.h"
 

@@ -2,7 +2,7 @@
 // "ReDbl", 2 the restart button "rebid", 11..57 the bids).
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;

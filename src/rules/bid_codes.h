@@ -1,7 +1,7 @@
 // The codes of the bids the bidding rules name (10 * strain + level).
 #pragma once
 
-#include "core/types.h"
+#include "rules/types.h"
 
 inline constexpr int kTwoClubs = BidCode(2, suit::Clubs);
 inline constexpr int kThreeClubs = BidCode(3, suit::Clubs);

@@ -1,8 +1,9 @@
-#include "core/types.h"
+#include "rules/types.h"
 
 #include <gtest/gtest.h>
 
-#include "cardplay/cardplay.h"
+#include "core/queries.h"
+#include "rules/texts.h"
 #include "support/support.h"
 
 TEST(Cards, SuitAndRankOfEveryCardRoundTrip) {

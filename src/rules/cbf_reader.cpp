@@ -8,17 +8,10 @@
 #include <cctype>
 #include <optional>
 
-#include "core/cbf.h"
-#include "core/game.h"
-#include "core/hand_cycle.h"
-#include "core/resets.h"
-#include "core/standin_file_dialogs.h"
-#include "core/types.h"
-#include "tablewin/arrange_windows.h"
+#include "rules/cbf_deal.h"
+#include "rules/types.h"
 
 namespace {
-constexpr const char* kSavedHandFile = "lasthand.cbf";
-
 enum class Kind { None, Deal, Dealer, Vuln, Cards, Bids, Play };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -518,8 +511,8 @@ bool ReadDealAt(const std::vector<std::string>& lines, std::optional<size_t> at,
   return true;
 }
 
-// The hand number a deal's default name carries ("S1234" dealt by South),
-// or 0 for a deal not named after its number.
+}  // namespace
+
 int HandNumberOfName(std::string name, int dealer) {
   while (!name.empty() && IsBlank(name.front())) name.erase(name.begin());
   while (!name.empty() && IsBlank(name.back())) name.pop_back();
@@ -531,7 +524,6 @@ int HandNumberOfName(std::string name, int dealer) {
   }
   return number <= 32767 ? number : 0;
 }
-}  // namespace
 
 CbfFile::CbfFile(const std::string& text) : lines_(SplitLines(text)) {
   for (size_t i = 0; i < lines_.size(); ++i)
@@ -568,65 +560,4 @@ std::string CbfErrorMessage(const std::string& fileName, const CbfError& error) 
   std::string text = "The deal cannot be loaded from " + fileName;
   if (error.line > 0) text += ", line " + std::to_string(error.line);
   return text + ": " + error.reason + ".";
-}
-
-void PutCbfDealOnTable(Game& g, const CbfDeal& deal) {
-  g.Table.Dealer = deal.dealer;
-  g.Table.HandNumber = HandNumberOfName(deal.name, deal.dealer);
-  g.Table.CardOwner = deal.owner;
-  ClearHands(g);
-  for (int card = 1; card <= 52; ++card) {
-    const int seat = deal.owner[card];
-    g.Table.HandSlots[++g.Table.CardsInHand[seat]][seat] = card;
-  }
-  g.Auction.Calls = deal.calls;
-  g.Play.PlayedCards = deal.cards;
-}
-
-void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
-  g.ReplayMode = false;
-  ResetHandState(g);
-  ResetDisplay(g);
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
-  PutCbfDealOnTable(g, deal);
-  RemoveAppFile(g, kSavedHandFile);
-  g.ReplayMode = true;
-  ++g.ReplaysLoaded;
-  NewGame(g);
-  g.ReplayMode = false;
-  g.MDIDRAQ.MenuLoadCBF.Checked = false;
-  g.HandAborted = true;
-  g.Table.WaitingForUser = false;
-  g.Play.WaitingForCard = false;
-  ArrangeWindows(g);
-}
-
-void LoadCbf(Game& g, std::string& fileName) {
-  Platform& p = g.platform();
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
-  auto giveUp = [&g, &p](const std::string& message) {
-    if (!message.empty()) p.MessageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
-    g.MDIDRAQ.MenuLoadCBF.Checked = false;
-  };
-  std::string name = PlainFileName(fileName);
-  if (fileName.empty()) {
-    for (;;) {
-      name = PlainFileName(ShowSelectFile(g, "CBF"));
-      if (HasCbfExtension(name)) break;
-      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
-          MsgAnswer::OK)
-        return giveUp("");
-    }
-  }
-  std::string text;
-  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text))
-    return giveUp("The file " + name + " could not be opened.");
-  const CbfFile file(text);
-  const std::vector<std::string>& names = file.names();
-  if (names.empty()) return giveUp("The file " + name + " holds no deal.");
-  const std::string choice = names.size() == 1 ? names.front() : ShowChooseHand(g, names);
-  CbfDeal deal;
-  CbfError error;
-  if (!file.Read(choice, deal, error)) return giveUp(CbfErrorMessage(name, error));
-  ReplayCbfDeal(g, deal);
 }

@@ -1,12 +1,17 @@
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 
-#include "bidding/bidding.h"
-#include "core/deal.h"
+#include "hand/play_loop.h"
+
+#include "services/bidding.h"
+#include "hand/deal.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "services/tablewin.h"
+#include "core/replay.h"
+#include "rules/types.h"
 #include "core/resets.h"
-#include "core/scoring.h"
+#include "core/rubber.h"
+#include "rules/scoring.h"
 #include "core/wait.h"
 
 namespace {
@@ -127,7 +132,7 @@ Next OneHand(Game& g) {
   if (m.MenuShowComputerPlay.Checked) g.FormTheHands.CommandProblem.Visible = true;
   ShowCardsPlayedWindow(g);
   m.MenuNewOffense.Enabled = false;
-  g.MDIDRAQ.DoneBidding(g);
+  DoneBidding(g);
 
   if (g.Quitting) return Next::Return;
   if (g.HandAborted) return Abandon(g);
@@ -221,158 +226,4 @@ void FinishHand(Game& g) {
   g.FormScore.Visible = true;
   g.FormScore.UpdateScoreCard(g);
   ArrangeWindows(g);
-}
-
-void WaitHundredths(Game& g, int h) {
-  if (g.Table.HumanSeat == 0 || h <= 9) return;
-  // The monotonic clock never jumps: no midnight to cross, no clock change.
-  Platform& p = g.platform();
-  const double end = p.MonotonicSeconds() + h / 100.0;
-  WaitWhile(g, "a timed pause", [&p, end] { return p.MonotonicSeconds() < end; });
-}
-
-void PauseFor(Game& g, int setting, const char* name) {
-  if (g.ReplayMode) return;
-  if (setting != 999) {
-    WaitHundredths(g, setting);
-    return;
-  }
-  SetContinueMode(g, 1);
-  SetContinueMode(g, 5);
-  g.Table.WaitingForUser = true;
-  SetContinueMode(g, -1);
-  WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
-  SetContinueMode(g, 0);
-}
-
-void EndReplay(Game& g, bool restoreHumanSeat) {
-  g.MDIDRAQ.MenuLoadCBF.Checked = false;
-  g.ReplayMode = false;
-  SetContinueMode(g, 0);
-  if (restoreHumanSeat && g.Table.HumanSeat == 0) g.Table.HumanSeat = g.SavedHumanSeat;
-}
-
-void SetContinueMode(Game& g, int mode) {
-  FormContinueModel& w = g.FormContinue;
-  const FormTheHandsModel& table = g.FormTheHands;
-  if (mode != g.ContinueMode && mode != -1) w.Visible = false;
-  const auto centreOverTable = [&] {
-    w.Left = table.Left + table.Width / 2 - w.Width / 2;
-    w.Top = table.Top + table.Height / 2 - w.Height / 2;
-  };
-  switch (mode) {
-    case 0:
-      w.Visible = false;
-      g.ContinueMode = 0;
-      if (g.MDIDRAQ.MenuLoadCBF.Checked) {
-        SetContinueMode(g, 3);
-        w.Visible = true;
-        g.ReplayMode = true;
-      }
-      return;
-    case -1:
-      w.Visible = true;
-      return;
-    case 5:
-      centreOverTable();
-      return;
-    case 1:
-      w.Caption = "Waiting for you.";
-      w.Visible = true;
-      w.ComWaitForYou.Top = 100;
-      w.ComWaitForYou.Caption = "Continue.";
-      w.ComWaitForYou.Height = 375;
-      w.Height = 500 + w.ComWaitForYou.Top + w.ComWaitForYou.Height;
-      w.Width = 2000;
-      w.ComWaitForYou.Left = (2000 - w.ComWaitForYou.Width) / 2;
-      w.CommandReview.Top = 1000;
-      break;
-    case 2: {
-      w.Height = 2000;
-      w.Width = 2000;
-      const int left = w.Width / 2 - 750;
-      w.CommandReview.Caption = "Review";
-      w.CommandStop.Caption = "Stop";
-      w.CommandReview.Left = left;
-      w.CommandStop.Left = left;
-      w.CommandReview.Top = 1680;
-      w.CommandStop.Top = 2400;
-      w.LabelBid.Caption = "We";
-      w.LabelMaking.Caption = "They";
-      w.LabelScoreBid.Caption = Num(g.RubbersWon[g.OurSide]);
-      w.LabelScoreMade.Caption = Num(g.RubbersWon[g.TheirSide]);
-      w.ComWaitForYou.Top = 100;
-      w.ComWaitForYou.Width = 1500;
-      w.ComWaitForYou.Caption = "Continue";
-      w.ComWaitForYou.Height = 375;
-      w.ComWaitForYou.Left = left;
-      w.LabelBid.Top = 735;
-      w.LabelScoreBid.Top = 735;
-      w.LabelScoreMade.Top = 1155;
-      w.LabelMaking.Top = 1155;
-      centreOverTable();
-      break;
-    }
-    case 3:
-      w.Caption = "Reviewing";
-      w.LabelBid.Top = 3735;
-      w.LabelMaking.Top = 3155;
-      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) {
-        b->Height = 375;
-        b->Width = 1500;
-        b->Top = 0;
-      }
-      w.CommandReview.Left = 100;
-      w.CommandReview.Caption = "Continue";
-      w.ComWaitForYou.Left = w.CommandReview.Left + w.CommandReview.Width + 100;
-      w.ComWaitForYou.Caption = "  Play";
-      w.CommandStop.Left = w.ComWaitForYou.Left + w.ComWaitForYou.Width + 100;
-      w.CommandStop.Caption = "Finished";
-      w.Width = 100 + w.CommandStop.Left + w.CommandStop.Width;
-      w.Height = 700;
-      w.Top = g.MDIDRAQ.Height - (700 + 750);
-      w.Left = table.Left + table.Width / 2 - w.Width / 2;
-      break;
-    case 4: {
-      if (g.WalkThroughRunning) w.CommandReview.Enabled = false;
-      centreOverTable();
-      w.ComWaitForYou.Top = 100;
-      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Width = 1500;
-      w.CommandReview.Caption = "Review";
-      w.ComWaitForYou.Caption = "Continue";
-      w.CommandStop.Caption = "Stop";
-      w.ComWaitForYou.Height = 375;
-      w.LabelBid.Caption = "Bidding";
-      w.LabelBid.Top = 735;
-      w.LabelMaking.Caption = "Making";
-      const int level = LevelOfCall(g.Auction.Contract);
-      w.LabelScoreBid.Caption = "   " + Num(level);
-      const int code = g.Auction.DeclaringSideCode;
-      const int human = g.Table.HumanSeat;
-      const bool oursDeclared = (code < 5 && human % 2 == 1) || (code > 5 && human % 2 == 0);
-      if (oursDeclared) {
-        const int made = g.TricksWon[g.OurSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "They Won" : "You Won";
-      } else {
-        const int made = g.TricksWon[g.TheirSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "You Won" : "They Won";
-      }
-      w.LabelScoreBid.Top = 735;
-      w.LabelScoreMade.Top = 1155;
-      w.LabelMaking.Top = 1155;
-      w.Height = 2600;
-      w.Width = 2000;
-      const int left = w.Width / 2 - 750;
-      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Left = left;
-      w.CommandReview.Top = 1680;
-      w.ComWaitForYou.Top = 100;
-      w.CommandStop.Top = 2400;
-      break;
-    }
-    default:
-      return;
-  }
-  g.ContinueMode = mode;
 }

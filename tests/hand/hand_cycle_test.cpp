@@ -1,4 +1,4 @@
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "core/errors.h"
+#include "core/wait.h"
+#include "services/tablewin.h"
 #include "core/table_hands.h"
-#include "hand_fixture.h"
+#include "core/hand_fixture.h"
 
 using fixture::Card;
 using fixture::Code;

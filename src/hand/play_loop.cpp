@@ -1,13 +1,17 @@
+#include "hand/play_loop.h"
+
 #include <algorithm>
 
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "core/wait.h"
+#include "core/replay.h"
+#include "rules/types.h"
+#include "hand/hand_cycle.h"
 #include "core/play.h"
 #include "core/table_hands.h"
-#include "tablewin/arrange_windows.h"
+#include "services/tablewin.h"
 
 namespace {
 int CardsInTrick(const PlayRecord& p) {
@@ -69,7 +73,7 @@ void FindDeclarer(Game& g) {
   g.SeatProfiles[p.Declarer].DeclaringSide = true;
 }
 
-void MDIDRAQModel::DoneBidding(Game& g) {
+void DoneBidding(Game& g) {
   PlayRecord& p = g.Play;
   if (g.Auction.ConsecutivePasses > 3) return;
   if (g.Table.HumanSeat != 0) PauseFor(g, g.PauseAfterAllBids, "the pause after the auction");

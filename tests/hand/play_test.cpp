@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
+#include "hand/play_loop.h"
 #include "core/table_hands.h"
-#include "hand_fixture.h"
+#include "core/hand_fixture.h"
 
 using fixture::Calls;
 using fixture::Card;

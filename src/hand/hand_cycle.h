@@ -19,18 +19,3 @@ void CallOfSeatToAct(Game& g);
 bool AuctionGoesOn(const Game& g);
 // Ends a played hand on the table and scores it.
 void FinishHand(Game& g);
-
-// A timed pause of h hundredths of a second on the monotonic clock; nothing
-// when there is no human seat or h is 9 or less.
-void WaitHundredths(Game& g, int h);
-// A pause setting of the play or the auction: 999 waits for Continue in the
-// continue window, anything else is a timed pause. Nothing in a replay.
-void PauseFor(Game& g, int setting, const char* name);
-// Lays out, shows or hides the continue window: -1 show, 0 hide, 1 waiting,
-// 2 rubbers won, 3 replay bar, 4 hand result, 5 centre over the table.
-void SetContinueMode(Game& g, int mode);
-
-// The replay script has nothing for this turn: "&Load CBF" is unchecked,
-// replay mode ends and the continue window is hidden; with restoreHumanSeat
-// a user's seat put aside for the replay comes back.
-void EndReplay(Game& g, bool restoreHumanSeat);

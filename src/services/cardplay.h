@@ -1,13 +1,7 @@
 // What the rest of the program calls of the card-play engine.
 #pragma once
 
-#include <string>
-
 struct Game;
-
-// "Clubs " .. "Notrump " with one trailing blank; with formFlag true the word
-// followed by ". " ("Spades. "); empty for any other strain.
-std::string StrainName(int strain, bool formFlag = false);
 
 // The card number of the highest / lowest card of the suit in the hand of
 // Table.SeatToAct; 0 when it holds none.

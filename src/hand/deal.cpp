@@ -1,13 +1,14 @@
-#include "core/deal.h"
+#include "hand/deal.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "rules/types.h"
+#include "hand/hand_cycle.h"
 #include "core/resets.h"
 #include "core/table_hands.h"
 #include "core/wait.h"

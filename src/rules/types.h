@@ -15,8 +15,6 @@
 
 #include <string>
 
-struct Game;
-
 namespace seat {
 inline constexpr int None = 0, South = 1, West = 2, North = 3, East = 4;
 }
@@ -63,11 +61,6 @@ constexpr bool IsValidBidCode(int code) {
   return StrainOfCall(code) >= 1 && StrainOfCall(code) <= 5 && LevelOfCall(code) >= 1 &&
          LevelOfCall(code) <= 7;
 }
-
-// Position of a seat relative to Table.Dealer: 1 dealer .. 4 dealer's
-// right-hand opponent. A seat that is none of the four ends the hand through
-// AbortHand ("Getposition no player") and gives 0.
-int GetPosition(Game& g, int seat);
 
 // ---- Labels.
 std::string SuitLetter(int suit);       // "C" "D" "H" "S"

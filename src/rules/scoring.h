@@ -1,6 +1,6 @@
 // Rubber-bridge scoring by the Laws, as small pure functions: the amounts of
-// one hand, the explanation the reasons window shows for them, and the state
-// of the rubber read from the score pad.
+// one hand and the explanation the reasons window shows for them. The state
+// of the rubber read from the score pad is in core/rubber.h.
 //
 // Amounts:
 //   contract points below the line: 20 a trick in clubs and diamonds, 30 in
@@ -19,8 +19,6 @@
 #pragma once
 
 #include <string>
-
-#include "core/records.h"
 
 // The largest value one cell of the pad holds; sums stop there.
 inline constexpr int kPadLimit = 32767;
@@ -52,34 +50,7 @@ struct HandScore {
 // declarer's side.
 HandScore ScoreHand(int level, int strain, int doubledState, bool vulnerable, int tricks);
 
-// ---- The rubber on the pad (sides are absolute: 1 North-South, 2 East-West).
-
-// The game in progress 1..3.
-int GameInProgress(const ScorePadRecord& pad);
-bool HasWonGame(const ScorePadRecord& pad, int side, int game);
-// A side that has won game 1 or game 2 is vulnerable.
-bool IsVulnerable(const ScorePadRecord& pad, int side);
 // The declaring side from Auction.DeclaringSideCode (4 or less North-South).
 int DeclaringSideOf(int declaringSideCode);
-// The side that made the final bid of the auction, whatever was doubled or
-// passed after it: 1 North-South, 2 East-West, 0 when nobody bid.
-int SideOfFinalBid(const AuctionRecord& auction, int dealer);
 // Adds to a cell of the pad, stopping at kPadLimit.
 int AddPoints(int current, int amount);
-
-// True when the rubber has ended. With "Dont Score Hand" marked, a game 3
-// on our side does not end it.
-bool RubberIsOver(const ScorePadRecord& pad, int ourSide, bool dontScoreHand);
-
-struct RubberBonus {
-  int side = 0;
-  int amount = 0;
-  std::string reason;  // "We get a 700 bonus for winning 2 out of 2. "
-};
-// The bonus of a rubber that has ended: 500 to the winner of game 3 when the
-// rubber went to three games, else 700 to the winner of game 1.
-RubberBonus RubberBonusOf(const ScorePadRecord& pad, int ourSide);
-
-// The table's vulnerability line: "Both Vul.", "We're Vul.", "They're Vul.",
-// or empty when neither side is vulnerable.
-std::string VulnerabilityText(const ScorePadRecord& pad, int ourSide);

@@ -1,7 +1,7 @@
 // Stands in for the hand-arrangement dialog's SetPipOrder until that dialog
 // lands: the images of each hand are brought to the front in turn, so that
 // the card brought last lies on top and the index corners of the others show.
-#include "tablewin/standin_pip_order.h"
+#include "services/app.h"
 
 #include "core/game.h"
 

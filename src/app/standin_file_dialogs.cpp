@@ -1,4 +1,4 @@
-#include "core/standin_file_dialogs.h"
+#include "services/app.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "core/deal.h"
+#include "hand/deal.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "core/resets.h"
-#include "hand_fixture.h"
+#include "core/hand_fixture.h"
 
 namespace {
 using Slots = std::array<std::array<int, 13>, 4>;  // South, West, North, East; slot order

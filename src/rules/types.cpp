@@ -1,20 +1,8 @@
-#include "core/types.h"
+#include "rules/types.h"
 
 #include <array>
 #include <cstdlib>
 
-#include "core/errors.h"
-#include "core/game.h"
-
-int GetPosition(Game& g, int seat) {
-  const int dealer = g.Table.Dealer;
-  if (seat == dealer) return 1;
-  if (seat == SeatFrom(dealer, +1)) return 2;
-  if (seat == PartnerOf(dealer)) return 3;
-  if (seat == SeatFrom(dealer, -1)) return 4;
-  AbortHand(g, "Getposition no player");
-  return 0;
-}
 
 std::string SuitLetter(int suit) {
   static const std::array<const char*, 4> letters{"C", "D", "H", "S"};

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 
 std::string StrainName(int strain, bool formFlag) {
   static const std::array<const char*, 5> words{"Clubs", "Diamonds", "Hearts", "Spades",
