@@ -1,20 +1,9 @@
 // What the rest of the program calls of the card-play engine.
 #pragma once
 
-#include <string>
+#include "cardplay/card_queries.h"
 
 struct Game;
-
-// "Clubs " .. "Notrump " with one trailing blank; with formFlag true the word
-// followed by ". " ("Spades. "); empty for any other strain.
-std::string StrainName(int strain, bool formFlag = false);
-
-// The card number of the highest / lowest card of the suit in the hand of
-// Table.SeatToAct; 0 when it holds none.
-int HighestCardInSuit(const Game& g, int suit);
-int LowestCardInSuit(const Game& g, int suit);
-// Ranks strictly between a and b whose card is out for the seat to act.
-int CardsOutBetween(const Game& g, int suit, int rankA, int rankB);
 
 // The choosing and committing of the cards of the play.
 void MakeOpeningLead(Game& g);
