@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 
 namespace suitcombo {
 

@@ -1,7 +1,7 @@
 #include "suitcombo/standin_declarer_engine.h"
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace suitcombo {
 namespace {

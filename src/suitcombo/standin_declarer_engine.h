@@ -5,7 +5,7 @@
 // the values of its planning pass, which stay at "nothing counted".
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct Game;
 

@@ -3,10 +3,10 @@
 // holding member that plans every other side suit.
 #include <algorithm>
 
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "suitcombo/members.h"
 #include "suitcombo/suit_plan.h"
 

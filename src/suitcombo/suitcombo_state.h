@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "suitcombo/standin_declarer_engine.h"
 
 struct SuitComboState {

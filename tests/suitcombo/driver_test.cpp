@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
 #include "suitcombo/suit_plan.h"
