@@ -1,8 +1,6 @@
-// The suit plan driver: the first-round plan of a suit the declaring side has
-// not led yet, in a suit contract.
+// The suit plan driver's choice for a side suit (its entry,
+// CheckWhoShouldLeadFirst, is in services/suitcombo.h).
 #pragma once
-
-struct Game;
 
 namespace suitcombo {
 
@@ -21,8 +19,3 @@ struct SideSuitFacts {
 SideSuitWay SideSuitWayOf(const SideSuitFacts& f);
 
 }  // namespace suitcombo
-
-// Plans round 1 of the suit (1..4) in the working round-plan tables, commits
-// round 1 and keeps the reason in SuitReasons[suit]. Called by the planning
-// pass for every suit not yet led, in suit contracts only.
-void CheckWhoShouldLeadFirst(Game& g, int suit);

@@ -3,11 +3,14 @@
 // holding member that plans every other side suit.
 #include <algorithm>
 
-#include "rules/texts.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "rules/texts.h"
 #include "rules/types.h"
+#include "services/planner.h"
+#include "services/suitcombo.h"
 #include "suitcombo/members.h"
+#include "suitcombo/standin_declarer_engine.h"
 #include "suitcombo/suit_plan.h"
 
 namespace suitcombo {
@@ -26,18 +29,18 @@ SideSuitWay SideSuitWayOf(const SideSuitFacts& f) {
 
 namespace {
 
+// The working round-plan tables and their committed copies, in the order of
+// PlanTable.
 SuitRoundTable& Working(Game& g, PlanTable t) {
-  StandinDeclarerEngine& e = g.Standin;
-  SuitRoundTable* tables[] = {&e.WhoShouldLead, &e.WhoShouldNotLead, &e.CardToLead,
-                              &e.WhoShouldTake, &e.WhoLetsItRide};
+  SuitRoundTable* tables[] = {&g.WhoShouldLead, &g.WhoShouldNotLead, &g.CardToLead,
+                              &g.WhoShouldTake, &g.WhoLetsItRide};
   return *tables[t];
 }
 
 SuitRoundTable& Committed(Game& g, PlanTable t) {
-  StandinDeclarerEngine& e = g.Standin;
-  SuitRoundTable* tables[] = {&e.CommittedWhoShouldLead, &e.CommittedWhoShouldNotLead,
-                              &e.CommittedCardToLead, &e.CommittedWhoShouldTake,
-                              &e.CommittedWhoLetsItRide};
+  SuitRoundTable* tables[] = {&g.CommittedWhoShouldLead, &g.CommittedWhoShouldNotLead,
+                              &g.CommittedCardToLead, &g.CommittedWhoShouldTake,
+                              &g.CommittedWhoLetsItRide};
   return *tables[t];
 }
 
@@ -179,7 +182,7 @@ void PlanTrumps(const Analysis& a) {
       a.Set(kNotLead, notLeader);
       a.Set(kLead, leader);
     };
-    if (g.Standin.TricksWeCanLose < 2) {
+    if (g.SpareTricks < 2) {
       if (oursAboveTop == 1) {
         if (topDummy > topDeclarer)
           toward(dummy, declarer);
@@ -222,12 +225,12 @@ void PlanTrumps(const Analysis& a) {
 
 void PlanSideSuit(const Analysis& a) {
   Game& g = a.g;
-  if (g.PlayPlan.Plan == 2 && g.Standin.RuffTricks[a.suit] != 0) {
-    PlanRuffSuit(g, a.suit);
+  if (g.PlayPlan.Plan == 2 && g.RuffTricks[a.suit] != 0) {
+    StandinPlanRuffSuit(g, a.suit);
     return;
   }
-  if (g.PlayPlan.Plan == 1 && g.Standin.LongSuitWinners[a.suit] > 0) {
-    PlanLongSuit(g, a.suit);
+  if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[a.suit] > 0) {
+    StandinPlanLongSuit(g, a.suit);
     return;
   }
   const SideSuitFacts facts{a.ourTop,     a.theirTop,  a.theirCount,
@@ -243,7 +246,7 @@ void PlanSideSuit(const Analysis& a) {
       }
       a.Say("We want to create a void in another suit if we can by leading " +
             StrainName(a.suit, true));
-      g.Standin.CreateVoidIn[a.suit] = true;
+      g.CreateVoidIn[a.suit] = true;
       return;
     case SideSuitWay::NoChance:
       a.Say("We do not stand a chance of making any " + StrainName(a.suit, true));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "rules/arr.h"
-#include "suitcombo/standin_declarer_engine.h"
 
 struct SuitComboState {
   // The holding of the suit planned last: the longer and the shorter of
@@ -18,6 +17,4 @@ struct SuitComboState {
   std::string SuitReason;
   // The reason of the latest first-round plan of each suit, beginning CR LF.
   Arr<std::string, 1, 4> SuitReasons{};
-
-  suitcombo::StandinDeclarerEngine Standin;
 };

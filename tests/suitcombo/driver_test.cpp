@@ -3,12 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "core/resets.h"
+#include "planner/local_model.h"
 #include "rules/types.h"
+#include "services/suitcombo.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
-#include "suitcombo/suit_plan.h"
 
 namespace {
+
+// The declarer engine's model built from declarer's view set to the true
+// hands, as the planning pass builds it before it plans the suits.
+void BuildModel(Game& g) {
+  for (int card = 1; card <= 52; ++card) {
+    const int owner = g.Table.CardOwner[card];
+    g.Thinks[RankOf(card)][SuitOf(card)][g.Play.Declarer] = g.CardPlayed[card] ? -owner : owner;
+  }
+  ResetLocalModel(g);
+  CreateLocalThinks(g);
+}
 
 // South declares, North is dummy; East and West hold the cards left over.
 void SetPosition(Game& g, const std::string& south, const std::string& north, int trump) {
@@ -16,21 +28,22 @@ void SetPosition(Game& g, const std::string& south, const std::string& north, in
   g.Play.Declarer = seat::South;
   g.Play.Dummy = seat::North;
   g.Play.Trump = trump;
+  g.SeatProfiles[seat::South].DeclaringSide = true;
+  g.SeatProfiles[seat::North].DeclaringSide = true;
   g.Table.SeatToAct = seat::South;
+  BuildModel(g);
 }
 
 // Round 1 of the suit in the five working tables, and in the committed ones:
 // lead, not lead, card, take, ride.
 std::array<int, 5> Working(const Game& g, int suit) {
-  const auto& e = g.Standin;
-  return {e.WhoShouldLead[1][suit], e.WhoShouldNotLead[1][suit], e.CardToLead[1][suit],
-          e.WhoShouldTake[1][suit], e.WhoLetsItRide[1][suit]};
+  return {g.WhoShouldLead[1][suit], g.WhoShouldNotLead[1][suit], g.CardToLead[1][suit],
+          g.WhoShouldTake[1][suit], g.WhoLetsItRide[1][suit]};
 }
 std::array<int, 5> Committed(const Game& g, int suit) {
-  const auto& e = g.Standin;
-  return {e.CommittedWhoShouldLead[1][suit], e.CommittedWhoShouldNotLead[1][suit],
-          e.CommittedCardToLead[1][suit], e.CommittedWhoShouldTake[1][suit],
-          e.CommittedWhoLetsItRide[1][suit]};
+  return {g.CommittedWhoShouldLead[1][suit], g.CommittedWhoShouldNotLead[1][suit],
+          g.CommittedCardToLead[1][suit], g.CommittedWhoShouldTake[1][suit],
+          g.CommittedWhoLetsItRide[1][suit]};
 }
 using Cells = std::array<int, 5>;
 constexpr int S = seat::South, N = seat::North;
@@ -131,6 +144,7 @@ TEST(TrumpPlan, NoTrumpsLeftAnywhereAsksTheDefendersToLead) {
   TestGame t;
   SetPosition(t.g, "S:A32 H:AKQJ D:AKQ C:AKQ", "S:54 H:T98 D:JT98 C:JT98", suit::Spades);
   for (int rank = 1; rank <= 13; ++rank) t.g.CardPlayed[CardOf(suit::Spades, rank)] = true;
+  BuildModel(t.g);
   CheckWhoShouldLeadFirst(t.g, suit::Spades);
   EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{5, 0, 0, 0, 0}));
 }
@@ -142,8 +156,8 @@ TEST(SideSuitPlan, CreatesAVoidWithTheTopCardsOppositeAVoid) {
   EXPECT_EQ(t.g.SuitReasons[suit::Spades],
             "\r\nWe want to create a void in another suit if we can by leading Spades. ");
   EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{S, 0, 1, S, 0}));
-  EXPECT_TRUE(t.g.Standin.CreateVoidIn[suit::Spades]);
-  EXPECT_FALSE(t.g.Standin.CreateVoidIn[suit::Hearts]);
+  EXPECT_TRUE(t.g.CreateVoidIn[suit::Spades]);
+  EXPECT_FALSE(t.g.CreateVoidIn[suit::Hearts]);
 }
 
 TEST(SideSuitPlan, CreateAVoidNeedsMoreDefendersCardsThanThreeTimesTheShortHand) {
@@ -152,14 +166,14 @@ TEST(SideSuitPlan, CreateAVoidNeedsMoreDefendersCardsThanThreeTimesTheShortHand)
     TestGame t;
     SetPosition(t.g, "S:AKQJ5432 H:AK D:A C:32", "S:6 H:QJT D:KQJT C:AKQJ5", suit::Hearts);
     CheckWhoShouldLeadFirst(t.g, suit::Spades);
-    EXPECT_FALSE(t.g.Standin.CreateVoidIn[suit::Spades]) << t.g.SuitReasons[suit::Spades];
+    EXPECT_FALSE(t.g.CreateVoidIn[suit::Spades]) << t.g.SuitReasons[suit::Spades];
   }
   {
     // A K and five small opposite a singleton against five.
     TestGame t;
     SetPosition(t.g, "S:AK65432 H:AK D:AK C:32", "S:7 H:QJT D:QJT9 C:AKQJ5", suit::Hearts);
     CheckWhoShouldLeadFirst(t.g, suit::Spades);
-    EXPECT_TRUE(t.g.Standin.CreateVoidIn[suit::Spades]);
+    EXPECT_TRUE(t.g.CreateVoidIn[suit::Spades]);
     EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{6, 0, 0, 0, 0}));
   }
 }
@@ -180,8 +194,8 @@ TEST(SideSuitPlan, NoChance) {
     // what the previous planning left, and is committed again.
     TestGame t;
     SetPosition(t.g, "S:- H:AKQJT D:AKQJ C:AKQJ", "S:- H:98765 D:T987 C:T987", suit::Hearts);
-    t.g.Standin.WhoShouldTake[1][suit::Spades] = N;
-    t.g.Standin.WhoShouldLead[1][suit::Spades] = S;
+    t.g.WhoShouldTake[1][suit::Spades] = N;
+    t.g.WhoShouldLead[1][suit::Spades] = S;
     CheckWhoShouldLeadFirst(t.g, suit::Spades);
     EXPECT_EQ(t.g.SuitReasons[suit::Spades],
               "\r\nWe do not stand a chance of making any Spades. ");
@@ -193,16 +207,16 @@ TEST(SideSuitPlan, TheMemberPlansTheRestAndTheDriverCommitsRoundOne) {
   TestGame t;
   // A K x x x x opposite a doubleton (six-two, rule 9): the defenders lead.
   SetPosition(t.g, "S:AK5432 H:AKQ D:AK C:32", "S:76 H:JT9 D:JT98 C:JT98", suit::Hearts);
-  t.g.Standin.WhoShouldNotLead[1][suit::Spades] = N;
-  t.g.Standin.WhoLetsItRide[1][suit::Spades] = S;
-  t.g.Standin.CardToLead[2][suit::Spades] = 1;
+  t.g.WhoShouldNotLead[1][suit::Spades] = N;
+  t.g.WhoLetsItRide[1][suit::Spades] = S;
+  t.g.CardToLead[2][suit::Spades] = 1;
   CheckWhoShouldLeadFirst(t.g, suit::Spades);
   EXPECT_EQ(t.g.SuitReasons[suit::Spades],
             "\r\nOur best bet in Spades is to let them lead. It really does not matter who leads, "
             "we can not help but win the first 2 rounds, and probably lose the third. ");
   EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{5, N, 0, 0, S}))
       << "the cells the rule does not write are committed as they were";
-  EXPECT_EQ(t.g.Standin.CardToLead[2][suit::Spades], 0) << "rounds 1 to 5 are cleared";
+  EXPECT_EQ(t.g.CardToLead[2][suit::Spades], 0) << "rounds 1 to 5 are cleared";
 }
 
 TEST(SideSuitPlan, LaterRoundsAreWrittenButOnlyRoundOneIsCommitted) {
@@ -210,9 +224,9 @@ TEST(SideSuitPlan, LaterRoundsAreWrittenButOnlyRoundOneIsCommitted) {
   // K Q doubleton opposite six without the ace (six-two, rule 23).
   SetPosition(t.g, "S:J98765 H:AKQ D:AK C:32", "S:KQ H:JT9 D:JT98 C:JT98", suit::Hearts);
   CheckWhoShouldLeadFirst(t.g, suit::Spades);
-  EXPECT_EQ(t.g.Standin.WhoShouldTake[2][suit::Spades], N);
-  EXPECT_EQ(t.g.Standin.CommittedWhoShouldTake[1][suit::Spades], N);
-  EXPECT_EQ(t.g.Standin.CommittedWhoShouldTake[2][suit::Spades], 0);
+  EXPECT_EQ(t.g.WhoShouldTake[2][suit::Spades], N);
+  EXPECT_EQ(t.g.CommittedWhoShouldTake[1][suit::Spades], N);
+  EXPECT_EQ(t.g.CommittedWhoShouldTake[2][suit::Spades], 0);
 }
 
 TEST(SideSuitPlan, OneOneAndTwoTwoReadDeclarerAsTheFirstHand) {
@@ -233,7 +247,7 @@ TEST(SideSuitPlan, HandedOverOrWithoutAMemberTheReasonIsTheLineBreakAlone) {
     TestGame t;
     SetPosition(t.g, "S:AK5432 H:AKQ D:AK C:32", "S:76 H:JT9 D:JT98 C:JT98", suit::Hearts);
     t.g.PlayPlan.Plan = 2;
-    t.g.Standin.RuffTricks[suit::Spades] = 1;
+    t.g.RuffTricks[suit::Spades] = 1;
     CheckWhoShouldLeadFirst(t.g, suit::Spades);
     EXPECT_EQ(t.g.SuitReasons[suit::Spades], "\r\n");
   }
