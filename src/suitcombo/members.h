@@ -41,5 +41,19 @@ const Member& SuitComboSixTwo();
 const Member& SuitComboSevenTwo();
 const Member& SuitComboEightTwo();
 const Member& SuitComboNineTwo();
+// Three cards opposite.
+const Member& SuitComboThreeThree();
+const Member& SuitComboFourThree();
+const Member& SuitComboFiveThree();
+const Member& SuitComboSixThree();
+const Member& SuitComboSevenThree();
+const Member& SuitComboEightThree();
+// Four and five cards opposite.
+const Member& SuitComboFourFour();
+const Member& SuitComboFiveFour();
+const Member& SuitComboSixFour();
+const Member& SuitComboSevenFour();
+const Member& SuitComboFiveFive();
+const Member& SuitComboSixFive();
 
 }  // namespace suitcombo

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "holding_fixture.h"
 #include "suitcombo/members.h"
 #include "suitcombo/suit_plan.h"
 
@@ -34,17 +35,8 @@ std::vector<int> RanksOf(unsigned cards) {
 
 void Run(const Member& m, unsigned longCards, unsigned shortCards, bool declarerLong, Tally& t) {
   const std::vector<int> L = RanksOf(longCards), S = RanksOf(shortCards);
-  Holding h;
-  for (size_t i = 0; i < 5; ++i) {
-    h.first[i] = i < L.size() ? L[i] : 0;
-    h.second[i] = i < S.size() ? S[i] : 0;
-  }
-  h.declarer = 1;
-  h.dummy = 3;
-  if (L.size() != S.size()) {
-    h.longHand = declarerLong ? 1 : 3;
-    h.shortHand = declarerLong ? 3 : 1;
-  }
+  const Holding h =
+      fixture::HoldingOfRanks(L, S, declarerLong ? fixture::kDeclarerLong : fixture::kDummyLong);
   const Decision d = Decide(m, h);
   ++t.holdings;
   if (!d.rule) {
@@ -111,6 +103,18 @@ const std::map<std::string, std::pair<const char*, const char*>> kNeverFire = {
     {"SuitComboSevenTwo", {"", ""}},
     {"SuitComboEightTwo", {"34", "34"}},
     {"SuitComboNineTwo", {"18 19 26 32 33 34", "18 19 26 32 33 34"}},
+    {"SuitComboThreeThree", {"", "25"}},
+    {"SuitComboFourThree", {"", "56"}},
+    {"SuitComboFiveThree", {"", ""}},
+    {"SuitComboSixThree", {"", ""}},
+    {"SuitComboSevenThree", {"", ""}},
+    {"SuitComboEightThree", {"", ""}},
+    {"SuitComboFourFour", {"", ""}},
+    {"SuitComboFiveFour", {"", ""}},
+    {"SuitComboSixFour", {"", ""}},
+    {"SuitComboSevenFour", {"", ""}},
+    {"SuitComboFiveFive", {"", ""}},
+    {"SuitComboSixFive", {"", ""}},
 };
 
 TEST(EveryHolding, IsDecidedByOneRuleOfItsMember) {

@@ -26,6 +26,22 @@ std::string SeatRole(int seat, const suitcombo::Holding& h) {
 }
 }  // namespace
 
+suitcombo::Holding HoldingOfRanks(const std::vector<int>& first, const std::vector<int>& second,
+                                  WhoIsLong who) {
+  suitcombo::Holding h;
+  for (size_t i = 0; i < 5; ++i) {
+    h.first[i] = i < first.size() ? first[i] : 0;
+    h.second[i] = i < second.size() ? second[i] : 0;
+  }
+  h.declarer = 1;
+  h.dummy = 3;
+  if (first.size() != second.size()) {
+    h.longHand = who == kDeclarerLong ? h.declarer : h.dummy;
+    h.shortHand = who == kDeclarerLong ? h.dummy : h.declarer;
+  }
+  return h;
+}
+
 suitcombo::Holding HoldingOf(const std::string& first, const std::string& second, WhoIsLong who) {
   // The named ranks of both hands first, so that every x stays below them.
   std::vector<bool> used(14, false);
@@ -53,20 +69,8 @@ suitcombo::Holding HoldingOf(const std::string& first, const std::string& second
     std::sort(ranks.rbegin(), ranks.rend());
     return ranks;
   };
-  const std::vector<int> a = fill(first), b = fill(second);
-  suitcombo::Holding h;
-  for (size_t i = 0; i < 5; ++i) {
-    h.first[i] = i < a.size() ? a[i] : 0;
-    h.second[i] = i < b.size() ? b[i] : 0;
-  }
-  h.declarer = 1;
-  h.dummy = 3;
-  if (a.size() != b.size()) {
-    if (a.size() < b.size()) throw std::invalid_argument("the long hand comes first");
-    h.longHand = who == kDeclarerLong ? h.declarer : h.dummy;
-    h.shortHand = who == kDeclarerLong ? h.dummy : h.declarer;
-  }
-  return h;
+  if (first.size() < second.size()) throw std::invalid_argument("the long hand comes first");
+  return HoldingOfRanks(fill(first), fill(second), who);
 }
 
 MemberPlan PlanOf(const suitcombo::Member& member, const std::string& first,

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "suitcombo/rule_engine.h"
 
@@ -17,6 +18,9 @@ enum WhoIsLong { kDeclarerLong, kDummyLong };
 
 suitcombo::Holding HoldingOf(const std::string& first, const std::string& second,
                              WhoIsLong who = kDeclarerLong);
+// The same from the ranks of each hand, highest first.
+suitcombo::Holding HoldingOfRanks(const std::vector<int>& first, const std::vector<int>& second,
+                                  WhoIsLong who);
 
 // A member's plan of a holding: the rule, the cells written ("lead=5
 // notLead=long card=1 take2=short": seats by role, "long" and "short" or, for

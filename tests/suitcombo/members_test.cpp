@@ -323,3 +323,214 @@ TEST(DoubletonOpposite, EightTwoAndNineTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ThreeOpposite, ThreeThree) {
+  const Case cases[] = {
+      {SuitComboThreeThree, "AKJ", "543", kDeclarerLong, 1, "lead=5 notLead=declarer card=1",
+       "Our best bet in Spades  is to let them lead. If we must we want to lead high at the Ace "
+       "King Jack and hope the Queen falls along the way. "},
+      {SuitComboThreeThree, "543", "AKJ", kDeclarerLong, 1, "lead=5 notLead=dummy card=1"},
+      {SuitComboThreeThree, "AT3", "QJ9", kDeclarerLong, 14,
+       "lead=5 notLead=declarer card=1 ride=dummy"},
+      {SuitComboThreeThree, "A53", "QJT", kDeclarerLong, 15, "lead=5 notLead=dummy"},
+      {SuitComboThreeThree, "K82", "Q53", kDeclarerLong, 19, "lead=5 notLead=declarer card=10"},
+      {SuitComboThreeThree, "K42", "Q53", kDeclarerLong, 19, "lead=5 notLead=dummy card=10"},
+      {SuitComboThreeThree, "KQ4", "T92", kDeclarerLong, 17, "lead=5 notLead=declarer card=1"},
+      {SuitComboThreeThree, "KQ4", "T82", kDeclarerLong, 17, "lead=5 notLead=declarer"},
+      {SuitComboThreeThree, "AK4", "Q32", kDeclarerLong, 4, "",
+       "It really does not matter who leads Spades we Make the Ace King and thats about it. "},
+      {SuitComboThreeThree, "AQ4", "K32", kDeclarerLong, 6, "lead=5 notLead=declarer"},
+      {SuitComboThreeThree, "J54", "T32", kDeclarerLong, 25, "lead=5", ""},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(ThreeOpposite, FourThree) {
+  const Case cases[] = {
+      {SuitComboFourThree, "AKQT", "853", kDeclarerLong, 1, "lead=5 notLead=long",
+       "Our best bet in Spades to make four is to let them lead. At least the third round. If we "
+       "need to lead, lead toward the high cards. "},
+      {SuitComboFourThree, "AK74", "853", kDeclarerLong, 7, "",
+       "It really does not matter who leads in Spades.  We can not help but win the first 2 "
+       "rounds and the last one only on an even split. "},
+      {SuitComboFourThree, "AK74", "T53", kDeclarerLong, 6, ""},
+      {SuitComboFourThree, "AK74", "J53", kDummyLong, 5, "lead=5 notLead=short"},
+      {SuitComboFourThree, "AK74", "J53", kDeclarerLong, 6, ""},
+      {SuitComboFourThree, "AT74", "853", kDeclarerLong, 16, "lead=5 notLead=long"},
+      {SuitComboFourThree, "AQ94", "JT3", kDeclarerLong, 8, "lead=5 notLead=long ride=short"},
+      {SuitComboFourThree, "J964", "AQT", kDeclarerLong, 26,
+       "lead=5 notLead=short card=1 ride=long"},
+      // Rules 27 and 28 as they stand: the jack without the ten, no ride;
+      // no jack at all, the long hand's led card rides.
+      {SuitComboFourThree, "J754", "AQ3", kDeclarerLong, 27, "lead=5 notLead=short"},
+      {SuitComboFourThree, "9754", "AQ3", kDeclarerLong, 28, "lead=5 notLead=short ride=long"},
+      {SuitComboFourThree, "QJ94", "AT3", kDeclarerLong, 33, "lead=5 notLead=short ride=long"},
+      {SuitComboFourThree, "T854", "A73", kDeclarerLong, 32, "",
+       "It really does not matter who leads in Spades.  We make the Ace. "},
+      {SuitComboFourThree, "KQJT", "853", kDeclarerLong, 36, ""},
+      {SuitComboFourThree, "J754", "963", kDeclarerLong, 55, "lead=5 notLead=long"},
+      {SuitComboFourThree, "T854", "963", kDeclarerLong, 56, "", ""},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(ThreeOpposite, FiveThree) {
+  const Case cases[] = {
+      {SuitComboFiveThree, "AKQJ4", "953", kDeclarerLong, 1, "lead=5 notLead=long",
+       "Our best bet in Spades to make five is to let them lead. If we need to lead, lead toward "
+       "the Ace. "},
+      {SuitComboFiveThree, "AKQJ8", "653", kDeclarerLong, 2, "",
+       "It really does not matter who leads in Spades.  We can not help but win the first 4 "
+       "rounds. "},
+      {SuitComboFiveThree, "AKQJ9", "653", kDeclarerLong, 1, "lead=5 notLead=long"},
+      {SuitComboFiveThree, "AKT54", "Q63", kDeclarerLong, 3, "lead=5 take=short"},
+      {SuitComboFiveThree, "AK654", "QT3", kDeclarerLong, 3, "lead=5 take=long"},
+      {SuitComboFiveThree, "AJ854", "K63", kDeclarerLong, 6, "lead=5 notLead=short take=short",
+       "Our best bet in Spades is to let them lead. If we need to lead, lead toward the King. "},
+      {SuitComboFiveThree, "KJ854", "A63", kDeclarerLong, 6, "lead=5 notLead=short take=short",
+       "Our best bet in Spades is to let them lead. If we need to lead, lead toward the Ace. "},
+      {SuitComboFiveThree, "AK854", "763", kDeclarerLong, 9, "lead=5",
+       "Our best bet in Spades is to let them lead. It really does not matter who leads, we can "
+       "not help but win the first 2 rounds. "},
+      {SuitComboFiveThree, "JT654", "AQ3", kDeclarerLong, 11,
+       "lead=5 notLead=short card=1 ride=long"},
+      {SuitComboFiveThree, "A8654", "T73", kDeclarerLong, 19, "lead=5 notLead=short"},
+      {SuitComboFiveThree, "87654", "T93", kDeclarerLong, 38, "", ""},
+      {SuitComboFiveThree, "KQJT9", "863", kDeclarerLong, 21, "",
+       "It really does not matter who leads in Spades.  We lose one. "},
+      {SuitComboFiveThree, "KQJT7", "863", kDeclarerLong, 22, "lead=5 notLead=long"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(ThreeOpposite, SixThree) {
+  const Case cases[] = {
+      {SuitComboSixThree, "T87654", "932", kDeclarerLong, 36, "", ""},
+      {SuitComboSixThree, "T87654", "AKQ", kDeclarerLong, 1, "",
+       "It really does not matter who leads in Spades.  We can not help but win the first 3 "
+       "rounds, that is evan a bad split. "},
+      {SuitComboSixThree, "AKQJT2", "543", kDeclarerLong, 1, ""},
+      {SuitComboSixThree, "AT5432", "KQ6", kDeclarerLong, 2, "lead=5 take=short"},
+      {SuitComboSixThree, "AQ5432", "KT6", kDeclarerLong, 2, "lead=5 take=long"},
+      {SuitComboSixThree, "J87654", "AK3", kDeclarerLong, 3, "",
+       "It really does not matter who leads in Spades.  We can not help but win the first 4 "
+       "rounds. "},
+      {SuitComboSixThree, "K87654", "T32", kDeclarerLong, 28,
+       "lead=5 lead2=5 notLead=6 notLead2=6"},
+      {SuitComboSixThree, "Q87654", "T32", kDeclarerLong, 34, "lead=5 notLead=long"},
+      {SuitComboSixThree, "J87654", "932", kDeclarerLong, 35, "lead=5 notLead=long card=1"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// Rule 26 of five-three and six-three (king and queen in different hands,
+// the ten second, no jack) says to lead away from the ten: the hand without
+// the ten is the one not to lead, as in the rules beside it that name the
+// ten's hand as the leader.
+TEST(ThreeOpposite, RuleTwentySixLeadsAwayFromTheTen) {
+  const Case cases[] = {
+      {SuitComboFiveThree, "KT654", "Q73", kDeclarerLong, 26, "lead=5 notLead=short",
+       "Our best bet in Spades is to let them lead. If we can flush the Ace with out using a high "
+       "card we only lose two with the worst split. If we must lead, do it away from the Ten. "},
+      {SuitComboFiveThree, "K7654", "QT3", kDeclarerLong, 26, "lead=5 notLead=long"},
+      {SuitComboFiveThree, "QT654", "K73", kDummyLong, 26, "lead=5 notLead=short"},
+      {SuitComboSixThree, "KT8765", "Q43", kDeclarerLong, 26, "lead=5 notLead=short"},
+      {SuitComboSixThree, "K87654", "QT3", kDeclarerLong, 26, "lead=5 notLead=long"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(ThreeOpposite, SevenThreeAndEightThree) {
+  const Case cases[] = {
+      {SuitComboSevenThree, "AJ87654", "K32", kDeclarerLong, 2, "lead=5 notLead=short take=short",
+       "Our best bet in Spades is to let them lead. If we need to lead, lead toward the King. "},
+      {SuitComboSevenThree, "AK87654", "932", kDeclarerLong, 4, "lead=5"},
+      {SuitComboSevenThree, "A876543", "T92", kDeclarerLong, 11,
+       "lead=5 notLead=long card=1 ride=short"},
+      {SuitComboSevenThree, "QJT8765", "432", kDeclarerLong, 12, "",
+       "It really does not matter who leads in Spades.  We probably lose the first 2, the rest "
+       "are ours. "},
+      {SuitComboSevenThree, "Q987654", "T32", kDeclarerLong, 15, "lead=5 notLead=long card=1"},
+      {SuitComboSevenThree, "JT98765", "432", kDeclarerLong, 16, "", ""},
+      {SuitComboEightThree, "AK987654", "T32", kDeclarerLong, 1, "",
+       "In Spades it does not matter who lead only that we take from the short side. "},
+      {SuitComboEightThree, "A9876543", "KT2", kDeclarerLong, 6, "", ""},
+      {SuitComboEightThree, "K9876543", "JT2", kDeclarerLong, 7, "lead=5 notLead=long card=1"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(FourOpposite, FourFourAndFiveFour) {
+  const Case cases[] = {
+      {SuitComboFourFour, "AKQ2", "T983", kDeclarerLong, 1, "lead=5 notLead=declarer card=1",
+       "Our best bet in Spades  is to let them lead. If we must we want to lead high at the Ace "
+       "King Queen to try to drop the Jack. "},
+      {SuitComboFourFour, "AKQ2", "T543", kDeclarerLong, 2, ""},
+      {SuitComboFourFour, "T983", "AKQ2", kDeclarerLong, 1, "lead=5 notLead=dummy card=1"},
+      {SuitComboFourFour, "Kxxx", "AQxx", kDeclarerLong, 11, "lead=5 notLead=declarer"},
+      {SuitComboFourFour, "Axxx", "KJxx", kDeclarerLong, 14, "lead=5 notLead=declarer"},
+      {SuitComboFourFour, "QJT9", "xxxx", kDeclarerLong, 32, "lead=5"},
+      {SuitComboFourFour, "JT98", "7654", kDeclarerLong, 34, "lead=5 notLead=6"},
+      {SuitComboFiveFour, "AKQxx", "xxxx", kDeclarerLong, 1, "",
+       "It really does not matter who leads in Spades.  We can not help but win the first 3 "
+       "rounds. "},
+      {SuitComboFiveFour, "Kxxxx", "AQJT", kDeclarerLong, 2, "lead=5 notLead=short"},
+      {SuitComboFiveFour, "AJxxx", "Kxxx", kDeclarerLong, 4, "lead=5 notLead=short"},
+      {SuitComboFiveFour, "KJxxx", "Axxx", kDeclarerLong, 5, "lead=5 notLead=short"},
+      {SuitComboFiveFour, "Axxxx", "KJxx", kDeclarerLong, 7, "lead=5 notLead=long"},
+      {SuitComboFiveFour, "Kxxxx", "Txxx", kDeclarerLong, 25, "lead=5 notLead=6"},
+      {SuitComboFiveFour, "Txxxx", "Kxxx", kDeclarerLong, 26, "lead=5 notLead=6"},
+      {SuitComboFiveFour, "T8765", "9432", kDeclarerLong, 34, "", ""},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(FourOpposite, SixFourAndSevenFour) {
+  const Case cases[] = {
+      {SuitComboSixFour, "AJxxxx", "Kxxx", kDeclarerLong, 2, "lead=5 notLead=short take=short"},
+      {SuitComboSixFour, "Axxxxx", "KJxx", kDeclarerLong, 5, "lead=5 notLead=long take=long"},
+      {SuitComboSixFour, "AKQJxx", "xxxx", kDeclarerLong, 6, "lead=5"},
+      {SuitComboSixFour, "AKQxxx", "Jxxx", kDeclarerLong, 1, "lead=5 notLead=long"},
+      {SuitComboSixFour, "KQJxxx", "xxxx", kDeclarerLong, 14, "",
+       "It really does not matter who leads in Spades.  We lose one. "},
+      {SuitComboSixFour, "Qxxxxx", "Txxx", kDeclarerLong, 21, "lead=5 notLead=long card=1"},
+      {SuitComboSixFour, "JT9876", "5432", kDeclarerLong, 22, "", ""},
+      {SuitComboSevenFour, "AKQJxxx", "xxxx", kDeclarerLong, 5, "lead=5",
+       "Our best bet in Spades is to let them lead. If we need to lead play for the drop by "
+       "leading at the Ace. "},
+      {SuitComboSevenFour, "KQJxxxx", "xxxx", kDeclarerLong, 6, "lead=5 notLead=long card=1"},
+      {SuitComboSevenFour, "KJT9876", "5432", kDeclarerLong, 6, "lead=5 notLead=long card=1"},
+      {SuitComboSevenFour, "QJT9876", "5432", kDeclarerLong, 7, "", ""},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(FiveOpposite, FiveFiveAndSixFive) {
+  const Case cases[] = {
+      {SuitComboFiveFive, "AKxxx", "xxxxx", kDeclarerLong, 1, "notLead=declarer",
+       "We would like to lead the first one in Spades twords the highcards we make the Ace King "
+       "and all the rest with all but a 3-0 split. "},
+      {SuitComboFiveFive, "KQJTx", "Axxxx", kDeclarerLong, 2, ""},
+      {SuitComboFiveFive, "AJxxx", "Kxxxx", kDeclarerLong, 3, "take=dummy"},
+      {SuitComboFiveFive, "Axxxx", "KJxxx", kDeclarerLong, 3, "take=declarer"},
+      {SuitComboFiveFive, "Axxxx", "Kxxxx", kDeclarerLong, 2, "",
+       "It really does not matter who leads Spades we make the Ace King and all the rest with all "
+       "but a 3-0 split. "},
+      {SuitComboFiveFive, "AQJxx", "xxxxx", kDeclarerLong, 4, "lead=dummy take=declarer",
+       "In Spades  we want to lead high at the Ace Queen and use the Ace to play for the drop. "},
+      {SuitComboFiveFive, "K9432", "Q8765", kDeclarerLong, 13, "lead=5 notLead=declarer card=10"},
+      {SuitComboFiveFive, "K7432", "Q9865", kDeclarerLong, 13, "lead=5 notLead=dummy card=10"},
+      {SuitComboFiveFive, "JT987", "65432", kDeclarerLong, 21, "", ""},
+      {SuitComboSixFive, "AKQxxx", "xxxxx", kDeclarerLong, 26, "", ""},
+      {SuitComboSixFive, "A98765", "JT432", kDeclarerLong, 25,
+       "lead=5 notLead=long card=1 take=short"},
+      {SuitComboSixFive, "KQJxxx", "xxxxx", kDeclarerLong, 27, "lead=5 notLead=long card=1"},
+      {SuitComboSixFive, "KJT987", "65432", kDeclarerLong, 27, "lead=5 notLead=long card=1"},
+      {SuitComboSixFive, "QJxxxx", "Txxxx", kDeclarerLong, 28, "", ""},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+}  // namespace
