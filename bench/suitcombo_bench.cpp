@@ -89,17 +89,10 @@ void BM_MemberDecision(benchmark::State& state) {
                               ranks.begin() + e.longCount + e.shortCount);
       std::sort(first.rbegin(), first.rend());
       std::sort(second.rbegin(), second.rend());
-      suitcombo::Holding h;
-      for (size_t i = 0; i < 5; ++i) {
-        h.first[i] = i < first.size() ? first[i] : 0;
-        h.second[i] = i < second.size() ? second[i] : 0;
-      }
-      h.declarer = 1;
-      h.dummy = 3;
-      if (e.longCount != e.shortCount) {
-        h.longHand = k % 2 ? 1 : 3;
-        h.shortHand = k % 2 ? 3 : 1;
-      }
+      const bool unequal = e.longCount != e.shortCount;
+      const int declarerHand = k % 2 ? 1 : 3;
+      const suitcombo::Holding h = suitcombo::HoldingOf(
+          first, second, unequal ? declarerHand : 0, unequal ? 4 - declarerHand : 0, 1, 3);
       samples.push_back({e.member, h});
     }
   }

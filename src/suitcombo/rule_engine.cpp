@@ -7,6 +7,20 @@
 
 namespace suitcombo {
 
+Holding HoldingOf(const std::vector<int>& first, const std::vector<int>& second, int longHand,
+                  int shortHand, int declarer, int dummy) {
+  Holding h;
+  for (size_t i = 0; i < 5; ++i) {
+    h.first[i] = i < first.size() ? first[i] : 0;
+    h.second[i] = i < second.size() ? second[i] : 0;
+  }
+  h.longHand = longHand;
+  h.shortHand = shortHand;
+  h.declarer = declarer;
+  h.dummy = dummy;
+  return h;
+}
+
 View ViewOf(const Holding& h, Hands hands) {
   View v;
   v.longHand = h.longHand;

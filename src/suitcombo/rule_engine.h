@@ -48,6 +48,11 @@ struct Holding {
   int dummy = 0;
 };
 
+// A holding from the ranks of each hand, highest first; only the top five
+// of each are kept, as the members read them.
+Holding HoldingOf(const std::vector<int>& first, const std::vector<int>& second, int longHand,
+                  int shortHand, int declarer, int dummy);
+
 // How a member names the two hands.
 enum class Hands {
   LongShort,  // L = hand 1, S = hand 2, as the holding table holds them

@@ -28,18 +28,12 @@ std::string SeatRole(int seat, const suitcombo::Holding& h) {
 
 suitcombo::Holding HoldingOfRanks(const std::vector<int>& first, const std::vector<int>& second,
                                   WhoIsLong who) {
-  suitcombo::Holding h;
-  for (size_t i = 0; i < 5; ++i) {
-    h.first[i] = i < first.size() ? first[i] : 0;
-    h.second[i] = i < second.size() ? second[i] : 0;
-  }
-  h.declarer = 1;
-  h.dummy = 3;
-  if (first.size() != second.size()) {
-    h.longHand = who == kDeclarerLong ? h.declarer : h.dummy;
-    h.shortHand = who == kDeclarerLong ? h.dummy : h.declarer;
-  }
-  return h;
+  const int declarer = 1, dummy = 3;
+  if (first.size() == second.size())
+    return suitcombo::HoldingOf(first, second, 0, 0, declarer, dummy);
+  const bool declarerLong = who == kDeclarerLong;
+  return suitcombo::HoldingOf(first, second, declarerLong ? declarer : dummy,
+                              declarerLong ? dummy : declarer, declarer, dummy);
 }
 
 suitcombo::Holding HoldingOf(const std::string& first, const std::string& second, WhoIsLong who) {
