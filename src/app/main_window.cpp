@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "app/settings.h"
 #include "app/standin_services.h"
 #include "bidding/bidding.h"
@@ -52,15 +53,8 @@ void MDIDRAQModel::BindHandlers() {
   MenuSetBackgroundColor.Click = [this](Game& g) { MenuSetBackgroundColor_Click(g); };
   MenuSmallMonitor.Click = [this](Game& g) { MenuSmallMonitor_Click(g); };
   MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
-  MenuDeal.Click = [](Game& g) { NewGame(g); };
-  MenuSaveCBF.Click = [](Game& g) {
-    std::string name;
-    SaveCbf(g, name);
-  };
-  MenuLoadCBF.Click = [](Game& g) {
-    std::string name;
-    LoadCbf(g, name);
-  };
+  BindGameCommands(*this);
+  BindOptionMenus(*this);
 }
 
 void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "app/dialog.h"
 #include "core/game.h"
 #include "gui/card_painter.h"
 #include "gui/model_view.h"
@@ -125,3 +126,8 @@ double QtPlatform::SecondsSinceMidnight() {
 std::string QtPlatform::AppFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 bool QtPlatform::CardPicturesAvailable() { return painter_.Loaded(); }
+
+void QtPlatform::RunModal(Game& g, DialogModel& dialog) {
+  dialog.Form_Activate(g);
+  dialog.CloseBox(g);
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 struct Game;
+struct DialogModel;
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
@@ -40,6 +41,13 @@ class Platform {
   // The colour chooser, opened on the colour in rgb: true and the chosen RGB
   // number (red in the low byte) in rgb when the user picks one.
   virtual bool ChooseColor(long& rgb) = 0;
+  // Shows a dialog modally: returns once the dialog has closed (its model is
+  // no longer loaded). The dialog's Load has run; the platform raises its
+  // Activate and, for the close box, its CloseBox.
+  virtual void RunModal(Game& g, DialogModel& dialog) = 0;
+  // The size of the screen in twips.
+  virtual int ScreenWidth() { return 1280 * 15; }
+  virtual int ScreenHeight() { return 1024 * 15; }
   // Opens a local page with the desktop shell's default action.
   virtual bool OpenDocument(const std::string& path) = 0;
 

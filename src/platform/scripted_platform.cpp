@@ -1,5 +1,6 @@
 #include "platform/scripted_platform.h"
 
+#include "app/dialog.h"
 #include "core/game.h"
 
 ScriptedPlatform::ScriptedPlatform(std::string appFolder) : appFolder_(std::move(appFolder)) {}
@@ -65,4 +66,13 @@ bool ScriptedPlatform::ChooseColor(long& rgb) {
 bool ScriptedPlatform::OpenDocument(const std::string& path) {
   opened.push_back(path);
   return true;
+}
+
+void ScriptedPlatform::RunModal(Game& g, DialogModel& dialog) {
+  dialogs.push_back(dialog.Caption);
+  dialog.Form_Activate(g);
+  if (onModal) onModal(g, dialog);
+  if (dialog.Loaded && !dialog.HasCloseBox())
+    throw ScriptError("the script left the dialog '" + dialog.Caption + "' open");
+  dialog.CloseBox(g);
 }

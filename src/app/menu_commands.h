@@ -1,0 +1,9 @@
+// The Click handlers of the menu items, bound to the items of the menu model.
+#pragma once
+
+#include "app/main_window.h"
+
+// File, Layout toggles and one-shot windows, score items, Tutorial.
+void BindGameCommands(MDIDRAQModel& m);
+// Layout dialogs and Choose Position, Deal, Bid and Play Options.
+void BindOptionMenus(MDIDRAQModel& m);
