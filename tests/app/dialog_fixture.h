@@ -1,0 +1,47 @@
+// Helpers for the tests of the main window's dialogs and menus: the lines
+// of the settings file written from a game, and clicks as the user makes
+// them on the dialogs' controls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "core/game.h"
+#include "support/support.h"
+
+// The lines of the settings file as SaveSettings would write it now.
+inline std::vector<std::string> SettingsLines(Game& g) {
+  const std::string text = SettingsText(g);
+  std::vector<std::string> lines;
+  std::size_t begin = 0, end;
+  while ((end = text.find("\r\n", begin)) != std::string::npos) {
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  return lines;
+}
+
+// Line n (1-based) of the settings file.
+inline std::string SettingsLine(Game& g, int n) { return SettingsLines(g).at(n - 1); }
+
+// A click on a check box: its state flips, then its handler runs.
+template <typename Handler>
+void ClickBox(Control& box, Handler handler) {
+  box.Value = box.Value ? 0 : 1;
+  handler();
+}
+
+// Acts on the one dialog of type D the next ShowModal opens; fails the test
+// when another dialog opens.
+template <typename D>
+std::function<void(Game&, DialogModel&)> OnDialog(std::function<void(Game&, D&)> act) {
+  return [act](Game& g, DialogModel& d) {
+    D* dialog = dynamic_cast<D*>(&d);
+    ASSERT_NE(dialog, nullptr) << "the dialog opened is " << d.Caption;
+    act(g, *dialog);
+  };
+}
