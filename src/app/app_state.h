@@ -10,7 +10,7 @@
 #include "app/options.h"
 #include "app/pick_cards_dialog.h"
 #include "app/main_window.h"
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct AppState {
   MDIDRAQModel MDIDRAQ;

@@ -4,7 +4,8 @@
 
 #include "core/game.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
+#include "services/app.h"
 
 namespace {
 
@@ -140,10 +141,10 @@ void FormArrangeHandsModel::Form_Unload(Game& g) {
   if (g.Auction.AuctionRunning || g.Play.PlayRunning) ArrangeHands(g);
   for (int seat : {seat::West, seat::South, seat::North, seat::East})
     PipsLeft(g.Options, seat) = Pips(seat)[1].Value != 0;
-  StackPips(g);
+  SetPipOrder(g);
 }
 
-void StackPips(Game& g) {
+void SetPipOrder(Game& g) {
   const OptionsRecord& o = g.Options;
   if (o.PipsLeftSouth) Stack(g, 13, 1); else Stack(g, 1, 13);
   if (o.PipsLeftNorth) Stack(g, 27, 39); else Stack(g, 39, 27);

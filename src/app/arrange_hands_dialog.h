@@ -15,7 +15,7 @@
 #include "app/dialog.h"
 #include <vector>
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct FormArrangeHandsModel : DialogModel {
   Arr<Control, 1, 12> Checksuit{};  // Value 1 checked; box 10 does not exist
@@ -51,6 +51,6 @@ struct FormArrangeHandsModel : DialogModel {
   bool shown_ = false;
 };
 
-// Stacks each hand's thirteen card images on the table so that the index
-// corners show on the side the options choose for the seat.
-void StackPips(Game& g);
+// SetPipOrder (services/app.h), which stacks each hand's thirteen card images
+// on the table so that their index corners show on the chosen side, is this
+// dialog's.

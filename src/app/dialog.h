@@ -3,12 +3,14 @@
 // ShowModal, which returns once the dialog has closed.
 #pragma once
 
+#include <string>
+
 #include "core/controls.h"
+#include "platform/platform.h"
 
 struct Game;
 
-struct DialogModel : WindowFrame {
-  virtual ~DialogModel() = default;
+struct DialogModel : WindowFrame, ModalDialog {
 
   // The window's events. Load runs as the dialog opens, before it is shown;
   // Activate each time it becomes the active window; Unload as it closes.
@@ -17,10 +19,12 @@ struct DialogModel : WindowFrame {
   virtual void Form_Unload(Game& g) {}
   // False for a dialog whose window has no close box: only its own buttons
   // close it.
-  virtual bool HasCloseBox() const { return true; }
+  bool HasCloseBox() const override { return true; }
 
-  // The window's close box.
-  void CloseBox(Game& g) {
+  const std::string& Title() const override { return Caption; }
+  bool IsOpen() const override { return Loaded; }
+  void Activate(Game& g) override { Form_Activate(g); }
+  void CloseBox(Game& g) override {
     if (HasCloseBox()) Unload(g);
   }
   // Closes the dialog: runs its Unload once.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "services/app.h"
 
 namespace fs = std::filesystem;
 
@@ -84,14 +85,14 @@ void FormChooseHandModel::List1_DblClick(Game& g, int index) {
   if (WhichIndex >= 0) Unload(g);
 }
 
-std::string ChooseFile(Game& g, const std::string& extension) {
+std::string ShowSelectFile(Game& g, const std::string& extension) {
   FormSelectFileModel& d = g.FormSelectFile;
   d.WhatExtention = extension;
   ShowModal(g, d);
   return d.Chosen ? d.WhatFile : "";
 }
 
-int ChooseDeal(Game& g, const std::vector<std::string>& names) {
+int ShowChooseHand(Game& g, const std::vector<std::string>& names) {
   FormChooseHandModel& d = g.FormChooseHand;
   d.List1.List = names;
   ShowModal(g, d);

@@ -51,9 +51,4 @@ struct FormChooseHandModel : DialogModel {
 // The deal files of the application folder with that extension (any letter
 // case), in name order.
 std::vector<std::string> FilesWithExtension(const Game& g, const std::string& extension);
-// Shows the file chooser: the chosen file's name, or empty when the user
-// closed it without choosing.
-std::string ChooseFile(Game& g, const std::string& extension);
-// Shows the deal chooser over the deal names of a file: the place (0 the
-// first) of the chosen deal, or -1 when the user chose none.
-int ChooseDeal(Game& g, const std::vector<std::string>& names);
+// ShowSelectFile and ShowChooseHand (services/app.h) open these two.

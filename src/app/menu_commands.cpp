@@ -6,12 +6,13 @@
 
 #include "app/file_dialogs.h"
 #include "app/settings.h"
-#include "app/standin_services.h"
+#include "services/app.h"
 #include "core/cbf.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
+#include "hand/replay.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 

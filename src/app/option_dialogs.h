@@ -12,7 +12,7 @@
 #pragma once
 
 #include "app/dialog.h"
-#include "core/arr.h"
+#include "rules/arr.h"
 
 // "Who Should be Seen": a column of two option buttons for each seat and one
 // for all three other seats; index 1 is Visible, index 0 Invisible.

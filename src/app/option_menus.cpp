@@ -9,7 +9,7 @@
 #include "app/option_dialogs.h"
 #include "core/game.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "app/dialog.h"
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct FormPickCardsModel : DialogModel {
   struct CardImage : Control {

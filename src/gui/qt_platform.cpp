@@ -127,7 +127,7 @@ std::string QtPlatform::AppFolder() { return QCoreApplication::applicationDirPat
 
 bool QtPlatform::CardPicturesAvailable() { return painter_.Loaded(); }
 
-void QtPlatform::RunModal(Game& g, DialogModel& dialog) {
-  dialog.Form_Activate(g);
+void QtPlatform::RunModal(Game& g, ModalDialog& dialog) {
+  dialog.Activate(g);
   dialog.CloseBox(g);
 }

@@ -35,7 +35,7 @@ class QtPlatform : public Platform {
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   bool ChooseColor(long& rgb) override;
-  void RunModal(Game& g, DialogModel& dialog) override;
+  void RunModal(Game& g, ModalDialog& dialog) override;
   bool OpenDocument(const std::string& path) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;

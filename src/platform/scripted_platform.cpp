@@ -1,8 +1,5 @@
 #include "platform/scripted_platform.h"
 
-#include "app/dialog.h"
-#include "core/game.h"
-
 ScriptedPlatform::ScriptedPlatform(std::string appFolder) : appFolder_(std::move(appFolder)) {}
 
 std::vector<std::string> ScriptedPlatform::messages() const {
@@ -68,11 +65,11 @@ bool ScriptedPlatform::OpenDocument(const std::string& path) {
   return true;
 }
 
-void ScriptedPlatform::RunModal(Game& g, DialogModel& dialog) {
-  dialogs.push_back(dialog.Caption);
-  dialog.Form_Activate(g);
+void ScriptedPlatform::RunModal(Game& g, ModalDialog& dialog) {
+  dialogs.push_back(dialog.Title());
+  dialog.Activate(g);
   if (onModal) onModal(g, dialog);
-  if (dialog.Loaded && !dialog.HasCloseBox())
-    throw ScriptError("the script left the dialog '" + dialog.Caption + "' open");
+  if (dialog.IsOpen() && !dialog.HasCloseBox())
+    throw ScriptError("the script left the dialog '" + dialog.Title() + "' open");
   dialog.CloseBox(g);
 }

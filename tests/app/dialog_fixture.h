@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog.h"
 #include "app/settings.h"
 #include "core/game.h"
 #include "support/support.h"
@@ -38,10 +39,10 @@ void ClickBox(Control& box, Handler handler) {
 // Acts on the one dialog of type D the next ShowModal opens; fails the test
 // when another dialog opens.
 template <typename D>
-std::function<void(Game&, DialogModel&)> OnDialog(std::function<void(Game&, D&)> act) {
-  return [act](Game& g, DialogModel& d) {
+std::function<void(Game&, ModalDialog&)> OnDialog(std::function<void(Game&, D&)> act) {
+  return [act](Game& g, ModalDialog& d) {
     D* dialog = dynamic_cast<D*>(&d);
-    ASSERT_NE(dialog, nullptr) << "the dialog opened is " << d.Caption;
+    ASSERT_NE(dialog, nullptr) << "the dialog opened is " << d.Title();
     act(g, *dialog);
   };
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/arrange_hands_dialog.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "dialog_fixture.h"
 
 namespace {

@@ -4,10 +4,13 @@
 // the table alone, or the deal it accepts is one that can have been played.
 #include <gtest/gtest.h>
 
+#include "support/choosers.h"
+
 #include <random>
 
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
+#include "hand/replay.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;
@@ -168,6 +171,7 @@ TEST(CbfMutations, NoCrashNoHangNoRecordChanged) {
           WriteFile(t.folder.path() / "damaged.cbf", text);
           std::string name = "damaged.cbf";
           const size_t shown = t.platform.messages().size();
+          ChooseFirstLines(t.platform);  // the first deal of the file
           LoadCbf(g, name);
           ASSERT_EQ(t.platform.messages().size(), shown + 1);
           EXPECT_NE(t.platform.messages().back().find("damaged.cbf"), std::string::npos);
