@@ -36,6 +36,8 @@ class QtPlatform : public Platform {
                        const std::string& defaultText) override;
   bool ChooseColor(long& rgb) override;
   void RunModal(Game& g, ModalDialog& dialog) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
   bool OpenDocument(const std::string& path) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;
