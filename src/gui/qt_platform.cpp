@@ -138,6 +138,9 @@ void QtPlatform::RunModal(Game& g, ModalDialog& dialog) {
     return;
   }
   AddView(view.get());
+  // Shown, the dialog is the active window, whenever the window system
+  // tells of it.
+  dialog.Activate(g);
   SyncViews();
   view->show();
   view->raise();

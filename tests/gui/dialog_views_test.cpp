@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "app/option_dialogs.h"
@@ -173,7 +173,13 @@ TEST_F(Dialogs, PickCardsPlacesCardsByClickAndFillsOutTheRest) {
                                      Px(g.FormPickCards.ImageCard[52].Height)))
         ace = label;
     ASSERT_NE(ace, nullptr);
-    QTest::mouseClick(ace, Qt::LeftButton);
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, ace->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, ace->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ace, &press);
+    QApplication::sendEvent(ace, &release);
     EXPECT_EQ(g.Table.CardOwner[52], 1);
     EXPECT_EQ(ace->y(), Px(g.FormPickCards.ImageCard[52].Top));
     Named<QPushButton>(d, "Fillout")->click();
