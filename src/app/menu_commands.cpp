@@ -9,6 +9,7 @@
 #include "services/app.h"
 #include "core/cbf.h"
 #include "core/game.h"
+#include "hand/deal.h"
 #include "hand/hand_cycle.h"
 #include "hand/replay.h"
 #include "core/table_hands.h"
@@ -16,32 +17,11 @@
 
 namespace {
 
-// A plain toggle: the mark flips and the field follows it.
-void Toggle(MenuItem& item, bool& field) {
-  item.Checked = !item.Checked;
-  field = item.Checked;
-}
-
-// True when the owner table holds a whole deal, thirteen cards a seat.
-bool HasWholeDeal(const Game& g) {
-  int count[5] = {0, 0, 0, 0, 0};
-  for (int card = 1; card <= 52; ++card) {
-    const int owner = g.Table.CardOwner[card];
-    if (owner < 1 || owner > 4) return false;
-    ++count[owner];
-  }
-  return count[1] == 13 && count[2] == 13 && count[3] == 13 && count[4] == 13;
-}
-
-std::string RubbersCaption(const Game& g) {
-  return "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
-}
-
 // ---- Game items
 
 void RestartHand(Game& g) {
   // Before any deal there is no layout to deal again.
-  if (!HasWholeDeal(g)) return;
+  if (!IsCompleteLayout(g)) return;
   g.RestartHandRequested = true;
   g.HandAborted = true;
   g.Table.WaitingForUser = false;
@@ -178,7 +158,7 @@ void ClearScorePad(Game& g) {
 
 void ClearRubberScores(Game& g) {
   g.RubbersWon[1] = g.RubbersWon[2] = 0;
-  g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersCaption(g);
+  g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
 }
 
 void ClearAllScores(Game& g) {

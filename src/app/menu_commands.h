@@ -7,3 +7,9 @@
 void BindGameCommands(MDIDRAQModel& m);
 // Layout dialogs and Choose Position, Deal, Bid and Play Options.
 void BindOptionMenus(MDIDRAQModel& m);
+
+// A plain toggle of an option item: the mark flips and the field follows it.
+inline void Toggle(MenuItem& item, bool& field) {
+  item.Checked = !item.Checked;
+  field = item.Checked;
+}

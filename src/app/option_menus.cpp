@@ -13,11 +13,6 @@
 
 namespace {
 
-void Toggle(MenuItem& item, bool& field) {
-  item.Checked = !item.Checked;
-  field = item.Checked;
-}
-
 // ---- Layout
 
 void SetHandArrangement(Game& g) { ShowModal(g, g.FormArrangeHands); }
@@ -68,8 +63,7 @@ void ChoosePosition(Game& g) {
   // The majors setting belongs to a partnership, whichever side the user is on.
   if (g.OurSide != oldSide) std::swap(g.FourCardMajors[1], g.FourCardMajors[2]);
   g.FormScore.Caption = northSouth ? "US      THEM" : "THEM      US";
-  g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
-      "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
+  g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
 
   const bool we = Vulnerable(g.ScorePad, g.OurSide);
   const bool they = Vulnerable(g.ScorePad, g.TheirSide);

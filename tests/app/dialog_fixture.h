@@ -12,19 +12,11 @@
 #include "app/dialog.h"
 #include "app/settings.h"
 #include "core/game.h"
+#include "settings_fixture.h"
 #include "support/support.h"
 
 // The lines of the settings file as SaveSettings would write it now.
-inline std::vector<std::string> SettingsLines(Game& g) {
-  const std::string text = SettingsText(g);
-  std::vector<std::string> lines;
-  std::size_t begin = 0, end;
-  while ((end = text.find("\r\n", begin)) != std::string::npos) {
-    lines.push_back(text.substr(begin, end - begin));
-    begin = end + 2;
-  }
-  return lines;
-}
+inline std::vector<std::string> SettingsLines(Game& g) { return LinesOf(SettingsText(g)); }
 
 // Line n (1-based) of the settings file.
 inline std::string SettingsLine(Game& g, int n) { return SettingsLines(g).at(n - 1); }
