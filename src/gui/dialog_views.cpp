@@ -588,8 +588,13 @@ std::unique_ptr<DialogView> MakeDialogView(Game& g, ModalDialog& dialog, CardPai
     view = std::make_unique<AggressivenessView>(g, *d, parent);
   else if (auto* d = dynamic_cast<FormSelectFileModel*>(&dialog))
     view = std::make_unique<SelectFileView>(g, *d, parent);
-  else if (auto* d = dynamic_cast<FormChooseHandModel*>(&dialog))
+  else if (auto* d = dynamic_cast<FormChooseHandModel*>(&dialog)) {
+    // The deal chooser stands at its own place in the main window.
     view = std::make_unique<ChooseHandView>(g, *d, parent);
+    view->Place();
+    if (parent) view->move(parent->geometry().topLeft() + QPoint(Px(d->Left), Px(d->Top)));
+    return view;
+  }
   else if (auto* d = dynamic_cast<FormPickCardsModel*>(&dialog)) {
     auto pick = std::make_unique<PickCardsView>(g, *d, painter, parent);
     pick->PlaceWindow();
