@@ -214,10 +214,17 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     g.Table.HandBeingScored = true;
   }
   if (g.HandAborted || g.Quitting) return;
-  SetContinueMode(g, 0);
-  if (g.WalkThroughRunning) return;
+  // The walk-through has shown its score-pad step and handed the wait back:
+  // the result stays up until Continue, Fwd, Back or End.
+  if (!g.WalkThroughRunning) SetContinueMode(g, 0);
   WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
   g.Auction.AuctionRunning = false;
+  if (g.WalkThroughRunning) {
+    // The walk-through's own hand: scored, without the end of a rubber.
+    SetContinueMode(g, 0);
+    g.Table.HandBeingScored = false;
+    return;
+  }
 
   const std::string vulnerable = VulnerabilityText(pad, g.OurSide);
   if (!vulnerable.empty()) g.FormTheHands.LabelVulnerable.Caption = vulnerable;

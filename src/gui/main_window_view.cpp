@@ -12,6 +12,7 @@
 #include "gui/side_window_views.h"
 #include "gui/score_pad_view.h"
 #include "gui/table_window_view.h"
+#include "gui/walk_through_view.h"
 
 MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& painter)
     : ModelView(g), platform_(platform), mdi_(new QMdiArea(this)) {
@@ -39,6 +40,12 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   padFrame->installEventFilter(this);
   frames_.push_back({padFrame, &g.FormScore, {}});
 
+  // The walk-through's navigation window: a fixed frame with its caption
+  // and no buttons, sized as a whole.
+  showOff_ = new ShowOffView(g, painter);
+  AddChildWindow(showOff_, g.FormShowOff,
+                 Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint, false);
+
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -53,11 +60,13 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   platform_.AddView(this);
   platform_.AddView(table_);
   platform_.AddView(scorePad_);
+  platform_.AddView(showOff_);
   for (ModelView* view : SideViewList(*side_)) platform_.AddView(view);
 }
 
 MainWindowView::~MainWindowView() {
   for (ModelView* view : SideViewList(*side_)) platform_.RemoveView(view);
+  platform_.RemoveView(showOff_);
   platform_.RemoveView(scorePad_);
   platform_.RemoveView(table_);
   platform_.RemoveView(this);

@@ -89,6 +89,7 @@ TEST(StartUp, TheWalkThroughOfferComesAgainAfterNoButNeverAfterCancel) {
     t.g.MDIDRAQ.MenuExit_Click(t.g);
 
     ScriptedPlatform next(t.folder.str());
+    next.answers = {MsgAnswer::No};  // no walk-through this time either
     Game g(next);
     g.MDIDRAQ.Load(g);
     EXPECT_EQ(next.messages().size(), answer == MsgAnswer::No ? 1u : 0u);
