@@ -216,12 +216,13 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (g.HandAborted || g.Quitting) return;
   // The walk-through has shown its score-pad step and handed the wait back:
   // the result stays up until Continue, Fwd, Back or End.
-  if (!g.WalkThroughRunning) SetContinueMode(g, 0);
+  const bool handedToWalkThrough = g.WalkThroughRunning;
+  if (!handedToWalkThrough) SetContinueMode(g, 0);
   WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
+  if (handedToWalkThrough) SetContinueMode(g, 0);
   g.Auction.AuctionRunning = false;
   if (g.WalkThroughRunning) {
     // The walk-through's own hand: scored, without the end of a rubber.
-    SetContinueMode(g, 0);
     g.Table.HandBeingScored = false;
     return;
   }
