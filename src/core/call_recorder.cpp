@@ -3,6 +3,7 @@
 #include "rules/bid_codes.h"
 #include "services/bidding.h"
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/replay.h"
@@ -10,8 +11,6 @@
 #include "core/wait.h"
 
 namespace {
-bool SameSide(int a, int b) { return a != 0 && b != 0 && SideOf(a) == SideOf(b); }
-
 // An illegal call ends the auction as if passed out, before anything else of
 // it is recorded, and is reported as the internal error it is.
 bool RejectIllegal(Game& g, int seat) {
@@ -25,19 +24,19 @@ bool RejectIllegal(Game& g, int seat) {
 }
 
 bool AuctionIsOver(const AuctionRecord& a) {
-  return a.Round > 7 || a.ConsecutivePasses >= 4 || (a.ConsecutivePasses == 3 && a.Round > 1);
+  return a.Round > 7 || AuctionHasEnded(a.Contract, a.ConsecutivePasses);
 }
 }  // namespace
 
+AuctionSoFar AuctionSoFarOf(const AuctionRecord& a) {
+  return {a.Contract, a.LastBidder, a.DoubledState};
+}
+
 bool IsLegalCall(const Game& g, int seat, int code) {
-  const AuctionRecord& a = g.Auction;
   if (code <= call::Pass) return true;
-  const bool ourContract = SameSide(a.LastBidder, seat);
-  if (code == call::Double)
-    return a.Contract != 0 && ((a.DoubledState == 0 && !ourContract) ||
-                               (a.DoubledState == 1 && ourContract));
-  if (code == call::Redouble) return a.Contract != 0 && a.DoubledState == 1 && ourContract;
-  return IsValidBidCode(code) && BidRanksAbove(code, a.Contract);
+  const AuctionSoFar a = AuctionSoFarOf(g.Auction);
+  return CallIsLegal(a, seat, code) ||
+         (code == call::Double && CallIsLegal(a, seat, call::Redouble));
 }
 
 void NoteCallMarks(Game& g, int seat, int code) {

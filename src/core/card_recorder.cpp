@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/replay.h"
@@ -123,16 +124,8 @@ void PlayCard(Game& g, int& seat, int& card) {
   if (g.FormTheHands.Visible && g.Table.HumanSeat != 0) g.FormTheHands.HasFocus = true;
 
   const int r = RankOf(card), s = SuitOf(card);
-  if (s == p.Trump) {
-    p.TrickRuffed = true;
-    if (SuitOf(p.WinningCard) == p.Trump) {
-      if (r > RankOf(p.WinningCard)) p.WinningCard = card;
-    } else {
-      p.WinningCard = card;
-    }
-  } else if (!p.TrickRuffed) {
-    if (s == SuitOf(p.WinningCard) && r > RankOf(p.WinningCard)) p.WinningCard = card;
-  }
+  if (s == p.Trump) p.TrickRuffed = true;
+  if (CardBeats(card, p.WinningCard, p.Trump)) p.WinningCard = card;
   if (who == g.TrickLeader) {
     p.WinningCard = card;
     g.SuitLed = s;

@@ -5,6 +5,7 @@
 #include "services/bidding.h"
 #include "hand/deal.h"
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/replay.h"
@@ -188,7 +189,7 @@ void CallOfSeatToAct(Game& g) {
 
 bool AuctionGoesOn(const Game& g) {
   const AuctionRecord& a = g.Auction;
-  return a.ConsecutivePasses < 3 || (a.ConsecutivePasses == 3 && a.Round == 1);
+  return !AuctionHasEnded(a.Contract, a.ConsecutivePasses);
 }
 
 void RunAuction(Game& g) {

@@ -4,6 +4,7 @@
 
 #include "services/cardplay.h"
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "core/wait.h"
 #include "core/replay.h"
@@ -51,17 +52,7 @@ void FindDeclarer(Game& g) {
   PlayRecord& p = g.Play;
   const AuctionRecord& a = g.Auction;
   p.Trump = StrainOfCall(a.Contract);
-  p.Declarer = 0;
-  const int lastRound = std::min(a.Round, 7);
-  for (int round = 1; round <= lastRound && p.Declarer == 0; ++round) {
-    int s = g.Table.Dealer;
-    for (int i = 0; i < 4 && p.Declarer == 0; ++i, s = NextSeat(s)) {
-      const int c = a.Calls[round][s];
-      if (c >= 0 && StrainOfCall(c) == p.Trump &&
-          (s == a.LastBidder || s == PartnerOf(a.LastBidder)))
-        p.Declarer = s;
-    }
-  }
+  p.Declarer = DeclarerOf(a.Calls, g.Table.Dealer);
   if (p.Declarer == 0 || p.Trump < 1 || p.Trump > 5) {
     AbortHand(g, "FindDeclarer no declarer");
     return;
