@@ -9,3 +9,5 @@ struct Game;
 void UpdateThinks(Game& g, int seat);
 // Adapts the declarer plan to a card of the user's own choosing.
 void ReviseTakeAfterUserCard(Game& g, int seat, int card);
+// The declarer engine's state back to its start for a new hand.
+void ResetDeclarerEngine(Game& g);
