@@ -2,7 +2,7 @@
 
 #include "services/bidding.h"
 #include "core/game.h"
-#include "planner/planner.h"
+#include "services/planner.h"
 
 void ResetBidKnowledge(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
