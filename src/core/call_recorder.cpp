@@ -23,6 +23,26 @@ bool RejectIllegal(Game& g, int seat) {
   return true;
 }
 
+void CompetitiveHooks(Game& g, int seat) {
+  const AuctionRecord& a = g.Auction;
+  const int rho = SeatFrom(seat, -1);
+  const int lho = SeatFrom(seat, +1);
+  const int cell = a.Calls[a.Round][seat];
+  const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
+  const int rhoLast = LastBidOf(g, rho);
+  const bool askerRight =
+      rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
+  if (a.Contract % 10 >= 3 && cell == call::Pass && !askerLeft && !askerRight &&
+      a.DoubledState == 0 &&
+      (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
+    ConsiderPenaltyDouble(g, seat);
+  const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
+  if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
+          34 &&
+      !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
+    PartScoreStop(g);
+}
+
 bool AuctionIsOver(const AuctionRecord& a) {
   return a.Round > 7 || AuctionHasEnded(a.Contract, a.ConsecutivePasses);
 }
@@ -111,8 +131,6 @@ void Bid2Screen(Game& g, int seat) {
   const int stored = cell();
   const int contractOnEntry = a.Contract;
   const int doubledOnEntry = a.DoubledState;
-  const int rho = SeatFrom(seat, -1);
-  const int lho = SeatFrom(seat, +1);
 
   // The replay script.
   const bool scriptActive = !g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked;
@@ -130,21 +148,12 @@ void Bid2Screen(Game& g, int seat) {
     if (cell() < 0) cell() = call::Pass;
 
     // Competitive hooks: a pass may become a penalty double, a call may
-    // become a pass when a part score is enough.
-    const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
-    const int rhoLast = LastBidOf(g, rho);
-    const bool askerRight =
-        rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
-    if (a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft && !askerRight &&
-        a.DoubledState == 0 &&
-        (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
-      ConsiderPenaltyDouble(g, seat);
-    const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
-    if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
-            34 &&
-        !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
-      PartScoreStop(g);
-    if (RejectIllegal(g, seat)) return;
+    // become a pass when a part score is enough. They correct only a call
+    // the computer chose: a call of the replay script is the file's call.
+    if (!g.ReplayMode) {
+      CompetitiveHooks(g, seat);
+      if (RejectIllegal(g, seat)) return;
+    }
     g.SuggestedCall = cell();
 
     if (seat == g.Table.HumanSeat) {
