@@ -110,7 +110,9 @@ void MoveAuctionOn(Game& g, int seat, int code) {
   a.ConsecutivePasses = code == call::Pass ? a.ConsecutivePasses + 1 : 0;
   if (SeatFrom(seat, +1) == g.Table.Dealer) {
     ++a.Round;
-    if (a.Round > 7) a.ConsecutivePasses = 4;
+    // Only an auction still open after the seventh round is ended without a
+    // contract; one whose last call was the third pass keeps it.
+    if (a.Round > 7 && !AuctionHasEnded(a.Contract, a.ConsecutivePasses)) a.ConsecutivePasses = 4;
   }
   g.Table.SeatToAct = NextSeat(seat);
 }

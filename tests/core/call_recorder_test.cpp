@@ -219,3 +219,17 @@ TEST_F(Auction, AnIllegalCodeWrittenForTheUserIsRefusedBeforeItsMeaningIsRead) {
   EXPECT_EQ(g.Auction.DoubledState, 0);
   EXPECT_EQ(g.Table.SeatToAct, seat::North);
 }
+
+TEST_F(Auction, AnAuctionThatEndsInTheSeventhRoundKeepsItsContract) {
+  // Twenty-five bids, then three passes: the third pass is the last call of
+  // the seventh round, and the auction has ended with a contract.
+  for (int i = 0; i < 25; ++i)
+    Call(g, std::string(1, static_cast<char>('1' + i / 5)) + "CDHSN"[i % 5]);
+  Calls(g, {"P", "P"});
+  EXPECT_TRUE(AuctionGoesOn(g));
+  Call(g, "P");
+  EXPECT_EQ(g.Auction.Round, 8);
+  EXPECT_EQ(g.Auction.ConsecutivePasses, 3);
+  EXPECT_EQ(g.Auction.Contract, Code("5N"));
+  EXPECT_FALSE(AuctionGoesOn(g));
+}

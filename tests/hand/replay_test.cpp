@@ -237,3 +237,21 @@ TEST(Replay, AFilesBidWhereAPartScoreWouldStopStaysABid) {
     EXPECT_EQ(a.table, a.file);
   }
 }
+
+TEST(Replay, AnAuctionThatEndsInTheSeventhRoundKeepsItsContractAndItsLead) {
+  // Twenty-five bids from one club to five no trump, then three passes: the
+  // third pass is the last call of the seventh round.
+  TempFolder folder;
+  autoplay::Driver driver(folder.str());
+  std::string line;
+  int lead = 0;
+  driver.onDeal = [&lead](const Game& g) { lead = g.Play.PlayedCards[1][seat::West]; };
+  autoplay::Result result;
+  std::string why;
+  ASSERT_TRUE(driver.Replay((SourceDir() / "tests/data/cbf/ends_in_round_seven.cbf").string(),
+                            result, [&line](const std::string& l) { line = l; }, why))
+      << why;
+  EXPECT_EQ(result.aborted, 0);
+  EXPECT_NE(line.find("-5nt-p-p-p 5N S "), std::string::npos) << line;
+  EXPECT_EQ(lead, CardOf(suit::Spades, 12));
+}
