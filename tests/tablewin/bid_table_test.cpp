@@ -201,11 +201,20 @@ TEST(BiddingBox, AClickOutsideTheUsersTurnIsIgnored) {
 }
 
 TEST(BiddingBox, RebidInTheFirstRoundDoesNothing) {
+  UserAtSouth plain;
+  for (int round = 1; round <= 3; ++round) plain.Then(call::Pass);
+  RunAuction(plain.g);
+
   UserAtSouth t;
   t.Then(2, [](Game&) {});
   for (int round = 1; round <= 3; ++round) t.Then(call::Pass);
   RunAuction(t.g);
-  EXPECT_EQ(t.Cell(1, seat::South), call::Pass) << "the rebid click changed nothing";
+  // The rebid click changed nothing: the same auction, call for call, and no
+  // call recorded more; the box only waited for one more click.
+  EXPECT_EQ(t.g.Auction.Calls, plain.g.Auction.Calls);
+  EXPECT_EQ(t.g.CallsRecorded, plain.g.CallsRecorded);
+  EXPECT_EQ(t.turns, plain.turns + 1);
+  EXPECT_EQ(t.Cell(1, seat::South), call::Pass);
 }
 
 TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
