@@ -169,7 +169,6 @@ void MDIDRAQModel::QueryUnload(Game& g, bool& cancel) {
 
 void MDIDRAQModel::Unload(Game& g) {
   if (g.TableWindowLoaded) g.FormTheHands.Form_Unload(g);
-  Loaded = false;
   Visible = false;
   g.ProgramEnded = true;
 }

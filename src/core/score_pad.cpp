@@ -88,7 +88,7 @@ FormScoreModel::FormScoreModel() {
 }
 
 void FormScoreModel::Show(Game& g) {
-  if (!Loaded) Form_Load(g);
+  if (!g.ScorePadLoaded) Form_Load(g);
   Visible = true;
   BringToFront(g.MDIDRAQ, *this);
 }
@@ -115,7 +115,6 @@ void FormScoreModel::Form_Load(Game& g) {
       fill(LabelGame[GameLabelIndex(side, game)], pad.BelowLine[side][game]);
     fill(LabelRubberScore[side], pad.RubberTotal[side]);
   }
-  Loaded = true;
   g.ScorePadLoaded = true;
 }
 
@@ -133,7 +132,6 @@ bool FormScoreModel::Form_QueryUnload(Game& g) {
 }
 
 void FormScoreModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.ScorePadLoaded = false;
   // The window's labels go with it; the next load starts blank.
@@ -165,7 +163,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (!IsValidBidCode(contract)) return;
   g.Table.HandBeingScored = true;
   // Made visible by the end of the hand: a pad not loaded yet loads first.
-  if (Visible && !Loaded) Show(g);
+  if (Visible && !g.ScorePadLoaded) Show(g);
   ScorePadRecord& pad = g.ScorePad;
   const bool dontScore = g.MDIDRAQ.MenuDontScoreHand.Checked;
   // A hand reviewed after its end was scored when it was played.

@@ -28,7 +28,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   QMdiSubWindow* tableFrame = mdi_->addSubWindow(table_, Qt::FramelessWindowHint);
   tableFrame->hide();
   tableFrame->installEventFilter(this);
-  frames_.push_back({tableFrame, &g.FormTheHands, {}});
+  frames_.push_back({tableFrame, &g.FormTheHands, &g.TableWindowLoaded, {}});
   AddSideWindows(g, painter);
 
   // The score pad: a fixed frame with its caption and no buttons.
@@ -37,7 +37,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
       scorePad_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   padFrame->hide();
   padFrame->installEventFilter(this);
-  frames_.push_back({padFrame, &g.FormScore, {}});
+  frames_.push_back({padFrame, &g.FormScore, &g.ScorePadLoaded, {}});
 
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
@@ -168,8 +168,9 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
       ApplyGeometry(frame, f);
     }
   }
-  const bool visible = f.Loaded && f.Visible;
-  if (first || visible != (old.Loaded && old.Visible)) frame->setVisible(visible);
+  const bool visible = *mirror.loaded && f.Visible;
+  if (first || visible != (mirror.shownLoaded && old.Visible)) frame->setVisible(visible);
+  mirror.shownLoaded = *mirror.loaded;
   if (first || f.ZOrder != old.ZOrder) {
     std::vector<FrameMirror*> byZ;
     for (FrameMirror& m : frames_) byZ.push_back(&m);

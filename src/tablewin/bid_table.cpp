@@ -65,13 +65,11 @@ void FormBidTableModel::Form_Load(Game& g) {
   g.BidBoxLostFocus = false;
   ReSize(g);
   g.BidTableLoaded = true;
-  Loaded = true;
   Visible = g.Table.HumanSeat != 0 && !g.ReplayMode;
 }
 
 void FormBidTableModel::Form_Unload(Game& g) {
   g.BidTableLoaded = false;
-  Loaded = false;
   Visible = false;
 }
 

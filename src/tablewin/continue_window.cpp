@@ -45,14 +45,12 @@ FormContinueModel::FormContinueModel() {
 void FormContinueModel::Form_Load(Game& g) {
   g.ContinueLostFocus = false;
   g.ContinueWindowLoaded = true;
-  Loaded = true;
   Left = -Width;
   Visible = false;
 }
 
 void FormContinueModel::Form_Unload(Game& g) {
   g.ContinueWindowLoaded = false;
-  Loaded = false;
   Visible = false;
 }
 

@@ -41,6 +41,5 @@ void FormWhyModel::ResizeWhy(Game&) {}
 
 // Its loaded flag stays off until the reasons window lands.
 void UnloadWhyWindow(Game& g) {
-  g.FormWhy.Loaded = false;
   g.WhyWindowLoaded = false;
 }

@@ -8,7 +8,6 @@
 #include "tablewin/table_window.h"
 
 void FormTheHandsModel::Form_Load(Game& g) {
-  Loaded = true;
   // The records load with the table, shown as their options say, at the
   // left edge beside it; the continue window waits out of sight.
   if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
@@ -43,7 +42,6 @@ void FormTheHandsModel::Form_Load(Game& g) {
 }
 
 void FormTheHandsModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.TableWindowLoaded = false;
 }

@@ -78,7 +78,7 @@ TEST(AuctionRecord, ACloseIsRefusedWhileItsMenuIsCheckedOrTheAuctionRuns) {
   g.ExitingProgram = true;
   RequestUnloadAllBidsWindow(g);
   EXPECT_FALSE(g.AllBidsWindowLoaded);
-  EXPECT_FALSE(g.FormAllBidsTable.Loaded);
+  EXPECT_FALSE(g.AllBidsWindowLoaded);
 }
 
 TEST(CardsPlayedRecord, FillsOnlyTheThirteenTricksOfTheHand) {
