@@ -54,6 +54,16 @@ void AbortHand(Game& g, const std::string& text) {
   g.HandAborted = true;
 }
 
+void HandlerFailed(Game& g, const char* handler, const char* what) noexcept {
+  try {
+    AbortHand(g, std::string(handler) + " " + what);
+  } catch (...) {
+    g.HandAborted = true;
+  }
+  g.Table.WaitingForUser = false;
+  g.Play.WaitingForCard = false;
+}
+
 void ReportProblem(Game& g, const std::string& text) {
   // What the report interrupts, put back at its end.
   const bool interruptedWait = g.Table.WaitingForUser;

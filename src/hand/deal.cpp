@@ -22,7 +22,7 @@ void TurnLayout(Game& g) {
 
 void ShowHandNumber(Game& g, int number) {
   g.MDIDRAQ.MenuHandNumber.Caption = "Hand # " + Num(number);
-  g.FormTheHands.TxtGameNumber.Caption = std::to_string(number);
+  g.FormTheHands.SetGameNumber(g, std::to_string(number));
   g.FormTheHands.TxtGameNumber.Visible = false;
 }
 }  // namespace

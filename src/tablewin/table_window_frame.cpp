@@ -46,6 +46,14 @@ void FormTheHandsModel::Form_Unload(Game& g) {
   g.TableWindowLoaded = false;
 }
 
+void FormTheHandsModel::SetGameNumber(Game& g, const std::string& text) {
+  if (TxtGameNumber.Caption == text) return;
+  TxtGameNumber.Caption = text;
+  TxtGameNumber_Change(g);
+}
+
+void FormTheHandsModel::TxtGameNumber_Change(Game& g) { Form_Click(g); }
+
 void FormTheHandsModel::Form_Click(Game& g) {
   if (g.ContinueWindowLoaded && g.FormContinue.Visible)
     g.FormContinue.HasFocus = true;
