@@ -109,7 +109,7 @@ void MDIDRAQModel::Load(Game& g) {
   // Shows the design read from the settings on the deck.
   g.CardBackDesign -= 1;
   NextCardBack(g);
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 
   if (g.WalkThroughPrompt == 6) {
     switch (p.MessageBox("Yes, walk me through of the features in this Program.\r\n"

@@ -101,7 +101,7 @@ void MakeOpeningLead(Game& g) {
   g.SuitLed = 0;
   int card = ChooseLead(g, true);
   PlayCard(g, g.TrickLeader, card);
-  if (g.Play.PlayControl == 0) g.Play.LastDefenceLeadSuit = g.SuitLed;
+  if (g.Play.PlayControl == PlaySignal::GoOn) g.Play.LastDefenceLeadSuit = g.SuitLed;
 }
 
 void LeadToTrick(Game& g) {

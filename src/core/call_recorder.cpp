@@ -162,8 +162,8 @@ void Bid2Screen(Game& g, int seat) {
       g.FormBidTable.DoHumanBid(g);
       if (g.HandAborted || !a.AuctionRunning || g.Quitting) return;
       if (g.WalkThroughRunning) cell() = g.SuggestedCall;
-      if (g.Play.PlayControl == -1) {
-        g.Play.PlayControl = 0;
+      if (g.Play.PlayControl == PlaySignal::Restart) {
+        g.Play.PlayControl = PlaySignal::GoOn;
         return;
       }
       if (RejectIllegal(g, seat)) return;
@@ -179,8 +179,8 @@ void Bid2Screen(Game& g, int seat) {
     if (g.AllBidsWindowLoaded) g.FormAllBidsTable.UpdateTable(g, seat, round, strain, level);
 
     if (g.ReplayMode && seat == g.Table.HumanSeat) {
-      SetContinueMode(g, 3);
-      SetContinueMode(g, -1);
+      SetContinueMode(g, ContinueLayout::ReplayBar);
+      SetContinueMode(g, ContinueLayout::Show);
       WaitForUser(g, "the user's turn in a replayed auction");
       if (g.HandAborted || g.Quitting) return;
       if (!g.ReplayMode) {

@@ -56,6 +56,16 @@ struct AuctionRecord {
 };
 
 // The play of one hand.
+// What the take-back and restart commands ask of the play loop (and, during
+// the auction, of the call recorder).
+enum class PlaySignal {
+  Restart = -1,           // deal the same cards again; in the auction: the
+                          // bidding box restarted the auction
+  GoOn = 0,
+  LeadAgain = 1,          // the last trick was taken back: lead it again
+  BackToOpeningLead = 2,  // everything was taken back to the opening lead
+};
+
 struct PlayRecord {
   bool TrickRuffed = false;
   int WinningCard = 0;
@@ -75,9 +85,9 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
-  // 0 go on; 1 lead the current trick again; 2 back to the opening lead;
-  // -1 deal the same cards again (in the auction: the bidding box restarted it).
-  int PlayControl = 0;
+  // The signal of the take-back and restart commands to the play loop and
+  // the call recorder.
+  PlaySignal PlayControl = PlaySignal::GoOn;
 };
 
 // Notes kept for the play of a hand.

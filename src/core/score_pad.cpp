@@ -46,10 +46,10 @@ bool HandIsReplayed(const Game& g) {
 }
 
 // Shows the continue window in a result layout and waits for the user.
-void ShowResultAndWait(Game& g, int mode, const char* name) {
+void ShowResultAndWait(Game& g, ContinueLayout mode, const char* name) {
   SetContinueMode(g, mode);
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   g.FormContinue.ComWaitForYou.HasFocus = true;
   if (g.WalkThroughRunning)
     RunWalkThrough(g);
@@ -206,13 +206,13 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   // interrupted, but this hand is finished and stays scored, so its rubber
   // goes on to its end below.
   const long replaysBefore = g.ReplaysLoaded;
-  ShowResultAndWait(g, 4, "the hand's result");
+  ShowResultAndWait(g, ContinueLayout::HandResult, "the hand's result");
   if (g.ReplaysLoaded != replaysBefore) {
     g.HandAborted = false;
     g.Table.HandBeingScored = true;
   }
   if (g.HandAborted || g.Quitting) return;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   if (g.WalkThroughRunning) return;
   WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
   g.Auction.AuctionRunning = false;
@@ -240,8 +240,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
     g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
         "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
-    ShowResultAndWait(g, 2, "the rubber's result");
-    SetContinueMode(g, 0);
+    ShowResultAndWait(g, ContinueLayout::RubbersWon, "the rubber's result");
+    SetContinueMode(g, ContinueLayout::Hide);
     g.Table.NewRubberPending = true;
     WipeOutScore(g);
     g.FormTheHands.LabelVulnerable.Caption.clear();

@@ -183,8 +183,8 @@ void NewDeal(Game& g) {
   g.Table.SeatToAct = g.Table.Dealer;
 
   if (g.ReplayMode) {
-    SetContinueMode(g, 3);
-    SetContinueMode(g, -1);
+    SetContinueMode(g, ContinueLayout::ReplayBar);
+    SetContinueMode(g, ContinueLayout::Show);
     WaitForUser(g, "the deal of a replayed hand");
   }
 }

@@ -31,7 +31,7 @@ Next Abandon(Game& g) {
   Announce(g);
   g.Auction.AuctionRunning = false;
   g.Play.PlayRunning = false;
-  g.Play.PlayControl = 0;
+  g.Play.PlayControl = PlaySignal::GoOn;
   g.MDIDRAQ.MenuNewOffense.Enabled = true;
   ResetHandState(g);
   ResetDisplay(g);
@@ -139,9 +139,9 @@ Next OneHand(Game& g) {
   if (g.HandAborted) return Abandon(g);
   g.FormTheHands.ComRewind.Visible = false;
   g.FormTheHands.CommandProblem.Visible = false;
-  if (g.Play.PlayControl == -1) {
+  if (g.Play.PlayControl == PlaySignal::Restart) {
     // The opening lead was taken back: the same cards are dealt again.
-    g.Play.PlayControl = 0;
+    g.Play.PlayControl = PlaySignal::GoOn;
     g.Play.PlayRunning = false;
     m.MenuNewOffense.Enabled = true;
     return Next::Deal;
@@ -152,7 +152,7 @@ Next OneHand(Game& g) {
   if (m.MenuLoadCBF.Checked) {
     m.MenuLoadCBF.Checked = false;
     g.ReplayMode = false;
-    SetContinueMode(g, 0);
+    SetContinueMode(g, ContinueLayout::Hide);
   }
   FinishHand(g);
   if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;

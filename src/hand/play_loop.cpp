@@ -26,7 +26,7 @@ int CardsInTrick(const PlayRecord& p) {
 // (an abandoned hand, a take-back) would leave the loop turning for ever.
 bool Stalled(Game& g, int cardsBefore, int tricksBefore, const char* what) {
   const PlayRecord& p = g.Play;
-  if (g.HandAborted || p.PlayControl != 0 || g.Quitting) return false;
+  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || g.Quitting) return false;
   if (CardsInTrick(p) != cardsBefore || p.TricksPlayed != tricksBefore) return false;
   AbortHand(g, std::string("DoneBidding no ") + what + " from the play engine");
   return true;
@@ -89,7 +89,7 @@ void DoneBidding(Game& g) {
     }
     if (g.HandAborted || g.Quitting) return;
     if (!p.DummyExposed) ExposeDummy(g);
-    if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
+    if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
     if (!g.Options.NewOffense) {
       MakePlan(g);
       g.CurrentPlanNumber = g.PlayPlan.Plan;
@@ -105,11 +105,11 @@ void DoneBidding(Game& g) {
         if (g.MDIDRAQ.MenuLoadCBF.Checked && p.TricksPlayed < 13 &&
             p.ReplayCards[p.TricksPlayed + 1][g.Table.SeatToAct] == 0)
           EndReplay(g, false);
-        if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
-        if (p.PlayControl == 1) {
-          p.PlayControl = 0;
+        if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
+        if (p.PlayControl == PlaySignal::LeadAgain) {
+          p.PlayControl = PlaySignal::GoOn;
           toLead = true;
-        } else if (p.PlayControl == 2) {
+        } else if (p.PlayControl == PlaySignal::BackToOpeningLead) {
           restart = true;
           break;
         } else {
@@ -129,17 +129,17 @@ void DoneBidding(Game& g) {
           if (Stalled(g, 0, tricks, "lead")) return;
           if (g.HandAborted || g.Quitting) return;
           PauseFor(g, g.PauseAfterCard, "the pause after a card");
-          if (p.PlayControl == -1) return;
-          if (p.PlayControl == 1) {
-            p.PlayControl = 0;
+          if (p.PlayControl == PlaySignal::Restart) return;
+          if (p.PlayControl == PlaySignal::LeadAgain) {
+            p.PlayControl = PlaySignal::GoOn;
             continue;
           }
           break;
         }
-        if (p.PlayControl == 2) restart = true;
+        if (p.PlayControl == PlaySignal::BackToOpeningLead) restart = true;
       }
       if (p.TricksPlayed == 13) return;
     }
-    p.PlayControl = 0;
+    p.PlayControl = PlaySignal::GoOn;
   }
 }

@@ -194,7 +194,7 @@ void FormBidTableModel::Rebid(Game& g) {
   CallOfSeatToAct(g);
   --RebidDepth;
   if (g.HandAborted || g.Quitting || !a.AuctionRunning) return;
-  g.Play.PlayControl = -1;
+  g.Play.PlayControl = PlaySignal::Restart;
 }
 
 void FormBidTableModel::FocusSuggestion(Game& g) {

@@ -218,7 +218,7 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
         game.Quitting = true;  // no next deal
       }
       if (!game.FormContinue.Visible) return;
-      if (game.ContinueMode == 3)
+      if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
       else
         game.FormContinue.ComWaitForYou_Click(game);

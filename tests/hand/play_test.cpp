@@ -200,7 +200,7 @@ TEST(PlayCard, NothingIsRecordedOnceTheHandIsAbandonedOrATakeBackIsPending) {
     TestGame t;
     StartPlay(t.g, kVoidDeal, 4, seat::East);
     if (which == 0) t.g.HandAborted = true;
-    if (which == 1) t.g.Play.PlayControl = 1;
+    if (which == 1) t.g.Play.PlayControl = PlaySignal::LeadAgain;
     if (which == 2) t.g.Play.TricksPlayed = 13;
     const Snapshot before(t.g);
     Play(t.g, "AH");

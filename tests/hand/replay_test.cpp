@@ -184,7 +184,7 @@ Auctions ThroughLoadCbf(const std::string& name, int partScore) {
   // Nobody at the table: the replay bar's Continue steps the replay on.
   t.platform.onDispatch = [](Game& game) {
     if (!game.FormContinue.Visible) return;
-    if (game.ContinueMode == 3)
+    if (game.ContinueMode == ContinueLayout::ReplayBar)
       game.FormContinue.CommandReview_Click(game);
     else
       game.FormContinue.ComWaitForYou_Click(game);

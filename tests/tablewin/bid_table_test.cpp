@@ -259,7 +259,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
     }
     EXPECT_EQ(game.Table.HumanSeat, seat::South);
     for (int i = 1; i <= 28; ++i) EXPECT_EQ(game.FormAllBidsTable.labelTableofBids[i].Caption, "");
-    EXPECT_EQ(game.Play.PlayControl, 0);
+    EXPECT_EQ(game.Play.PlayControl, PlaySignal::GoOn);
   });
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
@@ -268,7 +268,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
   EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1D")}));
   EXPECT_EQ(g.Auction.Opener, seat::South);
   EXPECT_EQ(g.Table.HumanSeat, seat::South) << "the user's seat, not the one left in SavedHumanSeat";
-  EXPECT_EQ(g.Play.PlayControl, 0);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::GoOn);
   EXPECT_FALSE(AuctionGoesOn(g));
 }
 
@@ -283,7 +283,7 @@ TEST(BiddingBox, RebidTwiceInARowEndsWithOneCallForTheEarliestTurn) {
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1C")}));
-  EXPECT_EQ(g.Play.PlayControl, 0);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::GoOn);
   EXPECT_EQ(g.FormBidTable.RebidDepth, 0);
 }
 

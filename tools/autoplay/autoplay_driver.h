@@ -158,7 +158,7 @@ class Driver {
     auto dispatch = platform_.onDispatch;
     platform_.onDispatch = [](Game& game) {
       if (!game.FormContinue.Visible) return;
-      if (game.ContinueMode == 3)
+      if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
       else
         game.FormContinue.ComWaitForYou_Click(game);
