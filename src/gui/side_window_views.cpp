@@ -50,7 +50,7 @@ BidTableView::BidTableView(Game& g, CardPainter& painter)
   setStyleSheet("QPushButton:focus { border: 2px solid #1060d0; border-radius: 3px; "
                 "background: #dce8ff; }");
   for (int code = 0; code <= 57; ++code) {
-    if (!box.bidtable[code].Visible && code > 2) continue;
+    if (!box.bidtable[code].Visible && code > bidbutton::Rebid) continue;
     auto* b = new QPushButton(this);
     b->setFocusPolicy(Qt::StrongFocus);
     b->installEventFilter(this);
