@@ -63,7 +63,7 @@ void NoteCallMarks(Game& g, int seat, int code) {
   AuctionRecord& a = g.Auction;
   if (IsBid(code)) {
     const int strain = StrainOfCall(code);
-    int& first = a.FirstToNameStrain[strain][SideIndexOf(seat)];
+    int& first = a.FirstToNameStrain[strain][SideOf(seat)];
     if (first == 0) first = seat;
     SeatProfileRecord& profile = g.SeatProfiles[seat];
     if (LowestLevelFor(g, strain) < LevelOfCall(code)) {

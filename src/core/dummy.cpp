@@ -110,7 +110,7 @@ void ExposeDummy(Game& g) {
     }
   }
   if (holder != 0) {
-    const int side = DeclaringSideOf(g.Auction.DeclaringSideCode);
+    const int side = g.Auction.DeclaringSide;
     Control& box = g.FormScore.LabelAbovetheLine[side];
     box.Caption = Num(std::atol(box.Caption.c_str()) + worth);
 

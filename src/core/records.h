@@ -39,7 +39,7 @@ struct AuctionRecord {
   Arr<int, 1, 5> OpponentsNaturalBids{};
   Arr<int, 1, 5> OwnNaturalBids{};
   Arr<int, 1, 5> PartnerNaturalBids{};
-  Arr2<int, 1, 5, 0, 1> FirstToNameStrain{};  // [strain][side index]
+  Arr2<int, 1, 5, 1, 2> FirstToNameStrain{};  // [strain][side]
   int AceAsker = 0;
   int GerberAsker = 0;
   bool SlamTry = false;
@@ -47,7 +47,7 @@ struct AuctionRecord {
   int DoublerLaterRounds = 0;
   bool TakeoutDoubleFirst = false;  // the defenders' first call was a take-out double
   bool AuctionRunning = false;
-  int DeclaringSideCode = 0;  // declarer + dummy: 4 North-South, 6 East-West
+  int DeclaringSide = 0;  // the side of declarer and dummy; 0 before the play
 
   AuctionRecord() {
     FillAll(Calls, -1);

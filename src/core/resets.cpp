@@ -3,6 +3,7 @@
 #include "services/bidding.h"
 #include "services/planner.h"
 #include "core/game.h"
+#include "rules/types.h"
 
 void ResetBidKnowledge(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
@@ -55,7 +56,7 @@ void ResetAuction(Game& g) {
   a.Contract = 0;
   a.ConsecutivePasses = 0;
   a.TakeoutDoubleFirst = false;
-  a.DeclaringSideCode = 0;
+  a.DeclaringSide = side::None;
   a.AceAsker = 0;
   a.GerberAsker = 0;
   a.SlamTry = false;
@@ -70,8 +71,8 @@ void ResetAuction(Game& g) {
     a.OpponentsNaturalBids[strain] = 0;
     a.OwnNaturalBids[strain] = 0;
     a.PartnerNaturalBids[strain] = 0;
-    a.FirstToNameStrain[strain][0] = 0;
-    a.FirstToNameStrain[strain][1] = 0;
+    a.FirstToNameStrain[strain][side::NorthSouth] = 0;
+    a.FirstToNameStrain[strain][side::EastWest] = 0;
   }
 }
 

@@ -172,8 +172,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (!dontScore) {
     const int level = LevelOfCall(contract);
     const int game = GameInProgress(pad);
-    const int declaring = DeclaringSideOf(g.Auction.DeclaringSideCode);
-    const int defending = 3 - declaring;
+    const int declaring = g.Auction.DeclaringSide;
+    const int defending = OtherSide(declaring);
     const HandScore s = ScoreHand(level, StrainOfCall(contract), g.Auction.DoubledState,
                                   IsVulnerable(pad, declaring), g.TricksWon[declaring]);
     g.ReasonsText = s.reasons;

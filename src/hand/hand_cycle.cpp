@@ -47,10 +47,12 @@ void EndReplayWithoutPlay(Game& g) {
 // The side that bid the contract is credited with it made exactly. A doubled
 // contract is credited to the side that bid it, though its bidder passed last.
 void ScoreWithoutPlay(Game& g) {
-  const bool northSouth = SideOfFinalBid(g.Auction, g.Table.Dealer) == 1;
-  g.TricksWon[1] = northSouth ? 7 : 6;
-  g.TricksWon[2] = northSouth ? 6 : 7;
-  if (!northSouth) g.Auction.DeclaringSideCode = 6;
+  const int bidding = SideOfFinalBid(g.Auction, g.Table.Dealer) == side::NorthSouth
+                          ? side::NorthSouth
+                          : side::EastWest;
+  g.TricksWon[bidding] = 7;
+  g.TricksWon[OtherSide(bidding)] = 6;
+  g.Auction.DeclaringSide = bidding;
   FinishHand(g);
 }
 

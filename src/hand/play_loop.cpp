@@ -59,7 +59,7 @@ void FindDeclarer(Game& g) {
   }
   p.Dummy = PartnerOf(p.Declarer);
   g.TrickLeader = SeatFrom(p.Dummy, -1);
-  g.Auction.DeclaringSideCode = p.Dummy + p.Declarer;
+  g.Auction.DeclaringSide = SideOf(p.Declarer);
   g.SeatProfiles[p.Dummy].DeclaringSide = true;
   g.SeatProfiles[p.Declarer].DeclaringSide = true;
 }

@@ -229,9 +229,7 @@ void SetContinueMode(Game& g, ContinueLayout mode) {
       w.LabelMaking.Caption = "Making";
       const int level = LevelOfCall(g.Auction.Contract);
       w.LabelScoreBid.Caption = "   " + Num(level);
-      const int code = g.Auction.DeclaringSideCode;
-      const int human = g.Table.HumanSeat;
-      const bool oursDeclared = (code < 5 && human % 2 == 1) || (code > 5 && human % 2 == 0);
+      const bool oursDeclared = g.Auction.DeclaringSide == SideOf(g.Table.HumanSeat);
       if (oursDeclared) {
         const int made = g.TricksWon[g.OurSide] - 6;
         w.LabelScoreMade.Caption = "   " + Num(made);

@@ -59,13 +59,13 @@ TEST_F(Auction, RecordsTheCallShowsItAndPassesTheTurn) {
   Call(g, "1S");
   EXPECT_EQ(g.Table.SeatToAct, seat::West);
   EXPECT_EQ(g.Auction.Contract, Code("1S"));
-  EXPECT_EQ(g.Auction.FirstToNameStrain[4][0], seat::South);
+  EXPECT_EQ(g.Auction.FirstToNameStrain[4][side::NorthSouth], seat::South);
   EXPECT_EQ(g.SuitProfiles[4][1].TimesBid, 1);
   EXPECT_EQ(g.FormAllBidsTable.labelTableofBids[1].Caption, "  1S");
   EXPECT_EQ(g.FormTheHands.PictureofBid[4].Pic, (Picture{Picture::Kind::Symbol, 4}));
   Calls(g, {"P", "2S", "P", "4S"});
   // The same side bidding the same strain again does not move the first namer.
-  EXPECT_EQ(g.Auction.FirstToNameStrain[4][0], seat::South);
+  EXPECT_EQ(g.Auction.FirstToNameStrain[4][side::NorthSouth], seat::South);
   EXPECT_EQ(g.SuitProfiles[4][1].TimesBid, 2);
   EXPECT_TRUE(g.SeatProfiles[1].JumpedNow);
   EXPECT_TRUE(g.SeatProfiles[1].HasJumped);

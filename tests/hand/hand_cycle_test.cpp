@@ -547,7 +547,7 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   EXPECT_EQ(w.LabelScoreMade.Caption, " 1");
   // The hand's result for the user's side.
   g.Auction.Contract = Code("4S");
-  g.Auction.DeclaringSideCode = 4;
+  g.Auction.DeclaringSide = side::NorthSouth;
   g.TricksWon = {{{9, 4}}};
   SetContinueMode(g, ContinueLayout::HandResult);
   EXPECT_EQ(w.Caption, "They Won");
