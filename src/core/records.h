@@ -53,6 +53,7 @@ struct AuctionRecord {
     FillAll(Calls, -1);
     FillAll(ReplayCalls, -1);
   }
+  friend bool operator==(const AuctionRecord&, const AuctionRecord&) = default;
 };
 
 // The play of one hand.
@@ -88,6 +89,7 @@ struct PlayRecord {
   // The signal of the take-back and restart commands to the play loop and
   // the call recorder.
   PlaySignal PlayControl = PlaySignal::GoOn;
+  friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 // Notes kept for the play of a hand.
@@ -170,6 +172,7 @@ struct PlayPlanRecord {
   int MasterHand = 0;
   int DefenderHandPlaced = 0;
   int KeptPlan = 0;
+  friend bool operator==(const PlayPlanRecord&, const PlayPlanRecord&) = default;
 };
 
 // The rubber score pad, by absolute side (1 North-South, 2 East-West).
