@@ -127,7 +127,7 @@ void FormBidTableModel::DoHumanBid(Game& g) {
   dbl.Caption = redouble ? "ReDbl" : "Dbl";
   dbl.Enabled = IsLegalCall(g, seat, call::Double);
   for (int code = 11; code <= 57; ++code)
-    if (IsValidBidCode(code)) bidtable[code].Enabled = BidRanksAbove(code, a.Contract);
+    if (IsValidBidCode(code)) bidtable[code].Enabled = IsLegalCall(g, seat, code);
   bidtable[bidbutton::Pass].Enabled = true;
   bidtable[bidbutton::Rebid].Enabled = true;
 
