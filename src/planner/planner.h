@@ -9,3 +9,7 @@ struct Game;
 void UpdateThinks(Game& g, int seat);
 // Adapts the declarer plan to a card of the user's own choosing.
 void ReviseTakeAfterUserCard(Game& g, int seat, int card);
+// For the seat to act: may it count on its top card of the suit standing up,
+// in its own view of the unseen cards? Always true for a defender, and while
+// no beliefs are kept.
+bool SuitRunsForUs(const Game& g, int suit);
