@@ -5,6 +5,9 @@
 
 struct Game;
 
+// The card play's own state back to its start, for a new hand.
+void ResetCardPlayState(Game& g);
+
 // The choosing and committing of the cards of the play.
 void MakeOpeningLead(Game& g);
 void LeadToTrick(Game& g);

@@ -1,6 +1,7 @@
 #include "core/resets.h"
 
 #include "bidding/bidding.h"
+#include "cardplay/cardplay.h"
 #include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
@@ -101,6 +102,7 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  ResetCardPlayState(g);
 }
 
 void ResetDisplay(Game& g) {
