@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }

@@ -21,12 +21,11 @@
 
 #include <string>
 
+#include "rules/texts.h"
+
 struct Game;
 
-// "Clubs " .. "Notrump " with one trailing blank, as the reasons splice a
-// strain in; with sentenceEnd the word followed by ". " ("Spades. "). Any
-// other strain gives the empty text.
-std::string StrainName(int strain, bool sentenceEnd = false);
+// StrainName, the strain words the reasons splice in, is rules/texts.h's.
 
 // ---- The hand of the seat to act.
 // Card numbers; 0 when the seat is void. A holding shorter than asked gives

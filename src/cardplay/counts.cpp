@@ -6,7 +6,7 @@
 #include "cardplay/lead_tests.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "cardplay/card_queries.h"
 #include "cardplay/counts.h"
 #include "cardplay/ducking.h"
 #include "cardplay/rule_list.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
-#include "planner/planner.h"
+#include "rules/types.h"
+#include "services/planner.h"
 
 namespace {
 class Discard {

@@ -3,7 +3,7 @@
 #include "cardplay/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 int DuckInSuit(const Game& g, int suit) {
   const int seat = g.Table.SeatToAct;

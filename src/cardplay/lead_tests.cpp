@@ -3,7 +3,7 @@
 #include "cardplay/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "cardplay/card_queries.h"
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "cardplay/rule_list.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 using suit::Clubs;

@@ -4,10 +4,10 @@
 // cheaply as possible, ruff low) committed through the card recorder as the
 // real engine will. A seat that neither follows nor ruffs discards by the
 // discard choice.
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "cardplay/discard.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"
 

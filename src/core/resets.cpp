@@ -1,7 +1,8 @@
 #include "core/resets.h"
 
-#include "bidding/bidding.h"
-#include "cardplay/cardplay.h"
+#include "services/bidding.h"
+#include "services/cardplay.h"
+#include "services/planner.h"
 #include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
@@ -102,6 +103,7 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  ResetDeclarerEngine(g);
   ResetCardPlayState(g);
 }
 

@@ -4,7 +4,7 @@
 #include "cardplay/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

@@ -3,7 +3,7 @@
 
 #include "cardplay/counts.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/position.h"
 #include "support/support.h"
 

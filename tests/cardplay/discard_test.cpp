@@ -3,7 +3,7 @@
 
 #include "cardplay/discard.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

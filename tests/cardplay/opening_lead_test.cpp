@@ -2,9 +2,9 @@
 // marks it leaves for the later play.
 #include <gtest/gtest.h>
 
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

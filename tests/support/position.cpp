@@ -6,14 +6,15 @@
 #include <stdexcept>
 
 #include "auction_fixture.h"
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "bridge_text.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
+#include "hand/play_loop.h"
 #include "core/resets.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "platform/scripted_platform.h"
 
 namespace {
