@@ -78,10 +78,21 @@ int ChooseFollow(Game& g) {
     const int winner = CheapestAbove(g, led, RankOf(p.WinningCard));
     return winner != 0 ? winner : LowestCardInSuit(g, led);
   }
-  if (!partnerWinning && trump >= 1 && trump <= 4 && CountSuit(g, seat, trump) > 0) {
-    if (SuitOf(p.WinningCard) != trump) return LowestCardInSuit(g, trump);
-    const int overruff = CheapestAbove(g, trump, RankOf(p.WinningCard));
-    if (overruff != 0) return overruff;
+  // Why the seat discards, as the ruff-or-discard rule says it, before the
+  // discard choice gives its own reasons.
+  const bool hasTrumps = IsSuit(trump) && CountSuit(g, seat, trump) > 0;
+  if (!IsSuit(trump)) {
+    g.ReasonsText += "This is no trump and though we would like to trump we must sluff. ";
+  } else if (!hasTrumps) {
+    g.ReasonsText += "We have no trump and though we would like to trump we must sluff. ";
+  } else if (partnerWinning) {
+    g.ReasonsText += "Our partner is winning this trick, so we sluff. ";
+  } else if (SuitOf(p.WinningCard) != trump) {
+    return LowestCardInSuit(g, trump);
+  } else if (const int overruff = CheapestAbove(g, trump, RankOf(p.WinningCard)); overruff != 0) {
+    return overruff;
+  } else {
+    g.ReasonsText += "This trick has alredy been trumped, and we can not go over it, so sluff. ";
   }
   return ChooseDiscard(g, seat);
 }
