@@ -5,5 +5,3 @@
 void UpdateThinks(Game&, int) {}
 
 void ReviseTakeAfterUserCard(Game&, int, int) {}
-
-bool SuitRunsForUs(const Game&, int) { return true; }
