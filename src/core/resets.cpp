@@ -2,6 +2,7 @@
 
 #include "bidding/bidding.h"
 #include "core/game.h"
+#include "planner/planner.h"
 
 void ResetBidKnowledge(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
@@ -98,6 +99,7 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  ResetInference(g);
 }
 
 void ResetDisplay(Game& g) {

@@ -1,7 +1,11 @@
-// Stands in for the card-location inference and the declarer planning engine
-// until they land: no beliefs are kept and the plan is not adapted.
+// Stands in for the declarer planning engine until it lands: the plan is not
+// adapted and no planning pass is made.
 #include "planner/planner.h"
 
-void UpdateThinks(Game&, int) {}
-
 void ReviseTakeAfterUserCard(Game&, int, int) {}
+
+void PlanThePlay(Game&) {}
+
+void ClearRoundPlans(Game&) {}
+
+void ClearHandLists(Game&) {}
