@@ -1,8 +1,8 @@
 #include "core/resets.h"
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
+#include "services/planner.h"
 #include "core/game.h"
-#include "planner/planner.h"
 
 void ResetBidKnowledge(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
@@ -99,6 +99,7 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  ResetDeclarerEngine(g);
   ResetInference(g);
 }
 

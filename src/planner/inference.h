@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 // ---- Small helpers over the knowledge tables.
 inline int& ThinksOf(Game& g, int viewer, int card) {

@@ -8,7 +8,8 @@
 #include "core/errors.h"
 #include "planner/beliefs.h"
 #include "planner/inference.h"
-#include "planner/planner.h"
+#include "planner/local_model.h"
+#include "services/planner.h"
 
 namespace {
 const char* const kPlayed = "It's been played.";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/records.h"
 
 // Why the declarer's view put the cards of one suit where it did, sentence by

@@ -13,7 +13,7 @@
 #include "core/table_hands.h"
 #include "planner/beliefs.h"
 #include "planner/inference.h"
-#include "planner/planner.h"
+#include "services/planner.h"
 
 namespace inference {
 
