@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "planner/inference.h"
+#include "services/planner.h"
 
 namespace {
 // Dummy keeps no beliefs of its own beyond what it saw: the queries that

@@ -33,11 +33,7 @@ int NthHighestThoughtOf(const Game& g, int viewer, int seat, int suit, int n);
 // view; 0 for no trump.
 int ShortDefenderLength(const Game& g, int suit);
 int LongDefenderLength(const Game& g, int suit);
-// Whether the seat to act may count on its top card of the suit standing up,
-// by its own view: always for a defender; for the declaring side, when no
-// defender is placed with a higher card, or the one who is is believed
-// shorter in the suit than the seat.
-bool SuitRunsForUs(const Game& g, int suit);
+// SuitRunsForUs, a belief query the card play asks too, is in services/planner.h.
 
 // Empties the placement notes of the four suits.
 void ClearPlacementNotes(Game& g);

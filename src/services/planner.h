@@ -14,6 +14,11 @@ void ResetInference(Game& g);
 // it revised: every belief, known holder, count and mark back as before the
 // card. False, and nothing changes, when that card is not the latest.
 bool TakeBackThinks(Game& g, int seat, int card);
+// Whether the seat to act may count on its top card of the suit standing up,
+// by its own beliefs: always for a defender; for the declaring side, when no
+// defender is placed with a higher card, or the one who is is believed
+// shorter in the suit than the seat.
+bool SuitRunsForUs(const Game& g, int suit);
 // Adapts the declarer plan to a card of the user's own choosing.
 void ReviseTakeAfterUserCard(Game& g, int seat, int card);
 // The declarer engine's state back to its start for a new hand.

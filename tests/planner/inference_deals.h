@@ -61,3 +61,13 @@ inline const std::array<std::string, 4> kShowOutDeal = {
 };
 
 }  // namespace inference
+
+namespace inference {
+// South declares 3NT. East holds J T 9 4 of spades behind dummy's 8 7 6.
+inline const std::array<std::string, 4> kFourthHandDeal = {
+    "S:A32 H:AK2 D:AK2 C:5432",
+    "S:KQ5 H:543 D:543 C:AKQJ",
+    "S:876 H:QJT D:QJT C:T876",
+    "S:JT94 H:9876 D:9876 C:9",
+};
+}  // namespace inference

@@ -55,8 +55,24 @@ struct Table {
     g.Table.HumanSeat = 0;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     g.Options.NewOffense = true;
+    // Honours held by the declaring side are announced; the table goes on.
+    t.platform.onDispatch = [](Game& game) {
+      if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+    };
+    Deal(deal);
+    Contract(trump, declarer);
+  }
+
+  // A new deal on the same game, as the deal does it: every record of the
+  // hand back to its start, then the cards.
+  void Deal(const std::array<std::string, 4>& deal) {
     ResetHandState(g);
+    g.CardPlayed.fill(false);
     fixture::SetDeal(g, seat::South, deal);
+  }
+
+  // The auction over: the contract, declarer and dummy, the opening leader on lead.
+  void Contract(int trump, int declarer) {
     g.Play.Trump = trump;
     g.Play.Declarer = declarer;
     g.Play.Dummy = PartnerOf(declarer);
@@ -107,7 +123,19 @@ struct Table {
       ThinksOf(g, v, lead) = -leader;
       g.ThinkReason[lead][v] = "It's been played.";
     }
+    // No auction: each defender is expected to hold 13 points in every view.
+    for (int v : {declarer(), left(), right()})
+      for (int seat : {left(), right()}) g.ExpectedPoints[seat][v] = 13;
     g.ThinksStarted = true;
+  }
+
+  // The view places the cards of the text ("S:94 D:7") with the seat.
+  void Believe(int viewer, int seat, const std::string& cards) {
+    for (int card : fixture::HandCards(cards)) {
+      ThinksOf(g, viewer, card) = seat;
+      g.ThinkFixed[RankOf(card)][SuitOf(card)][viewer] = true;
+      if (g.ThinkReason[card][viewer].empty()) g.ThinkReason[card][viewer] = "Filling out.";
+    }
   }
 
   // Exchanges the beliefs about two cards in one view.

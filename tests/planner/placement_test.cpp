@@ -232,3 +232,232 @@ TEST(TallyThinks, CountsTheCardsAndPointsOfEachHiddenHand) {
   EXPECT_EQ(g.DeclarerThoughtCards, 0);
   EXPECT_EQ(g.PartnerThoughtCards, 0);
 }
+
+TEST(PlaceFromBidding, APreemptGivesTheBidderTheFreeHonoursAndTheLengthOfHisSuit) {
+  Table t(kPreemptDeal, 4, S);
+  Game& g = t.g;
+  Opened(g, W, "3H", 3, 5, 10);
+  g.SeatProfiles[S].ShownMinPoints = 16;
+  g.SeatProfiles[S].ShownMaxPoints = 21;
+  g.SuitProfiles[4][S].NaturalBids = g.SuitProfiles[4][S].TimesBid = 1;
+  g.Auction.FirstToNameStrain[4][0] = S;
+  t.Lead("QC");
+  ASSERT_EQ(HeldText(g, S, W).substr(0, 13), "S:43 H:QJT986");
+  for (const char* card : {"QH", "JH"}) EXPECT_EQ(Reason(g, S, card), "Add high cards from bid.");
+  for (const char* card : {"TH", "9H", "8H"}) EXPECT_EQ(Reason(g, S, card), "Create length for bid.");
+  const SuitPlacementNotes& hearts = g.PlacementNotes[3];
+  EXPECT_EQ(hearts.FreeHonourNote,
+            "Since it did not matter where we put the  QH and the player on our left  bid this suit "
+            "we will give it to him.  Since it did not matter where we put the  JH and the player "
+            "on our left  bid this suit we will give it to him.  ");
+  EXPECT_EQ(hearts.BidLengthNote,
+            "Because the player on our left  bid Hearts 1 times  we think he must have at least 5 in Heart.");
+  // His partner gives him the honours his bid showed, the ace first.
+  for (const char* card : {"AH", "QH", "JH"}) EXPECT_EQ(Reason(g, E, card), "Hight card points from bid.");
+  EXPECT_EQ(Reason(g, E, "TH"), "Create length from bid.");
+  EXPECT_EQ(Thinks(g, E, "TH"), W);
+  // The defenders know the declarer's trump honours: he showed them.
+  for (const char* card : {"AS", "KS", "QS", "JS"}) {
+    EXPECT_EQ(Thinks(g, W, card), S);
+    EXPECT_EQ(Reason(g, W, card), "Declarer has it.");
+  }
+  // The declarer's bid suit is lengthened in a defender's view.
+  EXPECT_EQ(Reason(g, W, "7S"), "Create length from bid.");
+  for (int v : {S, W, E}) EXPECT_EQ(ViewFault(g, v), "");
+}
+
+TEST(PlaceFromBidding, ANotrumpBidderHasTwoOfEverySuit) {
+  struct Case {
+    const char* what;
+    bool right, left;
+    const char* note;
+  };
+  const std::string rightNote = "The player on the declarers right bid no trump he must have 2 of everything. ";
+  const std::string leftNote = "The player on the declarers left bid no trump he must have 2 of everything. ";
+  const std::string oneEach = "Lets assume each hand has one in each suit. ";
+  for (const Case& c : {Case{"East opened 1NT", true, false, nullptr},
+                        Case{"both bid notrump", true, true, nullptr},
+                        Case{"nobody did", false, false, nullptr}}) {
+    Table t(kNotrumpOpenerDeal, 5, S);
+    Game& g = t.g;
+    g.Auction.Opener = E;
+    if (c.right) g.Auction.Calls[1][E] = fixture::Code("1N");
+    if (c.left) g.Auction.Calls[1][W] = fixture::Code("2N");
+    t.LeadWithoutBuild("TC");
+    PlaceFromBidding(g, S);
+    for (int suit = 1; suit <= 4; ++suit) {
+      const std::string expected = (c.right ? rightNote : "") + (c.left ? leftNote : oneEach);
+      EXPECT_EQ(g.PlacementNotes[suit].GuardAndMinimumNote, expected) << c.what << " " << suit;
+      EXPECT_EQ(g.SlotsForRight[suit], c.right ? 2 : 1) << c.what << " " << suit;
+      EXPECT_EQ(g.SlotsForLeft[suit], (c.left ? 2 : 1) - (suit == 1 ? 1 : 0)) << c.what << " " << suit;
+    }
+    SetNeededLengths(g, S);
+    for (int suit = 1; suit <= 4; ++suit) {
+      if (c.right) EXPECT_GE(g.SlotsForRight[suit], 2) << c.what;
+      if (c.left) EXPECT_GE(g.SlotsForLeft[suit], 2) << c.what;
+    }
+  }
+  // Only one, two or three notrump, and only in an auction that was opened.
+  Table t(kNotrumpOpenerDeal, 5, S);
+  Game& g = t.g;
+  g.Auction.Calls[1][E] = fixture::Code("1N");
+  EXPECT_FALSE(BidLowNotrump(g, E)) << "no opening recorded";
+  g.Auction.Opener = E;
+  EXPECT_TRUE(BidLowNotrump(g, E));
+  g.Auction.Calls[1][E] = fixture::Code("4N");
+  EXPECT_FALSE(BidLowNotrump(g, E));
+}
+
+TEST(PlaceForMinPoints, AOneNotrumpOpenerGetsTheFreeHonoursUntilHeHasHisPoints) {
+  Table t(kNotrumpOpenerDeal, 5, S);
+  Game& g = t.g;
+  Opened(g, E, "1N", 0, 15, 17);
+  t.Lead("TC");
+  // The declaring side holds no diamond or club honour: East, short of his
+  // fifteen points, takes them from the ace down until he has them.
+  for (const char* card : {"AC", "KC", "QC", "AD", "KD"}) {
+    EXPECT_EQ(Thinks(g, S, card), E) << card;
+    EXPECT_EQ(Reason(g, S, card), "For min points.") << card;
+  }
+  EXPECT_NE(Reason(g, S, "QD"), "For min points.");
+  EXPECT_EQ(g.PlacementNotes[2].MinPointsNote,
+            "We will put the  AD in player rights hand because he still need points.  "
+            "We will put the  KD in player rights hand because he still need points.  ");
+  // Unseen 22 points: East's minimum leaves 7, West is expected to hold 6
+  // and East the other 16.
+  EXPECT_EQ(g.ExpectedPoints[W][S], 6);
+  EXPECT_EQ(g.ExpectedPoints[E][S], 16);
+  for (int v : {S, W, E}) EXPECT_EQ(ViewFault(g, v), "");
+}
+
+TEST(PlaceForMinPoints, DefendersShortByTheSameAmountKeepTheHonoursFreeForTheLengthRules) {
+  Table t(kNotrumpOpenerDeal, 5, S);
+  Game& g = t.g;
+  g.SeatProfiles[W].ShownMinPoints = g.SeatProfiles[E].ShownMinPoints = 6;
+  g.SuitProfiles[1][W].NaturalBids = 1;
+  g.SuitProfiles[2][E].NaturalBids = 1;
+  t.LeadWithoutBuild("TC");
+  TallyThinks(g, S);
+  PlaceForMinPoints(g, S);
+  for (const char* card : {"AC", "KC", "AD", "KD", "QD", "JD", "QC", "JC"})
+    EXPECT_NE(Reason(g, S, card), "For min points.") << card;
+  // The coin then picks who is lengthened first; each gets his own bid suit.
+  EXPECT_EQ(Thinks(g, S, "AC"), W);
+  EXPECT_EQ(Reason(g, S, "AC"), "Fill out minimum length.");
+  EXPECT_EQ(Thinks(g, S, "AD"), E);
+  EXPECT_NE(g.PlacementNotes[1].PointsFillNote.find("We will put these cards,  AC,  KC,"), std::string::npos)
+      << g.PlacementNotes[1].PointsFillNote;
+  EXPECT_NE(g.PlacementNotes[1].PointsFillNote.find(" in player lefts hand because he still need points and he bid this suit.  "),
+            std::string::npos);
+  EXPECT_NE(g.PlacementNotes[2].PointsFillNote.find(" in player rights hand because he still need points and he bid this suit.  "),
+            std::string::npos);
+}
+
+TEST(RuleOfEleven, AFourthBestLeadGivesTheLeaderAnHonourAndThreeCardsAboveTheCardLed) {
+  // West leads the four of hearts; the declaring side holds Q J 9 7 5 3 2.
+  Table t(kFourthBestDeal, 5, S);
+  Game& g = t.g;
+  g.PlayPlan.DefenceLeadSuit = g.Play.LowLeadSuit = 3;
+  t.LeadWithoutBuild("4H");
+  RuleOfEleven(g, S);
+  EXPECT_EQ(HeldText(g, S, W), "S:- H:A864 D:- C:-");
+  for (const char* card : {"AH", "8H", "6H"}) EXPECT_EQ(Reason(g, S, card), "Rule of eleven.");
+  EXPECT_EQ(g.PlacementNotes[3].RuleOfElevenNote,
+            "We will put this cards,  AH in player who lead the first trick because we think he "
+            "lead the fourth down from his longest\\strongest.  ");
+  // Already four cards with the leader: nothing more, and no second note.
+  RuleOfEleven(g, S);
+  EXPECT_EQ(HeldText(g, S, W), "S:- H:A864 D:- C:-");
+  EXPECT_EQ(g.PlacementNotes[3].RuleOfElevenNote.find("We will", 1), std::string::npos);
+  // East counts from the card led up and looks only for the ace and king:
+  // his own king, so the ace; then the small cards above the four.
+  RuleOfEleven(g, E);
+  EXPECT_EQ(HeldText(g, E, W), "S:- H:A984 D:- C:-");
+  // The leader makes no rule of his own lead.
+  RuleOfEleven(g, W);
+  EXPECT_EQ(HeldText(g, W, S), "S:- H:- D:- C:-");
+}
+
+TEST(RuleOfEleven, NothingForASuitTheLeaderBidOrWithoutAFreeHonour) {
+  {
+    Table t(kFourthBestDeal, 5, S);
+    Game& g = t.g;
+    g.PlayPlan.DefenceLeadSuit = 3;
+    g.SuitProfiles[3][W].NaturalBids = 1;
+    t.LeadWithoutBuild("4H");
+    RuleOfEleven(g, S);
+    EXPECT_EQ(HeldText(g, S, W), "S:- H:4 D:- C:-");
+  }
+  Table t(kFourthBestDeal, 5, S);
+  Game& g = t.g;
+  g.PlayPlan.DefenceLeadSuit = g.Play.LowLeadSuit = 3;
+  t.Lead("4H");
+  // In the whole build the honours come first: the king after our queen and
+  // the ace after our jack, both with West; the rule adds one small card and
+  // writes no note, having placed no honour.
+  EXPECT_EQ(Reason(g, S, "KH"), "King after our Queen.  ");
+  EXPECT_EQ(Reason(g, S, "6H"), "Rule of eleven.");
+  EXPECT_EQ(g.PlacementNotes[3].RuleOfElevenNote, "");
+  for (const char* card : {"8H", "9H", "TH"}) EXPECT_EQ(Reason(g, E, card), "Rule of eleven.");
+}
+
+TEST(SetNeededLengths, AHighCardWantsAGuardAndTheSplitSetsEachHandsShare) {
+  Table t(kFinesseDeal, 5, S);
+  Game& g = t.g;
+  t.LeadWithoutBuild("KC");
+  // East believed to hold the queen of diamonds alone; nothing else placed
+  // but the lead.
+  PlaceCard(g, S, E, 2, 11, "x");
+  SetNeededLengths(g, S);
+  EXPECT_EQ(g.SlotsForRight[2], 1) << "a guard for the queen alone";
+  EXPECT_EQ(g.SlotsForLeft[2], 1) << "one card for the other of five free";
+  EXPECT_EQ(g.PlacementNotes[2].CoverCardNote,
+            "The player on our right has a high card, we need to assume at this point that he "
+            "can cover it, so we will give him a little one.  ");
+  // Spades: nothing placed and six free: two each. Clubs: West holds the
+  // king led and six are free: East gets one.
+  EXPECT_EQ(g.SlotsForLeft[4], 2);
+  EXPECT_EQ(g.SlotsForRight[4], 2);
+  EXPECT_EQ(g.SlotsForRight[1], 1);
+  EXPECT_EQ(g.LeftThoughtCards, 1);
+  EXPECT_EQ(g.RightThoughtCards, 1);
+  FillNeededLength(g, S);
+  EXPECT_EQ(ThoughtSuitLength(g, S, E, 2), 2);
+  EXPECT_EQ(ThoughtSuitLength(g, S, W, 2), 1);
+  EXPECT_EQ(ThoughtSuitLength(g, S, W, 4) + ThoughtSuitLength(g, S, E, 4), 4);
+  for (int card = 1; card <= 52; ++card)
+    if (g.ThinkReason[card][S] == "Needed length.") EXPECT_NE(ThinksOf(g, S, card), 0);
+  // A defender believing the declarer holds a king wants one card beside it,
+  // whatever his length.
+  InitThinks(g, W);
+  PlaceCard(g, E, S, 4, 12, "x");
+  SetNeededLengths(g, E);
+  EXPECT_EQ(g.SlotsForDeclarer[4], 1);
+}
+
+TEST(FillOut, EveryFreeCardGoesToAHandWithRoom) {
+  Table t(kFinesseDeal, 5, S);
+  Game& g = t.g;
+  t.LeadWithoutBuild("KC");
+  // East already has thirteen cards: every other free card goes to West.
+  int given = 0;
+  for (int card = 52; card >= 1 && given < 13; --card)
+    if (ThinksOf(g, S, card) == 0 && PlaceCard(g, S, E, SuitOf(card), RankOf(card), "x")) ++given;
+  TallyThinks(g, S);
+  FillOut(g, S);
+  EXPECT_EQ(CardsPlacedWith(g, S, E), 13);
+  EXPECT_EQ(CardsPlacedWith(g, S, W), 13);
+  for (int card = 1; card <= 52; ++card)
+    if (g.ThinkReason[card][S] == "Filling out.") EXPECT_EQ(ThinksOf(g, S, card), W);
+}
+
+TEST(FillNeededLength, AnUnplacedCountThatIsNotTheRealOneEndsTheHandInsteadOfDrawingForEver) {
+  Table t(kFinesseDeal, 5, S);
+  Game& g = t.g;
+  t.LeadWithoutBuild("KC");
+  g.SlotsForLeft[4] = 2;
+  g.UnplacedSuitCount[4][S] = 9;  // six spades are free
+  FillNeededLength(g, S);
+  EXPECT_TRUE(g.HandAborted);
+  EXPECT_EQ(g.LastErrorText, "FillNeededLength unplaced count  9 in Spade");
+}
