@@ -127,7 +127,8 @@ void FirstBuild(Game& g, int seat) {
 }
 
 void SaveSnapshot(Game& g, int seat, int card) {
-  ThinkSnapshot& s = g.ThinkSnapshots.emplace_back();
+  if (g.SnapshotsTaken == static_cast<int>(g.ThinkSnapshots.size())) g.ThinkSnapshots.emplace_back();
+  ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken++];
   s.Seat = seat;
   s.Card = card;
   s.Tallies = static_cast<const ThinkTallies&>(g);
@@ -315,7 +316,7 @@ void LaterCall(Game& g, int seat) {
 
 void ResetInference(Game& g) {
   static_cast<ThinkTallies&>(g) = ThinkTallies{};
-  g.ThinkSnapshots.clear();
+  g.SnapshotsTaken = 0;
   g.InferenceOn = g.Options.NewOffense;
 }
 
@@ -328,16 +329,16 @@ void UpdateThinks(Game& g, int seat) {
 }
 
 bool TakeBackThinks(Game& g, int seat, int card) {
-  if (g.ThinkSnapshots.empty()) return false;
-  ThinkSnapshot& s = g.ThinkSnapshots.back();
+  if (g.SnapshotsTaken == 0) return false;
+  const ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken - 1];
   if (s.Seat != seat || s.Card != card) return false;
   static_cast<ThinkTallies&>(g) = s.Tallies;
   g.KnownHolder = s.KnownHolder;
   g.Thinks = s.Thinks;
   g.ThinkFixed = s.ThinkFixed;
-  g.ThinkReason = std::move(s.ThinkReason);
+  g.ThinkReason = s.ThinkReason;
   g.ThinksStarted = s.ThinksStarted;
   g.PlayPlan.DefenderHandPlaced = s.DefenderHandPlaced;
-  g.ThinkSnapshots.pop_back();
+  --g.SnapshotsTaken;
   return true;
 }

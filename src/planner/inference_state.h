@@ -71,6 +71,9 @@ struct InferenceState : ThinkTallies {
   // New Offense as it stood at the deal: the inference runs for the whole
   // hand or not at all.
   bool InferenceOn = false;
-  // One snapshot per card revised this hand, the latest last.
+  // One snapshot per card revised this hand, the latest last: the first
+  // SnapshotsTaken entries. The entries past them are kept from earlier
+  // cards and hands, so that taking a snapshot reuses their storage.
   std::vector<ThinkSnapshot> ThinkSnapshots;
+  int SnapshotsTaken = 0;
 };

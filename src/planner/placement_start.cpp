@@ -91,17 +91,17 @@ void TallyThinks(Game& g, int viewer) {
 }
 
 std::string CheckThinks(const Game& g, int viewer) {
+  Arr<int, 1, 4> placed{}, held{};
   for (int card = 1; card <= 52; ++card) {
     const int holder = ThinksOf(g, viewer, card);
+    const bool played = g.CardPlayed[card];
     if (holder == 0) return "unplaced " + CardNumberLabel(card);
     if (g.ThinkReason[card][viewer].empty()) return "no reason for " + CardNumberLabel(card);
-    if (g.CardPlayed[card] != (holder < 0)) return "played mark of " + CardNumberLabel(card);
+    if (played != (holder < 0)) return "played mark of " + CardNumberLabel(card);
+    if (holder > 0) ++placed[holder];
+    if (!played && g.Table.CardOwner[card] != 0) ++held[g.Table.CardOwner[card]];
   }
-  for (int seat = 1; seat <= 4; ++seat) {
-    int held = 0;
-    for (int card = 1; card <= 52; ++card)
-      if (g.Table.CardOwner[card] == seat && !g.CardPlayed[card]) ++held;
-    if (CardsPlacedWith(g, viewer, seat) != held) return "cards of " + SeatName(seat);
-  }
+  for (int seat = 1; seat <= 4; ++seat)
+    if (placed[seat] != held[seat]) return "cards of " + SeatName(seat);
   return "";
 }

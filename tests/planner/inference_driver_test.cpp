@@ -45,7 +45,7 @@ TEST(UpdateThinks, TheOpeningLeadItselfBuildsNothingDummysExposureBuildsEveryVie
   EXPECT_FALSE(halfBuiltSeen);
   EXPECT_TRUE(g.ThinksStarted);
   EXPECT_EQ(g.LeftPointsShown + g.RightPointsShown, 0);
-  EXPECT_TRUE(g.ThinkSnapshots.empty());
+  EXPECT_EQ(g.SnapshotsTaken, 0);
 }
 
 TEST(UpdateThinks, NewOffenseSwitchedOnInMidHandStartsNothingHalfWay) {
@@ -83,7 +83,7 @@ TEST(UpdateThinks, EveryFigureOfTheInferenceStartsAfreshWithEachDeal) {
   // the second hand are those a fresh game builds with the same draws.
   t.Deal(kFinesseDeal);
   EXPECT_TRUE(static_cast<const ThinkTallies&>(g) == ThinkTallies{});
-  EXPECT_TRUE(g.ThinkSnapshots.empty());
+  EXPECT_EQ(g.SnapshotsTaken, 0);
   EXPECT_FALSE(g.ThinksStarted);
   t.Contract(5, S);
   Table fresh(kFinesseDeal, 5, S);
