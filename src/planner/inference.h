@@ -66,13 +66,25 @@ void TradeCards(Game& g, int viewer, int seatA, int seatB, int cardA, int cardB)
 void SetTradeReason(Game& g, int viewer, int card, int otherCard);
 bool TradeLowFromHand(Game& g, int viewer, int giver, int receiver, int suit, int card);
 int GetFromWhoSuitToGetRidOf(Game& g, int viewer, int seat);
+// Whether the viewer knows that the seat holds the card: a card it was shown
+// (the declarer's honours) or has worked out. Such a card is never given
+// away in an exchange while the hand has another to give.
+inline bool KnownWith(const Game& g, int viewer, int seat, int card) {
+  return g.KnownHolder[RankOf(card)][SuitOf(card)][viewer] == seat;
+}
+// The lowest card of the suit the view places with the seat and does not
+// know to be there; 0 when there is none.
+int LowestTradable(const Game& g, int viewer, int seat, int suit);
+// The card the seat gives back for one it takes: its lowest card of the suit
+// (suit 0: none preferred), else of the suit it can best spare, else of any
+// suit. When it holds nothing but known cards: one of them when orKnown (the
+// played card must come to its player), else 0 and no exchange is made for
+// a mere inference. 0 as well once the hand has been stopped.
+int GiveBackCard(Game& g, int viewer, int seat, int suit, bool orKnown = true);
 
 // ---- Revision after a played card, and show-outs.
 // The hand other than the player's that the viewer cannot see.
 int OtherHiddenHand(const Game& g, int viewer, int player);
-// The card the player gives back for one he takes: his lowest believed card
-// of the suit, or of the suit he can best spare; 0 once the hand is stopped.
-int GiveBackCard(Game& g, int viewer, int player, int suit);
 void RethinkPlayedCard(Game& g, int viewer, int player);
 void NoLowerCard(Game& g, int viewer, int player);
 void NoCardAboveWinner(Game& g, int viewer, int player);

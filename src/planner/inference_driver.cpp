@@ -177,22 +177,15 @@ void ReviseBlindViews(Game& g, int seat, int card) {
   }
 }
 
-// The lowest believed card of the suit the seat can best spare; 0 once the
-// hand has been stopped.
-int SpareOf(Game& g, int viewer, int seat) {
-  const int suit = GetFromWhoSuitToGetRidOf(g, viewer, seat);
-  if (Stopped(g) || suit == 0) return 0;
-  return CardOf(suit, LowestThought(g, viewer, seat, suit));
-}
-
 // Moves each card of the suit above the rank that the view places with the
 // seat to the other hand, which gives back a card it can spare.
 void MoveCardsAbove(Game& g, int viewer, int seat, int other, int suit, int rank, bool known) {
   for (int r = 13; r > rank; --r) {
     const int card = CardOf(suit, r);
-    if (ThinksOf(g, viewer, card) != seat) continue;
-    const int spare = SpareOf(g, viewer, other);
-    if (spare == 0) return;
+    if (ThinksOf(g, viewer, card) != seat || KnownWith(g, viewer, seat, card)) continue;
+    const int spare = GiveBackCard(g, viewer, other, 0, false);
+    if (Stopped(g)) return;
+    if (spare == 0) continue;
     TradeCards(g, viewer, seat, other, card, spare);
     if (Stopped(g)) return;
     if (known) g.KnownHolder[r][suit][viewer] = other;
@@ -223,14 +216,13 @@ void FourthHandRule(Game& g, int seat, int card) {
     const int discardSuit = SuitOf(card);
     for (int r = 13; r > above; --r) {
       const int trumpCard = CardOf(trump, r);
-      if (ThinksOf(g, declarer, trumpCard) != seat) continue;
+      if (ThinksOf(g, declarer, trumpCard) != seat || KnownWith(g, declarer, seat, trumpCard)) continue;
       int back = 0;
-      if (discardSuit != trump && HighestThoughtOf(g, declarer, seat, discardSuit) <= 9 &&
-          ThoughtSuitLength(g, declarer, partner, discardSuit) > 0)
-        back = CardOf(discardSuit, LowestThought(g, declarer, partner, discardSuit));
-      else
-        back = SpareOf(g, declarer, partner);
-      if (back == 0) return;
+      if (discardSuit != trump && HighestThoughtOf(g, declarer, seat, discardSuit) <= 9)
+        back = LowestTradable(g, declarer, partner, discardSuit);
+      if (back == 0) back = GiveBackCard(g, declarer, partner, 0, false);
+      if (Stopped(g)) return;
+      if (back == 0) continue;
       TradeCards(g, declarer, seat, partner, trumpCard, back);
       if (Stopped(g)) return;
       g.KnownHolder[r][trump][declarer] = partner;

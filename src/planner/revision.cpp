@@ -6,28 +6,12 @@
 
 namespace {
 int PlayedCardOf(const Game& g, int player) { return g.Play.CurrentTrick[player]; }
-
-// The lowest believed card of the suit the seat can best spare; 0 once the
-// hand has been stopped.
-int SpareCard(Game& g, int viewer, int seat) {
-  const int suit = GetFromWhoSuitToGetRidOf(g, viewer, seat);
-  if (g.HandAborted || suit == 0) return 0;
-  return CardOf(suit, LowestThought(g, viewer, seat, suit));
-}
 }  // namespace
 
 int OtherHiddenHand(const Game& g, int viewer, int player) {
   const int declarer = g.Play.Declarer;
   if (viewer == declarer) return PartnerOf(player);
   return player == PartnerOf(viewer) ? declarer : PartnerOf(viewer);
-}
-
-int GiveBackCard(Game& g, int viewer, int player, int suit) {
-  if (ThoughtSuitLength(g, viewer, player, suit) == 0) {
-    suit = GetFromWhoSuitToGetRidOf(g, viewer, player);
-    if (g.HandAborted || suit == 0) return 0;
-  }
-  return CardOf(suit, LowestThought(g, viewer, player, suit));
 }
 
 void RethinkPlayedCard(Game& g, int viewer, int player) {
@@ -51,8 +35,10 @@ void NoLowerCard(Game& g, int viewer, int player) {
   for (int rank = RankOf(played) - 1; rank >= 1; --rank) {
     if (ThoughtSuitLength(g, viewer, d, suit) == 0) return;
     const int card = CardOf(suit, rank);
-    if (ThinksOf(g, viewer, card) != player) continue;
-    TradeCards(g, viewer, player, d, card, CardOf(suit, LowestThought(g, viewer, d, suit)));
+    if (ThinksOf(g, viewer, card) != player || KnownWith(g, viewer, player, card)) continue;
+    const int low = LowestTradable(g, viewer, d, suit);
+    if (low == 0) return;
+    TradeCards(g, viewer, player, d, card, low);
     if (g.HandAborted) return;
   }
 }
@@ -71,8 +57,10 @@ void NoCardAboveWinner(Game& g, int viewer, int player) {
     const int card = CardOf(suit, rank);
     const int holder = ThinksOf(g, viewer, card);
     if (holder == player) {
-      const int spare = SpareCard(g, viewer, d);
-      if (spare == 0) return;
+      if (KnownWith(g, viewer, player, card)) continue;
+      const int spare = GiveBackCard(g, viewer, d, 0, false);
+      if (g.HandAborted) return;
+      if (spare == 0) continue;
       TradeCards(g, viewer, player, d, card, spare);
       if (g.HandAborted) return;
     } else if (holder == d) {
@@ -87,9 +75,10 @@ void PointsShownOut(Game& g, int viewer, int player) {
     if (g.SuitProfiles[suit][d].KnownVoid) continue;
     for (int rank = 10; rank <= 13; ++rank) {
       const int honour = CardOf(suit, rank);
-      if (ThinksOf(g, viewer, honour) != player) continue;
-      const int spare = SpareCard(g, viewer, d);
-      if (spare == 0) return;
+      if (ThinksOf(g, viewer, honour) != player || KnownWith(g, viewer, player, honour)) continue;
+      const int spare = GiveBackCard(g, viewer, d, 0, false);
+      if (g.HandAborted) return;
+      if (spare == 0) continue;
       TradeCards(g, viewer, player, d, honour, spare);
       if (g.HandAborted) return;
     }

@@ -32,7 +32,9 @@ bool TradeLowFromHand(Game& g, int viewer, int giver, int receiver, int suit, in
   const int justPlayed = seatToAct >= 1 && seatToAct <= 4 ? g.Play.CurrentTrick[seatToAct] : 0;
   for (int rank = 1; rank <= 13; ++rank) {
     const int found = CardOf(suit, rank);
-    if (found == card || found == justPlayed || ThinksOf(g, viewer, found) != giver) continue;
+    if (found == card || found == justPlayed || ThinksOf(g, viewer, found) != giver ||
+        KnownWith(g, viewer, giver, found))
+      continue;
     ThinksOf(g, viewer, found) = receiver;
     ThinksOf(g, viewer, card) = giver;
     SetTradeReason(g, viewer, found, card);
@@ -82,4 +84,23 @@ int GetFromWhoSuitToGetRidOf(Game& g, int viewer, int seat) {
     if (holds(suit)) return suit;
   AbortHand(g, "getfromwhosuittogetridof longestsuit");
   return 0;
+}
+
+int LowestTradable(const Game& g, int viewer, int seat, int suit) {
+  if (!IsSuit(suit)) return 0;
+  for (int rank = 1; rank <= 13; ++rank) {
+    const int card = CardOf(suit, rank);
+    if (ThinksOf(g, viewer, card) == seat && !KnownWith(g, viewer, seat, card)) return card;
+  }
+  return 0;
+}
+
+int GiveBackCard(Game& g, int viewer, int seat, int suit, bool orKnown) {
+  if (const int card = LowestTradable(g, viewer, seat, suit)) return card;
+  const int spare = GetFromWhoSuitToGetRidOf(g, viewer, seat);
+  if (g.HandAborted || spare == 0) return 0;
+  if (const int card = LowestTradable(g, viewer, seat, spare)) return card;
+  for (int other = 1; other <= 4; ++other)
+    if (const int card = LowestTradable(g, viewer, seat, other)) return card;
+  return orKnown ? CardOf(spare, LowestThought(g, viewer, seat, spare)) : 0;
 }

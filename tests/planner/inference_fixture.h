@@ -168,7 +168,9 @@ inline std::string ViewFault(const Game& g, int viewer) {
       if (holder != -owner) return "played card " + CardNumberLabel(card) + " not marked";
       continue;
     }
-    const bool seen = owner == viewer || owner == dummy || (viewer == declarer && owner == declarer);
+    // The declarer's honours shown for the bonus are known to the defenders.
+    const bool shown = owner == declarer && g.KnownHolder[RankOf(card)][SuitOf(card)][viewer] == declarer;
+    const bool seen = owner == viewer || owner == dummy || (owner == declarer && (viewer == declarer || shown));
     if (seen && holder != owner) return "seen card " + CardNumberLabel(card) + " moved";
   }
   return "";

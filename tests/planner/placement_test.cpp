@@ -293,8 +293,12 @@ TEST(PlaceFromBidding, ANotrumpBidderHasTwoOfEverySuit) {
     }
     SetNeededLengths(g, S);
     for (int suit = 1; suit <= 4; ++suit) {
-      if (c.right) EXPECT_GE(g.SlotsForRight[suit], 2) << c.what;
-      if (c.left) EXPECT_GE(g.SlotsForLeft[suit], 2) << c.what;
+      if (c.right) {
+        EXPECT_GE(g.SlotsForRight[suit], 2) << c.what;
+      }
+      if (c.left) {
+        EXPECT_GE(g.SlotsForLeft[suit], 2) << c.what;
+      }
     }
   }
   // Only one, two or three notrump, and only in an auction that was opened.
@@ -426,7 +430,9 @@ TEST(SetNeededLengths, AHighCardWantsAGuardAndTheSplitSetsEachHandsShare) {
   EXPECT_EQ(ThoughtSuitLength(g, S, W, 2), 1);
   EXPECT_EQ(ThoughtSuitLength(g, S, W, 4) + ThoughtSuitLength(g, S, E, 4), 4);
   for (int card = 1; card <= 52; ++card)
-    if (g.ThinkReason[card][S] == "Needed length.") EXPECT_NE(ThinksOf(g, S, card), 0);
+    if (g.ThinkReason[card][S] == "Needed length.") {
+      EXPECT_NE(ThinksOf(g, S, card), 0);
+    }
   // A defender believing the declarer holds a king wants one card beside it,
   // whatever his length.
   InitThinks(g, W);
@@ -448,7 +454,9 @@ TEST(FillOut, EveryFreeCardGoesToAHandWithRoom) {
   EXPECT_EQ(CardsPlacedWith(g, S, E), 13);
   EXPECT_EQ(CardsPlacedWith(g, S, W), 13);
   for (int card = 1; card <= 52; ++card)
-    if (g.ThinkReason[card][S] == "Filling out.") EXPECT_EQ(ThinksOf(g, S, card), W);
+    if (g.ThinkReason[card][S] == "Filling out.") {
+      EXPECT_EQ(ThinksOf(g, S, card), W);
+    }
 }
 
 TEST(FillNeededLength, AnUnplacedCountThatIsNotTheRealOneEndsTheHandInsteadOfDrawingForEver) {

@@ -354,3 +354,17 @@ TEST(BeliefQueries, ReadTheViewGivenOrTheDeclarersForDummy) {
   EXPECT_EQ(LongDefenderLength(g, 4), 4);
   EXPECT_EQ(KnownHolderOf(g, S, Card("AS")), N);
 }
+
+TEST(GiveBackCard, ACardTheViewWasShownNeverGoesToTheOtherHand) {
+  // South showed the ace, king, queen and jack of trumps for the honours
+  // bonus. West's view has South's deuce with East: when South plays it, the
+  // card South gives East back is not one of the honours West saw.
+  TrueBeliefs t(kPreemptDeal, 4, "QC");
+  Game& g = t.g;
+  ASSERT_EQ(g.KnownHolder[10][4][W], S);
+  t.Swap(W, "2S", "TD");
+  t.Play({"AC", "8C", "2C", "TS", "4S", "2S"});
+  for (const char* card : {"AS", "KS", "QS", "JS"}) EXPECT_EQ(Thinks(g, W, card), S) << card;
+  EXPECT_EQ(Thinks(g, W, "2D"), E) << "his lowest card of his longest side suit";
+  for (int v : {S, W, E}) EXPECT_EQ(ViewFault(g, v), "");
+}
