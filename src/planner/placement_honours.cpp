@@ -26,6 +26,14 @@ struct SuitHonours {
     PlaceCard(g, viewer, seat, suit, rank, reason);
   }
   SuitPlacementNotes& notes() { return g.PlacementNotes[suit]; }
+  // The honour to the seat with small cards to cover, and the notes that say so.
+  void placeToCover(int rank, int seat, const char* reason, const char* plan, const char* guard,
+                    int covers) {
+    place(rank, seat, reason);
+    notes().HonourPlan += plan;
+    notes().GuardAndMinimumNote += guard;
+    GiveCoverCards(g, viewer, seat, suit, covers);
+  }
 };
 
 void DeclarerSuit(SuitHonours h) {
@@ -37,22 +45,14 @@ void DeclarerSuit(SuitHonours h) {
     if (h.fixed(kKing)) {
       queenSentence = "We are going to put the Queen after our Jack.  ";
     } else {
-      if (!h.isLead(kKing)) {
-        const int left = h.leftOfOurs(kAce);
-        h.place(kKing, left, "Put after the Ace.  ");
-        n.HonourPlan += "We are going to put the King after our Ace.  ";
-        n.GuardAndMinimumNote += kCoverHim;
-        GiveCoverCards(h.g, h.viewer, left, h.suit, 1);
-      }
+      if (!h.isLead(kKing))
+        h.placeToCover(kKing, h.leftOfOurs(kAce), "Put after the Ace.  ",
+                       "We are going to put the King after our Ace.  ", kCoverHim, 1);
       queenSentence = "Put the Queen after our Jack.  ";
     }
-    if (!h.fixed(kQueen) && h.fixed(kJack) && !h.isLead(kQueen)) {
-      const int left = h.leftOfOurs(kJack);
-      h.place(kQueen, left, "Put after the Jack.  ");
-      n.HonourPlan += queenSentence;
-      n.GuardAndMinimumNote += kCoverHerTwice;
-      GiveCoverCards(h.g, h.viewer, left, h.suit, 2);
-    }
+    if (!h.fixed(kQueen) && h.fixed(kJack) && !h.isLead(kQueen))
+      h.placeToCover(kQueen, h.leftOfOurs(kJack), "Put after the Jack.  ", queenSentence,
+                     kCoverHerTwice, 2);
   } else if (h.fixed(kKing)) {
     if (!h.isLead(kAce)) {
       h.place(kAce, h.leftOfOurs(kKing), "Put after the King.  ");
@@ -61,48 +61,29 @@ void DeclarerSuit(SuitHonours h) {
     const int withAce = ThinksOf(h.g, h.viewer, h.card(kAce));
     if (withAce <= 0) return;
     if (h.fixed(kQueen)) {
-      if (!h.fixed(kJack) && !h.isLead(kJack)) {
-        h.place(kJack, withAce, "Put with Ace.  ");
-        n.HonourPlan += "Put the Jack with the Ace.  ";
-        n.GuardAndMinimumNote += kCoverHim;
-        GiveCoverCards(h.g, h.viewer, withAce, h.suit, 1);
-      }
+      if (!h.fixed(kJack) && !h.isLead(kJack))
+        h.placeToCover(kJack, withAce, "Put with Ace.  ", "Put the Jack with the Ace.  ", kCoverHim, 1);
     } else if (h.fixed(kJack)) {
-      if (!h.isLead(kQueen)) {
-        h.place(kQueen, withAce, "Put with Ace.  ");
-        n.HonourPlan += "Put the Queen with the Ace.  ";
-        n.GuardAndMinimumNote += kCoverHer;
-        GiveCoverCards(h.g, h.viewer, withAce, h.suit, 1);
-      }
+      if (!h.isLead(kQueen))
+        h.placeToCover(kQueen, withAce, "Put with Ace.  ", "Put the Queen with the Ace.  ", kCoverHer, 1);
     } else if (h.g.SuitProfiles[h.suit][PartnerOf(withAce)].NaturalBids > 0) {
       if (!h.isLead(kQueen)) h.place(kQueen, PartnerOf(withAce), "Put with Jack.  ");
       if (!h.isLead(kJack)) h.place(kJack, PartnerOf(withAce), "Put with Queen.  ");
     } else if (!h.isLead(kQueen)) {
-      h.place(kQueen, withAce, "Put with Ace.  ");
-      n.HonourPlan += "And put the Queen with the Ace.  ";
-      n.GuardAndMinimumNote += kCoverHer;
-      GiveCoverCards(h.g, h.viewer, withAce, h.suit, 1);
+      h.placeToCover(kQueen, withAce, "Put with Ace.  ", "And put the Queen with the Ace.  ", kCoverHer, 1);
     }
   } else if (h.fixed(kQueen)) {
-    if (!h.isLead(kKing)) {
-      const int left = h.leftOfOurs(kQueen);
-      h.place(kKing, left, "King after our Queen.  ");
-      n.HonourPlan += "We are going to put the King after our Queen.  ";
-      n.GuardAndMinimumNote += kCoverHim;
-      GiveCoverCards(h.g, h.viewer, left, h.suit, 1);
-    }
+    if (!h.isLead(kKing))
+      h.placeToCover(kKing, h.leftOfOurs(kQueen), "King after our Queen.  ",
+                     "We are going to put the King after our Queen.  ", kCoverHim, 1);
     if (!h.isLead(kAce) && h.fixed(kJack)) {
       h.place(kAce, h.leftOfOurs(kJack), "Ace after Jack\r\nK already after Q.  ");
       n.HonourPlan += "And the Ace after our Jack. ";
     }
   } else if (h.fixed(kJack)) {
-    if (!h.isLead(kQueen)) {
-      const int left = h.leftOfOurs(kJack);
-      h.place(kQueen, left, "Queen after our Jack.  ");
-      n.HonourPlan += "We are going to put the Queen after our Jack.  ";
-      n.GuardAndMinimumNote += kCoverHerTwice;
-      GiveCoverCards(h.g, h.viewer, left, h.suit, 2);
-    }
+    if (!h.isLead(kQueen))
+      h.placeToCover(kQueen, h.leftOfOurs(kJack), "Queen after our Jack.  ",
+                     "We are going to put the Queen after our Jack.  ", kCoverHerTwice, 2);
   }
 }
 
