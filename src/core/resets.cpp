@@ -101,6 +101,9 @@ void ResetHandState(Game& g) {
   ResetBiddingState(g);
   ResetDeclarerEngine(g);
   ResetInference(g);
+  // The suit-combination planner starts afresh: no suit reason of an earlier
+  // hand shows in this one.
+  static_cast<SuitComboState&>(g) = SuitComboState{};
 }
 
 void ResetDisplay(Game& g) {
