@@ -108,15 +108,15 @@ void FirstBuild(Game& g, int seat) {
   InitThinks(g, seat);
   const int declarer = g.Play.Declarer;
   if (!BuildView(g, declarer)) return;
-  // The placement text of the reasons window is composed from the notes of
-  // the declarer's view, once every view is built: nothing may act on
-  // half-built beliefs.
   DeclarerExpectations(g);
   for (int viewer : {g.DeclarerLeft, g.DeclarerRight}) {
     g.SlotsForPartner.fill(0);
     if (!BuildView(g, viewer)) return;
     DefenderExpectations(g, viewer);
   }
+  // Nothing here lets the window system dispatch events: no command can act
+  // on half-built beliefs. The reasons window composes its placement text
+  // from the declarer's notes once the build is over.
   PlanThePlay(g);
   if (Stopped(g)) return;
   const int lead = g.Play.CurrentTrick[seat];

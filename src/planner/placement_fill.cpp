@@ -88,7 +88,7 @@ void DefenderLengthRules(Game& g, int suit, int partner, int declarer, int unpla
 
 // The hand that takes the next card: heads the first hand when it has room
 // and wants one, else the second, else the first; 0 when neither can.
-int Receiver(Game& g, const HiddenHands& h, bool heads, int suit) {
+int Receiver(const HiddenHands& h, bool heads, int suit) {
   const auto wants = [suit](const HiddenHand& hand) {
     return *hand.cards < 13 && (suit == 0 || (*hand.slots)[suit] > 0);
   };
@@ -165,7 +165,7 @@ void FillNeededLength(Game& g, int viewer) {
       int rank;
       do rank = static_cast<int>(std::nearbyint(13 * DrawUnit(g) + 1)) % 13 + 1;
       while (!FreeCard(g, viewer, CardOf(suit, rank)));
-      const int which = Receiver(g, h, CoinHeads(g), suit);
+      const int which = Receiver(h, CoinHeads(g), suit);
       if (which == 0) break;
       const HiddenHand& to = which == 1 ? h.first : h.second;
       --(*to.slots)[suit];
@@ -180,7 +180,7 @@ void FillOut(Game& g, int viewer) {
   for (int rank = 13; rank >= 1; --rank)
     for (int suit = 1; suit <= 4; ++suit) {
       if (!FreeCard(g, viewer, CardOf(suit, rank))) continue;
-      const int which = Receiver(g, h, CoinHeads(g), 0);
+      const int which = Receiver(h, CoinHeads(g), 0);
       if (which == 0) continue;  // left unplaced: the build's check stops the hand
       const HiddenHand& to = which == 1 ? h.first : h.second;
       ++*to.cards;
