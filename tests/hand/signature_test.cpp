@@ -14,8 +14,8 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0x1acab9b416de653e;
-constexpr std::uint64_t kClassicSignature = 0x1acab9b416de653e;
+constexpr std::uint64_t kNewOffenseSignature = 0x409aafa30df7d1f4;
+constexpr std::uint64_t kClassicSignature = 0x24b929646a97cbe6;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
 void Mix(std::uint64_t& hash, const std::string& text) {
