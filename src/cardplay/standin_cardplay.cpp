@@ -2,9 +2,9 @@
 // (lead a winner or from the long suit, draw trumps as declarer, follow suit
 // winning as cheaply as possible, ruff low, else play low) committed through
 // the card recorder as the real engine will.
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"
 

@@ -1,10 +1,10 @@
 #include "core/queries.h"
 
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 int TricksLeft(const Game& g) { return 13 - g.Play.TricksPlayed; }
 int WinningSuit(const Game& g) { return SuitOf(g.Play.WinningCard); }
@@ -127,4 +127,14 @@ bool GapBelowTopCard(const Game& g, int suit) {
       break;
     }
   return CardsOutBetween(g, suit, top, next) > 0;
+}
+
+int GetPosition(Game& g, int seat) {
+  const int dealer = g.Table.Dealer;
+  if (seat == dealer) return 1;
+  if (seat == SeatFrom(dealer, +1)) return 2;
+  if (seat == PartnerOf(dealer)) return 3;
+  if (seat == SeatFrom(dealer, -1)) return 4;
+  AbortHand(g, "Getposition no player");
+  return 0;
 }

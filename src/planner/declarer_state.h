@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 // The entries into one hand of the declaring side, by high cards and by ruffs.
 struct EntryCountRecord {

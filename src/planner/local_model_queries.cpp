@@ -2,7 +2,7 @@
 // the local model. None of them changes anything.
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "planner/local_model.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/game.h"
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 std::string Upper(std::string s) {
