@@ -86,6 +86,9 @@ bool SeatHoldsCard(const Game& g, int seat, int card) {
 }
 
 bool HoldsCard(const Game& g, int suit, int rank) {
+  // A rank beyond the ace or below the deuce is no card (CardOf would name
+  // another suit's).
+  if (suit < 1 || suit > 4 || rank < 1 || rank > 13) return false;
   return SeatHoldsCard(g, g.Table.SeatToAct, CardOf(suit, rank));
 }
 

@@ -40,6 +40,23 @@ int RankOfLetter(char c) {
 }
 }  // namespace
 
+int ParseCard(const std::string& text) {
+  const std::string t = Upper(text);
+  const std::string rank = t.size() >= 2 ? t.substr(0, t.size() - 1) : "";
+  const int s = t.empty() ? 0 : SuitOfLetter(t.back());
+  const int r = rank == "10" ? 9 : rank.size() == 1 ? RankOfLetter(rank[0]) : 0;
+  if (s < 1 || s > 4 || r == 0) throw std::invalid_argument("card: cannot read '" + text + "'");
+  return CardOf(s, r);
+}
+
+std::vector<int> ParseCards(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<int> cards;
+  std::string token;
+  while (in >> token) cards.push_back(ParseCard(token));
+  return cards;
+}
+
 std::vector<int> ParseHand(const std::string& text) {
   std::vector<int> cards;
   std::istringstream in(Upper(text));
