@@ -3,6 +3,8 @@
 // winning as cheaply as possible, ruff low, else play low) committed through
 // the card recorder as the real engine will.
 #include "services/cardplay.h"
+#include "services/planner.h"
+#include "core/errors.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "core/play.h"
@@ -104,10 +106,28 @@ void MakeOpeningLead(Game& g) {
   if (g.Play.PlayControl == 0) g.Play.LastDefenceLeadSuit = g.SuitLed;
 }
 
+int ClassicLeadCard(const Game& g) { return ChooseLead(g, false); }
+
+int ClassicFollowCard(const Game& g) { return ChooseFollow(g); }
+
+// The declaring side's cards come from the declarer planning engine while
+// New Offense is on; the planning pass runs before every lead of the
+// declaring side then, and before every defender's lead.
 void LeadToTrick(Game& g) {
   g.SuitLed = 0;
   g.ReasonsText.clear();
   const bool defender = !g.SeatProfiles[g.TrickLeader].DeclaringSide;
+  if (!defender && g.Options.NewOffense) {
+    PlanThePlay(g);
+    ComputerOffensePlay(g);
+    if (g.HandAborted) return;
+    PlayCard(g, g.TrickLeader, g.Offensivelead);
+    return;
+  }
+  if (defender) {
+    PlanThePlay(g);
+    if (g.HandAborted) return;
+  }
   int card = ChooseLead(g, false);
   PlayCard(g, g.TrickLeader, card);
   if (defender && !g.HandAborted) g.Play.LastDefenceLeadSuit = g.SuitLed;
@@ -116,6 +136,16 @@ void LeadToTrick(Game& g) {
 void PlayNextCard(Game& g) {
   g.ReasonsText.clear();
   int seat = g.Table.SeatToAct;
+  if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
+    ComputerOffensePlay(g);
+    if (g.HandAborted) return;
+    if (g.OffensivePlay == 0) {
+      AbortHand(g, "PlayNextCard no card from the declarer engine");
+      return;
+    }
+    PlayCard(g, seat, g.OffensivePlay);
+    return;
+  }
   int card = ChooseFollow(g);
   PlayCard(g, seat, card);
 }

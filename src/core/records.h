@@ -177,6 +177,7 @@ struct CoreRecords {
   PlayRecord Play;
   HandNotesRecord HandNotes;
   PlayPlanRecord PlayPlan;
+  int LongSuit = 0;  // the long suit to establish in a no-trump contract; 0 none
   ScorePadRecord ScorePad;
   Arr<int, 1, 2> RubbersWon{};
 

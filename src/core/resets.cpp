@@ -75,7 +75,10 @@ void ResetAuction(Game& g) {
   }
 }
 
-void ResetPlanState(Game& g) { g.PlayPlan = PlayPlanRecord{}; }
+void ResetPlanState(Game& g) {
+  g.PlayPlan = PlayPlanRecord{};
+  g.LongSuit = 0;
+}
 
 void ResetHandState(Game& g) {
   ResetBidKnowledge(g);
