@@ -71,21 +71,21 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
         HighOut(g, trump) < HighestUnplayed(g, trump))
       return;
     if (g.TimesSuitLed[trump] == 0 && SettleTrumpRounds(g, false) > 0) {
-      if (FindTrumpFinesse(g, declarer, trump, 1) != 0) {
-        plan.TrumpFinesseHand = declarer;
+      const auto finesseFrom = [&g](int hand, const char* name) {
+        g.PlayPlan.TrumpFinesseHand = hand;
         g.TrumpFinesseReasons =
-            "We want to get to the trump finesse ASAP. We will try at the first opportunity to "
-            "get in to the Declarer to make the lead. ";
+            std::string("We want to get to the trump finesse ASAP. We will try at the first "
+                        "opportunity to get in to the ") +
+            name + " to make the lead. ";
+      };
+      if (FindTrumpFinesse(g, declarer, trump, 1) != 0) {
+        finesseFrom(declarer, "Declarer");
         return;
       }
       if (plan.TrumpFinesseHand == 0 &&
           (FindTrumpFinesse(g, dummy, trump, 1) != 0 ||
-           (plan.DummyRuffs == 0 && FindTrumpFinesse(g, dummy, trump, 2) != 0))) {
-        plan.TrumpFinesseHand = dummy;
-        g.TrumpFinesseReasons =
-            "We want to get to the trump finesse ASAP. We will try at the first opportunity to "
-            "get in to the Dummy to make the lead. ";
-      }
+           (plan.DummyRuffs == 0 && FindTrumpFinesse(g, dummy, trump, 2) != 0)))
+        finesseFrom(dummy, "Dummy");
     }
   } else if (plan.Plan == 1) {
     g.ExtraPlanReasons =
