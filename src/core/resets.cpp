@@ -1,8 +1,8 @@
 #include "core/resets.h"
 
 #include "services/bidding.h"
-#include "core/game.h"
 #include "services/planner.h"
+#include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
