@@ -53,6 +53,12 @@ void ClearPassTexts(Game& g) {
     text->clear();
 }
 
+// The sentence of the trump rounds to draw: the intro and the count, or the
+// sentence for none; then a line break.
+std::string RoundsSentence(int rounds, const std::string& intro, const char* none) {
+  return (rounds != 0 ? intro + Num(rounds) + " rounds.  " : std::string(none)) + kCrLf;
+}
+
 // The trump rounds and the trump finesse of a suit contract.
 void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
   const int trump = g.Play.Trump;
@@ -60,12 +66,11 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
   PlayPlanRecord& plan = g.PlayPlan;
   const int r = SettleTrumpRounds(g, true);
   if (plan.Plan == 2) {
-    g.ExtraPlanReasons =
-        r != 0 ? "This tells us how many round of trump to play out, we want to play trump "
-                 "until we have just what we need for ruffing or " +
-                     Num(r) + " rounds.  "
-               : "At this point we want to save our trump for ruffs. ";
-    g.ExtraPlanReasons += kCrLf;
+    g.ExtraPlanReasons = RoundsSentence(
+        r,
+        "This tells us how many round of trump to play out, we want to play trump until we have "
+        "just what we need for ruffing or ",
+        "At this point we want to save our trump for ruffs. ");
     const int ours = SuitLength(g, declarer, trump) + SuitLength(g, dummy, trump);
     if (ours > split[trump].longer + split[trump].shorter &&
         HighOut(g, trump) < HighestUnplayed(g, trump))
@@ -88,12 +93,11 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
         finesseFrom(dummy, "Dummy");
     }
   } else if (plan.Plan == 1) {
-    g.ExtraPlanReasons =
-        r != 0 ? "This tells us how many round of trump to play out. In a long suit game we "
-                 "want to play trump until we have exhausted their trump, " +
-                     Num(r) + " rounds.  "
-               : "Lets not play trump now.  ";
-    g.ExtraPlanReasons += kCrLf;
+    g.ExtraPlanReasons = RoundsSentence(
+        r,
+        "This tells us how many round of trump to play out. In a long suit game we want to play "
+        "trump until we have exhausted their trump, ",
+        "Lets not play trump now.  ");
   }
 }
 }  // namespace
