@@ -118,6 +118,7 @@ void ResetDisplay(Game& g) {
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTable(g);
   if (g.HandAborted) {
     g.MDIDRAQ.MenuDeal.Enabled = true;
+    g.MDIDRAQ.MenuPickCards.Enabled = true;
     g.MDIDRAQ.MenuBestHands.Enabled = true;
     g.MDIDRAQ.MenuWorstHands.Enabled = true;
     g.MDIDRAQ.MenuMajors.Enabled = true;
