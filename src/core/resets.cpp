@@ -1,6 +1,7 @@
 #include "core/resets.h"
 
 #include "services/bidding.h"
+#include "services/cardplay.h"
 #include "services/planner.h"
 #include "core/game.h"
 
@@ -106,6 +107,7 @@ void ResetHandState(Game& g) {
   // The suit-combination planner starts afresh: no suit reason of an earlier
   // hand shows in this one.
   static_cast<SuitComboState&>(g) = SuitComboState{};
+  ResetCardPlayState(g);
 }
 
 void ResetDisplay(Game& g) {

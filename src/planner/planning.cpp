@@ -141,8 +141,8 @@ void InitOffensePlan(Game& g) {
     g.LongSuitHand[suit] = 0;
     g.RuffHand[suit] = 0;
     g.RuffTricks[suit] = 0;
-    g.PlayPlan.FearedSuits[suit] = 0;
-    g.PlayPlan.ShortSideHand[suit] = 0;
+    g.PlayPlan.FearedSuits[suit] = false;
+    g.PlayPlan.ShortHand[suit] = 0;
     g.CommittedSuitPlanReasons[suit].clear();
     g.FirstLeadScoreReasons[suit].clear();
     g.FirstLeadScoreMarks[suit].clear();
@@ -184,7 +184,7 @@ void MakeOffensePlan(Game& g) {
         ++g.LongSuitCount;
         // Neither hand is longer: the suit is marked with the hand the game
         // plan treats as its short hand (fewer dealt high-card points).
-        plan.ShortSideHand[suit] = g.SuitProfiles[suit][dummy].HighCardPoints <
+        plan.ShortHand[suit] = g.SuitProfiles[suit][dummy].HighCardPoints <
                                            g.SuitProfiles[suit][declarer].HighCardPoints
                                        ? dummy
                                        : declarer;
@@ -195,7 +195,7 @@ void MakeOffensePlan(Game& g) {
     const int shortHand = PartnerOf(longHand);
     const int L = SuitLength(g, longHand, suit), S = SuitLength(g, shortHand, suit);
     if (longer < L) {
-      plan.ShortSideHand[suit] = shortHand;
+      plan.ShortHand[suit] = shortHand;
       g.LongSuitWinners[suit] = L - longer;
       ++g.LongSuitCount;
       g.LongSuitHand[suit] = longHand;

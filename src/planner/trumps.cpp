@@ -199,6 +199,6 @@ int SettleTrumpRounds(Game& g, bool withSentences) {
   if (a.DrawTrumps != 0) g.DrawTrumps = a.DrawTrumps > 0;
   if (a.DrawingDone) g.TrumpDrawingDone = true;
   if (a.RelieveLastTrump) g.TrumpGone = false;
-  if (a.SaveLastRuff) g.PlayPlan.SaveLastRuff = -1;
+  if (a.SaveLastRuff) g.PlayPlan.SaveLastRuff = true;
   return a.Rounds;
 }

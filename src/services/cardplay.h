@@ -17,7 +17,10 @@ int HighestCardOut(const Game& g, int suit);
 // The classic declarer play's card for the seat to act, to lead or to
 // follow, without committing it.
 int ClassicLeadCard(const Game& g);
-int ClassicFollowCard(const Game& g);
+int ClassicFollowCard(Game& g);
+
+// The card play's own state back to its start, for a new hand.
+void ResetCardPlayState(Game& g);
 
 // The choosing and committing of the cards of the play.
 void MakeOpeningLead(Game& g);

@@ -18,6 +18,10 @@ void ComputerOffensePlay(Game& g);
 void ReviseTakeAfterUserCard(Game& g, int seat, int card);
 // The declarer engine's state back to its start for a new hand.
 void ResetDeclarerEngine(Game& g);
+// For the seat to act: may it count on its top card of the suit standing up,
+// in its own view of the unseen cards? Always true for a defender, and while
+// no beliefs are kept.
+bool SuitRunsForUs(const Game& g, int suit);
 
 // ---- Questions of the declarer engine's model of the hands (rebuilt at
 // every planning pass from the declarer's beliefs), as the suit-combination

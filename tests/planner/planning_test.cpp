@@ -49,7 +49,7 @@ TEST(PlanningPass, RuffsEntriesLosersAndTheTextsOfACrossRuffHand) {
   EXPECT_EQ(g.TurnRow, 13);
   EXPECT_EQ(g.LongSuitWinners[D], 1);
   EXPECT_EQ(g.LongSuitHand[D], North);
-  EXPECT_EQ(g.PlayPlan.ShortSideHand[D], South);
+  EXPECT_EQ(g.PlayPlan.ShortHand[D], South);
   EXPECT_EQ(g.LongSuitCount, 1);
   EXPECT_EQ(g.RuffHand[D], South);
   EXPECT_EQ(g.RuffTricks[D], 2);
@@ -175,7 +175,7 @@ TEST(PlanningPass, NoTrumpLongSuitIsTheLongSuitWithMoreCardsBetweenTheHands) {
   Game& g = t.g;
   EXPECT_EQ(g.LongSuitWinners[D], 1);
   EXPECT_EQ(g.LongSuitHand[D], 0);
-  EXPECT_NE(g.PlayPlan.ShortSideHand[D], 0);
+  EXPECT_NE(g.PlayPlan.ShortHand[D], 0);
   EXPECT_EQ(g.LongSuitWinners[S], 2);
   EXPECT_EQ(g.LongSuit, D);
   EXPECT_EQ(g.PlayPlan.Plan, 1);
