@@ -14,9 +14,6 @@ bool OurSeat(const Game& g, int seat) { return seat == g.Play.Declarer || seat =
 EntryTallyRecord& TallyOf(Game& g, int seat) {
   return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
 }
-const EntryTallyRecord& TallyOf(const Game& g, int seat) {
-  return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
-}
 
 // " 2 ruffs in Clubs and  1 ruffs in Hearts": the ruffs of one hand.
 std::string RuffList(const Game& g, int hand) {

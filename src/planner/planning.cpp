@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
+#include "planner/beliefs.h"
 #include "planner/local_model.h"
 #include "planner/round_plans.h"
 #include "services/planner.h"
@@ -102,16 +103,7 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
 }
 }  // namespace
 
-bool TrumpsGoneInBeliefs(const Game& g) {
-  // The longer defender's trumps in the declarer's beliefs.
-  const int trump = g.Play.Trump;
-  if (!IsSuit(trump)) return true;
-  const int declarer = g.Play.Declarer;
-  for (const int defender : {SeatFrom(declarer, -1), SeatFrom(declarer, +1)})
-    for (int rank = 1; rank <= 13; ++rank)
-      if (g.Thinks[rank][trump][declarer] == defender) return false;
-  return true;
-}
+bool TrumpsGoneInBeliefs(const Game& g) { return LongDefenderLength(g, g.Play.Trump) == 0; }
 
 int SpareTricksOf(const Game& g) {
   const int defenders = g.Auction.DeclaringSideCode == 6 ? 1 : 2;

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "planner/suit_plans.h"
+#include "services/planner.h"
 
 void ClearRoundPlans(Game& g) {
   for (SuitRoundTable* table :

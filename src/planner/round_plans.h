@@ -11,8 +11,8 @@
 
 struct Game;
 
-// Every cell of the ten tables back to 0 (no wish).
-void ClearRoundPlans(Game& g);
+// ClearRoundPlans, which empties every cell of the ten tables, is a service
+// (services/planner.h): the inference runs it at its first build.
 // Re-plans one suit for its current round and commits all its rounds.
 void UpdateWhoShouldLeadFirstForReal(Game& g, int suit);
 // The committed copy of one suit := its working tables, rounds 1..13, with
