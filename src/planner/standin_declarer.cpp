@@ -14,8 +14,10 @@ void PlanLongSuit(Game& g, int suit) { g.SuitPlanReasons[suit].clear(); }
 void ChooseLead(Game& g) { g.Offensivelead = ClassicLeadCard(g); }
 
 void CPFollowSuit(Game& g) {
-  g.FollowReasons = "We follow with the card of the classic declarer play. ";
+  // The classic play's reasons (a discard's) are the follow text.
   const int card = ClassicFollowCard(g);
+  g.FollowReasons =
+      g.ReasonsText.empty() ? "We follow with the card of the classic declarer play. " : g.ReasonsText;
   g.OffensivePlay = card;
   if (card == 0) return;
   for (int seat = 1; seat <= 4; ++seat) g.SimTrick[g.TurnRow][seat] = g.Play.CurrentTrick[seat];
