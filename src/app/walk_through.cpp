@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "core/resets.h"
 #include "core/wait.h"
@@ -65,7 +66,7 @@ void GiveUpHandInProgress(Game& g) {
   g.ReplayMode = false;
   g.MDIDRAQ.MenuLoadCBF.Checked = false;
   if (g.BidTableLoaded) g.FormBidTable.Form_Unload(g);
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   ResetDisplay(g);
   g.FormTheHands.cards[0].Visible = true;
 }
@@ -78,7 +79,7 @@ void ClearItsHand(Game& g) {
   if (g.Play.PlayRunning) EndPlay(g);
   g.Play.WaitingForCard = false;
   if (g.BidTableLoaded) g.FormBidTable.Form_Unload(g);
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
 // What ends every walk-through: by Cancel, by its last step, or with its
@@ -153,7 +154,7 @@ bool BidItsHand(Game& g) {
     g.FormBidTable.HasFocus = true;
     g.Table.WaitingForUser = false;
     p.DispatchEvents(g);
-    RunAuction(g);
+    RunGuarded(g, "RunWalkThrough RunAuction", [&] { RunAuction(g); });
     if (g.Quitting) return false;
     if (g.HandAborted) {
       StopWithItsHand(g);
@@ -192,7 +193,7 @@ bool PlayItsHand(Game& g) {
   g.Table.WaitingForUser = false;
   StartPlay(g);
   s.PlayingItsHand = true;
-  DoneBidding(g);
+  RunGuarded(g, "RunWalkThrough DoneBidding", [&] { DoneBidding(g); });
   RestoreSeat(g);
   if (g.Quitting) return false;
   if (g.HandAborted) {
@@ -200,7 +201,7 @@ bool PlayItsHand(Game& g) {
     return false;
   }
   EndPlay(g);
-  FinishHand(g);
+  RunGuarded(g, "RunWalkThrough FinishHand", [&] { FinishHand(g); });
   s.PlayingItsHand = false;
   if (!g.WalkThroughRunning || g.Quitting) return false;
   if (g.HandAborted) {
@@ -265,7 +266,7 @@ bool ShowAndWait(Game& g, int step) {
     // The scoring of the walk-through's hand waits for Continue, Fwd, Back
     // or End, with the hand's result up.
     g.Table.WaitingForUser = true;
-    SetContinueMode(g, -1);
+    SetContinueMode(g, ContinueLayout::Show);
     return false;
   }
   {
@@ -414,7 +415,6 @@ void FormShowOffModel::PrepareStep(Game& g) {
 }
 
 void FormShowOffModel::Form_Load(Game& g) {
-  Loaded = true;
   Visible = false;
   PrepareStep(g);
   Visible = false;
@@ -422,7 +422,6 @@ void FormShowOffModel::Form_Load(Game& g) {
 }
 
 void FormShowOffModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   HasFocus = false;
   g.WalkThroughWindowLoaded = false;
@@ -507,7 +506,14 @@ void RunWalkThrough(Game& g) {
     started = true;
   }
   if (!g.WalkThroughWindowLoaded) g.FormShowOff.Form_Load(g);
-  RunSteps(g);
+  try {
+    RunSteps(g);
+  } catch (...) {
+    // Whatever escapes ends the walk-through first: nothing of it stays
+    // disabled or on the screen.
+    if (g.WalkThroughRunning) EndWalkThrough(g);
+    throw;
+  }
   if (started && handGivenUp && !g.WalkThroughRunning) {
     // The loops of the hand given up, beneath this call, unwind now.
     g.HandAborted = true;

@@ -70,7 +70,7 @@ int PartnerSecondHighestRank(const Game& g, int suit) { return PartnerNthRank(g,
 
 int SpareLosers(const Game& g) {
   if (!IsSeat(g.Play.Declarer)) return 0;
-  const int defenders = SideOf(g.Play.Declarer) == 1 ? 2 : 1;
+  const int defenders = OtherSide(SideOf(g.Play.Declarer));
   return 7 - LevelOfCall(g.Auction.Contract) - g.TricksWon[defenders];
 }
 
@@ -164,7 +164,8 @@ int WhichPshipHighCard(Game& g, int suit, int n) {
   return 0;
 }
 
-int WhoHasPshipHighCard(Game& g, int suit, int& n) {
+int WhoHasPshipHighCard(Game& g, int suit, int n, int* left) {
+  if (left) *left = n;
   if (!OnDeclaringSide(g)) {
     AbortHand(g, "whohaspshiphighcard defender");
     return 0;
@@ -181,12 +182,8 @@ int WhoHasPshipHighCard(Game& g, int suit, int& n) {
       --n;
     }
   }
+  if (left) *left = n;
   return holder;
-}
-
-int WhoHasPshipHighCard(Game& g, int suit, int&& n) {
-  int copy = n;
-  return WhoHasPshipHighCard(g, suit, copy);
 }
 
 int TheirSuitLength(Game& g, int suit) {

@@ -9,6 +9,7 @@
 #include "rules/arr.h"
 #include "rules/deal_generator.h"
 #include "core/score_pad.h"
+#include "services/tablewin.h"
 
 struct Game;
 
@@ -32,8 +33,8 @@ struct CoreState {
   // files to go to whoever supports the program).
   std::string ProblemReportAddress;
 
-  // The layout the continue window was last given (0..4).
-  int ContinueMode = 0;
+  // The layout the continue window was last given.
+  ContinueLayout ContinueMode = ContinueLayout::Hide;
   // The engines' card for the user's turn; the "Play Default" button plays it.
   int SuggestedCard = 0;
   // Calls to the call recorder and the card recorder, so that the hand cycle
@@ -48,6 +49,11 @@ struct CoreState {
   // Called once each deal is over, however it ended (passed out, thrown out,
   // scored, played, abandoned), while its records still hold it.
   std::function<void(Game&)> HandOver;
+  // Called by the call and card recorders as each call or card is committed
+  // (a call code, a card number), while ReasonsText still holds the reasons
+  // the engine wrote for it.
+  std::function<void(Game&, int seat, int code)> CallCommitted;
+  std::function<void(Game&, int seat, int card)> CardCommitted;
   // Deals LoadCbf has started to replay; a wait that a replay interrupted
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;

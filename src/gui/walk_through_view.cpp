@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/errors.h"
 #include "core/game.h"
 
 using Kind = ControlMirror::Kind;
@@ -29,7 +30,7 @@ ShowOffView::ShowOffView(Game& g, CardPainter& painter)
     b->setFocusPolicy(Qt::StrongFocus);
     Mirror(b, *control, Kind::Button);
     connect(b, &QPushButton::clicked, this, [this, handler = handler] {
-      (g_.FormShowOff.*handler)(g_);
+      RunHandler(g_, "FormShowOff button", [&] { (g_.FormShowOff.*handler)(g_); });
     });
     made[i++] = b;
   }
@@ -44,7 +45,7 @@ ShowOffView::~ShowOffView() { disconnect(qApp, nullptr, this, nullptr); }
 
 void ShowOffView::FocusChanged(QWidget* old, QWidget* now) {
   if (!old || !now || !isAncestorOf(old) || isAncestorOf(now) || now == this) return;
-  g_.FormShowOff.Form_LostFocus(g_);
+  RunHandler(g_, "FormShowOff Form_LostFocus", [&] { g_.FormShowOff.Form_LostFocus(g_); });
 }
 
 void ShowOffView::Sync() {

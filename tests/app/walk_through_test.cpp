@@ -53,7 +53,7 @@ struct Tour {
     if (acting) return;  // a dispatch inside the handler of a press
     if (before && before(g)) return;
     FormShowOffModel& w = g.FormShowOff;
-    if (!g.WalkThroughRunning || !w.Loaded || !w.Visible || !g.Table.WaitingForUser) return;
+    if (!g.WalkThroughRunning || !g.WalkThroughWindowLoaded || !w.Visible || !g.Table.WaitingForUser) return;
     Shown s;
     s.step = g.WalkThroughStep;
     s.title = w.Caption;
@@ -63,7 +63,7 @@ struct Tour {
     s.forwardEnabled = w.CommandFwd.Enabled;
     s.backEnabled = w.CommandBack.Enabled;
     s.beside = w.Top == 0 && w.Left == g.FormTheHands.Left + g.FormTheHands.Width;
-    s.resultUp = g.FormContinue.Visible && g.ContinueMode == 4;
+    s.resultUp = g.FormContinue.Visible && g.ContinueMode == ContinueLayout::HandResult;
     s.humanSeat = g.Table.HumanSeat;
     shown.push_back(s);
     Press press = choose ? choose(g, s) : Press::Forward;
@@ -139,7 +139,7 @@ struct TourGame {
   void ExpectEnded() const {
     EXPECT_FALSE(g.WalkThroughRunning);
     EXPECT_EQ(g.WalkThroughStep, 0);
-    EXPECT_FALSE(g.WalkThroughWindowLoaded || g.FormShowOff.Loaded);
+    EXPECT_FALSE(g.WalkThroughWindowLoaded);
     EXPECT_FALSE(g.RightButtonShown) << "the first click on a bid button makes its call";
     EXPECT_EQ(g.Table.HumanSeat, seat::South);
   }
@@ -517,27 +517,48 @@ TEST_F(WalkThrough, WithoutAContractItGoesOnWithoutPlaying) {
   ExpectEnded();
 }
 
-TEST_F(WalkThrough, AnAbandonedPlayEndsTheWalkThroughUnscored) {
-  bool aborted = false;
-  tour.before = [&](Game& game) {
-    if (!aborted && game.Play.PlayRunning && game.Play.TricksPlayed == 3) {
-      aborted = true;
-      AbortHand(game, "trickstakenby no who");
-      return true;
-    }
-    return false;
-  };
-  g.PauseAfterTrick = 10;  // a pause inside the play, where the error strikes
-  Tutorial();
-  ASSERT_TRUE(aborted);
-  EXPECT_EQ(tour.steps().back(), 17);
-  EXPECT_TRUE(PadIsEmpty()) << "an abandoned play is never scored";
-  EXPECT_EQ(t.platform.messages().back(),
-            "The hand of the walk-through has ended, and so has the walk-through.");
-  EXPECT_FALSE(g.Auction.AuctionRunning || g.Play.PlayRunning);
-  EXPECT_TRUE(g.FormTheHands.cards[0].Visible);
-  ExpectEnded();
-  ExpectInputEnabled();
+TEST(WalkThroughHand, AnAbandonedHandEndsTheWalkThroughUnscored) {
+  // An internal error in the play, or a table read out of range in the
+  // auction, ends the walk-through's hand and the walk-through with it.
+  struct Case {
+    const char* what;
+    bool inPlay;
+    int lastStep;
+  } cases[] = {{"an internal error in the play", true, 17},
+               {"an index out of range in the auction", false, 11}};
+  for (const Case& c : cases) {
+    TourGame run;
+    Game& g = run.g;
+    SCOPED_TRACE(c.what);
+    bool struck = false;
+    run.tour.before = [&](Game& game) {
+      if (struck) return false;
+      if (c.inPlay && game.Play.PlayRunning && game.Play.TricksPlayed == 3) {
+        struck = true;
+        AbortHand(game, "trickstakenby no who");
+        return true;
+      }
+      if (!c.inPlay && game.Auction.AuctionRunning && game.CallsRecorded == 2 &&
+          game.WalkThroughStep == 12) {
+        struck = true;
+        throw IndexError("Getposition 0");
+      }
+      return false;
+    };
+    // Pauses inside the auction and the play, where the error strikes.
+    g.PauseAfterTrick = 10;
+    g.PauseAfterBid = 10;
+    run.Tutorial();
+    ASSERT_TRUE(struck);
+    EXPECT_EQ(run.tour.steps().back(), c.lastStep);
+    EXPECT_TRUE(run.PadIsEmpty()) << "an abandoned hand is never scored";
+    EXPECT_EQ(run.t.platform.messages().back(),
+              "The hand of the walk-through has ended, and so has the walk-through.");
+    EXPECT_FALSE(g.Auction.AuctionRunning || g.Play.PlayRunning);
+    EXPECT_TRUE(g.FormTheHands.cards[0].Visible);
+    run.ExpectEnded();
+    run.ExpectInputEnabled();
+  }
 }
 
 TEST_F(WalkThrough, AProblemReportDuringAStepLeavesTheStepWaiting) {
