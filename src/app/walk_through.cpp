@@ -11,6 +11,7 @@
 #include "app/walk_through.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/errors.h"
 #include "core/game.h"
@@ -236,10 +237,14 @@ void StepActions(Game& g, int step) {
       if (g.BidTableLoaded) g.FormBidTable.HasFocus = true;
       break;
     case 13:
-      if (!ViewOnly(g)) RestoreSeat(g);
+      // After the auction of its hand; the flag stays set through step 17.
+      // A hand the user keeps is left as it is.
+      if (ViewOnly(g)) break;
+      RestoreSeat(g);
       g.Table.WaitingForUser = true;
       break;
     case 14:
+      if (ViewOnly(g)) break;
       g.FormTheHands.ComRewind.Visible = true;
       g.FormTheHands.ComRewind.Enabled = false;
       break;
@@ -461,36 +466,32 @@ void FormShowOffModel::ComStop_Click(Game& g) {
 
 // ---- The table's input while the walk-through runs
 
+namespace {
+// The menu items that would start or steer a hand beneath the walk-through.
+std::array<MenuItem*, WalkThroughState::kCommands> HandCommands(MDIDRAQModel& m) {
+  return {&m.MenuDeal,        &m.MenuPickCards,      &m.MenuLoadCBF,
+          &m.MenuRestartHand, &m.MenuChoosePosition, &m.MenuTutor};
+}
+}  // namespace
+
 void DisableTableInput(Game& g) {
   WalkThroughState& s = g.WalkThrough;
-  MDIDRAQModel& m = g.MDIDRAQ;
+  const auto commands = HandCommands(g.MDIDRAQ);
   if (!s.InputDisabled) {
     s.InputDisabled = true;
-    s.DealEnabled = m.MenuDeal.Enabled;
-    s.PickCardsEnabled = m.MenuPickCards.Enabled;
-    s.LoadCbfEnabled = m.MenuLoadCBF.Enabled;
-    s.RestartHandEnabled = m.MenuRestartHand.Enabled;
-    s.ChoosePositionEnabled = m.MenuChoosePosition.Enabled;
-    s.TutorEnabled = m.MenuTutor.Enabled;
+    for (std::size_t i = 0; i < commands.size(); ++i) s.CommandsEnabled[i] = commands[i]->Enabled;
   }
   for (Control& image : g.FormTheHands.cards) image.Enabled = false;
-  for (MenuItem* item : {&m.MenuDeal, &m.MenuPickCards, &m.MenuLoadCBF, &m.MenuRestartHand,
-                         &m.MenuChoosePosition, &m.MenuTutor})
-    item->Enabled = false;
+  for (MenuItem* item : commands) item->Enabled = false;
 }
 
 void EnableTableInput(Game& g) {
   WalkThroughState& s = g.WalkThrough;
-  MDIDRAQModel& m = g.MDIDRAQ;
   for (Control& image : g.FormTheHands.cards) image.Enabled = true;
   if (!s.InputDisabled) return;
   s.InputDisabled = false;
-  m.MenuDeal.Enabled = s.DealEnabled;
-  m.MenuPickCards.Enabled = s.PickCardsEnabled;
-  m.MenuLoadCBF.Enabled = s.LoadCbfEnabled;
-  m.MenuRestartHand.Enabled = s.RestartHandEnabled;
-  m.MenuChoosePosition.Enabled = s.ChoosePositionEnabled;
-  m.MenuTutor.Enabled = s.TutorEnabled;
+  const auto commands = HandCommands(g.MDIDRAQ);
+  for (std::size_t i = 0; i < commands.size(); ++i) commands[i]->Enabled = s.CommandsEnabled[i];
 }
 
 // ---- The driver

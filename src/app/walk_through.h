@@ -5,6 +5,7 @@
 // waits of the hand call RunWalkThrough (services/app.h) to go on.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/controls.h"
@@ -53,10 +54,12 @@ struct WalkThroughState {
   // The user's seat while the computer plays all four (steps 12 and 18,
   // and 20 to 28); -1 while the walk-through has put no seat aside.
   int SeatPutAside = -1;
-  // The menu items and images the walk-through disabled, as they were.
+  // The walk-through has disabled the table's input; the menu items it
+  // disabled were enabled as these say ("&Deal", "&Pick Cards ...",
+  // "&Load CBF", "Restart &Hand", "Choose &Position", "&Tutorial").
+  static constexpr int kCommands = 6;
   bool InputDisabled = false;
-  bool DealEnabled = true, PickCardsEnabled = true, LoadCbfEnabled = true,
-       RestartHandEnabled = true, ChoosePositionEnabled = true, TutorEnabled = true;
+  std::array<bool, kCommands> CommandsEnabled{};
   // The walk-through plays its hand (step 18): the scoring of that hand
   // shows step 19 and hands the wait back to the scoring.
   bool PlayingItsHand = false;

@@ -425,6 +425,48 @@ TEST_F(WalkThrough, DuringAHandTheUserKeepsItOnlyShowsItsTexts) {
   EXPECT_EQ(g.Table.HumanSeat, seat::South);
 }
 
+TEST_F(WalkThrough, DuringThePlayTheUserKeepsTheCardWaitAsItWas) {
+  t.platform.answerFor = [](const std::string& text, MsgButtons) {
+    return text.rfind("Yes I want to lose this hand", 0) == 0 ? MsgAnswer::No : MsgAnswer::Yes;
+  };
+  // The user passes throughout; at the user's first card the walk-through
+  // is taken from the Help menu.
+  bool started = false;
+  bool waitingBefore = true, waitingAfter = true, oopsAfter = false;
+  int tricksBefore = -1;
+  tour.before = [&](Game& game) {
+    if (started) {
+      if (!game.WalkThroughRunning) game.Quitting = true;
+      return !game.WalkThroughRunning;
+    }
+    if (game.Auction.AuctionRunning && game.BidTableLoaded && game.Play.WaitingForCard &&
+        game.Table.SeatToAct == seat::South) {
+      game.FormBidTable.bidtable_Click(game, call::Pass);
+      return true;
+    }
+    if (game.FormContinue.Visible) {
+      fixture::PressContinue(game);
+      return true;
+    }
+    if (!(game.Play.PlayRunning && game.Play.WaitingForCard)) return false;
+    started = true;
+    waitingBefore = game.Table.WaitingForUser;
+    tricksBefore = game.Play.TricksPlayed;
+    game.MDIDRAQ.ClickMenu(game, game.MDIDRAQ.MenuTutor);
+    waitingAfter = game.Table.WaitingForUser;
+    oopsAfter = game.FormTheHands.ComRewind.Visible && game.FormTheHands.ComRewind.Enabled;
+    return true;
+  };
+  g.MDIDRAQ.ClickMenu(g, m.MenuDeal);
+
+  ASSERT_TRUE(started) << "no card for the user in hand 1";
+  EXPECT_EQ(tour.steps(), kEveryStep);
+  EXPECT_EQ(waitingAfter, waitingBefore) << "the hand's own wait flag, as it was";
+  EXPECT_TRUE(oopsAfter) << "the take-back button of the user's card, as it was";
+  EXPECT_EQ(g.Play.TricksPlayed, tricksBefore);
+  EXPECT_EQ(g.Table.HumanSeat, seat::South);
+}
+
 TEST_F(WalkThrough, GivingUpTheHandInProgressEndsItOnceTheWalkThroughIsOver) {
   bool started = false;
   int handsOver = 0;
