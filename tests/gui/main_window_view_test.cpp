@@ -92,6 +92,8 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   EXPECT_TRUE(deck->isVisible());
   EXPECT_EQ(deck->size(), QSize(71, 96));
   EXPECT_FALSE(static_cast<QLabel*>(deck)->pixmap().isNull());
+  // Nothing of a hidden control is drawn: no empty box for the hand number.
+  EXPECT_FALSE(window.tableView()->widgetOf(g.FormTheHands.TxtGameNumber)->isVisible());
 
   g.ContinueWindowLoaded = true;
   g.FormContinue.Visible = true;
