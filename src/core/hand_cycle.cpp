@@ -347,18 +347,14 @@ void SetContinueMode(Game& g, int mode) {
       w.LabelMaking.Caption = "Making";
       const int level = LevelOfCall(g.Auction.Contract);
       w.LabelScoreBid.Caption = "   " + Num(level);
-      const int code = g.Auction.DeclaringSideCode;
-      const int human = g.Table.HumanSeat;
-      const bool oursDeclared = (code < 5 && human % 2 == 1) || (code > 5 && human % 2 == 0);
-      if (oursDeclared) {
-        const int made = g.TricksWon[g.OurSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "They Won" : "You Won";
-      } else {
-        const int made = g.TricksWon[g.TheirSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "You Won" : "They Won";
-      }
+      // The declaring side's tricks over six, and whether the user's side
+      // won, by the side the user holds: the seat is cleared while the
+      // computer finishes a reviewed hand, and the result must not change.
+      const int declaring = DeclaringSideOf(g.Auction.DeclaringSideCode);
+      const int made = g.TricksWon[declaring] - 6;
+      w.LabelScoreMade.Caption = "   " + Num(made);
+      const bool declarersWon = made >= level;
+      w.Caption = declarersWon == (declaring == g.OurSide) ? "You Won" : "They Won";
       w.LabelScoreBid.Top = 735;
       w.LabelScoreMade.Top = 1155;
       w.LabelMaking.Top = 1155;

@@ -559,6 +559,80 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   EXPECT_TRUE(g.ReplayMode);
 }
 
+TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersSeat) {
+  struct Case {
+    int declaringCode;  // 4 North-South, 6 East-West
+    int ourSide;
+    int humanSeat;      // 0 while the computer finishes a reviewed hand
+    int nsTricks;
+    const char* caption;
+    const char* made;
+  };
+  const Case cases[] = {
+      {4, 1, seat::South, 7, "They Won", "    1"},  // 3NT two down by our side
+      {4, 1, 0, 7, "They Won", "    1"},
+      {4, 1, seat::North, 9, "You Won", "    3"},
+      {4, 2, seat::West, 7, "You Won", "    1"},   // theirs two down
+      {4, 2, 0, 9, "They Won", "    3"},
+      {6, 1, 0, 6, "You Won", "    1"},           // East-West make 7 tricks: two down
+      {6, 2, 0, 3, "You Won", "    4"},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.g;
+    g.Auction.Contract = Code("3N");
+    g.Auction.DeclaringSideCode = c.declaringCode;
+    g.OurSide = c.ourSide;
+    g.TheirSide = 3 - c.ourSide;
+    g.Table.HumanSeat = c.humanSeat;
+    g.TricksWon = {{{c.nsTricks, 13 - c.nsTricks}}};
+    SetContinueMode(g, 4);
+    EXPECT_EQ(g.FormContinue.Caption, c.caption) << c.declaringCode << " " << c.humanSeat;
+    EXPECT_EQ(g.FormContinue.LabelScoreMade.Caption, c.made) << c.declaringCode << " " << c.humanSeat;
+  }
+}
+
+TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
+  TestGame t;
+  Game& g = t.g;
+  NoPauses(g);
+  g.Table.HumanSeat = seat::South;
+  g.OurSide = 1;
+  g.TheirSide = 2;
+  fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
+  std::vector<std::pair<std::string, std::string>> results;
+  bool reviewed = false, finished = false;
+  User user;
+  t.platform.onDispatch = [&](Game& game) {
+    FormContinueModel& w = game.FormContinue;
+    if (!w.Visible) {
+      user.Act(game);
+      return;
+    }
+    if (game.ContinueMode == 4 && game.Table.WaitingForUser) {
+      results.emplace_back(w.Caption, w.LabelScoreMade.Caption);
+      if (!reviewed) {
+        reviewed = true;
+        t.platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
+        w.CommandReview_Click(game);
+      } else {
+        w.ComWaitForYou_Click(game);
+      }
+    } else if (reviewed && !finished && game.ContinueMode == 3) {
+      finished = true;
+      w.CommandStop_Click(game);  // "Finished": the computer plays the rest
+    } else {
+      fixture::PressContinue(game);
+    }
+  };
+  NewGame(g);
+  EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_TRUE(finished);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0], std::make_pair(std::string("You Won"), std::string("    6")));
+  EXPECT_EQ(results[1], results[0]) << "the result after the review";
+}
+
 TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
   TestGame t;
   Game& g = t.g;
