@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace fs = std::filesystem;
 

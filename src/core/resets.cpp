@@ -1,6 +1,6 @@
 #include "core/resets.h"
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
