@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/game.h"
 #include "gui/qt_platform.h"
@@ -133,16 +134,21 @@ void MainWindowView::SyncFrame() {
     return;
   }
   if (!shownVisible_ || m.WindowState != shownState_) {
+    const bool wasMaximised = shownVisible_ && shownState_ == 2;
     shownVisible_ = true;
     shownState_ = m.WindowState;
     switch (m.WindowState) {
       case 1: showMinimized(); break;
       case 2:
+        NoteNormalGeometry();
         // Where no window manager maximises the window, it fills the screen.
         setGeometry(screen()->availableGeometry());
         showMaximized();
         break;
-      default: showNormal(); break;
+      default:
+        showNormal();
+        if (wasMaximised) RestoreNormalGeometry();
+        break;
     }
   }
   if (m.WindowState == 0 && (m.Width != shownWidth_ || m.Height != shownHeight_)) {
@@ -196,6 +202,46 @@ void MainWindowView::ReportResize() {
   m.Resize(g_);
 }
 
+void MainWindowView::NoteNormalGeometry() {
+  if (!isVisible() || windowState() != Qt::WindowNoState) return;
+  // A size that fills the screen is a maximised window whose state has not
+  // come through yet, not a normal place.
+  const QSize screenSize = screen()->availableGeometry().size();
+  if (size().width() >= screenSize.width() && size().height() >= screenSize.height()) return;
+  normalGeometry_ = QRect(pos(), size());
+}
+
+void MainWindowView::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  NoteNormalGeometry();
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  NoteNormalGeometry();
+}
+
+void MainWindowView::RestoreNormalGeometry() {
+  const QRect screenArea = screen()->availableGeometry();
+  // A window that started maximised has no normal place yet: three
+  // quarters of the screen, in its middle.
+  QRect normal = normalGeometry_;
+  if (normal.isEmpty()) {
+    normal.setSize(screenArea.size() * 3 / 4);
+    normal.moveCenter(screenArea.center());
+  }
+  // On the screen, title bar and all: the frame's top left corner inside
+  // the screen's free area, and no larger than it.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  normal.setSize(normal.size().boundedTo(screenArea.size() - frame));
+  normal.moveLeft(std::clamp(normal.left(), screenArea.left(),
+                             std::max(screenArea.left(), screenArea.right() + 1 - normal.width() - frame.width())));
+  normal.moveTop(std::clamp(normal.top(), screenArea.top(),
+                            std::max(screenArea.top(), screenArea.bottom() + 1 - normal.height() - frame.height())));
+  resize(normal.size());
+  move(normal.topLeft());
+}
+
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (g_.MDIDRAQ.CloseApproved) {
     g_.MDIDRAQ.Unload(g_);
@@ -209,7 +255,14 @@ void MainWindowView::closeEvent(QCloseEvent* event) {
 
 void MainWindowView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isVisible()) ReportResize();
+  if (event->type() == QEvent::WindowStateChange && isVisible()) {
+    // The window manager restores a maximised window to the place it had
+    // when it was maximised, which was the whole screen: it goes back to
+    // its own normal place instead.
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((old & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) RestoreNormalGeometry();
+    ReportResize();
+  }
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) g_.MDIDRAQ.Activate(g_);
 }
 

@@ -36,6 +36,8 @@ class MainWindowView : public QMainWindow, public ModelView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -65,6 +67,10 @@ class MainWindowView : public QMainWindow, public ModelView {
   // Writes what the user did to the window into the model, then calls the
   // model's Resize handler.
   void ReportResize();
+  // Keeps the place and size of the window in its normal state, and puts
+  // the window back there, on the screen, when it leaves the maximised state.
+  void NoteNormalGeometry();
+  void RestoreNormalGeometry();
 
   QtPlatform& platform_;
   QMdiArea* mdi_;
@@ -79,4 +85,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   long shownBackColor_ = -2;
   bool shownVisible_ = false;
   std::string shownCaption_;
+  // The window's frame position and size in its normal state; empty until
+  // the window has been shown in it (it starts maximised).
+  QRect normalGeometry_;
 };
