@@ -47,17 +47,28 @@ class MainWindowView : public QMainWindow, public ModelView {
     MenuItem shown;
     bool first = true;
   };
+  // How the size of a child window's model becomes the frame's.
+  enum class Sizing {
+    Outer,    // the model's size is the frame's (windows without a frame)
+    Content,  // the model's size is its content's; title bar and borders come on top
+    // The model's size is a whole window's, title bar included, as the modes
+    // of the continue window shape it: the content is what it leaves inside,
+    // enlarged so that each of `parts` that starts there shows whole.
+    Fitted,
+    Whole,    // the content is as large as every one of `parts` needs
+  };
   struct FrameMirror {
     QMdiSubWindow* frame;
     WindowFrame* model;
     std::optional<WindowFrame> shown;
-    // The model's size is its content's; the frame's title bar and borders
-    // come on top of it.
-    bool contentSized = false;
+    Sizing sizing = Sizing::Outer;
+    std::vector<const Control*> parts;
   };
   // A child window of the client area that mirrors `model`.
   QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, Qt::WindowFlags flags,
-                                bool contentSized);
+                                Sizing sizing, std::vector<const Control*> parts = {});
+  // The size of the frame's content, in pixels, for the fitted sizings.
+  static QSize FittedContent(const FrameMirror& mirror);
   // The bidding box, the records and the continue window (side_window_views.cpp).
   void AddSideWindows(Game& g, CardPainter& painter);
   void BuildMenu(QMenu* menu, MenuItem& item);
@@ -79,6 +90,10 @@ class MainWindowView : public QMainWindow, public ModelView {
   ScorePadView* scorePad_;
   std::vector<MenuMirror> menus_;
   std::vector<FrameMirror> frames_;
+  // The client area's size when the child windows were last kept inside it.
+  QSize shownClientArea_;
+  // Set while the view itself places the child windows.
+  bool placingFrames_ = false;
   // The frame's properties as last applied or reported.
   int shownState_ = -1;
   int shownWidth_ = 0, shownHeight_ = 0;

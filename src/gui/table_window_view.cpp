@@ -33,6 +33,8 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
   PassiveLabel(t.LabelSuit, Kind::Label);
   PassiveLabel(t.LabelDoubled, Kind::Label, Qt::AlignRight | Qt::AlignVCenter);
   PassiveLabel(t.LabelVulnerable, Kind::Label);
+  // Where the table is small the vulnerability takes two lines.
+  mirrors_.back().WrapCaption();
 
   auto* number = new QLineEdit(this);
   number->setReadOnly(true);
