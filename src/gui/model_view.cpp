@@ -177,7 +177,7 @@ void ControlMirror::Sync(CardPainter& painter) {
   if (kind_ == Kind::Image && (first || c.Pic != old.Pic || c.Stretch != old.Stretch || resized)) {
     auto* label = static_cast<QLabel*>(widget_);
     const QSize size = c.Stretch ? QSize(Px(c.Width), Px(c.Height)) : CardPainter::kNaturalSize;
-    label->setPixmap(painter.Draw(c.Pic, size));
+    label->setPixmap(painter.Draw(c.Pic, size, indexAcross_));
   }
 
   if (first || c.Visible != old.Visible) widget_->setVisible(c.Visible);

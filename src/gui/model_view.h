@@ -79,6 +79,8 @@ class ControlMirror {
   const Control& control() const { return *control_; }
   // A label whose caption may take more than one line.
   void WrapCaption() { wrap_ = true; }
+  // A card image of an East or West fan: its face shows its index across.
+  void IndexAcross() { indexAcross_ = true; }
 
  private:
   // The room the control's caption has, in pixels.
@@ -88,6 +90,7 @@ class ControlMirror {
   const Control* control_;
   Kind kind_;
   bool wrap_ = false;
+  bool indexAcross_ = false;
   double defaultPointSize_ = 0;
   std::optional<Control> shown_;
 };

@@ -16,7 +16,9 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
 
   for (int i = t.cards.lo; i <= t.cards.hi; ++i) {
     auto* image = new ClickableLabel(this);
-    Mirror(image, t.cards[i], Kind::Image);
+    ControlMirror& mirror = Mirror(image, t.cards[i], Kind::Image);
+    // West's and East's fans show a strip of each card's top.
+    if ((i >= 14 && i <= 26) || (i >= 40 && i <= 52)) mirror.IndexAcross();
     cardImages_.push_back(image);
     connect(image, &ClickableLabel::clicked, this, [this, i] {
       g_.FormTheHands.Cards_Click(g_, i);

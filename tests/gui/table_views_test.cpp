@@ -240,3 +240,25 @@ TEST_F(Program, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightB
   EXPECT_EQ(step, 3);
   EXPECT_EQ(g.Auction.Calls[1][seat::South], Code("2C"));
 }
+
+TEST_F(Program, FaceUpCardsOfTheSideFansShowTheirIndexAcrossTheStripInView) {
+  g.MDIDRAQ.Load(g);
+  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+  g.Table.HumanSeat = seat::South;
+  g.Auction.AuctionRunning = true;
+  g.HandFaceUp.fill(true);
+  g.FormTheHands.deal(g);
+  platform.SyncViews();
+  const auto drawn = [&](int image, bool across) {
+    const Control& c = g.FormTheHands.cards[image];
+    return painter.Draw(c.Pic, QSize(Px(c.Width), Px(c.Height)), across).toImage();
+  };
+  for (const int image : {14, 20, 40, 52}) {  // West's and East's
+    ASSERT_EQ(g.FormTheHands.cards[image].Pic.kind, Picture::Kind::Face);
+    EXPECT_EQ(static_cast<QLabel*>(window.tableView()->cardImage(image))->pixmap().toImage(),
+              drawn(image, true)) << image;
+  }
+  for (const int image : {1, 27})  // South's and North's show the deck's own corner
+    EXPECT_EQ(static_cast<QLabel*>(window.tableView()->cardImage(image))->pixmap().toImage(),
+              drawn(image, false)) << image;
+}
