@@ -1,6 +1,8 @@
 #include "core/resets.h"
 
 #include "services/bidding.h"
+#include "services/cardplay.h"
+#include "services/planner.h"
 #include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
@@ -74,7 +76,10 @@ void ResetAuction(Game& g) {
   }
 }
 
-void ResetPlanState(Game& g) { g.PlayPlan = PlayPlanRecord{}; }
+void ResetPlanState(Game& g) {
+  g.PlayPlan = PlayPlanRecord{};
+  g.LongSuit = 0;
+}
 
 void ResetHandState(Game& g) {
   ResetBidKnowledge(g);
@@ -98,6 +103,11 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  ResetDeclarerEngine(g);
+  // The suit-combination planner starts afresh: no suit reason of an earlier
+  // hand shows in this one.
+  static_cast<SuitComboState&>(g) = SuitComboState{};
+  ResetCardPlayState(g);
 }
 
 void ResetDisplay(Game& g) {
@@ -113,6 +123,7 @@ void ResetDisplay(Game& g) {
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTable(g);
   if (g.HandAborted) {
     g.MDIDRAQ.MenuDeal.Enabled = true;
+    g.MDIDRAQ.MenuPickCards.Enabled = true;
     g.MDIDRAQ.MenuBestHands.Enabled = true;
     g.MDIDRAQ.MenuWorstHands.Enabled = true;
     g.MDIDRAQ.MenuMajors.Enabled = true;

@@ -2,8 +2,8 @@
 // hand cycle, one line per deal, and exits non-zero when any hand ended
 // through the internal-error protocol.
 //
-//   autoplay --hands N --first K [--old-offense] [--dir D]
-//   autoplay --cbf FILE [--dir D]
+//   autoplay --hands N --first K [--old-offense] [--dir D] [--explain]
+//   autoplay --cbf FILE [--dir D] [--explain]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,15 +16,19 @@
 namespace {
 int Usage(const char* message) {
   if (message) std::cerr << "autoplay: " << message << "\n";
-  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D]\n"
-               "       autoplay --cbf FILE [--dir D]\n"
+  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D] [--explain]\n"
+               "       autoplay --cbf FILE [--dir D] [--explain]\n"
                "  --hands N      deals to play (default 100)\n"
                "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
                "  --old-offense  the classic declarer play instead of New Offense\n"
                "  --dir D        the application folder of the run (default: a folder\n"
                "                 'pontivar-autoplay' in the system's temporary folder)\n"
                "  --cbf FILE     replay the deals of a CBF file\n"
-               "Every deal played (not replayed) is added to AutoPlay.cbf in the folder.\n";
+               "  --explain      after each deal's line, one line per call and card:\n"
+               "                 two blanks, call or card, the seat, the call or card,\n"
+               "                 a tab and the reasons (line breaks as \\n)\n"
+               "Every deal is added to AutoPlay.cbf in the folder as it was played (a\n"
+               "replayed deal: the file's calls and cards, then the live play).\n";
   return 2;
 }
 
@@ -37,7 +41,7 @@ bool ReadInt(const char* text, long& value) {
 
 int main(int argc, char** argv) {
   long hands = 100, first = 1;
-  bool oldOffense = false;
+  bool oldOffense = false, explain = false;
   std::string dir, cbf;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -48,6 +52,8 @@ int main(int argc, char** argv) {
       if (!ReadInt(argv[++i], first)) return Usage("--first needs a hand number");
     } else if (arg == "--old-offense") {
       oldOffense = true;
+    } else if (arg == "--explain") {
+      explain = true;
     } else if (arg == "--dir" && hasValue) {
       dir = argv[++i];
     } else if (arg == "--cbf" && hasValue) {
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
   };
   const auto start = std::chrono::steady_clock::now();
   autoplay::Result result;
+  driver.keepDeals = true;
+  driver.explain = explain;
   if (!cbf.empty()) {
     std::string why;
     if (!driver.Replay(cbf, result, print, why)) {
@@ -84,7 +92,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else {
-    driver.keepDeals = true;
     result = driver.Run(static_cast<int>(hands), static_cast<int>(first), print);
   }
   const double seconds =
