@@ -131,20 +131,24 @@ void Bid2Screen(Game& g, int seat) {
     if (cell() < 0) cell() = call::Pass;
 
     // Competitive hooks: a pass may become a penalty double, a call may
-    // become a pass when a part score is enough.
-    const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
-    const int rhoLast = LastBidOf(g, rho);
-    const bool askerRight =
-        rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
-    if (a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft && !askerRight &&
-        a.DoubledState == 0 &&
-        (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
-      ConsiderPenaltyDouble(g, seat);
-    const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
-    if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
-            34 &&
-        !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
-      PartScoreStop(g);
+    // become a pass when a part score is enough. They correct the computer's
+    // choice, never a replayed call: a reviewed hand is the hand as it was bid.
+    if (!g.ReplayMode) {
+      const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
+      const int rhoLast = LastBidOf(g, rho);
+      const bool askerRight =
+          rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
+      if (a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft && !askerRight &&
+          a.DoubledState == 0 &&
+          (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
+        ConsiderPenaltyDouble(g, seat);
+      const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
+      if (g.SeatProfiles[seat].TotalPoints +
+                  (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
+              34 &&
+          !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
+        PartScoreStop(g);
+    }
     if (RejectIllegal(g, seat)) return;
     g.SuggestedCall = cell();
 

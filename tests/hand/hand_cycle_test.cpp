@@ -635,6 +635,68 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
   EXPECT_EQ(results[1], results[0]) << "the result after the review";
 }
 
+TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
+  // Dealt hands bid and played by a user who takes every suggestion, each
+  // reviewed and finished by the computer from the user's first turn: the
+  // review replays the calls as they were made (the competitive hooks do
+  // not turn a recorded call into another, as they did in hand 111) and
+  // ends with the same result.
+  int hands = 0;
+  for (int first = 101; first <= 500 && hands < 30; first += 10) {
+    TestGame t;
+    Game& g = t.g;
+    NoPauses(g);
+    g.Table.HumanSeat = seat::South;
+    g.OurSide = 1;
+    g.TheirSide = 2;
+    int next = first;
+    g.NextHandNumber = [&next](Game&) { return next++; };
+    struct Result {
+      Arr2<int, 0, 7, 1, 4> calls;
+      std::string caption, made;
+    };
+    std::vector<Result> results;
+    bool reviewed = false, finished = false;
+    t.platform.onDispatch = [&](Game& game) {
+      FormContinueModel& w = game.FormContinue;
+      if (!w.Visible) {
+        const AuctionRecord& a = game.Auction;
+        if (game.Play.WaitingForCard && a.AuctionRunning && game.BidTableLoaded) {
+          const int suggestion = a.Calls[a.Round][game.Table.SeatToAct];
+          game.FormBidTable.bidtable_Click(game, suggestion == call::Redouble ? call::Double : suggestion);
+        } else if (game.Play.WaitingForCard && game.Play.PlayRunning) {
+          fixture::ClickLegalCard(game);
+        }
+        return;
+      }
+      if (game.ContinueMode == 4 && game.Table.WaitingForUser) {
+        results.push_back({game.Auction.Calls, w.Caption, w.LabelScoreMade.Caption});
+        if (!reviewed) {
+          reviewed = true;
+          t.platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
+          w.CommandReview_Click(game);
+        } else {
+          w.ComWaitForYou_Click(game);
+        }
+      } else if (reviewed && !finished && game.ContinueMode == 3) {
+        finished = true;
+        w.CommandStop_Click(game);  // "Finished"
+      } else {
+        fixture::PressContinue(game);
+      }
+    };
+    NewGame(g);
+    ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+    if (results.size() != 2) continue;  // passed out, or no turn of the user's to stop at
+    ++hands;
+    SCOPED_TRACE(testing::Message() << "hand " << next - 1);
+    EXPECT_TRUE(results[1].calls == results[0].calls) << "the reviewed auction";
+    EXPECT_EQ(results[1].caption, results[0].caption);
+    EXPECT_EQ(results[1].made, results[0].made);
+  }
+  EXPECT_GE(hands, 20);
+}
+
 TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
   TestGame t;
   Game& g = t.g;
