@@ -24,11 +24,8 @@ namespace {
 
 // The quiet settings with "Show &Computer Bid" checked.
 std::string SuggestingSettings() {
-  std::string s = kQuietSettings;
-  const std::string from = "#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#\r\n";
-  const std::string to = "#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n#TRUE#,#FALSE#\r\n";
-  s.replace(s.find(from), from.size(), to);
-  return s;
+  return SettingsWith({{"#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#\r\n",
+                        "#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n#TRUE#,#FALSE#\r\n"}});
 }
 
 int ButtonOfCall(int code) { return code == call::Redouble ? call::Double : code; }
@@ -36,27 +33,9 @@ int ButtonOfCall(int code) { return code == call::Redouble ? call::Double : code
 struct KeyboardBidding : Program {
   KeyboardBidding() : Program(SuggestingSettings()) {}
 
-  bool UsersTurnToCall() const {
-    return g.Auction.AuctionRunning && g.BidTableLoaded && g.Table.WaitingForUser &&
-           g.Play.WaitingForCard && g.Table.SeatToAct == g.Table.HumanSeat;
-  }
-
-  bool UsersTurnToPlay() const {
-    const int s = g.Table.SeatToAct, u = g.Table.HumanSeat;
-    return g.Play.PlayRunning && g.Play.WaitingForCard &&
-           (s == u || (s == PartnerOf(u) && g.SeatProfiles[s].DeclaringSide));
-  }
-
-  int PlayableSlot() const {
-    const int s = g.Table.SeatToAct;
-    for (int slot = 1; slot <= 13; ++slot) {
-      const int card = g.Table.HandSlots[slot][s];
-      if (card == 0) continue;
-      if (g.TrickLeader == s || SuitOf(card) == g.SuitLed || CountSuit(g, s, g.SuitLed) == 0)
-        return slot;
-    }
-    return 0;
-  }
+  bool UsersTurnToCall() const { return ::UsersTurnToCall(g); }
+  bool UsersTurnToPlay() const { return ::UsersTurnToPlay(g); }
+  int PlayableSlot() const { return ::PlayableSlot(g); }
 
   // One step of the user: at a call, a few ticks after the box is up (as a
   // person would take), the focus is checked and the focused call made with

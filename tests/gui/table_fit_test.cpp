@@ -24,13 +24,8 @@ namespace {
 // The quiet settings with the auction record, the cards played and the
 // score pad kept up beside the table.
 std::string RecordsUpSettings() {
-  std::string s = kQuietSettings;
-  const auto swap = [&s](const std::string& from, const std::string& to) {
-    s.replace(s.find(from), from.size(), to);
-  };
-  swap("0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
-       "0,#FALSE#,#TRUE#\r\n#TRUE#,#TRUE#,#FALSE#,#FALSE#\r\n");
-  return s;
+  return SettingsWith({{"0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
+                        "0,#FALSE#,#TRUE#\r\n#TRUE#,#TRUE#,#FALSE#,#FALSE#\r\n"}});
 }
 
 // Whether a widget's caption shows whole inside it, as Qt draws it.

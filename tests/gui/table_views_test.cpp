@@ -25,15 +25,9 @@ namespace {
 // The quiet settings with both records up and the last card never played
 // for the user.
 std::string HandSettings() {
-  std::string s = kQuietSettings;
-  const auto swap = [&s](const std::string& from, const std::string& to) {
-    const auto at = s.find(from);
-    if (at != std::string::npos) s.replace(at, from.size(), to);
-  };
-  swap("0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
-       "0,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n");
-  swap("#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#", "#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#");
-  return s;
+  return SettingsWith({{"0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
+                        "0,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n"},
+                       {"#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#", "#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#"}});
 }
 
 std::string CallText(int code) {
@@ -46,28 +40,9 @@ std::string CallText(int code) {
 struct PlayedHand : Program {
   PlayedHand() : Program(HandSettings()) {}
 
-  // The first card of the seat to act that may be played.
-  int PlayableSlot() const {
-    const int s = g.Table.SeatToAct;
-    for (int slot = 1; slot <= 13; ++slot) {
-      const int card = g.Table.HandSlots[slot][s];
-      if (card == 0) continue;
-      if (g.TrickLeader == s || SuitOf(card) == g.SuitLed || CountSuit(g, s, g.SuitLed) == 0)
-        return slot;
-    }
-    return 0;
-  }
-
-  bool UsersTurnToCall() const {
-    return g.Auction.AuctionRunning && g.BidTableLoaded && g.Table.WaitingForUser &&
-           g.Play.WaitingForCard && g.Table.SeatToAct == g.Table.HumanSeat;
-  }
-
-  bool UsersTurnToPlay() const {
-    const int s = g.Table.SeatToAct, u = g.Table.HumanSeat;
-    return g.Play.PlayRunning && g.Play.WaitingForCard &&
-           (s == u || (s == PartnerOf(u) && g.SeatProfiles[s].DeclaringSide));
-  }
+  bool UsersTurnToCall() const { return ::UsersTurnToCall(g); }
+  bool UsersTurnToPlay() const { return ::UsersTurnToPlay(g); }
+  int PlayableSlot() const { return ::PlayableSlot(g); }
 
   // What the user does at each tick: one click, on what the window shows.
   void Act() {

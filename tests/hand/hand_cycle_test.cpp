@@ -594,45 +594,66 @@ TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersS
   }
 }
 
+namespace {
+// The user at the continue window: notes each result of the hand, reviews
+// the first (without everyone's hands), hands the review to the computer
+// ("Finished") at its first stop, and goes on after the second result.
+struct ReviewThenFinish {
+  struct Result {
+    Arr2<int, 0, 7, 1, 4> calls;
+    std::string caption, made;
+  };
+  std::vector<Result> results;
+  bool reviewed = false, finished = false;
+  // The user at South, the hand without pauses.
+  static void UserAtSouth(Game& g) {
+    NoPauses(g);
+    g.Table.HumanSeat = seat::South;
+    g.OurSide = 1;
+    g.TheirSide = 2;
+  }
+  void AtContinue(Game& g, ScriptedPlatform& platform) {
+    FormContinueModel& w = g.FormContinue;
+    if (g.ContinueMode == 4 && g.Table.WaitingForUser) {
+      results.push_back({g.Auction.Calls, w.Caption, w.LabelScoreMade.Caption});
+      if (!reviewed) {
+        reviewed = true;
+        platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
+        w.CommandReview_Click(g);
+      } else {
+        w.ComWaitForYou_Click(g);
+      }
+    } else if (reviewed && !finished && g.ContinueMode == 3) {
+      finished = true;
+      w.CommandStop_Click(g);  // "Finished": the computer plays the rest
+    } else {
+      fixture::PressContinue(g);
+    }
+  }
+};
+}  // namespace
+
 TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
   TestGame t;
   Game& g = t.g;
-  NoPauses(g);
-  g.Table.HumanSeat = seat::South;
-  g.OurSide = 1;
-  g.TheirSide = 2;
+  ReviewThenFinish::UserAtSouth(g);
   fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
-  std::vector<std::pair<std::string, std::string>> results;
-  bool reviewed = false, finished = false;
+  ReviewThenFinish review;
   User user;
   t.platform.onDispatch = [&](Game& game) {
-    FormContinueModel& w = game.FormContinue;
-    if (!w.Visible) {
+    if (game.FormContinue.Visible)
+      review.AtContinue(game, t.platform);
+    else
       user.Act(game);
-      return;
-    }
-    if (game.ContinueMode == 4 && game.Table.WaitingForUser) {
-      results.emplace_back(w.Caption, w.LabelScoreMade.Caption);
-      if (!reviewed) {
-        reviewed = true;
-        t.platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
-        w.CommandReview_Click(game);
-      } else {
-        w.ComWaitForYou_Click(game);
-      }
-    } else if (reviewed && !finished && game.ContinueMode == 3) {
-      finished = true;
-      w.CommandStop_Click(game);  // "Finished": the computer plays the rest
-    } else {
-      fixture::PressContinue(game);
-    }
   };
   NewGame(g);
   EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
-  EXPECT_TRUE(finished);
-  ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[0], std::make_pair(std::string("You Won"), std::string("    6")));
-  EXPECT_EQ(results[1], results[0]) << "the result after the review";
+  EXPECT_TRUE(review.finished);
+  ASSERT_EQ(review.results.size(), 2u);
+  EXPECT_EQ(review.results[0].caption, "You Won");
+  EXPECT_EQ(review.results[0].made, "    6");
+  EXPECT_EQ(review.results[1].caption, review.results[0].caption) << "the result after the review";
+  EXPECT_EQ(review.results[1].made, review.results[0].made);
 }
 
 TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
@@ -645,48 +666,26 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
   for (int first = 101; first <= 500 && hands < 30; first += 10) {
     TestGame t;
     Game& g = t.g;
-    NoPauses(g);
-    g.Table.HumanSeat = seat::South;
-    g.OurSide = 1;
-    g.TheirSide = 2;
+    ReviewThenFinish::UserAtSouth(g);
     int next = first;
     g.NextHandNumber = [&next](Game&) { return next++; };
-    struct Result {
-      Arr2<int, 0, 7, 1, 4> calls;
-      std::string caption, made;
-    };
-    std::vector<Result> results;
-    bool reviewed = false, finished = false;
+    ReviewThenFinish review;
     t.platform.onDispatch = [&](Game& game) {
-      FormContinueModel& w = game.FormContinue;
-      if (!w.Visible) {
-        const AuctionRecord& a = game.Auction;
-        if (game.Play.WaitingForCard && a.AuctionRunning && game.BidTableLoaded) {
-          const int suggestion = a.Calls[a.Round][game.Table.SeatToAct];
-          game.FormBidTable.bidtable_Click(game, suggestion == call::Redouble ? call::Double : suggestion);
-        } else if (game.Play.WaitingForCard && game.Play.PlayRunning) {
-          fixture::ClickLegalCard(game);
-        }
+      if (game.FormContinue.Visible) {
+        review.AtContinue(game, t.platform);
         return;
       }
-      if (game.ContinueMode == 4 && game.Table.WaitingForUser) {
-        results.push_back({game.Auction.Calls, w.Caption, w.LabelScoreMade.Caption});
-        if (!reviewed) {
-          reviewed = true;
-          t.platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
-          w.CommandReview_Click(game);
-        } else {
-          w.ComWaitForYou_Click(game);
-        }
-      } else if (reviewed && !finished && game.ContinueMode == 3) {
-        finished = true;
-        w.CommandStop_Click(game);  // "Finished"
-      } else {
-        fixture::PressContinue(game);
+      const AuctionRecord& a = game.Auction;
+      if (game.Play.WaitingForCard && a.AuctionRunning && game.BidTableLoaded) {
+        const int suggestion = a.Calls[a.Round][game.Table.SeatToAct];
+        game.FormBidTable.bidtable_Click(game, suggestion == call::Redouble ? call::Double : suggestion);
+      } else if (game.Play.WaitingForCard && game.Play.PlayRunning) {
+        fixture::ClickLegalCard(game);
       }
     };
     NewGame(g);
     ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+    const auto& results = review.results;
     if (results.size() != 2) continue;  // passed out, or no turn of the user's to stop at
     ++hands;
     SCOPED_TRACE(testing::Message() << "hand " << next - 1);
