@@ -78,7 +78,8 @@ struct KeyboardBidding : Program {
         g.Quitting = true;
         return;
       }
-      EXPECT_EQ(g.Auction.Calls[round][g.Table.HumanSeat], suggestion);
+      // The double button makes a redouble too; the recorder tells them apart.
+      EXPECT_EQ(ButtonOfCall(g.Auction.Calls[round][g.Table.HumanSeat]), ButtonOfCall(suggestion));
       return;
     }
     if (UsersTurnToPlay()) {
