@@ -183,8 +183,10 @@ QSize MainWindowView::FittedContent(const FrameMirror& mirror) {
     if (!part->Visible) continue;
     if (mirror.sizing == Sizing::Fitted && (part->Left >= inside || part->Top >= insideHeight))
       continue;  // left below the window's edge on purpose
-    width = std::max(width, part->Left + part->Width + (width < part->Left + part->Width ? kMarginTwips : 0));
-    height = std::max(height, part->Top + part->Height + (height < part->Top + part->Height ? kMarginTwips : 0));
+    // A part that reaches past the room keeps a margin from the edge.
+    const int right = part->Left + part->Width, bottom = part->Top + part->Height;
+    if (right > width) width = right + kMarginTwips;
+    if (bottom > height) height = bottom + kMarginTwips;
   }
   if (mirror.sizing == Sizing::Whole) {
     width = std::max(width, inside);
@@ -287,10 +289,11 @@ void MainWindowView::RestoreNormalGeometry() {
   // the screen's free area, and no larger than it.
   const QSize frame = frameGeometry().size() - geometry().size();
   normal.setSize(normal.size().boundedTo(screenArea.size() - frame));
-  normal.moveLeft(std::clamp(normal.left(), screenArea.left(),
-                             std::max(screenArea.left(), screenArea.right() + 1 - normal.width() - frame.width())));
-  normal.moveTop(std::clamp(normal.top(), screenArea.top(),
-                            std::max(screenArea.top(), screenArea.bottom() + 1 - normal.height() - frame.height())));
+  const int lastLeft = screenArea.right() + 1 - normal.width() - frame.width();
+  const int lastTop = screenArea.bottom() + 1 - normal.height() - frame.height();
+  normal.moveLeft(
+      std::clamp(normal.left(), screenArea.left(), std::max(screenArea.left(), lastLeft)));
+  normal.moveTop(std::clamp(normal.top(), screenArea.top(), std::max(screenArea.top(), lastTop)));
   resize(normal.size());
   move(normal.topLeft());
 }

@@ -112,7 +112,10 @@ void ApplyPointer(QWidget* widget, Pointer pointer) {
 
 ControlMirror::ControlMirror(QWidget* widget, const Control& control, Kind kind,
                              Qt::Alignment alignment)
-    : widget_(widget), control_(&control), kind_(kind), defaultPointSize_(widget->font().pointSizeF()) {
+    : widget_(widget),
+      control_(&control),
+      kind_(kind),
+      defaultPointSize_(widget->font().pointSizeF()) {
   wrap_ = kind == Kind::Button;
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setAlignment(alignment);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(alignment);
@@ -159,8 +162,9 @@ void ControlMirror::Sync(CardPainter& painter) {
     QFont font = widget_->font();
     font.setBold(c.FontBold);
     const double wanted = c.FontSize > 0 ? c.FontSize : defaultPointSize_;
-    font.setPointSizeF(fitted ? FittedPointSize(font, wanted, text, TextRoom(), kind_ == Kind::Label,
-                                                wrap_ ? TextRoom().width() : 0)
+    const QSize room = TextRoom();
+    font.setPointSizeF(fitted ? FittedPointSize(font, wanted, text, room, kind_ == Kind::Label,
+                                                wrap_ ? room.width() : 0)
                               : wanted);
     if (font != widget_->font()) widget_->setFont(font);
   }

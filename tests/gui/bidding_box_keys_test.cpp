@@ -13,10 +13,10 @@
 #include "core/call_recorder.h"
 #include "core/hand_fixture.h"
 #include "core/queries.h"
-#include "rules/types.h"
 #include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
 #include "program_fixture.h"
+#include "rules/types.h"
 
 using fixture::Code;
 
@@ -60,13 +60,10 @@ struct KeyboardBidding : Program {
       const bool first = round == 1;
       ++(first ? firstCalls : laterCalls);
       if (focused != expected) {
+        const auto* button = qobject_cast<QPushButton*>(focused);
         ADD_FAILURE() << (first ? "first" : "later") << " call of hand " << hands
                       << ": the focus is on "
-                      << (focused ? focused->objectName().toStdString() + " \"" +
-                                        (qobject_cast<QPushButton*>(focused)
-                                             ? qobject_cast<QPushButton*>(focused)->text().toStdString()
-                                             : std::string("?")) + "\""
-                                  : std::string("nothing"))
+                      << (button ? "\"" + button->text().toStdString() + "\"" : "no call")
                       << ", not the suggestion " << suggestion;
         g.Quitting = true;
         return;
@@ -144,10 +141,10 @@ TEST_F(KeyboardBidding, TheArrowsMoveAcrossTheGridAndEnterMakesTheFocusedCall) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   const BidTableView& box = *window.sideViews().bidTable;
   // Each key, and the call whose button then has the focus ("rebid" is 2).
-  const std::pair<Qt::Key, int> steps[] = {
-      {Qt::Key_Left, Code("1D")}, {Qt::Key_Up, call::Pass},    {Qt::Key_Right, 2},
-      {Qt::Key_Down, Code("1H")}, {Qt::Key_Down, Code("2H")},  {Qt::Key_Right, Code("2S")},
-      {Qt::Key_Left, Code("2H")}};
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Left, Code("1D")}, {Qt::Key_Up, call::Pass},
+                                           {Qt::Key_Right, 2},         {Qt::Key_Down, Code("1H")},
+                                           {Qt::Key_Down, Code("2H")}, {Qt::Key_Right, Code("2S")},
+                                           {Qt::Key_Left, Code("2H")}};
   int ticks = 0;
   QTimer user;
   user.setInterval(1);

@@ -96,7 +96,8 @@ TEST_F(Painter, TheCornerShowsRankAndSuitWholeOnACardWithAnEdgeAllRound) {
     corners.insert(Bytes(corner));
     // An edge on every side, the bottom one included.
     for (const QPoint edge : {QPoint(22, 0), QPoint(22, 43), QPoint(0, 22), QPoint(43, 22)})
-      EXPECT_LT(QColor(corner.pixel(edge)).lightness(), 100) << face << " edge at " << edge.x() << "," << edge.y();
+      EXPECT_LT(QColor(corner.pixel(edge)).lightness(), 100)
+          << face << " edge at " << edge.x() << "," << edge.y();
     // Inside it (short of its rounded corners), white above and below the
     // rank and the suit: nothing is cut.
     const QImage inside = corner.copy(2, 2, 40, 40);

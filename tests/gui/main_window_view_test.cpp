@@ -150,7 +150,8 @@ TEST_F(Program, RestoringFromMaximisedReturnsToTheNormalPlaceOnTheScreen) {
   ASSERT_TRUE(window.isMaximized()) << "the window starts maximised";
   const QRect screenArea = window.screen()->availableGeometry();
   const auto onScreenAndSmaller = [&] {
-    EXPECT_TRUE(screenArea.contains(window.frameGeometry())) << "the title bar and all on the screen";
+    EXPECT_TRUE(screenArea.contains(window.frameGeometry()))
+        << "the title bar and all on the screen";
     EXPECT_LT(window.width(), screenArea.width());
     EXPECT_LT(window.height(), screenArea.height());
   };

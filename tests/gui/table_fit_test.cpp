@@ -35,7 +35,8 @@ bool ShowsWhole(QWidget* w) {
     if (button->text().isEmpty()) return true;
     QStyleOptionButton option;
     option.initFrom(button);
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     return contents.contains(metrics.boundingRect(contents, Qt::AlignCenter, button->text()));
   }
   auto* label = qobject_cast<QLabel*>(w);
@@ -112,8 +113,12 @@ struct Fit : Program {
         const auto* label = qobject_cast<QLabel*>(child);
         const bool image = label && !label->pixmap().isNull();
         if (!image) {
-          EXPECT_TRUE(view->rect().contains(r)) << name << ": a control runs over the window's edge";
-          EXPECT_TRUE(ShowsWhole(child)) << name << ": \"" << (label ? label->text() : qobject_cast<QPushButton*>(child)->text()).toStdString() << "\" is cut";
+          EXPECT_TRUE(view->rect().contains(r))
+              << name << ": a control runs over the window's edge";
+          EXPECT_TRUE(ShowsWhole(child))
+              << name << ": \""
+              << (label ? label->text() : qobject_cast<QPushButton*>(child)->text()).toStdString()
+              << "\" is cut";
         }
       }
     }
@@ -157,14 +162,18 @@ TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
       }
       // North's calls clear of North's cards, as South's are of South's.
       for (int slot = 1; slot <= 13; ++slot) {
-        EXPECT_FALSE(CallDisplay(seat::North).adjusted(0, -1, 0, 0).intersects(TableControl(t.cards[26 + slot])));
-        EXPECT_FALSE(CallDisplay(seat::South).adjusted(0, 0, 0, 1).intersects(TableControl(t.cards[slot])));
+        EXPECT_FALSE(CallDisplay(seat::North)
+                         .adjusted(0, -1, 0, 0)
+                         .intersects(TableControl(t.cards[26 + slot])));
+        EXPECT_FALSE(
+            CallDisplay(seat::South).adjusted(0, 0, 0, 1).intersects(TableControl(t.cards[slot])));
       }
       // The vulnerability line: on the table, under no card, call, box or seat label.
       EXPECT_TRUE(window.tableView()->widgetOf(t.LabelVulnerable)->isVisible());
       EXPECT_TRUE(table.contains(vulnerable));
       EXPECT_FALSE(vulnerable.intersects(box));
-      for (int i = 1; i <= 52; ++i) EXPECT_FALSE(vulnerable.intersects(TableControl(t.cards[i]))) << "card " << i;
+      for (int i = 1; i <= 52; ++i)
+        EXPECT_FALSE(vulnerable.intersects(TableControl(t.cards[i]))) << "card " << i;
       for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(vulnerable.intersects(CallDisplay(seat)));
       // The seat labels: on the table, clear of the box, the calls and the line.
       for (int i = 1; i <= 12; ++i) {
@@ -174,7 +183,8 @@ TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
         EXPECT_TRUE(table.contains(r)) << "seat label " << i;
         EXPECT_FALSE(r.intersects(box)) << "seat label " << i;
         EXPECT_FALSE(r.intersects(vulnerable)) << "seat label " << i;
-        for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(r.intersects(CallDisplay(seat))) << "seat label " << i;
+        for (int seat = 1; seat <= 4; ++seat)
+          EXPECT_FALSE(r.intersects(CallDisplay(seat))) << "seat label " << i;
       }
       EXPECT_EQ(!faces, window.tableView()->widgetOf(t.LabelDirection[11])->isVisible());
 
@@ -192,7 +202,8 @@ TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
         if (label->geometry().top() == Px(pad.LabelRubberScore[1].Top)) total = label;
       ASSERT_NE(total, nullptr);
       EXPECT_LE(total->geometry().bottom(), window.scorePadView()->height());
-      EXPECT_GT(window.scorePadView()->height(), Px(pad.LineHeavy[1].Top + pad.LineHeavy[1].Height));
+      EXPECT_GT(window.scorePadView()->height(),
+                Px(pad.LineHeavy[1].Top + pad.LineHeavy[1].Height));
       for (const int mode : {1, 2, 3, 4}) {
         SCOPED_TRACE(testing::Message() << "continue window mode " << mode);
         SetContinueMode(g, mode);

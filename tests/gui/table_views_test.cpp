@@ -27,7 +27,8 @@ namespace {
 std::string HandSettings() {
   return SettingsWith({{"0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
                         "0,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n"},
-                       {"#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#", "#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#"}});
+                       {"#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#",
+                        "#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#"}});
 }
 
 std::string CallText(int code) {

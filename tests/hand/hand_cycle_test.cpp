@@ -590,7 +590,8 @@ TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersS
     g.TricksWon = {{{c.nsTricks, 13 - c.nsTricks}}};
     SetContinueMode(g, 4);
     EXPECT_EQ(g.FormContinue.Caption, c.caption) << c.declaringCode << " " << c.humanSeat;
-    EXPECT_EQ(g.FormContinue.LabelScoreMade.Caption, c.made) << c.declaringCode << " " << c.humanSeat;
+    EXPECT_EQ(g.FormContinue.LabelScoreMade.Caption, c.made)
+        << c.declaringCode << " " << c.humanSeat;
   }
 }
 
@@ -678,7 +679,8 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
       const AuctionRecord& a = game.Auction;
       if (game.Play.WaitingForCard && a.AuctionRunning && game.BidTableLoaded) {
         const int suggestion = a.Calls[a.Round][game.Table.SeatToAct];
-        game.FormBidTable.bidtable_Click(game, suggestion == call::Redouble ? call::Double : suggestion);
+        game.FormBidTable.bidtable_Click(game,
+                                         suggestion == call::Redouble ? call::Double : suggestion);
       } else if (game.Play.WaitingForCard && game.Play.PlayRunning) {
         fixture::ClickLegalCard(game);
       }
