@@ -27,18 +27,6 @@ static_assert(std::size(kBackDecks) == CardPainter::kLastBack - CardPainter::kFi
 
 const char* const kSuitNames[] = {"club", "diamond", "heart", "spade"};
 
-// The element of a face in the decks: "1_club" (ace) .. "10_club",
-// "jack_club", "queen_club", "king_club".
-QString FaceElement(int faceIndex) {
-  const QString suit = kSuitNames[faceIndex % 4];
-  const int rank = faceIndex / 4;  // 0 the ace, 1 the deuce .. 12 the king
-  if (rank == 0) return "1_" + suit;
-  const int value = rank + 1;
-  if (value <= 10) return QString::number(value) + "_" + suit;
-  static const char* const court[] = {"jack", "queen", "king"};
-  return QString(court[value - 11]) + "_" + suit;
-}
-
 // The rank and suit of a face as this program draws them itself.
 struct IndexMark {
   QString rank;
@@ -98,11 +86,21 @@ void PaintIndexAcross(QPainter& p, const QRectF& box, int faceIndex) {
 bool HasAllFaces(QSvgRenderer& deck) {
   if (!deck.isValid()) return false;
   for (int f = 0; f < 52; ++f)
-    if (!deck.elementExists(FaceElement(f))) return false;
+    if (!deck.elementExists(CardPainter::FaceElement(f))) return false;
   return deck.elementExists("back");
 }
 
 }  // namespace
+
+QString CardPainter::FaceElement(int faceIndex) {
+  const QString suit = kSuitNames[faceIndex % 4];
+  const int rank = faceIndex / 4;  // 0 the ace, 1 the deuce .. 12 the king
+  if (rank == 0) return "1_" + suit;
+  const int value = rank + 1;
+  if (value <= 10) return QString::number(value) + "_" + suit;
+  static const char* const court[] = {"jack", "queen", "king"};
+  return QString(court[value - 11]) + "_" + suit;
+}
 
 QStringList CardPainter::DefaultDeckFolders() {
   QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "gui/qt_platform.h"
 #include "gui/side_window_views.h"
@@ -27,7 +28,8 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   }
 
   table_ = new TableWindowView(g, painter);
-  AddChildWindow(table_, g.FormTheHands, Qt::FramelessWindowHint, Sizing::Outer);
+  AddChildWindow(table_, g.FormTheHands, g.TableWindowLoaded, Qt::FramelessWindowHint,
+                 Sizing::Outer);
   AddSideWindows(g, painter);
 
   // The score pad: a fixed frame with its caption and no buttons, tall
@@ -38,7 +40,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   for (const Control& c : pad.LabelAbovetheLine) padParts.push_back(&c);
   for (const Control& c : pad.LabelGame) padParts.push_back(&c);
   for (const Control& c : pad.LabelRubberScore) padParts.push_back(&c);
-  AddChildWindow(scorePad_, g.FormScore,
+  AddChildWindow(scorePad_, g.FormScore, g.ScorePadLoaded,
                  Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Sizing::Whole,
                  std::move(padParts));
 
@@ -80,7 +82,7 @@ void MainWindowView::BuildMenu(QMenu* menu, MenuItem& item) {
     } else {
       action = menu->addAction(caption);
       connect(action, &QAction::triggered, this, [this, child, action] {
-        g_.MDIDRAQ.ClickMenu(g_, *child);
+        RunHandler(g_, "ClickMenu", [&] { g_.MDIDRAQ.ClickMenu(g_, *child); });
         // Qt checks or unchecks a checkable item by itself; the model decides.
         action->setCheckable(child->Checked);
         action->setChecked(child->Checked);
@@ -201,10 +203,10 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
   const WindowFrame old = first ? WindowFrame{} : *mirror.shown;
   QMdiSubWindow* frame = mirror.frame;
   if (first || f.Caption != old.Caption) frame->setWindowTitle(QString::fromStdString(f.Caption));
-  const bool visible = f.Loaded && f.Visible;
+  const bool visible = *mirror.loaded && f.Visible;
   const QSize clientArea = mdi_->viewport()->size();
   if (first || f.Left != old.Left || f.Top != old.Top || f.Width != old.Width ||
-      f.Height != old.Height || visible != (old.Loaded && old.Visible) ||
+      f.Height != old.Height || visible != (mirror.shownLoaded && old.Visible) ||
       clientArea != shownClientArea_) {
     // The view's own moves are not the user's: the model keeps its place.
     const QScopedValueRollback<bool> placing(placingFrames_, true);
@@ -230,7 +232,8 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
       frame->move(place.topLeft());
     }
   }
-  if (first || visible != (old.Loaded && old.Visible)) frame->setVisible(visible);
+  if (first || visible != (mirror.shownLoaded && old.Visible)) frame->setVisible(visible);
+  mirror.shownLoaded = *mirror.loaded;
   if (first || f.ZOrder != old.ZOrder) {
     std::vector<FrameMirror*> byZ;
     for (FrameMirror& m : frames_) byZ.push_back(&m);
@@ -254,7 +257,7 @@ void MainWindowView::ReportResize() {
   shownState_ = m.WindowState;
   shownWidth_ = m.Width;
   shownHeight_ = m.Height;
-  m.Resize(g_);
+  RunHandler(g_, "MDIDRAQ Resize", [&] { m.Resize(g_); });
 }
 
 void MainWindowView::NoteNormalGeometry() {
@@ -300,13 +303,13 @@ void MainWindowView::RestoreNormalGeometry() {
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (g_.MDIDRAQ.CloseApproved) {
-    g_.MDIDRAQ.Unload(g_);
+    RunHandler(g_, "MDIDRAQ Unload", [&] { g_.MDIDRAQ.Unload(g_); });
     event->accept();
     return;
   }
   // The program closes once every wait has unwound (Game::Quitting).
   event->ignore();
-  g_.MDIDRAQ.RequestClose(g_);
+  RunHandler(g_, "MDIDRAQ RequestClose", [&] { g_.MDIDRAQ.RequestClose(g_); });
 }
 
 void MainWindowView::changeEvent(QEvent* event) {
@@ -319,14 +322,19 @@ void MainWindowView::changeEvent(QEvent* event) {
     if ((old & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) RestoreNormalGeometry();
     ReportResize();
   }
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) g_.MDIDRAQ.Activate(g_);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    RunHandler(g_, "MDIDRAQ Activate", [&] { g_.MDIDRAQ.Activate(g_); });
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdi_->viewport()) {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: g_.MDIDRAQ.MouseDown(g_); break;
-      case QEvent::MouseButtonRelease: g_.MDIDRAQ.Click(g_); break;
+      case QEvent::MouseButtonPress:
+        RunHandler(g_, "MDIDRAQ MouseDown", [&] { g_.MDIDRAQ.MouseDown(g_); });
+        break;
+      case QEvent::MouseButtonRelease:
+        RunHandler(g_, "MDIDRAQ Click", [&] { g_.MDIDRAQ.Click(g_); });
+        break;
       case QEvent::Resize:
         if (isVisible()) ReportResize();
         break;
@@ -335,7 +343,7 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::WindowActivate && watched == scorePad_->parentWidget())
-    g_.FormScore.Form_Activate(g_);
+    RunHandler(g_, "FormScore Form_Activate", [&] { g_.FormScore.Form_Activate(g_); });
   // A child window the user moved or resized: the model learns where it is.
   if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !placingFrames_) {
     for (FrameMirror& m : frames_) {

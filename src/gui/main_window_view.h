@@ -60,13 +60,16 @@ class MainWindowView : public QMainWindow, public ModelView {
   struct FrameMirror {
     QMdiSubWindow* frame;
     WindowFrame* model;
+    const bool* loaded;  // the game's loaded flag of the window
     std::optional<WindowFrame> shown;
     Sizing sizing = Sizing::Outer;
     std::vector<const Control*> parts;
+    bool shownLoaded = false;
   };
   // A child window of the client area that mirrors `model`.
-  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, Qt::WindowFlags flags,
-                                Sizing sizing, std::vector<const Control*> parts = {});
+  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, const bool& loaded,
+                                Qt::WindowFlags flags, Sizing sizing,
+                                std::vector<const Control*> parts = {});
   // The size of the frame's content, in pixels, for the fitted sizings.
   static QSize FittedContent(const FrameMirror& mirror);
   // The bidding box, the records and the continue window (side_window_views.cpp).

@@ -204,22 +204,25 @@ TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
       EXPECT_LE(total->geometry().bottom(), window.scorePadView()->height());
       EXPECT_GT(window.scorePadView()->height(),
                 Px(pad.LineHeavy[1].Top + pad.LineHeavy[1].Height));
-      for (const int mode : {1, 2, 3, 4}) {
-        SCOPED_TRACE(testing::Message() << "continue window mode " << mode);
-        SetContinueMode(g, mode);
-        SetContinueMode(g, -1);
+      using Layout = ContinueLayout;
+      for (const Layout layout :
+           {Layout::Waiting, Layout::RubbersWon, Layout::ReplayBar, Layout::HandResult}) {
+        SCOPED_TRACE(testing::Message() << "continue window layout " << static_cast<int>(layout));
+        SetContinueMode(g, layout);
+        SetContinueMode(g, Layout::Show);
         platform.SyncViews();
         QCoreApplication::processEvents();
         ExpectInside(side.continueWindow, "the continue window");
-        // The buttons the mode uses show whole.
+        // The buttons the layout uses show whole.
         const auto shown = [&](QPushButton* b) {
           return b->isVisible() && b->geometry().top() < side.continueWindow->height() &&
                  side.continueWindow->rect().contains(b->geometry());
         };
         EXPECT_TRUE(shown(side.continueWindow->continueButton()));
-        if (mode == 3 || mode == 4) EXPECT_TRUE(shown(side.continueWindow->reviewButton()));
-        if (mode == 3) EXPECT_TRUE(shown(side.continueWindow->stopButton()));
-        SetContinueMode(g, 0);
+        if (layout == Layout::ReplayBar || layout == Layout::HandResult)
+          EXPECT_TRUE(shown(side.continueWindow->reviewButton()));
+        if (layout == Layout::ReplayBar) EXPECT_TRUE(shown(side.continueWindow->stopButton()));
+        SetContinueMode(g, Layout::Hide);
       }
     }
 }
