@@ -33,10 +33,6 @@ int ButtonOfCall(int code) { return code == call::Redouble ? call::Double : code
 struct KeyboardBidding : Program {
   KeyboardBidding() : Program(SuggestingSettings()) {}
 
-  bool UsersTurnToCall() const { return ::UsersTurnToCall(g); }
-  bool UsersTurnToPlay() const { return ::UsersTurnToPlay(g); }
-  int PlayableSlot() const { return ::PlayableSlot(g); }
-
   // One step of the user: at a call, a few ticks after the box is up (as a
   // person would take), the focus is checked and the focused call made with
   // Space or Enter; cards and Continue by the mouse.
@@ -46,7 +42,7 @@ struct KeyboardBidding : Program {
       QTest::mouseClick(side.continueWindow->continueButton(), Qt::LeftButton);
       return;
     }
-    if (UsersTurnToCall()) {
+    if (UsersTurnToCall(g)) {
       const long turn = g.CallsRecorded;
       if (turn != turnSeen_) {
         turnSeen_ = turn;
@@ -79,9 +75,9 @@ struct KeyboardBidding : Program {
       EXPECT_EQ(ButtonOfCall(g.Auction.Calls[round][g.Table.HumanSeat]), ButtonOfCall(suggestion));
       return;
     }
-    if (UsersTurnToPlay()) {
+    if (UsersTurnToPlay(g)) {
       const int s = g.Table.SeatToAct;
-      const int slot = PlayableSlot();
+      const int slot = PlayableSlot(g);
       ASSERT_NE(slot, 0);
       QTest::mouseClick(window.tableView()->cardImage(13 * (s - 1) + slot), Qt::LeftButton, {},
                         QPoint(3, 3));

@@ -41,10 +41,6 @@ std::string CallText(int code) {
 struct PlayedHand : Program {
   PlayedHand() : Program(HandSettings()) {}
 
-  bool UsersTurnToCall() const { return ::UsersTurnToCall(g); }
-  bool UsersTurnToPlay() const { return ::UsersTurnToPlay(g); }
-  int PlayableSlot() const { return ::PlayableSlot(g); }
-
   // What the user does at each tick: one click, on what the window shows.
   void Act() {
     TableWindowView& table = *window.tableView();
@@ -61,7 +57,7 @@ struct PlayedHand : Program {
       ++continues;
       return;
     }
-    if (UsersTurnToCall()) {
+    if (UsersTurnToCall(g)) {
       const int suggestion = g.SuggestedCall;
       const int code = IsLegalCall(g, g.Table.SeatToAct, suggestion) ? suggestion : call::Pass;
       QPushButton* button = side.bidTable->button(code == call::Redouble ? 1 : code);
@@ -71,7 +67,7 @@ struct PlayedHand : Program {
       callsMade[g.Auction.Round] = code;
       return;
     }
-    if (UsersTurnToPlay()) {
+    if (UsersTurnToPlay(g)) {
       // The cards already on the table show their faces.
       for (int s = 1; s <= 4; ++s) {
         if (g.Play.CurrentTrick[s] == 0) continue;
@@ -79,7 +75,7 @@ struct PlayedHand : Program {
         EXPECT_TRUE(image->isVisible() && !image->pixmap().isNull()) << "trick card of seat " << s;
       }
       const int s = g.Table.SeatToAct;
-      const int slot = PlayableSlot();
+      const int slot = PlayableSlot(g);
       ASSERT_NE(slot, 0);
       QWidget* image = table.cardImage(13 * (s - 1) + slot);
       // The click lands on the card's index corner, which the fan leaves in view.
