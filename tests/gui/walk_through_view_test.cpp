@@ -43,7 +43,12 @@ TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
   ASSERT_TRUE(frame()->isVisible());
   EXPECT_EQ(frame()->windowTitle(), "Right Mouse Click on Bid Table");
   EXPECT_FALSE(frame()->windowFlags() & Qt::WindowCloseButtonHint) << "no control box";
-  EXPECT_EQ(frame()->size(), QSize(300, 250));
+  // 300 x 250 pixels as a whole, taller only where the title bar would hide
+  // part of the buttons.
+  EXPECT_EQ(frame()->width(), 300);
+  EXPECT_GE(frame()->height(), 250);
+  for (QPushButton* b : {view()->forwardButton(), view()->cancelButton(), view()->backButton()})
+    EXPECT_TRUE(view()->rect().contains(b->geometry())) << "shown whole";
   EXPECT_EQ(view()->textLabel()->text(), "what that bid would mean to your partner.\nAgain you will");
   EXPECT_EQ(view()->forwardButton()->text(), "Forward");
   EXPECT_EQ(view()->cancelButton()->text(), "Cancel");
