@@ -33,7 +33,9 @@ SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
 
 int SuitLeadPlan::TheirSecond() const { return RankOfCard(NthHighOut(g, suit, 1)); }
 
-bool SuitLeadPlan::TopIsTheirs() const { return RankOfCard(HighestUnplayed(g, suit)) == TheirTop; }
+bool SuitLeadPlan::TopIsTheirs() const {
+  return TheirTop != 0 && RankOfCard(HighestUnplayed(g, suit)) == TheirTop;
+}
 
 bool SuitLeadPlan::OutAndTrumpless() const {
   const auto bare = [&](int seat) {
