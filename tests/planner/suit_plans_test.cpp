@@ -124,3 +124,33 @@ INSTANTIATE_TEST_SUITE_P(Holdings, SuitPlan, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+TEST(SuitPlanRounds, ASuitOutOfRangeEndsTheHand) {
+  DeclarerPosition t({"S:AKQJ5 H:A32 D:K4 C:765", "", "S:T964 H:4 D:AQ765 C:A43", ""}, "4S",
+                     South);
+  PlanSuitLeads(t.g, 5);
+  EXPECT_TRUE(t.g.HandAborted);
+  EXPECT_EQ(t.g.LastErrorText, "PlanSuitLeads suit = 5");
+}
+
+// After the first round: the plan of the suit's second round, and a wish
+// that the defenders lead trumps withdrawn while trumps are to be drawn.
+TEST(SuitPlanRounds, TheSecondRoundIsPlannedInItsOwnRow) {
+  DeclarerPosition t({"S:AKQJ5 H:A32 D:K4 C:765", "S:87 H:KQJT9 D:J98 C:KQ2",
+                      "S:T964 H:4 D:AQ765 C:A43", "S:32 H:8765 D:T32 C:JT98"},
+                     "4S", South);
+  Game& g = t.g;
+  t.Trick(West, "HK H4 H5 HA");
+  t.Trick(South, "S5 S7 S4 S2");  // a round of trumps
+  PlanThePlay(g);
+  ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_EQ(g.TimesSuitLed[S], 1);
+  // The committed plan of the trumps' second round, with its text.
+  EXPECT_EQ(g.CommittedSuitPlanReasons[S].rfind("They still have some trump. ", 0), 0u)
+      << g.CommittedSuitPlanReasons[S];
+  EXPECT_NE(g.CommittedWhoShouldLead[2][S], 5);
+  // Hearts, once led, is planned round by round: dummy is void in it.
+  EXPECT_EQ(g.CommittedSuitPlanReasons[H].rfind("The Dummy is out of Hearts. ", 0), 0u);
+}
+}  // namespace
