@@ -10,8 +10,6 @@
 namespace {
 using namespace roundplan;
 
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-
 enum class Pick { High, Low, SecondHigh };
 
 struct Choice {
@@ -29,9 +27,9 @@ Choice ChooseCard(const Game& g, int s, int outsideEntries) {
   const int length = SuitLength(g, L, s), partnerLength = SuitLength(g, P, s);
   const int high = HighestHeld(g, L, s), second = NthHighestHeld(g, L, s, 1);
   const int partnerHigh = HighestHeld(g, P, s), partnerLow = LowestHeld(g, P, s);
-  const int theirTop = RankOfCard(HighOut(g, s));
-  const int theirSecond = RankOfCard(NthHighOut(g, s, 1));
-  const int theirThird = RankOfCard(NthHighOut(g, s, 2));
+  const int theirTop = RankOf(HighOut(g, s));
+  const int theirSecond = RankOf(NthHighOut(g, s, 1));
+  const int theirThird = RankOf(NthHighOut(g, s, 2));
   const bool topIsTheirs = theirTop != 0 && HighestUnplayed(g, s) == HighOut(g, s);
   const int longer = DefenderLength(g, s, -1), shorter = DefenderLength(g, s, 0);
   const bool partnerTakes = partnerHigh > theirTop && partnerLength <= length;

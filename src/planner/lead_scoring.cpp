@@ -14,8 +14,6 @@
 namespace {
 using namespace roundplan;
 
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-
 bool Holds(const Game& g, int seat, int suit) { return SuitLength(g, seat, suit) > 0; }
 
 // The highest live card of the suit is a defender's.
@@ -134,7 +132,7 @@ void SafeRuffSearch(LeadScoring& t) {
   const bool ruffsOpposite = (lead == g.Play.Declarer && g.PlayPlan.DummyRuffs > 0) ||
                              (lead == g.Play.Dummy && g.PlayPlan.DeclarerRuffs > 0);
   if (g.PlayPlan.Plan != 1 || partnerTrumps <= 1 || partnerTrumps > SuitLength(g, lead, trump) ||
-      LowestHeld(g, partner, trump) >= RankOfCard(HighOut(g, trump)) || !ruffsOpposite)
+      LowestHeld(g, partner, trump) >= RankOf(HighOut(g, trump)) || !ruffsOpposite)
     return;
   for (int s = trump - 1; s >= 1; --s) {
     if (Holds(g, partner, s) || !Holds(g, lead, s) || DefenderLength(g, s, 0) <= 0 ||
@@ -245,8 +243,8 @@ void ApplyModifiers(const SuitScore& x) {
   const int W = x.Cell(g.WhoShouldLead), T = x.Cell(g.WhoShouldTake), C = x.Cell(g.CardToLead);
   const std::string closing = StrainName(s, true), plain = StrainName(s);
   const int longer = DefenderLength(g, s, -1), shorter = DefenderLength(g, s, 0);
-  const int theirTop = RankOfCard(HighOut(g, s));
-  const int theirTopTrump = RankOfCard(HighOut(g, trump));
+  const int theirTop = RankOf(HighOut(g, s));
+  const int theirTopTrump = RankOf(HighOut(g, trump));
   const int defenceTrumps = DefenceLength(g, trump);
   const int declarerLength = SuitLength(g, g.Play.Declarer, s);
   const int dummyLength = SuitLength(g, g.Play.Dummy, s);
@@ -334,7 +332,7 @@ void ApplyModifiers(const SuitScore& x) {
     }
   }
   // Leading away from our second-best card while theirs is the best.
-  if (TopIsTheirs(g, s) && HighestHeld(g, L, s) == RankOfCard(NthHighestUnplayed(g, s, 1)))
+  if (TopIsTheirs(g, s) && HighestHeld(g, L, s) == RankOf(NthHighestUnplayed(g, s, 1)))
     x.Add(-2, "(-2) We have the second highest unplayed card in " + plain + "do not lead them.", "-2 ");
   if (g.TrumpGone && isTrump && !(g.PlayPlan.DummyRuffs != 0 && g.PlayPlan.DeclarerRuffs != 0) &&
       ((g.PlayPlan.DummyRuffs != 0 &&

@@ -9,11 +9,7 @@
 #include "rules/types.h"
 #include "services/cardplay.h"
 
-namespace {
 using namespace roundplan;
-
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-}  // namespace
 
 void PlanLongSuit(Game& g, int suit) {
   if (!IsSuit(suit)) {
@@ -39,8 +35,8 @@ void PlanLongSuit(Game& g, int suit) {
   const int highHand = dummyTop > declarerTop ? dummy : declarer;
   const int longHand = dummyLength > declarerLength ? dummy : declarer;
   const int shortHand = PartnerOf(longHand);
-  const int theirTop = RankOfCard(HighOut(g, suit));
-  const int theirSecond = RankOfCard(NthHighOut(g, suit, 1));
+  const int theirTop = RankOf(HighOut(g, suit));
+  const int theirSecond = RankOf(NthHighOut(g, suit, 1));
   const int longer = DefenderLength(g, suit, -1), shorter = DefenderLength(g, suit, 0);
   const int oursAboveTop = OurCardsAbove(g, suit, theirTop);
   const int oursAboveSecond = OurCardsAbove(g, suit, theirSecond);
@@ -159,6 +155,6 @@ void PlanLongSuit(Game& g, int suit) {
   // long hand leads it for the short hand to ruff.
   if (IsSuit(trump) && SuitLength(g, longHand, suit) > 1 && DefenceLength(g, suit) == 1 &&
       DefenceLength(g, trump) == 0 && SuitLength(g, shortHand, trump) >= 1 &&
-      RankOfCard(HighestUnplayed(g, suit)) == theirTop)
+      RankOf(HighestUnplayed(g, suit)) == theirTop)
     set(g.WhoShouldLead, nextRow, longHand);
 }

@@ -8,8 +8,6 @@
 namespace {
 using namespace roundplan;
 
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-
 // "We are losing the first 2 rounds in Spades We might lose as many as one
 // more round depending on the split. "
 std::string RoundSentences(const std::string& plain, int lost, int doubtful,
@@ -52,7 +50,7 @@ void AnalyseSuitControl(Game& g, int suit) {
   // hand is never counted as lost.
   int lost = 0, doubtful = 0;
   for (int k = 0; k <= longLength - 2; ++k) {
-    const int above = OffenseCardsAbove(g, suit, RankOfCard(NthHighOut(g, suit, k)));
+    const int above = OffenseCardsAbove(g, suit, RankOf(NthHighOut(g, suit, k)));
     if (above >= longLength) break;
     if (above > 0)
       ++doubtful;

@@ -9,11 +9,7 @@
 #include "rules/types.h"
 #include "services/cardplay.h"
 
-namespace {
 using namespace roundplan;
-
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-}  // namespace
 
 void PlanRuffSuit(Game& g, int suit) {
   if (!IsSuit(suit)) {
@@ -25,8 +21,8 @@ void PlanRuffSuit(Game& g, int suit) {
   const auto set = [&](SuitRoundTable& table, int code) {
     if (row <= 13) table[row][suit] = code;
   };
-  const int theirTop = RankOfCard(HighOut(g, suit));
-  const int theirSecond = RankOfCard(NthHighOut(g, suit, 1));
+  const int theirTop = RankOf(HighOut(g, suit));
+  const int theirSecond = RankOf(NthHighOut(g, suit, 1));
   const int highHand = HighestHeld(g, dummy, suit) > HighestHeld(g, declarer, suit) ? dummy : declarer;
   const int longHand = SuitLength(g, dummy, suit) > SuitLength(g, declarer, suit) ? dummy : declarer;
   const int shortHand = PartnerOf(longHand);

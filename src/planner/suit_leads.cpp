@@ -6,10 +6,6 @@
 #include "planner/suit_lead_plan.h"
 #include "planner/suit_plans.h"
 
-namespace {
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-}  // namespace
-
 SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
     : g(game),
       suit(suitToPlan),
@@ -24,17 +20,17 @@ SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
   DeclarerTopTrump = HighestHeld(g, declarer, trump);
   LongerDefender = DefenderLength(g, suit, -1);
   ShorterDefender = DefenderLength(g, suit, 0);
-  TheirTop = RankOfCard(HighOut(g, suit));
+  TheirTop = RankOf(HighOut(g, suit));
   if (DeclarerLength < DummyLength)
     LongerHand = dummy;
   else if (DummyLength < DeclarerLength)
     LongerHand = declarer;
 }
 
-int SuitLeadPlan::TheirSecond() const { return RankOfCard(NthHighOut(g, suit, 1)); }
+int SuitLeadPlan::TheirSecond() const { return RankOf(NthHighOut(g, suit, 1)); }
 
 bool SuitLeadPlan::TopIsTheirs() const {
-  return TheirTop != 0 && RankOfCard(HighestUnplayed(g, suit)) == TheirTop;
+  return TheirTop != 0 && RankOf(HighestUnplayed(g, suit)) == TheirTop;
 }
 
 bool SuitLeadPlan::OutAndTrumpless() const {

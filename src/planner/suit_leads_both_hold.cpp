@@ -6,8 +6,6 @@
 namespace {
 using namespace roundplan;
 
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-
 // The declaring side holds the highest live card of the suit.
 void PlanOurTopCard(const SuitLeadPlan& p) {
   Game& g = p.g;
@@ -15,7 +13,7 @@ void PlanOurTopCard(const SuitLeadPlan& p) {
   const int otherHand = PartnerOf(topHand);
   const bool inDummy = topHand == p.dummy;
   p.Say(inDummy ? "in the Dummy. " : "in the Declarer. ");
-  if (RankOfCard(NthHighestUnplayed(g, p.suit, 1)) == p.TheirTop) {
+  if (RankOf(NthHighestUnplayed(g, p.suit, 1)) == p.TheirTop) {
     p.Say(inDummy ? "They have the second highest card, " : "They have the second highest card. ");
     // Their card stands alone when it is the lowest live card above the
     // deuce that the defender may hold.
@@ -25,7 +23,7 @@ void PlanOurTopCard(const SuitLeadPlan& p) {
       p.Say(inDummy ? "but it is stiff, lets get it. " : "But it is stiff, lets get it. ");
       p.Lead(EitherOfUs);
       p.Take(topHand);
-    } else if (RankOfCard(NthHighestUnplayed(g, p.suit, 2)) == p.TheirSecond()) {
+    } else if (RankOf(NthHighestUnplayed(g, p.suit, 2)) == p.TheirSecond()) {
       p.Say("and the third highest as well, we make the Ace and lose the next one, lets let them "
             "lead. ");
       p.Lead(Defenders);

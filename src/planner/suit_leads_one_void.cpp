@@ -14,6 +14,21 @@ bool CanRuff(const SuitLeadPlan& p, int seat) {
   return SuitLength(p.g, seat, p.suit) == 0 && SuitLength(p.g, seat, p.trump) > 0;
 }
 
+// The defenders are out of the suit too: the hand that holds it leads it,
+// once their trumps are gone.
+void BothOut(const SuitLeadPlan& p, int hand) {
+  p.Say("Both of them are out, ");
+  if (p.g.TrumpGone) {
+    p.Say("and the trump is gone. ");
+    p.Say("We want to lead this from either side. ");
+  } else {
+    p.Say("and they still have some trump. ");
+    p.Say("We dont want to lead this until the trump is gone. ");
+    p.HoldBack();
+  }
+  p.Lead(hand);
+}
+
 void OverruffRisk(const SuitLeadPlan& p) {
   p.Say("One of them could be out and we have no tricks to spare, since the trump is not gone we "
         "better let them lead. ");
@@ -47,16 +62,7 @@ void PlanDummyVoid(const SuitLeadPlan& p) {
   p.Say("The Dummy is out of " + p.Closing());
   const bool dummyShortTrumps = Trumps(p, dummy) > 0 && Trumps(p, dummy) < Trumps(p, declarer);
   if (p.LongerDefender == 0) {
-    p.Say("Both of them are out, ");
-    if (g.TrumpGone) {
-      p.Say("and the trump is gone. ");
-      p.Say("We want to lead this from either side. ");
-    } else {
-      p.Say("and they still have some trump. ");
-      p.Say("We dont want to lead this until the trump is gone. ");
-      p.HoldBack();
-    }
-    p.Lead(declarer);
+    BothOut(p, declarer);
   } else if (p.OverruffDanger()) {
     OverruffRisk(p);
   } else if (p.ShorterDefender != 0) {
@@ -109,16 +115,7 @@ void PlanDeclarerVoid(const SuitLeadPlan& p) {
   const int declarer = p.declarer, dummy = p.dummy;
   p.Say("The Declarer is out of " + p.Closing());
   if (p.LongerDefender == 0) {
-    p.Say("Both of them are out, ");
-    if (g.TrumpGone) {
-      p.Say("and the trump is gone. ");
-      p.Say("We want to lead this from either side. ");
-    } else {
-      p.Say("and they still have some trump. ");
-      p.Say("We dont want to lead this until the trump is gone. ");
-      p.HoldBack();
-    }
-    p.Lead(dummy);
+    BothOut(p, dummy);
   } else if (p.OverruffDanger()) {
     OverruffRisk(p);
   } else if (p.ShorterDefender != 0) {

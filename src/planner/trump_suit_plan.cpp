@@ -7,8 +7,6 @@
 namespace {
 using namespace roundplan;
 
-int RankOfCard(int card) { return card == 0 ? 0 : RankOf(card); }
-
 const char* const kTopTwo = "Since we have the top 2 trump we want to lead one of them. ";
 const char* const kCleanOut = "We think we can clean them out. ";
 const char* const kLeadLow =
@@ -36,7 +34,7 @@ void PlanOneHandHolds(const SuitLeadPlan& p, const TrumpFacts& t, int hand) {
                      : "We think they are shorter than the declarer. ");
     // Declarer's lowest trump must beat their top one; dummy's, their trump
     // of the longer defender's length counted from the top.
-    const int bar = dummyHolds ? RankOfCard(NthHighOut(g, trump, t.longer - 1)) : t.theirTop;
+    const int bar = dummyHolds ? RankOf(NthHighOut(g, trump, t.longer - 1)) : t.theirTop;
     if (LowestHeld(g, hand, trump) > bar) {
       p.Say(dummyHolds ? "Since our lowest in the Dummy beats there highest, lets play them. "
                        : "Since our lowest is higher than their highest, lets take them. ");
@@ -126,7 +124,7 @@ void PlanBothHold(const SuitLeadPlan& p, const TrumpFacts& t) {
   } else if (t.longer == 1) {
     p.Say(kCleanOut);
     p.Lead(EitherOfUs);
-  } else if (RankOfCard(NthHighestUnplayed(g, trump, 1)) > t.theirTop) {
+  } else if (RankOf(NthHighestUnplayed(g, trump, 1)) > t.theirTop) {
     p.Say(kTopTwo);
     p.Lead(EitherOfUs);
   } else if (DefenceLength(g, trump) >= 4) {
@@ -154,7 +152,7 @@ void PlanTrumpSuit(Game& g) {
   const SuitLeadPlan p(g, g.Play.Trump);
   const int trump = p.trump;
   const TrumpFacts t{DefenderLength(g, trump, -1), DefenderLength(g, trump, 0),
-                     RankOfCard(HighOut(g, trump))};
+                     RankOf(HighOut(g, trump))};
   if (t.longer == 0) {
     p.Say("They are out of trump, we do not want to lead them. ");
     p.Lead(Defenders);
@@ -175,7 +173,7 @@ void PlanTrumpSuit(Game& g) {
         p.Say("Lets let them lead them. ");
         p.Lead(Defenders);
         p.NotLead(EitherOfUs);
-      } else if (OffenseCardsAbove(g, trump, RankOfCard(NthHighOut(g, trump, 1))) >= t.longer) {
+      } else if (OffenseCardsAbove(g, trump, RankOf(NthHighOut(g, trump, 1))) >= t.longer) {
         p.Say("We are losing one but gain control, lead high. ");
         p.Lead(EitherOfUs);
         p.Card(LeadHigh);
