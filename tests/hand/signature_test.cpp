@@ -14,7 +14,7 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0x7ceafc1692972937;
+constexpr std::uint64_t kNewOffenseSignature = 0xe23c75b5d2f472e6;
 constexpr std::uint64_t kClassicSignature = 0x24b929646a97cbe6;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
