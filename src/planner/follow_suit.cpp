@@ -202,7 +202,7 @@ void CPFollowSuit(Game& g) {
     card = FourthHandCard(f);
     afterSecondHand = true;
   } else {
-    f.noRisk = g.Auction.Contract % 10 >= 5 || g.SpareTricks == 0;
+    f.noRisk = LevelOfCall(g.Auction.Contract) >= 5 || g.SpareTricks == 0;
     card = ThirdHandCard(f);
     afterSecondHand = true;
   }

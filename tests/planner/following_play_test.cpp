@@ -212,6 +212,11 @@ const Hands kEastVoidInHearts = {"S:AKQ4 H:AK5432 D:K4 C:K", "S:J H:QJT9876 D:QJ
                                  "S:T9876 D:A532 C:7654", "S:532 D:T9876 C:T9832"};
 
 const FollowCase kThirdHand[] = {
+    {"SingletonAtOnce",
+     {"S:AKQJ5 H:A32 D:K4 C:765", "S:87 H:KQJT9 D:J98 C:KQ2", "S:T964 H:4 D:AQ765 C:A43",
+      "S:32 H:8765 D:T32 C:JT98"},
+     "4S", {{West, "D8 D5 DT DK"}}, South, "H2 HK", nullptr, "H4",
+     "Our partner lead. We only have one card in this suit. We must play it. ", ""},
     {"PartnersTopCardRidesAfterAFirstShowOut", kWestVoidInHearts, "4S", {{West, "DT D5 DJ DK"}},
      South, "HA C8", nullptr, "H2",
      "Our partner lead. We want to let our partner's high card try to go around. ", ""},
@@ -340,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(ThirdHandOverDefender, Following,
                          ::testing::ValuesIn(kThirdHandOverDefender), Name);
 
 const FollowCase kFourthHand[] = {
+    {"SingletonAtOnce", kDummyAllTops, "4S", {}, West, "H9 HA H5", nullptr, "HT",
+     "We are the last player. We only have one card in this suit so we must play it. ", ""},
     {"CheapestCardOverTheirs",
      {"S:AKQ4 H:AQ5 D:K43 C:K32", "S:J5 H:K984 D:QJT C:AQJ4", "S:T9876 H:T32 D:A5 C:765",
       "S:32 H:J76 D:98762 C:T98"},
