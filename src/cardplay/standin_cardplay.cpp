@@ -1,11 +1,14 @@
 // Stands in for the card play not yet built (the leads after the first
-// trick, following suit and ruffing): legal, simple cards (lead a winner or
-// from the long suit, draw trumps as declarer, follow suit winning as
-// cheaply as possible, ruff low) committed through the card recorder as the
-// real engine will. A seat that neither follows nor ruffs discards by the
-// discard choice.
+// trick, the defenders' following suit and ruffing, and the classic follow
+// the declarer engine borrows while New Offense is on): legal, simple cards
+// (lead a winner or from the long suit, draw trumps as declarer, follow
+// suit winning as cheaply as possible, ruff low) committed through the card
+// recorder as the real engine will. A seat that neither follows nor ruffs
+// discards by the discard choice. With New Offense off, declarer and dummy
+// follow by their own rules (declarer_follow.h).
 #include "services/cardplay.h"
 #include "services/planner.h"
+#include "cardplay/declarer_follow.h"
 #include "cardplay/discard.h"
 #include "core/errors.h"
 #include "core/game.h"
@@ -157,10 +160,13 @@ void PlayNextCard(Game& g) {
     PlayCard(g, seat, g.OffensivePlay);
     return;
   }
-  int card = ChooseFollow(g);
+  // With New Offense off the declaring side follows by the classic rules.
+  const bool classicDeclarer = g.SeatProfiles[seat].DeclaringSide;
+  if (classicDeclarer) g.ReasonsText = "We are on the offense ";
+  int card = classicDeclarer ? DeclarerFollowCard(g) : ChooseFollow(g);
+  if (classicDeclarer) g.PlayPlan.NoFinesse = false;
   if (g.HandAborted) return;
   card = LegalCard(g, card);
   PlayCard(g, seat, card);
 }
 
-void MakePlan(Game& g) { g.PlayPlan.Plan = 3; }
