@@ -14,7 +14,7 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0x91e28bc69d753153;
+constexpr std::uint64_t kNewOffenseSignature = 0x7ceafc1692972937;
 constexpr std::uint64_t kClassicSignature = 0x81b7984748868db6;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
