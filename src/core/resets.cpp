@@ -104,6 +104,7 @@ void ResetHandState(Game& g) {
   g.DrawTrumps = false;
   ResetBiddingState(g);
   ResetDeclarerEngine(g);
+  ResetInference(g);
   // The suit-combination planner starts afresh: no suit reason of an earlier
   // hand shows in this one.
   static_cast<SuitComboState&>(g) = SuitComboState{};
