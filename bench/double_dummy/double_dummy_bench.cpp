@@ -28,7 +28,9 @@ namespace {
 // ---- The solver's numbering: hands North 0, East 1, South 2, West 3;
 // suits spades 0 .. clubs 3, no trump 4; ranks 2..14, a holding one bit per
 // rank at the rank's own bit.
-int DdsHand(int seat) { return (seat + 1) % 4; }  // South 1 -> 2, West 2 -> 3, North 3 -> 0, East 4 -> 1
+int DdsHand(int seat) {
+  return (seat + 1) % 4;
+}  // South 1 -> 2, West 2 -> 3, North 3 -> 0, East 4 -> 1
 int DdsSuit(int suit) { return 4 - suit; }
 int DdsStrain(int strain) { return strain == 5 ? 4 : 4 - strain; }
 int DdsRank(int rank) { return rank + 1; }
@@ -81,8 +83,8 @@ deal PositionBefore(const PlayedDeal& d, int k) {
     dl.currentTrickRank[i - start] = DdsRank(RankOf(d.card[i]));
   }
   for (int i = k; i < 52; ++i)
-    dl.remainCards[DdsHand(d.seat[i])][DdsSuit(SuitOf(d.card[i]))] |=
-        1u << DdsRank(RankOf(d.card[i]));
+    dl.remainCards[DdsHand(d.seat[i])][DdsSuit(SuitOf(d.card[i]))] |= 1u
+                                                                      << DdsRank(RankOf(d.card[i]));
   return dl;
 }
 
@@ -267,8 +269,8 @@ void RunEngine(const Options& o, bool newOffense) {
       "deal)\n"
       "%s: play %.2f s, %.0f hands per second; solver %.1f s\n",
       engine, result.hands, static_cast<int>(deals.size()), passedOut, result.aborted, counted,
-      unjudged, engine, declaringLost, counted ? double(declaringLost) / counted : 0.0,
-      defenceLost, counted ? double(defenceLost) / counted : 0.0, engine, playSeconds,
+      unjudged, engine, declaringLost, counted ? double(declaringLost) / counted : 0.0, defenceLost,
+      counted ? double(defenceLost) / counted : 0.0, engine, playSeconds,
       playSeconds > 0 ? result.hands / playSeconds : 0.0, solveSeconds);
   std::fflush(stdout);
 }

@@ -4,16 +4,17 @@
 
 #include "cardplay/card_queries.h"
 #include "cardplay/discard.h"
+#include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
 
 namespace {
-class RuffOrDiscard {
+class RuffOrDiscard : RuleReasons {
  public:
   explicit RuffOrDiscard(Game& g)
-      : g_(g), seat_(g.Table.SeatToAct), trump_(g.Play.Trump), led_(g.SuitLed),
+      : RuleReasons(g), seat_(g.Table.SeatToAct), trump_(g.Play.Trump), led_(g.SuitLed),
         lho_(SeatFrom(seat_, 1)) {}
 
   int Choose() {
@@ -29,7 +30,6 @@ class RuffOrDiscard {
   }
 
  private:
-  void Append(const std::string& text) { g_.ReasonsText += text; }
   int Discard(const std::string& why) {
     Append(why);
     return ChooseDiscard(g_, seat_);
@@ -65,7 +65,9 @@ class RuffOrDiscard {
       if (CountSuit(g_, seat_, trump_) == 1 && (known > 11 || (known > 10 && !opponentsVoid)) &&
           known != 13 && plan.KeepTrumpEntryHand == seat_) {
         Append("we are the offense, we are playing a long suit establishment game. ");
-        Append("We only have one trump left in this hand, and we want to save it until they are out. ");
+        Append(
+            "We only have one trump left in this hand, and we want to save it until they are "
+            "out. ");
         return Discard(
             "So let`s preserve our last trump entry so we can get back in and run our long suit "
             "later. ");
@@ -110,7 +112,6 @@ class RuffOrDiscard {
     return CoverOrDuck(g_, trump_);
   }
 
-  Game& g_;
   const int seat_, trump_, led_, lho_;
   bool done_ = false;
 };

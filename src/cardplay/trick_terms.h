@@ -15,9 +15,7 @@ inline int TrickPosition(const Game& g) {
 }
 
 // The card the seat to act's partner played to this trick; 0 not yet.
-inline int PartnersCard(const Game& g) {
-  return g.Play.CurrentTrick[PartnerOf(g.Table.SeatToAct)];
-}
+inline int PartnersCard(const Game& g) { return g.Play.CurrentTrick[PartnerOf(g.Table.SeatToAct)]; }
 
 // True when the partner's card is the one winning the trick.
 inline bool PartnerIsWinning(const Game& g) {

@@ -1,10 +1,11 @@
 // Ruff, over-ruff or discard for a seat that cannot follow suit: the card
 // and the exact reasons, for the defenders and the declaring side.
+#include "cardplay/ruff_or_discard.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "cardplay/ruff_or_discard.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"
@@ -72,9 +73,13 @@ const RuffCase kRuffs[] = {
      FourSpades({"H:3 D:AK", "H:5 D:32", "H:6 C:54", "S:72 D:4 C:2"}, "2H 4H 7H", South), Nothing,
      "2S", "This trick has not been trumped, We are the last to play, so trump it low. "},
     {"no trump: discard",
-     {.hands = {"H:Q D:AK", "D:5432", "H:T9 C:54", "H:J C:32"}, .contract = "3N",
-      .declarer = South, .tricks = {"4H KH"}, .leader = East},
-     Nothing, "4D",
+     {.hands = {"H:Q D:AK", "D:5432", "H:T9 C:54", "H:J C:32"},
+      .contract = "3N",
+      .declarer = South,
+      .tricks = {"4H KH"},
+      .leader = East},
+     Nothing,
+     "4D",
      "This is no trump and though we would like to trump we must sluff. We only have one non "
      "trump suit, play it low. "},
     {"no trumps left: discard",
@@ -112,8 +117,8 @@ TEST(RuffOrDiscard, TheLongSuitPlanKeepsTheLastTrumpAsAnEntry) {
   // Dummy's last trump, one trump out, and dummy the hand whose entry is kept.
   TestGame t;
   Game& g = t.g;
-  BuildPosition(g, FourSpades({"H:A D:AK C:A", "S:Q D:32", "S:3 C:654", "H:3 C:32 D:4"}, "2H",
-                              West));
+  BuildPosition(g,
+                FourSpades({"H:A D:AK C:A", "S:Q D:32", "S:3 C:654", "H:3 C:32 D:4"}, "2H", West));
   g.PlayPlan.Plan = 1;
   g.PlayPlan.KeepTrumpEntryHand = North;
   g.ReasonsText.clear();
