@@ -84,6 +84,16 @@ const FollowCase kSecondHand[] = {
      "we know the same about the dummy, the highcard is greater than the highest out in this "
      "suit, so let`s trump this puppy. This trick has not been trumped, We don`t think the player "
      "to our left is out of Hearts so trump it low. "},
+    {"void, declarer next is out of the suit: discard, in the words said of dummy",
+     {.hands = {"S:32 C:54", "H:65 C:32", "H:Q D:AK", "S:A7 D:43"},
+      .contract = "4S",
+      .declarer = South,
+      .tricks = {"4H AH 3H 5D", "2H"},
+      .leader = West},
+     "4D",
+     "We are on the defense, in position 2. We are out of the suit that was lead. The trump is not "
+     "no trump. The dummy is out of this suit, but is not out of trump. We only have one non trump "
+     "suit, play it low. "},
     {"void in no trump: discard",
      {.hands = {"H:32 C:2", "D:5432", "H:54 S:2 C:3", "H:AK C:54"},
       .contract = "3N",

@@ -70,6 +70,22 @@ TEST(FollowingPlay, ASingleCardOfTheSuitLed) {
   EXPECT_FALSE(g.PlayPlan.NoFinesse);
 }
 
+TEST(FollowingPlay, TheSingleCardAndTheVoidAreTheCardsHeld) {
+  // West's record of his length says one heart and no trump; he holds two
+  // hearts, and then two trumps and no heart.
+  TestGame t;
+  Game& g = t.g;
+  BuildPosition(g, FourSpades({"H:K S:AK", "H:75 D:32", "H:A C:432", "H:QJ C:65"}, "2H", South));
+  g.SuitProfiles[suit::Hearts][West].Length = 1;
+  EXPECT_EQ(Follow(g).reasons.rfind("We are on the defense, in position 2. ", 0), 0u);
+
+  TestGame v;
+  BuildPosition(v.g, FourSpades({"H:K S:AK", "S:75 D:32", "H:3 C:432", "H:QJ C:65"}, "AH", South));
+  v.g.SuitProfiles[suit::Spades][West].Length = 0;
+  const Played ruff = Follow(v.g);
+  EXPECT_EQ(SuitOf(ruff.card), suit::Spades) << ruff.reasons;
+}
+
 struct DoubletonCase {
   const char* name;
   Position position;
