@@ -119,7 +119,10 @@ void FormScoreModel::Form_Load(Game& g) {
 }
 
 void FormScoreModel::Form_Activate(Game& g) {
-  Caption = g.Table.HumanSeat % 2 == 1 ? "US      THEM" : "THEM      US";
+  // North-South's column is the left one. While the computer holds the
+  // user's seat (a reviewed hand it finishes) the user's side is still ours.
+  const bool usLeft = g.Table.HumanSeat != 0 ? g.Table.HumanSeat % 2 == 1 : g.OurSide == 1;
+  Caption = usLeft ? "US      THEM" : "THEM      US";
 }
 
 void FormScoreModel::Form_MouseDown(Game& g) {

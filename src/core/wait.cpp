@@ -7,7 +7,7 @@ void WaitHundredths(Game& g, int h) {
   // The monotonic clock never jumps: no midnight to cross, no clock change.
   Platform& p = g.platform();
   const double end = p.MonotonicSeconds() + h / 100.0;
-  WaitWhile(g, "a timed pause", [&p, end] { return p.MonotonicSeconds() < end; });
+  WaitWhile(g, "a timed pause", [&p, end] { return p.MonotonicSeconds() < end; }, end);
 }
 
 void PauseFor(Game& g, int setting, const char* name) {
