@@ -33,7 +33,7 @@ class DefenceLead : RuleReasons {
     return FirstCardOf(
         g_, {[this] { return LastCard(); }, [this] { return PartnerOutOfTrumps(); },
              [this] { return LastDefenceLeadAgain(); }, [this] { return PartnersDiscardSuit(); },
-             [this] { return SuitLedBefore(); }, [this] { return Winner(); },
+             [this] { return SuitLedBefore(); }, [this] { return LeadAWinner(); },
              [this] { return dummy_ == Lho() ? ThroughDummy() : ThroughDeclarer(); },
              [this] { return FewTrumpsInDummy(); }, [this] { return OnlySuit(); },
              [this] { return NobodyElseHasIt(); }, [this] { return TouchingUnderTheTopOut(); },
@@ -239,7 +239,7 @@ class DefenceLead : RuleReasons {
   }
 
   // ---- Rule S4.
-  int Winner() {
+  int LeadAWinner() {
     for (int s = 1; s <= 4; ++s) {
       if (!Holds(s) || !Winner(s)) continue;
       if (HighOut(s) >= SecondRank(s))
@@ -248,26 +248,22 @@ class DefenceLead : RuleReasons {
             "than the highest out. ",
             HighestCardInSuit(g_, s));
       if (!RuffGuard(s)) continue;
+      // Trumps only while both declarer and dummy may still hold some.
+      if (IsTrumps(s) && (ShownOut(g_, dummy_, s) || ShownOut(g_, declarer_, s))) continue;
+      Append(
+          "This suit has not already been lead and our second highest card is higher than the "
+          "highest out ");
       if (!IsTrumps(s)) {
-        Append(
-            "This suit has not already been lead and our second highest card is higher than "
-            "the highest out ");
         Append("if the dummy is on our right and has some or is out of trump of ");
         Append(
             "if the dummy is on our left and we believe our partner might be able to over trump "
             "the dummy ");
         Append("this suit is not trump, ");
-        return Say("we have not seen all of these so play our second highest ",
-                   SecondHighestCardInSuit(g_, s));
-      }
-      if (!ShownOut(g_, dummy_, s) && !ShownOut(g_, declarer_, s)) {
-        Append(
-            "This suit has not already been lead and our second highest card is higher than "
-            "the highest out ");
+      } else {
         Append("this suit is trump and we beleive both offense players have some, ");
-        return Say("we have not seen all of these so play our second highest ",
-                   SecondHighestCardInSuit(g_, s));
       }
+      return Say("we have not seen all of these so play our second highest ",
+                 SecondHighestCardInSuit(g_, s));
     }
     return 0;
   }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
@@ -26,12 +27,6 @@ struct LeadCase {
 };
 
 void Nothing(Game&) {}
-
-// Four spades by South, North dummy, the defender `leader` on lead with the
-// cards given (the rest played in earlier tricks).
-Position FourSpades(std::array<std::string, 4> hands, int leader) {
-  return {.hands = hands, .contract = "4S", .declarer = South, .leader = leader};
-}
 
 // Three no trump by South: West led the seven of clubs and East won the
 // ace; East is on lead, out of clubs.
@@ -71,12 +66,12 @@ const LeadCase kLeads[] = {
      "2D",
      "Lead our last card. "},
     {"partner is out of trumps: the top trump",
-     FourSpades({"S:Q H:AKQ", "S:A5 H:32", "S:K H:654", "H:JT9 D:2"}, West),
+     FourSpades({"S:Q H:AKQ", "S:A5 H:32", "S:K H:654", "H:JT9 D:2"}, "", West),
      [](Game& g) { g.SuitProfiles[Spades][East].KnownVoid = true; }, "AS",
      "Trump is not no trump and our partner is out of trump but neither the dummy or the declarer "
      "is out of trump our highest is higher than the highest out, so go high "},
     {"partner is out of trumps, ours not the top: the second-highest",
-     FourSpades({"S:Q H:AKQ", "S:J5 H:32", "S:K H:654", "H:JT9 D:2"}, West),
+     FourSpades({"S:Q H:AKQ", "S:J5 H:32", "S:K H:654", "H:JT9 D:2"}, "", West),
      [](Game& g) { g.SuitProfiles[Spades][East].KnownVoid = true; }, "5S",
      "Trump is not no trump and our partner is out of trump but neither the dummy or the declarer "
      "is out of trump our highest is not higher than the highest out, so second high "},
@@ -97,12 +92,12 @@ const LeadCase kLeads[] = {
      "Trump is no trump, we are out of the suit lead on the first trick tricks played > 7 or any "
      "winning trick sets them lead our winner "},
     {"the last defence lead again, a winner",
-     FourSpades({"S:AK H:AK", "D:AQ5 H:3", "D:4 S:T9 C:2", "H:QJ C:43"}, West),
+     FourSpades({"S:AK H:AK", "D:AQ5 H:3", "D:4 S:T9 C:2", "H:QJ C:43"}, "", West),
      [](Game& g) { LastDefenceLead(g, Diamonds); }, "AD",
      "The last defensive lead was Diamonds. The dummy still has some of these. We should go high "
      "with this because we have the highest in this suit. "},
     {"the last defence lead again, where partner over-ruffs dummy",
-     FourSpades({"S:AK D:A H:A", "D:K5 H:32", "S:T9 C:54", "S:2 H:KQ C:A"}, West),
+     FourSpades({"S:AK D:A H:A", "D:K5 H:32", "S:T9 C:54", "S:2 H:KQ C:A"}, "", West),
      [](Game& g) {
        LastDefenceLead(g, Diamonds);
        g.SuitProfiles[Diamonds][East].KnownVoid = true;
@@ -112,7 +107,7 @@ const LeadCase kLeads[] = {
      "out of this and plays after the dummy who can trump. We should go second highest with this "
      "because we do not have the highest in this suit. "},
     {"not into dummy's ruff on the right: partner's discard suit instead",
-     FourSpades({"S:AK D:A H:A", "S:2 H:KQ C:A", "S:T9 C:54", "D:K5 H:32"}, East),
+     FourSpades({"S:AK D:A H:A", "S:2 H:KQ C:A", "S:T9 C:54", "D:K5 H:32"}, "", East),
      [](Game& g) {
        LastDefenceLead(g, Diamonds);
        g.SeatProfiles[West].FirstDiscardSuit = Hearts;
@@ -123,13 +118,13 @@ const LeadCase kLeads[] = {
      "declarer is out our second highest card is higher than the highest out there is still at "
      "least 1  Hearts so lead our second highest "},
     {"a winner, the second card good too: the second-highest",
-     FourSpades({"H:QJ S:AK", "H:AK S:32", "C:5432", "H:T9 D:32"}, West), Nothing, "KH",
+     FourSpades({"H:QJ S:AK", "H:AK S:32", "C:5432", "H:T9 D:32"}, "", West), Nothing, "KH",
      "This suit has not already been lead and our second highest card is higher than the highest "
      "out if the dummy is on our right and has some or is out of trump of if the dummy is on our "
      "left and we believe our partner might be able to over trump the dummy this suit is not "
      "trump, we have not seen all of these so play our second highest "},
     {"a winner alone: the winner",
-     FourSpades({"H:J9 S:AK", "H:AQ S:32", "C:5432", "H:KT D:32"}, West), Nothing, "AH",
+     FourSpades({"H:J9 S:AK", "H:AQ S:32", "C:5432", "H:KT D:32"}, "", West), Nothing, "AH",
      "This suit has not already been lead and our second highest card is not higher than the "
      "highest out. "},
     {"through dummy on the left, in partner's suit",
@@ -160,17 +155,18 @@ const LeadCase kLeads[] = {
      "which the dummy has the lowest card, and the highest out > our highest by 1, so play "
      "highest "},
     {"dummy short of trumps: a low trump",
-     FourSpades({"H:AK D:AK", "S:32 C:32", "S:T H:987", "H:QJ D:QJ"}, West),
+     FourSpades({"H:AK D:AK", "S:32 C:32", "S:T H:987", "H:QJ D:QJ"}, "", West),
      [](Game& g) { g.SuitProfiles[Spades][South].KnownVoid = true; }, "2S",
      "leading to and through rules failed, trump is not no trump dummy has less than 3 trump, go "
      "low "},
-    {"one suit left: low", FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, West),
+    {"one suit left: low", FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, "", West),
      Nothing, "2H", "leading to and through rules failed, this is the only suit left, go low "},
     {"a suit nobody else holds",
-     FourSpades({"H:AK S:AK", "D:32 H:QJ", "S:T9 C:32", "H:T9 C:54"}, West), Nothing, "2D",
+     FourSpades({"H:AK S:AK", "D:32 H:QJ", "S:T9 C:32", "H:T9 C:54"}, "", West), Nothing, "2D",
      "nobody else has any of these "},
     {"touching cards under the top card out",
-     FourSpades({"H:A C:A S:AK", "C:73 H:KQ", "S:T9 D:32", "C:96 H:J D:4"}, West), Nothing, "QH",
+     FourSpades({"H:A C:A S:AK", "C:73 H:KQ", "S:T9 D:32", "C:96 H:J D:4"}, "", West), Nothing,
+     "QH",
      "suit Club to spade, the high out > our highest I think if our two highest cards are the same "
      "then play the little one "},
 };
@@ -180,11 +176,7 @@ TEST(DefenceLead, TheCardAndItsReasons) {
     SCOPED_TRACE(c.name);
     TestGame t;
     Game& g = t.g;
-    try {
-      BuildPosition(g, c.position);
-    } catch (const std::exception& e) {
-      FAIL() << c.name << ": " << e.what();
-    }
+    if (!BuildCase(g, c.position, c.name)) continue;
     c.setUp(g);
     const int card = ChooseDefenceLead(g);
     EXPECT_EQ(CardNumberLabel(card), CardNumberLabel(ParseCard(c.card)));
@@ -196,7 +188,7 @@ TEST(DefenceLead, TheCardAndItsReasons) {
 TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndNoSignal) {
   TestGame t;
   Game& g = t.g;
-  BuildPosition(g, FourSpades({"C:A D:A S:AK", "C:73 D:73", "S:T9 H:32", "C:96 D:96"}, West));
+  BuildPosition(g, FourSpades({"C:A D:A S:AK", "C:73 D:73", "S:T9 H:32", "C:96 D:96"}, "", West));
   const int card = ChooseDefenceLead(g);
   EXPECT_TRUE(SeatHoldsCard(g, West, card));
   EXPECT_EQ(g.ReasonsText.rfind("TOTAL DESPERATION GONE TO SLUFF !!!! ", 0), 0u) << g.ReasonsText;
@@ -210,7 +202,7 @@ TEST(DefenceLead, OneMoreTrickSetsFourSpadesAtThreeDefenceTricks) {
     for (const int leader : {West, East}) {
       TestGame t;
       Game& g = t.g;
-      BuildPosition(g, FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, leader));
+      BuildPosition(g, FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, "", leader));
       g.Table.HumanSeat = human;
       for (int tricks = 0; tricks <= 5; ++tricks) {
         g.TricksWon[2] = tricks;

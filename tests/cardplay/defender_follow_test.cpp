@@ -2,6 +2,7 @@
 // following play's dispatch: the card committed and its exact reasons.
 #include <gtest/gtest.h>
 
+#include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "services/cardplay.h"
@@ -25,23 +26,13 @@ void ExpectFollow(const FollowCase& c) {
   SCOPED_TRACE(c.name);
   TestGame t;
   Game& g = t.g;
-  try {
-    BuildPosition(g, c.position);
-  } catch (const std::exception& e) {
-    FAIL() << c.name << ": " << e.what();
-  }
+  if (!BuildCase(g, c.position, c.name)) return;
   const int seat = g.Table.SeatToAct;
   PlayNextCard(g);
   ASSERT_FALSE(g.HandAborted) << c.name << ": " << g.LastErrorText;
   EXPECT_EQ(CardNumberLabel(g.Play.CurrentTrick[seat]), CardNumberLabel(ParseCard(c.card)))
       << c.name;
   EXPECT_EQ(g.ReasonsText, c.reasons) << c.name;
-}
-
-// Four spades by South, North dummy: West plays second to South's leads
-// and third to East's, East second to dummy's and third to West's.
-Position FourSpades(std::array<std::string, 4> hands, std::string trick, int leader) {
-  return {.hands = hands, .contract = "4S", .declarer = South, .tricks = {trick}, .leader = leader};
 }
 
 const FollowCase kSecondHand[] = {

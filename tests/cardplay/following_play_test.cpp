@@ -3,6 +3,7 @@
 // that finds no card.
 #include <gtest/gtest.h>
 
+#include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "rules/types.h"
@@ -32,10 +33,6 @@ void Play(Game& g, const char* card) {
   int seat = g.Table.SeatToAct, c = ParseCard(card);
   PlayCard(g, seat, c);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
-}
-
-Position FourSpades(std::array<std::string, 4> hands, std::string trick, int leader) {
-  return {.hands = hands, .contract = "4S", .declarer = South, .tricks = {trick}, .leader = leader};
 }
 
 TEST(FollowingPlay, TheLastCardSaysSoOnEitherSide) {

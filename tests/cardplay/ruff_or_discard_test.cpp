@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"
@@ -23,10 +24,6 @@ struct RuffCase {
   const char* card;
   const char* reasons;
 };
-
-Position FourSpades(std::array<std::string, 4> hands, std::string trick, int leader) {
-  return {.hands = hands, .contract = "4S", .declarer = South, .tricks = {trick}, .leader = leader};
-}
 
 void Nothing(Game&) {}
 void DummyShownOutOfHearts(Game& g) { g.SuitProfiles[Hearts][North].KnownVoid = true; }
