@@ -87,8 +87,9 @@ int FollowingCard(Game& g, const char*& stage) {
   return card != 0 ? card : DefenderFollow(g);
 }
 
-// Commits the card, or ends the hand naming what found none.
-void Commit(Game& g, int seat, int card, const std::string& source) {
+// Commits the card, or ends the hand naming what found none. The variable
+// is handed to the card recorder, which leaves in it the card played.
+void Commit(Game& g, int seat, int& card, const std::string& source) {
   if (g.HandAborted) return;
   if (card == 0) {
     AbortHand(g, "PlayNextCard no card from " + source);
@@ -112,6 +113,6 @@ void PlayNextCard(Game& g) {
     return;
   }
   const char* stage = nullptr;
-  const int card = FollowingCard(g, stage);
+  int card = FollowingCard(g, stage);
   Commit(g, seat, card, stage);
 }

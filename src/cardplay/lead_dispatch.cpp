@@ -13,44 +13,44 @@
 #include "services/planner.h"
 
 namespace {
-// The card the leader's engine chooses; 0 when the hand was ended or no
-// card was found (the hand is then ended, naming who found none).
-int ChooseLead(Game& g, bool defender) {
-  const char* source;
-  int card = 0;
-  if (defender) {
-    PlanThePlay(g);
-    if (g.HandAborted) return 0;
-    card = ChooseDefenceLead(g);
-    source = "ChooseDefenceLead";
-  } else if (g.Options.NewOffense) {
-    PlanThePlay(g);
-    if (!g.HandAborted) ComputerOffensePlay(g);
-    card = g.Offensivelead;
-    source = "the declarer engine";
-  } else {
-    card = ClassicLeadCard(g);
-    source = "the classic declarer play";
+// Hands the card to the card recorder, which leaves in the variable the
+// card played; with no card the hand ends, naming who found none.
+void Commit(Game& g, int leader, int& card, const char* source) {
+  if (g.HandAborted) return;
+  if (card == 0) {
+    AbortHand(g, std::string("LeadToTrick no card from ") + source);
+    return;
   }
-  if (g.HandAborted) return 0;
-  if (card == 0) AbortHand(g, std::string("LeadToTrick no card from ") + source);
-  return card;
+  PlayCard(g, leader, card);
+}
+
+// A take-back during the user's lead, or an abandoned hand, leaves no card
+// led and nothing to mark.
+void MarkTheLead(Game& g, bool defender) {
+  PlayRecord& p = g.Play;
+  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || g.SuitLed == 0) return;
+  if (defender) p.LastDefenceLeadSuit = g.SuitLed;
+  if (g.SuitLed == g.PlayPlan.DefenceLeadSuit || g.SuitLed == p.LowLeadSuit) ++p.LowLeadSuitRepeats;
 }
 }  // namespace
 
 void LeadToTrick(Game& g) {
   g.SuitLed = 0;
   g.ReasonsText.clear();
-  int leader = g.TrickLeader;
+  const int leader = g.TrickLeader;
   g.Table.SeatToAct = leader;
   const bool defender = !g.SeatProfiles[leader].DeclaringSide;
-  int card = ChooseLead(g, defender);
-  if (card == 0) return;
-  PlayCard(g, leader, card);
-  // A take-back during the user's lead, or an abandoned hand, leaves no
-  // card led and nothing to mark.
-  PlayRecord& p = g.Play;
-  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || g.SuitLed == 0) return;
-  if (defender) p.LastDefenceLeadSuit = g.SuitLed;
-  if (g.SuitLed == g.PlayPlan.DefenceLeadSuit || g.SuitLed == p.LowLeadSuit) ++p.LowLeadSuitRepeats;
+  if (!defender && g.Options.NewOffense) {
+    PlanThePlay(g);
+    if (!g.HandAborted) ComputerOffensePlay(g);
+    Commit(g, leader, g.Offensivelead, "the declarer engine");
+  } else if (!defender) {
+    int card = ClassicLeadCard(g);
+    Commit(g, leader, card, "the classic declarer play");
+  } else {
+    PlanThePlay(g);
+    int card = g.HandAborted ? 0 : ChooseDefenceLead(g);
+    Commit(g, leader, card, "ChooseDefenceLead");
+  }
+  MarkTheLead(g, defender);
 }
