@@ -14,7 +14,7 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0xc4dc6b9d44af3ba3;
+constexpr std::uint64_t kNewOffenseSignature = 0x74e8497cdd003bfc;
 constexpr std::uint64_t kClassicSignature = 0x96dae8addbb97937;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
