@@ -1,12 +1,10 @@
 #include "cardplay/declarer_follow.h"
 
+#include "cardplay/trick_terms.h"
 #include "core/game.h"
 
 int DeclarerFollowCard(Game& g) {
-  int played = 0;
-  for (int seat = 1; seat <= 4; ++seat)
-    if (g.Play.CurrentTrick[seat] != 0) ++played;
-  switch (played + 1) {
+  switch (TrickPosition(g)) {
     case 2:
       return SecondHandCard(g);
     case 3:

@@ -7,7 +7,8 @@
 #include "cardplay/card_queries.h"
 #include "cardplay/discard.h"
 #include "cardplay/ducking.h"
-#include "cardplay/standin_trump_or_sluff.h"
+#include "cardplay/ruff_or_discard.h"
+#include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
@@ -39,14 +40,13 @@ struct FollowTerms {
   const int H, PH, Out, WR, n, p;
   const std::string suitName;
 
-  bool Void(int who, int suit) const { return IsSuit(suit) && g.SuitProfiles[suit][who].KnownVoid; }
+  bool Void(int who, int suit) const { return ShownOut(g, who, suit); }
   int ProfileLength(int who, int suit) const {
     return IsSuit(suit) ? g.SuitProfiles[suit][who].Length : 0;
   }
   bool HoldsTrump(int who) const { return !noTrump && CountSuit(g, who, trump) > 0; }
   bool LedTrumps() const { return !noTrump && led == trump; }
-  int PartnersCard() const { return g.Play.CurrentTrick[partner]; }
-  bool PartnerWinning() const { return PartnersCard() != 0 && PartnersCard() == g.Play.WinningCard; }
+  bool PartnerWinning() const { return PartnerIsWinning(g); }
   int Between(int a, int b) const { return CardsOutBetween(g, led, a, b); }
   int KnownInSuit(int suit) const { return KnownCardsInSuit(g, seat, suit); }
 
@@ -64,7 +64,6 @@ struct FollowTerms {
   // Appends the reason, then the ruff-or-discard choice appends its own.
   int Ruff(const std::string& reason = "") const {
     g.ReasonsText += reason;
-    int who = seat;
-    return TrumpOrSluff(g, who);
+    return TrumpOrSluff(g);
   }
 };
