@@ -28,10 +28,7 @@ struct FollowCase {
   Position position;
   std::function<void(Game&)> setup;  // plan marks, where the case needs them
   const char* card;
-  std::string reasons;
-  // The seat ruffs or discards: the reasons given here come first, and the
-  // ruff-or-discard or discard choice adds its own.
-  bool thenRuffOrDiscard = false;
+  std::string reasons;  // after "We are on the offense "
 };
 
 void Check(const FollowCase& c) {
@@ -44,12 +41,17 @@ void Check(const FollowCase& c) {
   const int card = DeclarerFollowCard(g);
   EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(Name(card), c.card);
-  const std::string expected = "We are on the offense " + c.reasons;
-  if (c.thenRuffOrDiscard)
-    EXPECT_EQ(g.ReasonsText.substr(0, expected.size()), expected) << g.ReasonsText;
-  else
-    EXPECT_EQ(g.ReasonsText, expected);
+  EXPECT_EQ(g.ReasonsText, "We are on the offense " + c.reasons);
 }
+
+// The pieces the discard choice and the ruff-or-discard choice add after a
+// following rule's own.
+const char* const kRuffLowUnderWest =
+    "This trick has not been trumped, We don`t think the player to our left is out of Hearts so "
+    "trump it low. ";
+const char* const kNoReasonToKeepDiamondsOrHearts =
+    "We have some Diamonds and we have no reason to keep any.We have some Hearts and we have no "
+    "reason to keep any.Found a loser in Diamonds that we can sluff. ";
 
 // Four spades by South: West leads the five of hearts and dummy, with A-7-3
 // of hearts, plays second; South has no heart.
@@ -108,14 +110,15 @@ TEST(DeclarerFollows, SecondHand) {
       {"void without trumps: the discard",
        {.hands = {"S:AKQJ2 H:4 D:AK C:AK532", "S:T98 H:T98 D:QJ9 C:QJT9", "H:AKQJ732 D:T65432", ""},
         .contract = "4S", .declarer = South, .tricks = {"QC"}},
-       {}, "", "in the second position, sluff rules. ", true},
+       {}, "2D", std::string("in the second position, sluff rules. ") + kNoReasonToKeepDiamondsOrHearts},
       {"void without trumps: the discard, also when it wants the trick",
        {.hands = {"S:AKQJ2 H:4 D:AK C:AK532", "S:T98 H:T98 D:QJ9 C:QJT9", "H:AKQJ732 D:T65432", ""},
         .contract = "4S", .declarer = South, .tricks = {"QC"}},
-       [](Game& g) { g.PlayPlan.TrumpFinesseHand = North; }, "",
-       "in the second position, We determined in make plan that we need the lead asap, to lead "
-       "trump to our partner, so we will try to take this if we can. sluff rules. ",
-       true},
+       [](Game& g) { g.PlayPlan.TrumpFinesseHand = North; }, "2D",
+       std::string("in the second position, We determined in make plan that we need the lead "
+                   "asap, to lead trump to our partner, so we will try to take this if we can. "
+                   "sluff rules. ") +
+           kNoReasonToKeepDiamondsOrHearts},
       {"long-suit plan, partner out of trumps with a suit to set up",
        SouthSecond("S:AKQJ32 H:32 D:4 C:A543", "H:AKQJT D:9873 C:QJ76", "S:T98 H:9876 D:KQ2 C:T98",
                    "4S", "KC"),
@@ -136,22 +139,7 @@ TEST(DeclarerFollows, SecondHand) {
        "if we can. Although we would like to take this trick the high card on the table is a face "
        "card, so lowest over "},
   };
-  for (const FollowCase& c : cases) {
-    if (c.card[0] == '\0') {
-      // A discard: whichever card, it is not a heart or a spade.
-      SCOPED_TRACE(c.name);
-      TestGame t;
-      BuildPosition(t.g, c.position);
-      if (c.setup) c.setup(t.g);
-      t.g.ReasonsText = "We are on the offense ";
-      const int card = DeclarerFollowCard(t.g);
-      EXPECT_EQ(SuitOf(card), Diamonds);
-      const std::string expected = "We are on the offense " + c.reasons;
-      EXPECT_EQ(t.g.ReasonsText.substr(0, expected.size()), expected) << t.g.ReasonsText;
-      continue;
-    }
-    Check(c);
-  }
+  for (const FollowCase& c : cases) Check(c);
 }
 
 // Four spades by South: South wins West's diamond lead and leads the three
@@ -221,17 +209,25 @@ TEST(DeclarerFollows, ThirdHand) {
       {"void in no trump: the discard",
        DummyThird("S:AKQJ H:432 D:A65 C:432", "S:T9 H:AQJ5 D:QJT9 C:QJT", "S:5432 D:K432 C:AK765",
                   "3N", "2H 5H"),
-       {}, "", "in the third position. We are out of Hearts and there is no trump. ", true},
+       {}, "2S",
+       "in the third position. We are out of Hearts and there is no trump. We have some Clubs  but "
+       "we are playing no trump, this is our longest suit. We have some Diamonds  but we are "
+       "playing no trump, and we think they might get squeezed. We have some Spades  but we are "
+       "playing no trump, and this suit looks good or is missing one card of being good. We ran "
+       "out of suits, so Spades our partner`s highest is higher than the highout and this is not "
+       "our longest suit, and trump = nt, then this suit is the one. "},
       {"void, partner's queen not a winner: ruff",
        DummyThird("S:AKQJ H:Q32 D:A65 C:432", "S:T9 H:AK54 D:QJT9 C:QJT", northVoid, "4S", "QH 5H"),
-       {}, "", "in the third position. We are out of Hearts and our partner is taking this trick. "
-               "this trick is lost unless we trump ",
-       true},
+       {}, "2S",
+       std::string("in the third position. We are out of Hearts and our partner is taking this "
+                   "trick. this trick is lost unless we trump ") +
+           kRuffLowUnderWest},
       {"void, an opponent winning: ruff",
        DummyThird("S:AKQJ H:Q32 D:A65 C:432", "S:T9 H:AK54 D:QJT9 C:QJT", northVoid, "4S", "2H KH"),
-       {}, "", "in the third position. We are out of Hearts and our partner is not taking this "
-               "trick. the player about to play is not out of this suit, by seen in suit ",
-       true},
+       {}, "2S",
+       std::string("in the third position. We are out of Hearts and our partner is not taking "
+                   "this trick. the player about to play is not out of this suit, by seen in suit ") +
+           kRuffLowUnderWest},
       // East showed out of hearts at trick two; partner's king is a winner,
       // and dummy's ace and king of trumps are two more than half the three
       // trumps out.
@@ -239,29 +235,15 @@ TEST(DeclarerFollows, ThirdHand) {
        {.hands = {"S:JT9876 H:AKQ D:A2 C:32", "H:JT98765432 D:JT9", "S:AK43 D:K43 C:AK7654",
                   "S:Q52 D:Q8765 C:QJT98"},
         .contract = "4S", .declarer = South, .tricks = {"JD 3D 5D AD", "AH 2H 4C 8C", "KH 3H"}},
-       {}, "",
+       {}, "AS",
        "in the third position. We are out of Hearts and our partner is taking this trick. Our "
        "partner`s play is higher than the highest out and we know the player behind us is out of "
        "this suit too, but we don`t know if he is out of trump. We have the highest trump. we have"
        " 2 above the highest out which > half the number of trump we have not seen or we can "
-       "cross ruff out, so trump rules ",
-       true},
+       "cross ruff out, so trump rules This trick has not been trumped, we know the player to our "
+       "left is out of Hearts but we don`t think he is out of trump so take it high. "},
   };
-  for (const FollowCase& c : cases) {
-    if (c.card[0] != '\0') {
-      Check(c);
-      continue;
-    }
-    SCOPED_TRACE(c.name);
-    TestGame t;
-    BuildPosition(t.g, c.position);
-    t.g.ReasonsText = "We are on the offense ";
-    const int card = DeclarerFollowCard(t.g);
-    EXPECT_NE(card, 0);
-    EXPECT_NE(SuitOf(card), Hearts);
-    const std::string expected = "We are on the offense " + c.reasons;
-    EXPECT_EQ(t.g.ReasonsText.substr(0, expected.size()), expected) << t.g.ReasonsText;
-  }
+  for (const FollowCase& c : cases) Check(c);
 }
 
 // Three no trump: South cashes the queen of hearts, its last heart, and
@@ -324,9 +306,9 @@ TEST(DeclarerFollows, FourthHand) {
        "can not take this trick, so duck it. "},
       {"void with trumps under an opponent's king: ruff",
        SouthFourth("S:AKQJ2 D:AK32 C:5432", "S:T9 H:QJ65 D:QJT9 C:QJT", north, "5H 3H KH"), {}, "2S",
-       "in the fourth position, and our partner is not taking this trick. We have none, so let`s "
-       "trump. ",
-       true},
+       std::string("in the fourth position, and our partner is not taking this trick. We have "
+                   "none, so let`s trump. ") +
+           "This trick has not been trumped, We are the last to play, so trump it low. "},
   };
   for (const FollowCase& c : cases) Check(c);
 }
