@@ -7,6 +7,7 @@
 #include "cardplay/counts.h"
 #include "cardplay/cross_ruff_counts.h"
 #include "cardplay/lead_tests.h"
+#include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
@@ -57,7 +58,7 @@ class TrumpRules {
   }
 
  private:
-  bool Void(int seat, int suit) const { return g_.SuitProfiles[suit][seat].KnownVoid; }
+  bool Void(int seat, int suit) const { return ShownOut(g_, seat, suit); }
   int Masters(int seat) const {
     int n = 0;
     for (int r = hout_ + 1; r <= 13; ++r)
