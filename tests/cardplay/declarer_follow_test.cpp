@@ -8,6 +8,7 @@
 
 #include "cardplay/declarer_follow.h"
 #include "core/game.h"
+#include "services/cardplay.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
@@ -244,6 +245,23 @@ TEST(DeclarerFollows, ThirdHand) {
        "left is out of Hearts but we don`t think he is out of trump so take it high. "},
   };
   for (const FollowCase& c : cases) Check(c);
+}
+
+// Through the following play's dispatch, with New Offense off: dummy's
+// finesse is committed with its reasons.
+TEST(DeclarerFollows, TheDispatchPlaysTheseRulesCard) {
+  TestGame t;
+  Game& g = t.g;
+  BuildPosition(g, AceQueenOverTheEight("S:543 H:AQ4 D:K43 C:AK76", "S:T9 H:8765 D:QJT9 C:QJT",
+                                        "4S"));
+  ASSERT_EQ(g.Table.SeatToAct, North);
+  PlayNextCard(g);
+  ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_EQ(Name(g.Play.CurrentTrick[North]), "QH");
+  EXPECT_EQ(g.ReasonsText, "We are on the offense " + std::string(kTakeIt) + kLookForAFinesse +
+                               "We have at least 2 cards that can take this trick right now and "
+                               "they are not adjacent. We have a finesse, take it. ");
+  EXPECT_FALSE(g.PlayPlan.NoFinesse);
 }
 
 // Three no trump: South cashes the queen of hearts, its last heart, and
