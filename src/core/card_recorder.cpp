@@ -134,6 +134,9 @@ void PlayCard(Game& g, int& seat, int& card) {
     if (s == SuitOf(p.WinningCard) && r > RankOf(p.WinningCard)) p.WinningCard = card;
   }
   if (who == g.TrickLeader) {
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int s = 1; s <= 4; ++s)
+        p.VoidsAtLead[p.TricksPlayed + 1][suit][s] = g.SuitProfiles[suit][s].KnownVoid;
     p.WinningCard = card;
     g.SuitLed = s;
     p.TrickLeaderSeat[p.TricksPlayed + 1] = who;

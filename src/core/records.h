@@ -75,6 +75,9 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
+  // [trick][suit][seat]: the shown-out marks (KnownVoid) as they stood just
+  // before the trick was led, so that a take-back restores exactly them.
+  Arr<Arr2<bool, 1, 4, 1, 4>, 1, 13> VoidsAtLead{};
   // 0 go on; 1 lead the current trick again; 2 back to the opening lead;
   // -1 deal the same cards again (in the auction: the bidding box restarted it).
   int PlayControl = 0;

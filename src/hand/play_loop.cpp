@@ -96,7 +96,8 @@ void DoneBidding(Game& g) {
       MakeOpeningLead(g);
       if (Stalled(g, 0, tricks, "opening lead")) return;
     }
-    if (g.HandAborted || g.Quitting) return;
+    // A take-back of the opening lead deals the hand again: dummy stays down.
+    if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
     if (!p.DummyExposed) ExposeDummy(g);
     if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
     if (!g.Options.NewOffense) {

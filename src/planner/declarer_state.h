@@ -109,4 +109,5 @@ struct DeclarerState {
   std::string FirstLeadCardReasons;
   Arr<std::string, 1, 4> FirstLeadScoreReasons{};
   Arr<std::string, 1, 4> FirstLeadScoreMarks{};
+  Arr<std::string, 1, 4> FirstLeadScoreText{};  // the suit's lead score, "-2" .. " 5"
 };

@@ -1,6 +1,8 @@
 // State of the table windows: their models and the flags they share.
 #pragma once
 
+#include <string>
+
 #include "tablewin/all_bids_window.h"
 #include "tablewin/bid_table.h"
 #include "tablewin/cards_played_window.h"
@@ -20,4 +22,15 @@ struct TableWinState {
   // A right press in the bidding box has shown a call's meaning: the next
   // click on a button only clears it.
   bool RightButtonShown = false;
+
+  // Texts of the reasons window composed for the hand in progress (cleared
+  // at every deal by ResetReasonTexts): the declarer engine's play and plan
+  // texts of its last turn, for a declaring user; the explanation of the
+  // first placement of the cards and the diagram of that placement.
+  std::string PlayReasonsText;
+  std::string PlanReasonsText;
+  std::string PlacementText;
+  std::string CardPlacementText;
+  // The text of the pane given the spare kind: nothing ever fills it.
+  std::string SparePaneText;
 };

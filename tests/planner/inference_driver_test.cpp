@@ -45,7 +45,8 @@ TEST(UpdateThinks, TheOpeningLeadItselfBuildsNothingDummysExposureBuildsEveryVie
   EXPECT_FALSE(halfBuiltSeen);
   EXPECT_TRUE(g.ThinksStarted);
   EXPECT_EQ(g.LeftPointsShown + g.RightPointsShown, 0);
-  EXPECT_EQ(g.SnapshotsTaken, 0);
+  // Only the first build's own snapshot, for a take-back of the lead.
+  EXPECT_EQ(g.SnapshotsTaken, 1);
 }
 
 TEST(UpdateThinks, NewOffenseSwitchedOnInMidHandStartsNothingHalfWay) {
