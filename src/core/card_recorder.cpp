@@ -163,6 +163,11 @@ void PlayCard(Game& g, int& seat, int& card) {
 
   p.PlayedCards[p.TricksPlayed + 1][who] = card;
   if (g.CardCommitted) g.CardCommitted(g, who, card);
+  KnowledgeBeforePlay& before = p.KnownBeforePlay[p.TricksPlayed + 1][who];
+  for (int v = 1; v <= 4; ++v) {
+    before.KnownCards[v] = g.KnownCards[r][s][v];
+    before.KnownHolder[v] = g.KnownHolder[r][s][v];
+  }
   for (int v = 1; v <= 4; ++v) g.KnownCards[r][s][v] = 1;
   UpdateThinks(g, who);
   for (int v = 1; v <= 4; ++v) g.KnownHolder[r][s][v] = 0;

@@ -55,6 +55,13 @@ struct AuctionRecord {
   }
 };
 
+// A played card's entries of the knowledge tables, for each viewer, as they
+// stood before the card was played: a take-back puts back exactly these.
+struct KnowledgeBeforePlay {
+  Arr<int, 1, 4> KnownCards{};
+  Arr<int, 1, 4> KnownHolder{};
+};
+
 // The play of one hand.
 struct PlayRecord {
   bool TrickRuffed = false;
@@ -75,9 +82,11 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
-  // [trick][suit][seat]: the shown-out marks (KnownVoid) as they stood just
-  // before the trick was led, so that a take-back restores exactly them.
+  // What the recorder changed, for the take-back: [trick][suit][seat] the
+  // shown-out marks (KnownVoid) as they stood just before the trick was led;
+  // [trick][seat] the knowledge of the card the seat played to it.
   Arr<Arr2<bool, 1, 4, 1, 4>, 1, 13> VoidsAtLead{};
+  Arr2<KnowledgeBeforePlay, 1, 13, 1, 4> KnownBeforePlay{};
   // 0 go on; 1 lead the current trick again; 2 back to the opening lead;
   // -1 deal the same cards again (in the auction: the bidding box restarted it).
   int PlayControl = 0;

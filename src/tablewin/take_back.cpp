@@ -35,23 +35,20 @@ TrickCards CardsOf(const Arr<int, 1, 4>& row, int leader) {
   return t;
 }
 
-// Returns a played card to the knowledge of the hand. `restored` says that
-// the inference has already put back its beliefs and known holders as they
-// stood before the card.
-void UnplayCard(Game& g, int player, int card, bool restored) {
+// Returns the card the player played to the trick to the knowledge of the
+// hand: the viewers account for it and know its holder as they did before
+// it was played (its holder and dummy, and every viewer for dummy's cards
+// and honours shown). `restored` says that the inference has already put
+// its beliefs and known holders back as they stood before the earliest
+// card taken back; they stand.
+void UnplayCard(Game& g, int player, int card, int trick, bool restored) {
   const int r = RankOf(card), s = SuitOf(card);
-  const PlayRecord& p = g.Play;
+  const KnowledgeBeforePlay& before = g.Play.KnownBeforePlay[trick][player];
   g.CardPlayed[card] = false;
   ++g.SuitProfiles[s][player].Length;
   for (int v = 1; v <= 4; ++v) {
-    if (player == p.Dummy) {
-      g.KnownHolder[r][s][v] = player;
-    } else if (v != player && !(player == p.Declarer && v == p.Dummy)) {
-      // Before the card was played only its holder (and, for declarer's
-      // card, dummy) could account for it.
-      g.KnownCards[r][s][v] = 0;
-      if (!restored) g.KnownHolder[r][s][v] = 0;
-    }
+    g.KnownCards[r][s][v] = before.KnownCards[v];
+    if (!restored) g.KnownHolder[r][s][v] = before.KnownHolder[v];
     g.Thinks[r][s][v] = std::abs(g.Thinks[r][s][v]);
     g.ThinkReason[card][v] = "It's been unplayed.";
   }
@@ -132,12 +129,13 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
     if (const int card = p.CurrentTrick[seat]; card != 0) {
       if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTableEntry(g, seat, t);
-      UnplayCard(g, seat, card, restored[card]);
+      UnplayCard(g, seat, card, t + 1, restored[card]);
       p.PlayedCards[t + 1][seat] = 0;
       p.CurrentTrick[seat] = 0;
       if (t < 13) p.TrickLeaderSeat[t + 1] = 0;
     }
-    if (const int card = p.PlayedCards[t][seat]; card != 0) UnplayCard(g, seat, card, restored[card]);
+    if (const int card = p.PlayedCards[t][seat]; card != 0)
+      UnplayCard(g, seat, card, t, restored[card]);
     p.PlayedCards[t][seat] = 0;
     if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTableEntry(g, seat, t - 1);
   }
