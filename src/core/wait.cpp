@@ -16,10 +16,10 @@ void PauseFor(Game& g, int setting, const char* name) {
     WaitHundredths(g, setting);
     return;
   }
-  SetContinueMode(g, 1);
-  SetContinueMode(g, 5);
+  SetContinueMode(g, ContinueLayout::Waiting);
+  SetContinueMode(g, ContinueLayout::CentreOverTable);
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }

@@ -26,9 +26,16 @@ static_assert(std::size(kBackDecks) == CardPainter::kLastBack - CardPainter::kFi
 
 const char* const kSuitNames[] = {"club", "diamond", "heart", "spade"};
 
-// The element of a face in the decks: "1_club" (ace) .. "10_club",
-// "jack_club", "queen_club", "king_club".
-QString FaceElement(int faceIndex) {
+bool HasAllFaces(QSvgRenderer& deck) {
+  if (!deck.isValid()) return false;
+  for (int f = 0; f < 52; ++f)
+    if (!deck.elementExists(CardPainter::FaceElement(f))) return false;
+  return deck.elementExists("back");
+}
+
+}  // namespace
+
+QString CardPainter::FaceElement(int faceIndex) {
   const QString suit = kSuitNames[faceIndex % 4];
   const int rank = faceIndex / 4;  // 0 the ace, 1 the deuce .. 12 the king
   if (rank == 0) return "1_" + suit;
@@ -37,15 +44,6 @@ QString FaceElement(int faceIndex) {
   static const char* const court[] = {"jack", "queen", "king"};
   return QString(court[value - 11]) + "_" + suit;
 }
-
-bool HasAllFaces(QSvgRenderer& deck) {
-  if (!deck.isValid()) return false;
-  for (int f = 0; f < 52; ++f)
-    if (!deck.elementExists(FaceElement(f))) return false;
-  return deck.elementExists("back");
-}
-
-}  // namespace
 
 QStringList CardPainter::DefaultDeckFolders() {
   QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,

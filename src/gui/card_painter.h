@@ -31,6 +31,10 @@ class CardPainter {
   static constexpr int kFirstBack = 53;
   static constexpr int kLastBack = 65;
 
+  // The element of a face in the decks: "1_club" (ace) .. "10_club",
+  // "jack_club", "queen_club", "king_club".
+  static QString FaceElement(int faceIndex);
+
   // The folders searched for decks (each holding svg-* deck folders).
   static QStringList DefaultDeckFolders();
 

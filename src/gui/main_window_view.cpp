@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "gui/qt_platform.h"
 #include "gui/side_window_views.h"
@@ -28,7 +29,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   QMdiSubWindow* tableFrame = mdi_->addSubWindow(table_, Qt::FramelessWindowHint);
   tableFrame->hide();
   tableFrame->installEventFilter(this);
-  frames_.push_back({tableFrame, &g.FormTheHands, {}});
+  frames_.push_back({tableFrame, &g.FormTheHands, &g.TableWindowLoaded, {}});
   AddSideWindows(g, painter);
 
   // The score pad: a fixed frame with its caption and no buttons.
@@ -37,7 +38,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
       scorePad_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   padFrame->hide();
   padFrame->installEventFilter(this);
-  frames_.push_back({padFrame, &g.FormScore, {}});
+  frames_.push_back({padFrame, &g.FormScore, &g.ScorePadLoaded, {}});
 
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
@@ -77,7 +78,7 @@ void MainWindowView::BuildMenu(QMenu* menu, MenuItem& item) {
     } else {
       action = menu->addAction(caption);
       connect(action, &QAction::triggered, this, [this, child, action] {
-        g_.MDIDRAQ.ClickMenu(g_, *child);
+        RunHandler(g_, "ClickMenu", [&] { g_.MDIDRAQ.ClickMenu(g_, *child); });
         // Qt checks or unchecks a checkable item by itself; the model decides.
         action->setCheckable(child->Checked);
         action->setChecked(child->Checked);
@@ -168,8 +169,9 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
       ApplyGeometry(frame, f);
     }
   }
-  const bool visible = f.Loaded && f.Visible;
-  if (first || visible != (old.Loaded && old.Visible)) frame->setVisible(visible);
+  const bool visible = *mirror.loaded && f.Visible;
+  if (first || visible != (mirror.shownLoaded && old.Visible)) frame->setVisible(visible);
+  mirror.shownLoaded = *mirror.loaded;
   if (first || f.ZOrder != old.ZOrder) {
     std::vector<FrameMirror*> byZ;
     for (FrameMirror& m : frames_) byZ.push_back(&m);
@@ -193,31 +195,36 @@ void MainWindowView::ReportResize() {
   shownState_ = m.WindowState;
   shownWidth_ = m.Width;
   shownHeight_ = m.Height;
-  m.Resize(g_);
+  RunHandler(g_, "MDIDRAQ Resize", [&] { m.Resize(g_); });
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (g_.MDIDRAQ.CloseApproved) {
-    g_.MDIDRAQ.Unload(g_);
+    RunHandler(g_, "MDIDRAQ Unload", [&] { g_.MDIDRAQ.Unload(g_); });
     event->accept();
     return;
   }
   // The program closes once every wait has unwound (Game::Quitting).
   event->ignore();
-  g_.MDIDRAQ.RequestClose(g_);
+  RunHandler(g_, "MDIDRAQ RequestClose", [&] { g_.MDIDRAQ.RequestClose(g_); });
 }
 
 void MainWindowView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && isVisible()) ReportResize();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) g_.MDIDRAQ.Activate(g_);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    RunHandler(g_, "MDIDRAQ Activate", [&] { g_.MDIDRAQ.Activate(g_); });
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdi_->viewport()) {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: g_.MDIDRAQ.MouseDown(g_); break;
-      case QEvent::MouseButtonRelease: g_.MDIDRAQ.Click(g_); break;
+      case QEvent::MouseButtonPress:
+        RunHandler(g_, "MDIDRAQ MouseDown", [&] { g_.MDIDRAQ.MouseDown(g_); });
+        break;
+      case QEvent::MouseButtonRelease:
+        RunHandler(g_, "MDIDRAQ Click", [&] { g_.MDIDRAQ.Click(g_); });
+        break;
       case QEvent::Resize:
         if (isVisible()) ReportResize();
         break;
@@ -226,7 +233,7 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::WindowActivate && watched == scorePad_->parentWidget())
-    g_.FormScore.Form_Activate(g_);
+    RunHandler(g_, "FormScore Form_Activate", [&] { g_.FormScore.Form_Activate(g_); });
   // A child window the user moved or resized: the model learns where it is.
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
     for (FrameMirror& m : frames_) {

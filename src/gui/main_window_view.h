@@ -48,14 +48,16 @@ class MainWindowView : public QMainWindow, public ModelView {
   struct FrameMirror {
     QMdiSubWindow* frame;
     WindowFrame* model;
+    const bool* loaded;  // the game's loaded flag of the window
     std::optional<WindowFrame> shown;
     // The model's size is its content's; the frame's title bar and borders
     // come on top of it.
     bool contentSized = false;
+    bool shownLoaded = false;
   };
   // A child window of the client area that mirrors `model`.
-  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, Qt::WindowFlags flags,
-                                bool contentSized);
+  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, const bool& loaded,
+                                Qt::WindowFlags flags, bool contentSized);
   // The bidding box, the records and the continue window (side_window_views.cpp).
   void AddSideWindows(Game& g, CardPainter& painter);
   void BuildMenu(QMenu* menu, MenuItem& item);

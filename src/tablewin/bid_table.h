@@ -7,6 +7,13 @@
 
 struct Game;
 
+// The buttons of the box by their index: the pass and the double (which also
+// serves for the redouble) at their call codes, the restart button "rebid",
+// and each bid at its call code 11..57.
+namespace bidbutton {
+inline constexpr int Pass = 0, Double = 1, Rebid = 2;
+}
+
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
   // Rebid restarts in progress, and a click being handled.

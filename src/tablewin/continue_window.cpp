@@ -45,14 +45,12 @@ FormContinueModel::FormContinueModel() {
 void FormContinueModel::Form_Load(Game& g) {
   g.ContinueLostFocus = false;
   g.ContinueWindowLoaded = true;
-  Loaded = true;
   Left = -Width;
   Visible = false;
 }
 
 void FormContinueModel::Form_Unload(Game& g) {
   g.ContinueWindowLoaded = false;
-  Loaded = false;
   Visible = false;
 }
 
@@ -80,7 +78,7 @@ void FormContinueModel::ComWaitForYou_Click(Game& g) {
     g.ReplayMode = false;
     if (g.Auction.AuctionRunning && g.BidTableLoaded) g.FormBidTable.Visible = true;
   }
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
 void FormContinueModel::CommandReview_Click(Game& g) {
@@ -112,7 +110,7 @@ void FormContinueModel::CommandReview_Click(Game& g) {
     --ReviewDepth;
   }
   g.Table.WaitingForUser = false;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
 void FormContinueModel::CommandStop_Click(Game& g) {
@@ -133,34 +131,34 @@ void FormContinueModel::CommandStop_Click(Game& g) {
   if (g.ReplayMode && !g.HonoursWaiting) g.MDIDRAQ.MenuLoadCBF.Checked = false;
   g.ReplayMode = false;
   g.HandAborted = true;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
-void SetContinueMode(Game& g, int mode) {
+void SetContinueMode(Game& g, ContinueLayout mode) {
   FormContinueModel& w = g.FormContinue;
   const FormTheHandsModel& table = g.FormTheHands;
-  if (mode != g.ContinueMode && mode != -1) w.Visible = false;
+  if (mode != g.ContinueMode && mode != ContinueLayout::Show) w.Visible = false;
   const auto centreOverTable = [&] {
     w.Left = table.Left + table.Width / 2 - w.Width / 2;
     w.Top = table.Top + table.Height / 2 - w.Height / 2;
   };
   switch (mode) {
-    case 0:
+    case ContinueLayout::Hide:
       w.Visible = false;
-      g.ContinueMode = 0;
+      g.ContinueMode = ContinueLayout::Hide;
       if (g.MDIDRAQ.MenuLoadCBF.Checked) {
-        SetContinueMode(g, 3);
+        SetContinueMode(g, ContinueLayout::ReplayBar);
         w.Visible = true;
         g.ReplayMode = true;
       }
       return;
-    case -1:
+    case ContinueLayout::Show:
       w.Visible = true;
       return;
-    case 5:
+    case ContinueLayout::CentreOverTable:
       centreOverTable();
       return;
-    case 1:
+    case ContinueLayout::Waiting:
       w.Caption = "Waiting for you.";
       w.Visible = true;
       w.ComWaitForYou.Top = 100;
@@ -171,7 +169,7 @@ void SetContinueMode(Game& g, int mode) {
       w.ComWaitForYou.Left = (2000 - w.ComWaitForYou.Width) / 2;
       w.CommandReview.Top = 1000;
       break;
-    case 2: {
+    case ContinueLayout::RubbersWon: {
       w.Height = 2000;
       w.Width = 2000;
       const int left = w.Width / 2 - 750;
@@ -197,7 +195,7 @@ void SetContinueMode(Game& g, int mode) {
       centreOverTable();
       break;
     }
-    case 3:
+    case ContinueLayout::ReplayBar:
       w.Caption = "Reviewing";
       w.LabelBid.Top = 3735;
       w.LabelMaking.Top = 3155;
@@ -217,7 +215,7 @@ void SetContinueMode(Game& g, int mode) {
       w.Top = g.MDIDRAQ.Height - (700 + 750);
       w.Left = table.Left + table.Width / 2 - w.Width / 2;
       break;
-    case 4: {
+    case ContinueLayout::HandResult: {
       if (g.WalkThroughRunning) w.CommandReview.Enabled = false;
       centreOverTable();
       w.ComWaitForYou.Top = 100;
@@ -231,9 +229,7 @@ void SetContinueMode(Game& g, int mode) {
       w.LabelMaking.Caption = "Making";
       const int level = LevelOfCall(g.Auction.Contract);
       w.LabelScoreBid.Caption = "   " + Num(level);
-      const int code = g.Auction.DeclaringSideCode;
-      const int human = g.Table.HumanSeat;
-      const bool oursDeclared = (code < 5 && human % 2 == 1) || (code > 5 && human % 2 == 0);
+      const bool oursDeclared = g.Auction.DeclaringSide == SideOf(g.Table.HumanSeat);
       if (oursDeclared) {
         const int made = g.TricksWon[g.OurSide] - 6;
         w.LabelScoreMade.Caption = "   " + Num(made);

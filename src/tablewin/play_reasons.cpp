@@ -191,6 +191,7 @@ std::string DeclarerPlanReasons(const Game& g) {
 }
 
 void BuildWhatAll(Game& g) {
+  if (g.HandAborted) return;
   g.BidMeanings.clear();
   if (!g.FollowReasons.empty()) {
     if (g.OffensivePlay == 0) {

@@ -108,7 +108,7 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
       PutBackOnLine(seat::South, slot);
       PutBackOnLine(seat::North, slot);
     }
-    p.PlayControl = -1;
+    p.PlayControl = PlaySignal::Restart;
     return;
   }
 
@@ -179,10 +179,10 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
 
   if (t - 1 > 0) {
     g.TrickLeader = p.TrickWinnerSeat[t - 1];
-    p.PlayControl = 1;
+    p.PlayControl = PlaySignal::LeadAgain;
   } else {
     g.TrickLeader = SeatFrom(p.Dummy, -1);
-    p.PlayControl = 2;
+    p.PlayControl = PlaySignal::BackToOpeningLead;
   }
   p.LastDefenceLeadSuit = LatestDefenceLead(g);
 

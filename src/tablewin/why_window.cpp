@@ -137,7 +137,6 @@ void FormWhyModel::ResizeWhy(Game& g) {
 void FormWhyModel::Form_Load(Game& g) {
   Visible = false;
   Left = g.MDIDRAQ.Width;
-  Loaded = true;
   g.WhyWindowLoaded = true;
   if (g.TableWindowLoaded && (g.Auction.AuctionRunning || g.Play.PlayRunning)) {
     RefreshForm(g);
@@ -152,7 +151,6 @@ void FormWhyModel::Form_Load(Game& g) {
 }
 
 void FormWhyModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.WhyWindowLoaded = false;
   PaneDragActive = false;

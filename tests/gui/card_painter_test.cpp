@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <set>
+#include <string>
 
 #include "rules/types.h"
 #include "gui_fixture.h"
@@ -99,26 +100,29 @@ TEST_F(Painter, TheCornerIsTheTopLeftOfTheFaceAndShowsRankAndSuit) {
   EXPECT_EQ(corners.size(), 52u);  // every rank and suit tells itself apart
 }
 
-TEST_F(Painter, FollowsTheLibrarysNumbering) {
+TEST(PainterNumbering, EachCardsFaceIndexNamesItsOwnPicture) {
+  const struct {
+    int suit, rank, face;
+    const char* element;
+  } cases[] = {{1, 13, 0, "1_club"},          {4, 13, 3, "1_spade"},
+               {1, 1, 4, "2_club"},           {2, 1, 5, "2_diamond"},
+               {4, 9, 39, "10_spade"},        {1, 10, 40, "jack_club"},
+               {2, 11, 45, "queen_diamond"},  {3, 12, 50, "king_heart"},
+               {4, 12, 51, "king_spade"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FaceIndexOf(CardOf(c.suit, c.rank)), c.face) << c.element;
+    EXPECT_EQ(CardPainter::FaceElement(c.face).toStdString(), c.element) << c.face;
+  }
+  // Every card has a picture of its own, and every picture is in the deck.
   QSvgRenderer deck(QString("/usr/share/carddecks/svg-standard/standard.svgz"));
   ASSERT_TRUE(deck.isValid());
-  const struct {
-    int suit, rank;
-    const char* element;
-  } cases[] = {{1, 13, "1_club"},    {4, 13, "1_spade"},      {1, 1, "2_club"},
-               {4, 9, "10_spade"},   {1, 10, "jack_club"},    {2, 11, "queen_diamond"},
-               {3, 12, "king_heart"}};
-  for (const auto& c : cases) {
-    QImage expected(71, 96, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::transparent);
-    {
-      QPainter p(&expected);
-      p.setRenderHint(QPainter::Antialiasing);
-      deck.render(&p, c.element, QRectF(0, 0, 71, 96));
-    }
-    EXPECT_EQ(Bytes(painter.Face(FaceIndexOf(CardOf(c.suit, c.rank)))), Bytes(expected))
-        << c.element;
+  std::set<std::string> elements;
+  for (int card = 1; card <= 52; ++card) {
+    const QString element = CardPainter::FaceElement(FaceIndexOf(card));
+    EXPECT_TRUE(deck.elementExists(element)) << element.toStdString();
+    elements.insert(element.toStdString());
   }
+  EXPECT_EQ(elements.size(), 52u);
 }
 
 TEST(PainterWithoutDecks, LoadFailsWhenNoDeckIsInstalled) {

@@ -76,7 +76,7 @@ struct PlayedHand : Program {
     if (g.FormContinue.Visible) {
       QPushButton* button = side.continueWindow->continueButton();
       ASSERT_TRUE(button->isVisible());
-      if (g.ContinueMode == 4) {
+      if (g.ContinueMode == ContinueLayout::HandResult) {
         // The hand's result: "You Won" or "They Won" over the contract and the tricks.
         EXPECT_TRUE(g.FormContinue.Caption == "You Won" || g.FormContinue.Caption == "They Won");
         resultContinued = true;

@@ -247,7 +247,7 @@ TEST_F(UsersCards, TakingBackTheOpeningLeadDealsTheSameCardsAgain) {
   NewGame(g);
   EXPECT_TRUE(dealtAgain);
   EXPECT_EQ(over, 0) << "a restart is no end of the deal";
-  EXPECT_EQ(g.Play.PlayControl, 0);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::GoOn);
 }
 
 TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningLead) {
@@ -270,7 +270,8 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
       if (!takenBack && game.Play.TricksPlayed == tricksBefore) {
         takenBack = true;
         game.FormTheHands.ComRewind_Click(game);
-        EXPECT_EQ(game.Play.PlayControl, tricksBefore == 1 ? 2 : 1);
+        EXPECT_EQ(game.Play.PlayControl,
+                  tricksBefore == 1 ? PlaySignal::BackToOpeningLead : PlaySignal::LeadAgain);
       }
     };
     u.platform.onDispatch = [&](Game& game) { player.Act(game); };
@@ -283,7 +284,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
     EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 3 : 99);
     EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, "?");
-    EXPECT_EQ(h.Play.PlayControl, 0);
+    EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);
   }
 }
 
@@ -482,15 +483,15 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   g.FormTheHands.Top = 0;
   g.FormTheHands.Height = 7000;
   g.MDIDRAQ.Height = 9000;
-  SetContinueMode(g, 1);
+  SetContinueMode(g, ContinueLayout::Waiting);
   EXPECT_TRUE(w.Visible);
-  SetContinueMode(g, 5);
+  SetContinueMode(g, ContinueLayout::CentreOverTable);
   EXPECT_FALSE(w.Visible);
   EXPECT_EQ(w.Left, 1000 + 3000 - 1000);
   EXPECT_EQ(w.Top, 3500 - 975 / 2);
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   EXPECT_TRUE(w.Visible);
-  SetContinueMode(g, 3);
+  SetContinueMode(g, ContinueLayout::ReplayBar);
   EXPECT_EQ(w.Caption, "Reviewing");
   EXPECT_EQ(w.CommandReview.Caption, "Continue");
   EXPECT_EQ(w.ComWaitForYou.Caption, "  Play");
@@ -498,23 +499,23 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   EXPECT_EQ(w.Width, 4900);
   EXPECT_EQ(w.Top, 9000 - 1450);
   g.RubbersWon = {{{2, 1}}};
-  SetContinueMode(g, 2);
+  SetContinueMode(g, ContinueLayout::RubbersWon);
   EXPECT_EQ(w.LabelScoreBid.Caption, " 2");
   EXPECT_EQ(w.LabelScoreMade.Caption, " 1");
   // The hand's result for the user's side.
   g.Auction.Contract = Code("4S");
-  g.Auction.DeclaringSideCode = 4;
+  g.Auction.DeclaringSide = side::NorthSouth;
   g.TricksWon = {{{9, 4}}};
-  SetContinueMode(g, 4);
+  SetContinueMode(g, ContinueLayout::HandResult);
   EXPECT_EQ(w.Caption, "They Won");
   EXPECT_EQ(w.LabelScoreBid.Caption, "    4");
   EXPECT_EQ(w.LabelScoreMade.Caption, "    3");
-  EXPECT_EQ(g.ContinueMode, 4);
+  EXPECT_EQ(g.ContinueMode, ContinueLayout::HandResult);
   // During a CBF replay, hiding brings the replay bar back.
   g.MDIDRAQ.MenuLoadCBF.Checked = true;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   EXPECT_TRUE(w.Visible);
-  EXPECT_EQ(g.ContinueMode, 3);
+  EXPECT_EQ(g.ContinueMode, ContinueLayout::ReplayBar);
   EXPECT_TRUE(g.ReplayMode);
 }
 
@@ -563,7 +564,7 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   g.FormWhy.TextWhyWouldIDoThat[2].Caption = "pane two";
   // The honours announcement is on the table when the report comes.
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, 1);
+  SetContinueMode(g, ContinueLayout::Waiting);
   g.FormContinue.Caption = "150 Honors";
   const FormContinueModel before = g.FormContinue;
   t.platform.answers = {MsgAnswer::No};  // no browser
@@ -589,7 +590,7 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   EXPECT_EQ(g.FormWhy.TextWhyWouldIDoThat[2].Caption, "pane two");
   EXPECT_TRUE(g.Table.WaitingForUser) << "the interrupted wait would end without its answer";
   EXPECT_TRUE(g.FormContinue == before);
-  EXPECT_EQ(g.ContinueMode, 1);
+  EXPECT_EQ(g.ContinueMode, ContinueLayout::Waiting);
   EXPECT_EQ(t.platform.messages().size(), 4u);
 }
 
@@ -629,7 +630,7 @@ TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
   int stops = 0;
   bool boxShown = false;
   t.platform.onDispatch = [&](Game& game) {
-    if (game.FormContinue.Visible && game.ContinueMode == 3 && game.Auction.Round == 1 &&
+    if (game.FormContinue.Visible && game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.Round == 1 &&
         game.Table.SeatToAct == seat::South && game.ReplayMode) {
       ++stops;
       if (game.Table.WaitingForUser && game.Auction.Calls[1][1] == Code("1S")) {
@@ -668,7 +669,7 @@ TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
   int stops = 0;
   User user;
   user.before = [&](Game& game) {
-    if (game.Play.PlayRunning && game.ReplayMode && game.ContinueMode == 3 &&
+    if (game.Play.PlayRunning && game.ReplayMode && game.ContinueMode == ContinueLayout::ReplayBar &&
         game.FormContinue.Visible && game.Table.WaitingForUser) {
       if (++stops == 3)
         game.FormContinue.ComWaitForYou_Click(game);  // "  Play": the user plays on

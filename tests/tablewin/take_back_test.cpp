@@ -181,7 +181,7 @@ TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) 
 
     DeclaredHand oops(newOffense);
     int pressed = 0;
-    std::vector<int> signals;
+    std::vector<PlaySignal> signals;
     oops.atTurn = [&](Game& g) {
       const int t = g.Play.TricksPlayed, inTrick = CardsInTrick(g);
       // 1: trick 1 complete, back to the opening lead; 2: a trick complete
@@ -206,7 +206,8 @@ TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) 
     };
     oops.Play();
     EXPECT_EQ(pressed, 3) << "New Offense " << newOffense;
-    EXPECT_EQ(signals, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(signals, (std::vector<PlaySignal>{PlaySignal::BackToOpeningLead, PlaySignal::LeadAgain,
+                                               PlaySignal::LeadAgain}));
     EXPECT_TRUE(oops.revisits.empty()) << ::testing::PrintToString(oops.revisits);
     EXPECT_EQ(oops.g.Play.TricksPlayed, 13);
     EXPECT_TRUE(oops.g.Play.PlayedCards == straight.g.Play.PlayedCards);
@@ -228,7 +229,7 @@ TEST(TakeBack, BeforeAnyTrickIsCompleteTheSameCardsAreDealtAndBidAgain) {
     pressed = true;
     owners = game.Table.CardOwner;
     game.FormTheHands.ComRewind_Click(game);
-    EXPECT_EQ(game.Play.PlayControl, -1);
+    EXPECT_EQ(game.Play.PlayControl, PlaySignal::Restart);
   };
   const auto act = hand.t.platform.onDispatch;
   hand.t.platform.onDispatch = [&](Game& game) {
@@ -265,7 +266,7 @@ TEST(TakeBack, ActsOnlyWhileTheHandWaitsForTheUsersCard) {
     game.FormTheHands.ComRewind_Click(game);
     game.FormTheHands.TakeBackRunning = false;
     EXPECT_EQ(before.Diff(Records(game)), "");
-    EXPECT_EQ(game.Play.PlayControl, 0);
+    EXPECT_EQ(game.Play.PlayControl, PlaySignal::GoOn);
   };
   hand.Play();
   EXPECT_EQ(checked, 1);
@@ -337,7 +338,7 @@ TEST(TakeBack, PutsBackExactlyWhatTheCardsOfTheTricksChanged) {
   g.FormTheHands.ComRewind_Click(g);
 
   EXPECT_EQ(g.Play.TricksPlayed, 1);
-  EXPECT_EQ(g.Play.PlayControl, 1);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::LeadAgain);
   EXPECT_EQ(g.TrickLeader, seat::South) << "the winner of trick 1 leads trick 2 again";
   EXPECT_FALSE(Void(g, 3, seat::East)) << "East's show-out was in the trick taken back";
   EXPECT_TRUE(Void(g, 4, seat::North)) << "dummy's stays: trick 1 still stands";
