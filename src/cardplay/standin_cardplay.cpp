@@ -141,7 +141,9 @@ void LeadToTrick(Game& g) {
   }
   int card = ChooseLead(g, false);
   PlayCard(g, leader, card);
-  if (defender && !g.HandAborted) g.Play.LastDefenceLeadSuit = g.SuitLed;
+  // Not when the user took the lead back instead of making it.
+  if (defender && !g.HandAborted && g.Play.PlayControl == PlaySignal::GoOn)
+    g.Play.LastDefenceLeadSuit = g.SuitLed;
 }
 
 void PlayNextCard(Game& g) {

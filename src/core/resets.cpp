@@ -77,7 +77,7 @@ void ResetHandState(Game& g) {
   ResetBiddingState(g);
   ResetDeclarerEngine(g);
   ResetInference(g);
-  ResetReasonTexts(g);
+  ResetTableWinState(g);
   // The suit-combination planner starts afresh: no suit reason of an earlier
   // hand shows in this one.
   static_cast<SuitComboState&>(g) = SuitComboState{};

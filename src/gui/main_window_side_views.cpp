@@ -1,14 +1,16 @@
-// The main window's side windows: the bidding box, the two records and the
-// continue window, each a child window of the client area.
+// The main window's side windows: the bidding box, the two records, the
+// continue window and the reasons window, each a child window of the client
+// area.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "core/game.h"
 #include "gui/main_window_view.h"
 #include "gui/side_window_views.h"
+#include "gui/why_window_view.h"
 
 std::vector<ModelView*> SideViewList(const TableSideViews& views) {
-  return {views.bidTable, views.allBids, views.cardsPlayed, views.continueWindow};
+  return {views.bidTable, views.allBids, views.cardsPlayed, views.continueWindow, views.why};
 }
 
 QMdiSubWindow* MainWindowView::AddChildWindow(QWidget* view, WindowFrame& model,
@@ -33,6 +35,10 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
   // leave the buttons it does not need below its lower edge.
   side_->continueWindow = new ContinueView(g, painter);
   AddChildWindow(side_->continueWindow, g.FormContinue, g.ContinueWindowLoaded, titled, false);
+  // The reasons window: a caption and no buttons, sized as a whole.
+  side_->why = new WhyWindowView(g);
+  AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, false)
+      ->installEventFilter(side_->why);
   side_->bidTable = new BidTableView(g, painter);
   AddChildWindow(side_->bidTable, g.FormBidTable, g.BidTableLoaded,
                  Qt::SubWindow | Qt::FramelessWindowHint, false);

@@ -84,6 +84,7 @@ void DoneBidding(Game& g) {
   for (;;) {  // from the opening lead
     {
       const int tricks = p.TricksPlayed;
+      KeepPlayCheckpoint(g);
       MakeOpeningLead(g);
       if (Stalled(g, 0, tricks, "opening lead")) return;
     }
@@ -126,6 +127,7 @@ void DoneBidding(Game& g) {
       if (p.TricksPlayed < 13) {
         for (;;) {
           const int tricks = p.TricksPlayed;
+          KeepPlayCheckpoint(g);
           LeadToTrick(g);
           if (Stalled(g, 0, tricks, "lead")) return;
           if (g.HandAborted || g.Quitting) return;

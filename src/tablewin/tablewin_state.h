@@ -9,6 +9,28 @@
 #include "tablewin/continue_window.h"
 #include "tablewin/table_window.h"
 #include "tablewin/why_window.h"
+#include "cardplay/cardplay_state.h"
+#include "core/records.h"
+#include "planner/declarer_state.h"
+#include "suitcombo/suitcombo_state.h"
+
+// What the engines carry from trick to trick, as it stood just before a
+// trick was led: a take-back of the trick puts it back.
+struct PlayCheckpoint {
+  bool Kept = false;
+  PlayPlanRecord PlayPlan;
+  int LongSuit = 0;
+  int CurrentPlanNumber = 0;
+  bool DrawTrumps = false;
+  int LowLeadSuit = 0;
+  int LowLeadSuitRepeats = 0;
+  Arr2<int, 1, 4, 1, 4> Losers{};  // [suit][seat]
+  CardViewTable<int> KnownCards{};
+  CardViewTable<int> KnownHolder{};
+  DeclarerState Declarer;
+  CardPlayState CardPlay;
+  SuitComboState SuitCombo;
+};
 
 struct TableWinState {
   FormTheHandsModel FormTheHands;
@@ -33,4 +55,7 @@ struct TableWinState {
   std::string CardPlacementText;
   // The text of the pane given the spare kind: nothing ever fills it.
   std::string SparePaneText;
+
+  // [trick]: the checkpoint kept before the trick was led.
+  Arr<PlayCheckpoint, 1, 13> PlayCheckpoints{};
 };

@@ -11,6 +11,7 @@
 #include "rules/types.h"
 #include "services/cardplay.h"
 #include "services/planner.h"
+#include "services/tablewin.h"
 #include "tablewin/table_window.h"
 
 namespace {
@@ -66,7 +67,7 @@ int LatestDefenceLead(const Game& g) {
 }
 
 // The classic declarer's plan and marks back as they were when the trick
-// now taken back was led.
+// now taken back was led, where no checkpoint of the trick was kept.
 void RestorePlayPlan(Game& g, int trick) {
   PlayPlanRecord& plan = g.PlayPlan;
   if (trick - 1 > 0) {
@@ -84,7 +85,44 @@ void RestorePlayPlan(Game& g, int trick) {
     plan.TrumpFinesseHand = won ? -hand : hand;
   }
 }
+// What the engines carried from trick to trick, back as it stood before the
+// trick was led.
+void RestoreCheckpoint(Game& g, const PlayCheckpoint& c) {
+  g.PlayPlan = c.PlayPlan;
+  g.LongSuit = c.LongSuit;
+  g.CurrentPlanNumber = c.CurrentPlanNumber;
+  g.DrawTrumps = c.DrawTrumps;
+  g.Play.LowLeadSuit = c.LowLeadSuit;
+  g.Play.LowLeadSuitRepeats = c.LowLeadSuitRepeats;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int seat = 1; seat <= 4; ++seat) g.SuitProfiles[suit][seat].Losers = c.Losers[suit][seat];
+  g.KnownCards = c.KnownCards;
+  g.KnownHolder = c.KnownHolder;
+  static_cast<DeclarerState&>(g) = c.Declarer;
+  static_cast<CardPlayState&>(g) = c.CardPlay;
+  static_cast<SuitComboState&>(g) = c.SuitCombo;
+}
 }  // namespace
+
+void KeepPlayCheckpoint(Game& g) {
+  const int trick = g.Play.TricksPlayed + 1;
+  if (trick < 1 || trick > 13) return;
+  PlayCheckpoint& c = g.PlayCheckpoints[trick];
+  c.Kept = true;
+  c.PlayPlan = g.PlayPlan;
+  c.LongSuit = g.LongSuit;
+  c.CurrentPlanNumber = g.CurrentPlanNumber;
+  c.DrawTrumps = g.DrawTrumps;
+  c.LowLeadSuit = g.Play.LowLeadSuit;
+  c.LowLeadSuitRepeats = g.Play.LowLeadSuitRepeats;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int seat = 1; seat <= 4; ++seat) c.Losers[suit][seat] = g.SuitProfiles[suit][seat].Losers;
+  c.KnownCards = g.KnownCards;
+  c.KnownHolder = g.KnownHolder;
+  c.Declarer = static_cast<const DeclarerState&>(g);
+  c.CardPlay = static_cast<const CardPlayState&>(g);
+  c.SuitCombo = static_cast<const SuitComboState&>(g);
+}
 
 void FormTheHandsModel::ComRewind_Click(Game& g) {
   if (g.FormContinue.Visible) {
@@ -168,7 +206,11 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   for (int seat = 1; seat <= 4; ++seat)
     for (int slot = 1; slot <= 14 - t && slot <= 13; ++slot) cards[13 * (seat - 1) + slot].Enabled = true;
 
-  RestorePlayPlan(g, t);
+  const PlayCheckpoint& checkpoint = g.PlayCheckpoints[t];
+  if (checkpoint.Kept)
+    RestoreCheckpoint(g, checkpoint);
+  else
+    RestorePlayPlan(g, t);
   p.TrickRuffed = false;
   p.WinningCard = 0;
   g.SuitLed = 0;
@@ -183,11 +225,18 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   } else {
     g.TrickLeader = SeatFrom(p.Dummy, -1);
     p.PlayControl = PlaySignal::BackToOpeningLead;
+    // Back before the opening lead, dummy goes face down again until the
+    // lead is made anew: the leader chooses without seeing it, and the
+    // beliefs are built again when dummy goes down.
+    if (checkpoint.Kept) p.DummyExposed = false;
   }
   p.LastDefenceLeadSuit = LatestDefenceLead(g);
 
-  g.Table.SeatToAct = p.Declarer;
-  CountLosers(g);
+  // With a checkpoint the losers are those the engines counted then.
+  if (!checkpoint.Kept) {
+    g.Table.SeatToAct = p.Declarer;
+    CountLosers(g);
+  }
   g.Table.SeatToAct = g.TrickLeader;
   ArrangeHands(g);
 

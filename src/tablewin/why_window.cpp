@@ -131,7 +131,17 @@ void FormWhyModel::ResizeWhy(Game& g) {
   changed |= Control::Set(Width, m.Width - (table.Left + table.Width + 12 * kPx));
   changed |= Control::Set(Height, m.Height - 50 * kPx);
   if (changed) WhatWhyPercent(g);
+  // A window on show goes beside the table at once, not only at the next
+  // pass of a wait (between hands nothing waits).
+  if (Visible) DockBesideTable(g);
   ResizeBusy = false;
+}
+
+void FormWhyModel::DockBesideTable(Game& g) {
+  const FormTheHandsModel& table = g.FormTheHands;
+  Control::Set(Top, 0);
+  Control::Set(Height, g.MDIDRAQ.Height - 50 * kPx);
+  Control::Set(Left, table.Left + table.Width + 2 * kPx);
 }
 
 void FormWhyModel::Form_Load(Game& g) {
@@ -259,9 +269,10 @@ void ShowWhyWindow(Game& g) {
 
 void UnloadWhyWindow(Game& g) { g.FormWhy.Form_Unload(g); }
 
-void ResetReasonTexts(Game& g) {
+void ResetTableWinState(Game& g) {
   g.PlayReasonsText.clear();
   g.PlanReasonsText.clear();
   g.PlacementText.clear();
   g.CardPlacementText.clear();
+  for (PlayCheckpoint& checkpoint : g.PlayCheckpoints) checkpoint.Kept = false;
 }

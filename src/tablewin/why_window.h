@@ -33,6 +33,9 @@ struct FormWhyModel : WindowFrame {
   void WhatWhyPercent(Game& g);
   // Fits the window into the width the table leaves beside it.
   void ResizeWhy(Game& g);
+  // Puts the window back in its place: at the top, right of the table with
+  // a 2-pixel gap, the main window's height less 50 pixels.
+  void DockBesideTable(Game& g);
 
   // Loading and unloading; a close request is refused while "Show &Reasons"
   // is checked, unless the program is ending.

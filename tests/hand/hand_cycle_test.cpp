@@ -265,7 +265,8 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
       if (!marked) {
         marked = true;
         game.PlayPlan.Plan = 99;  // MakePlan runs again only from the opening lead
-        game.FormTheHands.LabelDirection[1].Caption = "?";  // dummy is laid down once
+        // Dummy is laid down again only after the opening lead made anew.
+        game.FormTheHands.LabelDirection[1].Caption = "?";
       }
       if (!takenBack && game.Play.TricksPlayed == tricksBefore) {
         takenBack = true;
@@ -283,7 +284,8 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(PlayedCount(h), 52);
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
     EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 3 : 99);
-    EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, "?");
+    EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, tricksBefore == 1 ? "D" : "?");
+    EXPECT_TRUE(h.Play.DummyExposed);
     EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);
   }
 }

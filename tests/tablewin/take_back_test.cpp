@@ -54,6 +54,7 @@ int CardsInTrick(const Game& g) {
 // What a take-back must put back, as it stands at one of the user's turns.
 struct Records {
   PlayRecord play;
+  PlayPlanRecord plan;
   Arr<bool, 1, 52> played;
   Arr<std::vector<int>, 1, 4> held;
   Arr<int, 1, 2> tricksWon;
@@ -67,7 +68,7 @@ struct Records {
   int piles = 0;
 
   explicit Records(const Game& g)
-      : play(g.Play), played(g.CardPlayed), held(Holdings(g)), tricksWon(g.TricksWon),
+      : play(g.Play), plan(g.PlayPlan), played(g.CardPlayed), held(Holdings(g)), tricksWon(g.TricksWon),
         leader(g.TrickLeader), toAct(g.Table.SeatToAct), suitLed(g.SuitLed),
         knownCards(g.KnownCards), knownHolder(g.KnownHolder), thinks(g.Thinks), random(g.Random) {
     for (int suit = 1; suit <= 4; ++suit)
@@ -98,6 +99,7 @@ struct Records {
     check(play.WinningCard == o.play.WinningCard, "WinningCard");
     check(play.TrickRuffed == o.play.TrickRuffed, "TrickRuffed");
     check(play.LastDefenceLeadSuit == o.play.LastDefenceLeadSuit, "LastDefenceLeadSuit");
+    check(plan == o.plan, "PlayPlan");
     check(played == o.played, "CardPlayed");
     check(held == o.held, "cards in hand");
     check(tricksWon == o.tricksWon, "TricksWon");
@@ -124,8 +126,9 @@ struct Records {
   }
 };
 
-// South declares four spades doubled on the slam deal and plays both hands
-// with the lowest card that may be played; `atTurn` runs first at each of
+// South declares four spades doubled on the slam deal. The user sits South
+// and plays both hands, or sits West and defends, with the lowest card that
+// may be played or with the suggested card; `atTurn` runs first at each of
 // the user's turns and may press a button.
 struct DeclaredHand {
   TestGame t;
@@ -135,14 +138,21 @@ struct DeclaredHand {
   std::map<std::pair<int, int>, Records> firstVisit;
   std::vector<std::string> revisits;  // differences found where the play came back
 
-  explicit DeclaredHand(bool newOffense) {
+  bool suggested = false;
+
+  explicit DeclaredHand(bool newOffense, int human = seat::South, bool playSuggested = false,
+                        int handNumber = 0)
+      : suggested(playSuggested) {
     g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
-    g.Table.HumanSeat = seat::South;
+    g.Table.HumanSeat = human;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     g.Options.NewOffense = newOffense;
     g.MDIDRAQ.MenuNewOffense.Checked = newOffense;
     g.MDIDRAQ.MenuCardsPlayedUp.Checked = true;
-    fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, {});
+    if (handNumber != 0)
+      g.NextHandNumber = [handNumber](Game&) { return handNumber; };
+    else
+      fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, {});
     t.platform.onDispatch = [this](Game& game) { Act(game); };
     g.HandOver = [](Game& game) { game.Quitting = true; };
   }
@@ -152,18 +162,28 @@ struct DeclaredHand {
       fixture::PressContinue(game);
       return;
     }
+    if (game.Auction.AuctionRunning && game.Play.WaitingForCard && game.BidTableLoaded) {
+      game.FormBidTable.bidtable_Click(game, bidbutton::Pass);
+      return;
+    }
     if (!game.Play.PlayRunning || !game.Play.WaitingForCard) return;
     const auto key = std::make_pair(game.Play.TricksPlayed, CardsInTrick(game));
     const Records now(game);
     const auto [seen, first] = firstVisit.emplace(key, now);
-    if (!first) {
+    // Dummy stays face up when the opening lead is made again: the user's
+    // opening lead is seen again with dummy known.
+    if (!first && seen->second.play.DummyExposed) {
       const std::string diff = seen->second.Diff(now);
       if (!diff.empty())
         revisits.push_back("trick " + std::to_string(key.first + 1) + " card " +
                            std::to_string(key.second + 1) + ": " + diff);
     }
     if (atTurn) atTurn(game);
-    if (game.Play.WaitingForCard) ClickLowestLegalCard(game);
+    if (!game.Play.WaitingForCard) return;
+    if (suggested)
+      game.FormTheHands.CommandProblem_Click(game);
+    else
+      ClickLowestLegalCard(game);
   }
 
   void Play() {
@@ -174,20 +194,30 @@ struct DeclaredHand {
 }  // namespace
 
 TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) {
-  for (const bool newOffense : {true, false}) {
-    DeclaredHand straight(newOffense);
+  struct Variant {
+    bool newOffense;
+    int human;
+    bool suggested;
+  };
+  for (const Variant v : {Variant{true, seat::South, false}, Variant{false, seat::South, false},
+                          Variant{true, seat::South, true}, Variant{true, seat::West, true},
+                          Variant{false, seat::West, false}}) {
+    SCOPED_TRACE(::testing::Message() << "New Offense " << v.newOffense << ", user at "
+                                      << SeatName(v.human) << (v.suggested ? ", suggested cards" : ""));
+    DeclaredHand straight(v.newOffense, v.human, v.suggested);
     straight.Play();
     ASSERT_EQ(straight.g.Play.TricksPlayed, 13);
 
-    DeclaredHand oops(newOffense);
+    DeclaredHand oops(v.newOffense, v.human, v.suggested);
     int pressed = 0;
     std::vector<PlaySignal> signals;
     oops.atTurn = [&](Game& g) {
       const int t = g.Play.TricksPlayed, inTrick = CardsInTrick(g);
       // 1: trick 1 complete, back to the opening lead; 2: a trick complete
-      // and a card or more of the next one; 3: a whole trick, on lead.
+      // and a card or more of the next one; 3: a whole trick, on lead (the
+      // defender, who is not on lead again, at any card).
       const bool due = (pressed == 0 && t == 1) || (pressed == 1 && t >= 3 && inTrick >= 1) ||
-                       (pressed == 2 && t >= 6 && inTrick == 0);
+                       (pressed == 2 && t >= 6 && (inTrick == 0 || v.human == seat::West));
       if (!due) return;
       ++pressed;
       g.FormTheHands.ComRewind_Click(g);
@@ -205,7 +235,7 @@ TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) 
       EXPECT_EQ(g.TricksWon[1] + g.TricksWon[2], t - 1);
     };
     oops.Play();
-    EXPECT_EQ(pressed, 3) << "New Offense " << newOffense;
+    EXPECT_EQ(pressed, 3);
     EXPECT_EQ(signals, (std::vector<PlaySignal>{PlaySignal::BackToOpeningLead, PlaySignal::LeadAgain,
                                                PlaySignal::LeadAgain}));
     EXPECT_TRUE(oops.revisits.empty()) << ::testing::PrintToString(oops.revisits);
@@ -376,4 +406,31 @@ TEST(TakeBack, AnOpponentsWonTrickGoesBackFromTheirPileWhereverTheUserSits) {
   EXPECT_FALSE(g.CardPlayed[Card("KH")]);
   EXPECT_EQ(g.Play.TrickLeaderSeat[3], 0);
   EXPECT_EQ(g.Table.SeatToAct, seat::South);
+}
+
+TEST(TakeBack, DealtHandsComeBackToTheSameRecordsAndEnd) {
+  int played = 0, pressedInAll = 0;
+  for (int number = 1; number <= 24; ++number) {
+    SCOPED_TRACE(::testing::Message() << "hand " << number);
+    DeclaredHand straight(true, seat::South, true, number);
+    straight.Play();
+    if (straight.g.Play.TricksPlayed != 13) continue;  // passed out or thrown in
+    DeclaredHand oops(true, seat::South, true, number);
+    int pressed = 0;
+    oops.atTurn = [&](Game& g) {
+      const int t = g.Play.TricksPlayed;
+      if ((pressed == 0 && t >= 1) || (pressed == 1 && t >= 4) || (pressed == 2 && t >= 8)) {
+        ++pressed;
+        g.FormTheHands.ComRewind_Click(g);
+      }
+    };
+    oops.Play();
+    ++played;
+    pressedInAll += pressed;
+    EXPECT_TRUE(oops.revisits.empty()) << ::testing::PrintToString(oops.revisits);
+    EXPECT_TRUE(oops.g.Play.PlayedCards == straight.g.Play.PlayedCards);
+    EXPECT_TRUE(oops.g.TricksWon == straight.g.TricksWon);
+  }
+  EXPECT_GE(played, 10);
+  EXPECT_GE(pressedInAll, 2 * played);
 }
