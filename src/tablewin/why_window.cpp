@@ -61,7 +61,10 @@ void FormWhyModel::RefreshForm(Game& g) {
   if (human < 1 || human > 4) return;
   const int toAct = g.Table.SeatToAct;
   const bool weDeclare = g.SeatProfiles[human].DeclaringSide;
-  if (!weDeclare && toAct != human && toAct != PartnerOf(human)) return;
+  const bool running = g.Auction.AuctionRunning || g.Play.PlayRunning;
+  // The texts of an opponent's turn stay his own; the scoring of a hand
+  // hides nothing, whoever won the last trick.
+  if (running && !weDeclare && toAct != human && toAct != PartnerOf(human)) return;
   if (g.Auction.AuctionRunning) {
     PreviewCallMeaning(g);
     Write(g, 1, true, g.BidMeanings + g.HumanBidMeaning);

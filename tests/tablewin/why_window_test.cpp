@@ -90,6 +90,15 @@ TEST(ReasonsWindow, EachKindOfTextGoesToTheFirstPaneGivenIt) {
   g.MDIDRAQ.MenuNewOffense.Checked = false;
   g.FormWhy.RefreshForm(g);
   EXPECT_EQ(PaneText(g, 3), "DEFENCE");
+
+  // The hand scored: the scoring explanation alone, also for a defending
+  // user when the opponents won the last trick.
+  g.Play.PlayRunning = false;
+  g.Table.HandBeingScored = true;
+  g.ReasonsText = "They made 12 tricks.";
+  g.FormWhy.RefreshForm(g);
+  EXPECT_EQ(PaneText(g, 1), "They made 12 tricks.");
+  for (int i = 2; i <= 5; ++i) EXPECT_EQ(PaneText(g, i), "") << i;
 }
 
 TEST(ReasonsWindow, PaneHeightsSplitTheUsableHeight) {
