@@ -119,7 +119,10 @@ void FormScoreModel::Form_Load(Game& g) {
 }
 
 void FormScoreModel::Form_Activate(Game& g) {
-  Caption = g.Table.HumanSeat % 2 == 1 ? "US      THEM" : "THEM      US";
+  // North-South's column is the left one. While the computer holds the
+  // user's seat (a reviewed hand it finishes) the user's side is still ours.
+  const bool usLeft = g.Table.HumanSeat != 0 ? g.Table.HumanSeat % 2 == 1 : g.OurSide == 1;
+  Caption = usLeft ? "US      THEM" : "THEM      US";
 }
 
 void FormScoreModel::Form_MouseDown(Game& g) {
@@ -212,10 +215,18 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     g.Table.HandBeingScored = true;
   }
   if (g.HandAborted || g.Quitting) return;
-  SetContinueMode(g, ContinueLayout::Hide);
-  if (g.WalkThroughRunning) return;
+  // The walk-through has shown its score-pad step and handed the wait back:
+  // the result stays up until Continue, Fwd, Back or End.
+  const bool handedToWalkThrough = g.WalkThroughRunning;
+  if (!handedToWalkThrough) SetContinueMode(g, ContinueLayout::Hide);
   WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
+  if (handedToWalkThrough) SetContinueMode(g, ContinueLayout::Hide);
   g.Auction.AuctionRunning = false;
+  if (g.WalkThroughRunning) {
+    // The walk-through's own hand: scored, without the end of a rubber.
+    g.Table.HandBeingScored = false;
+    return;
+  }
 
   const std::string vulnerable = VulnerabilityText(pad, g.OurSide);
   if (!vulnerable.empty()) g.FormTheHands.LabelVulnerable.Caption = vulnerable;

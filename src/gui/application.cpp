@@ -16,7 +16,9 @@ int RunGame(Game& g, QtPlatform& platform, MainWindowView& window) {
   if (g.ProgramEnded) return platform.CardPicturesAvailable() ? 0 : 1;
   // Between hands the program waits for the user's next command through the
   // same dispatch as every other wait, until a close goes ahead.
+  platform.BeginWait("the user's next command");
   while (!g.Quitting) platform.DispatchEvents(g);
+  platform.EndWait();
   window.close();
   QCoreApplication::processEvents();
   return 0;

@@ -1,6 +1,7 @@
 #include "gui/side_window_views.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,10 +36,15 @@ void ChildWindowView::SyncWindow(QWidget* target) {
   ApplyBackColor(this, model_.BackColor, shownBackColor_);
   for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
   if (!model_.HasFocus) return;
-  // A request for the focus, served once.
+  // A request for the focus waits until the window shows: a hidden window
+  // cannot take it, and the client area, when it activates the window on
+  // showing it, gives the focus back to the control that had it last.
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame || !frame->isVisible()) return;
   model_.HasFocus = false;
-  // The client area makes the window whose widget takes the focus active.
-  if (target) target->setFocus();
+  if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
+    frame->mdiArea()->setActiveSubWindow(frame);
+  if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- The bidding box.
@@ -93,8 +99,31 @@ bool BidTableView::eventFilter(QObject* watched, QEvent* event) {
                  [&] { box.bidtable_MouseDown(g_, code, ButtonOf(press->button())); });
       return true;
     }
+    case QEvent::KeyPress: {
+      // Enter presses the focused call as Space does; the arrows move
+      // across the grid of calls, not along the order the buttons were made.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      int across = 0, down = 0;
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (buttons_[code]->isEnabled()) buttons_[code]->click();
+          return true;
+        case Qt::Key_Left: across = -1; break;
+        case Qt::Key_Right: across = 1; break;
+        case Qt::Key_Up: down = -1; break;
+        case Qt::Key_Down: down = 1; break;
+        default: return false;
+      }
+      const int next = box.ButtonBeside(code, across, down);
+      if (next != code && buttons_[next]) buttons_[next]->setFocus(Qt::TabFocusReason);
+      return true;
+    }
     case QEvent::FocusIn:
-      RunHandler(g_, "bidtable_GotFocus", [&] { box.bidtable_GotFocus(g_, code); });
+      // While the box waits to show the button it was asked to focus, the
+      // focus the client area gives on showing the box is not the user's.
+      if (!box.HasFocus)
+        RunHandler(g_, "bidtable_GotFocus", [&] { box.bidtable_GotFocus(g_, code); });
       break;
     case QEvent::FocusOut:
       if (FocusReallyLost(event))

@@ -17,7 +17,9 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
 
   for (int i = t.cards.lo; i <= t.cards.hi; ++i) {
     auto* image = new ClickableLabel(this);
-    Mirror(image, t.cards[i], Kind::Image);
+    ControlMirror& mirror = Mirror(image, t.cards[i], Kind::Image);
+    // West's and East's fans show a strip of each card's top.
+    if ((i >= 14 && i <= 26) || (i >= 40 && i <= 52)) mirror.IndexAcross();
     cardImages_.push_back(image);
     connect(image, &ClickableLabel::clicked, this, [this, i] {
       RunHandler(g_, "Cards_Click", [&] { g_.FormTheHands.Cards_Click(g_, i); });
@@ -35,6 +37,8 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
   PassiveLabel(t.LabelSuit, Kind::Label);
   PassiveLabel(t.LabelDoubled, Kind::Label, Qt::AlignRight | Qt::AlignVCenter);
   PassiveLabel(t.LabelVulnerable, Kind::Label);
+  // Where the table is small the vulnerability takes two lines.
+  mirrors_.back().WrapCaption();
 
   auto* number = new QLineEdit(this);
   number->setReadOnly(true);

@@ -103,6 +103,48 @@ void FormBidTableModel::FocusButton(int index) {
   HasFocus = true;
 }
 
+namespace {
+// The top row of the box, left to right, over the five strains: PASS spans
+// clubs and diamonds, rebid hearts, Dbl spades and no trump.
+constexpr int kTopRow[] = {call::Pass, 2, call::Double};
+int TopColumnOf(int index) { return index == call::Pass ? 0 : index == 2 ? 1 : 2; }
+int TopColumnOver(int strain) { return strain <= 2 ? 0 : strain == 3 ? 1 : 2; }
+int StrainUnder(int topColumn) { return topColumn == 0 ? 1 : topColumn == 1 ? 3 : 4; }
+}  // namespace
+
+int FormBidTableModel::ButtonBeside(int index, int across, int down) const {
+  const auto usable = [this](int code) {
+    return code >= 0 && code <= 57 && bidtable[code].Visible && bidtable[code].Enabled;
+  };
+  const bool top = index >= 0 && index <= 2;
+  if (!top && !IsValidBidCode(index)) return index;
+  const int level = top ? 0 : index % 10;
+  if (across != 0) {
+    if (top) {
+      for (int col = TopColumnOf(index) + across; col >= 0 && col <= 2; col += across)
+        if (usable(kTopRow[col])) return kTopRow[col];
+    } else {
+      for (int strain = index / 10 + across; strain >= 1 && strain <= 5; strain += across)
+        if (usable(10 * strain + level)) return 10 * strain + level;
+    }
+    return index;
+  }
+  if (down == 0) return index;
+  const int strain = top ? StrainUnder(TopColumnOf(index)) : index / 10;
+  for (int row = level + down; row >= 0 && row <= 7; row += down) {
+    if (row > 0) {
+      if (usable(10 * strain + row)) return 10 * strain + row;
+      continue;
+    }
+    // Up into the top row: the button over the strain, else the nearest.
+    const int col = TopColumnOver(strain);
+    for (int step = 0; step <= 2; ++step)
+      for (int c : {col - step, col + step})
+        if (c >= 0 && c <= 2 && usable(kTopRow[c])) return kTopRow[c];
+  }
+  return index;
+}
+
 void FormBidTableModel::DoHumanBid(Game& g) {
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
@@ -213,7 +255,10 @@ void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
     g.FormContinue.HasFocus = true;
     return;
   }
-  if (g.WalkThroughRunning && g.WalkThroughStep < 10) return;  // the walk-through keeps the focus
+  if (g.WalkThroughRunning && g.WalkThroughStep < 10) {
+    g.FormShowOff.HasFocus = true;  // the walk-through keeps the focus
+    return;
+  }
   if (button == MouseButton::Right && g.Auction.AuctionRunning && Armed(g)) FocusSuggestion(g);
 }
 

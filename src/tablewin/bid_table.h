@@ -42,6 +42,11 @@ struct FormBidTableModel : WindowFrame {
 
   // Gives the focus to one button (and the box).
   void FocusButton(int index);
+  // The button one step from `index` across the grid of calls: `across` -1
+  // or 1 along its level (the top row PASS, rebid, Dbl), `down` -1 or 1 to
+  // the level above or below in the same strain. Buttons that cannot be
+  // pressed are stepped over; `index` itself when nothing lies that way.
+  int ButtonBeside(int index, int across, int down) const;
   // The focus to the button of the suggested call (the double button for a
   // redouble); a cell still without a call becomes a pass.
   void FocusSuggestion(Game& g);

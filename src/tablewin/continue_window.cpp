@@ -7,6 +7,7 @@
 #include "hand/hand_cycle.h"
 #include "hand/replay.h"
 #include "core/saved_hand.h"
+#include "rules/scoring.h"
 #include "rules/types.h"
 
 namespace {
@@ -229,16 +230,15 @@ void SetContinueMode(Game& g, ContinueLayout mode) {
       w.LabelMaking.Caption = "Making";
       const int level = LevelOfCall(g.Auction.Contract);
       w.LabelScoreBid.Caption = "   " + Num(level);
-      const bool oursDeclared = g.Auction.DeclaringSide == SideOf(g.Table.HumanSeat);
-      if (oursDeclared) {
-        const int made = g.TricksWon[g.OurSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "They Won" : "You Won";
-      } else {
-        const int made = g.TricksWon[g.TheirSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "You Won" : "They Won";
-      }
+      // The declaring side's tricks over six, and whether the user's side
+      // won, by the side the user holds: the seat is cleared while the
+      // computer finishes a reviewed hand, and the result must not change.
+      const int declaring =
+          g.Auction.DeclaringSide == side::EastWest ? side::EastWest : side::NorthSouth;
+      const int made = g.TricksWon[declaring] - 6;
+      w.LabelScoreMade.Caption = "   " + Num(made);
+      const bool declarersWon = made >= level;
+      w.Caption = declarersWon == (declaring == g.OurSide) ? "You Won" : "They Won";
       w.LabelScoreBid.Top = 735;
       w.LabelScoreMade.Top = 1155;
       w.LabelMaking.Top = 1155;

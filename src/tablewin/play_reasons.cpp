@@ -127,7 +127,7 @@ std::string DefenseReasons(const Game& g) {
     Line(text, "Suit Lead Take !lead");
     for (int suit = 1; suit <= 4; ++suit) {
       const int round = c.led[suit] + 1;
-      std::string row = SuitLetter(suit) + " " + g.FirstLeadScoreText[suit] + " ";
+      std::string row = SuitLetter(suit) + " " + g.FirstLeadScore[suit] + " ";
       if (round <= 13) {
         row += Who(g, g.CommittedWhoShouldLead[round][suit], true);
         row += Who(g, g.CommittedWhoShouldTake[round][suit], true);
@@ -205,6 +205,9 @@ void BuildWhatAll(Game& g) {
     g.PlanReasonsText = DeclarerPlanReasons(g);
     g.PlayReasonsText = g.FollowReasons + g.SluffReasons;
     g.SluffReasons.clear();
+    // The turn's reasons go with its card, as every engine's do, for the
+    // tools that list each card with its reasons.
+    g.ReasonsText = g.PlayReasonsText;
   } else {
     if (g.OffensivePlay != 0) {
       AbortHand(g, "BuildWhatAll OffensivePlay != 0");
@@ -214,6 +217,7 @@ void BuildWhatAll(Game& g) {
       AbortHand(g, "BuildWhatAll Offensivelead = 0");
       return;
     }
+    g.ReasonsText = g.FirstLeadSuitReasons + g.FirstLeadCardReasons;
     const int human = g.Table.HumanSeat;
     if (human != 0 && g.SeatProfiles[human].DeclaringSide) {
       g.PlayReasonsText = DefenseReasons(g);

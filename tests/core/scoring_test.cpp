@@ -465,6 +465,16 @@ TEST_F(PadTest, LoadFillsTheLabelsAndPlacesThePad) {
   g.Table.HumanSeat = 2;
   g.FormScore.Form_Activate(g);
   EXPECT_EQ(g.FormScore.Caption, "THEM      US");
+  // The computer finishing a reviewed hand for the user at South: the
+  // left column is still the user's.
+  g.Table.HumanSeat = 0;
+  g.OurSide = 1;
+  g.FormScore.Form_Activate(g);
+  EXPECT_EQ(g.FormScore.Caption, "US      THEM");
+  g.OurSide = 2;
+  g.FormScore.Form_Activate(g);
+  EXPECT_EQ(g.FormScore.Caption, "THEM      US");
+  g.Table.HumanSeat = 2;
   EXPECT_FALSE(g.FormScore.Form_QueryUnload(g));
   g.MDIDRAQ.MenuScoreUp.Checked = true;
   EXPECT_TRUE(g.FormScore.Form_QueryUnload(g));

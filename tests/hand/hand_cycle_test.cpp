@@ -521,6 +521,143 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   EXPECT_TRUE(g.ReplayMode);
 }
 
+TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersSeat) {
+  struct Case {
+    int declaring;  // the declaring side
+    int ourSide;
+    int humanSeat;  // 0 while the computer finishes a reviewed hand
+    int nsTricks;
+    const char* caption;
+    const char* made;
+  };
+  const int ns = side::NorthSouth, ew = side::EastWest;
+  const Case cases[] = {
+      {ns, ns, seat::South, 7, "They Won", "    1"},  // 3NT two down by our side
+      {ns, ns, 0, 7, "They Won", "    1"},
+      {ns, ns, seat::North, 9, "You Won", "    3"},
+      {ns, ew, seat::West, 7, "You Won", "    1"},  // theirs two down
+      {ns, ew, 0, 9, "They Won", "    3"},
+      {ew, ns, 0, 6, "You Won", "    1"},  // East-West make 7 tricks: two down
+      {ew, ew, 0, 3, "You Won", "    4"},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.g;
+    g.Auction.Contract = Code("3N");
+    g.Auction.DeclaringSide = c.declaring;
+    g.OurSide = c.ourSide;
+    g.TheirSide = 3 - c.ourSide;
+    g.Table.HumanSeat = c.humanSeat;
+    g.TricksWon = {{{c.nsTricks, 13 - c.nsTricks}}};
+    SetContinueMode(g, ContinueLayout::HandResult);
+    EXPECT_EQ(g.FormContinue.Caption, c.caption) << c.declaring << " " << c.humanSeat;
+    EXPECT_EQ(g.FormContinue.LabelScoreMade.Caption, c.made) << c.declaring << " " << c.humanSeat;
+  }
+}
+
+namespace {
+// The user at the continue window: notes each result of the hand, reviews
+// the first (without everyone's hands), hands the review to the computer
+// ("Finished") at its first stop, and goes on after the second result.
+struct ReviewThenFinish {
+  struct Result {
+    Arr2<int, 0, 7, 1, 4> calls;
+    std::string caption, made;
+  };
+  std::vector<Result> results;
+  bool reviewed = false, finished = false;
+  // The user at South, the hand without pauses.
+  static void UserAtSouth(Game& g) {
+    NoPauses(g);
+    g.Table.HumanSeat = seat::South;
+    g.OurSide = 1;
+    g.TheirSide = 2;
+  }
+  void AtContinue(Game& g, ScriptedPlatform& platform) {
+    FormContinueModel& w = g.FormContinue;
+    if (g.ContinueMode == ContinueLayout::HandResult && g.Table.WaitingForUser) {
+      results.push_back({g.Auction.Calls, w.Caption, w.LabelScoreMade.Caption});
+      if (!reviewed) {
+        reviewed = true;
+        platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
+        w.CommandReview_Click(g);
+      } else {
+        w.ComWaitForYou_Click(g);
+      }
+    } else if (reviewed && !finished && g.ContinueMode == ContinueLayout::ReplayBar) {
+      finished = true;
+      w.CommandStop_Click(g);  // "Finished": the computer plays the rest
+    } else {
+      fixture::PressContinue(g);
+    }
+  }
+};
+}  // namespace
+
+TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
+  TestGame t;
+  Game& g = t.g;
+  ReviewThenFinish::UserAtSouth(g);
+  fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
+  ReviewThenFinish review;
+  User user;
+  t.platform.onDispatch = [&](Game& game) {
+    if (game.FormContinue.Visible)
+      review.AtContinue(game, t.platform);
+    else
+      user.Act(game);
+  };
+  NewGame(g);
+  EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_TRUE(review.finished);
+  ASSERT_EQ(review.results.size(), 2u);
+  EXPECT_EQ(review.results[0].caption, "You Won");
+  EXPECT_EQ(review.results[0].made, "    6");
+  EXPECT_EQ(review.results[1].caption, review.results[0].caption) << "the result after the review";
+  EXPECT_EQ(review.results[1].made, review.results[0].made);
+}
+
+TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
+  // Dealt hands bid and played by a user who takes every suggestion, each
+  // reviewed and finished by the computer from the user's first turn: the
+  // review replays the calls as they were made (the competitive hooks do
+  // not turn a recorded call into another, as they did in hand 111) and
+  // ends with the same result.
+  int hands = 0;
+  for (int first = 101; first <= 500 && hands < 30; first += 10) {
+    TestGame t;
+    Game& g = t.g;
+    ReviewThenFinish::UserAtSouth(g);
+    int next = first;
+    g.NextHandNumber = [&next](Game&) { return next++; };
+    ReviewThenFinish review;
+    t.platform.onDispatch = [&](Game& game) {
+      if (game.FormContinue.Visible) {
+        review.AtContinue(game, t.platform);
+        return;
+      }
+      const AuctionRecord& a = game.Auction;
+      if (game.Play.WaitingForCard && a.AuctionRunning && game.BidTableLoaded) {
+        const int suggestion = a.Calls[a.Round][game.Table.SeatToAct];
+        game.FormBidTable.bidtable_Click(game,
+                                         suggestion == call::Redouble ? call::Double : suggestion);
+      } else if (game.Play.WaitingForCard && game.Play.PlayRunning) {
+        fixture::ClickLegalCard(game);
+      }
+    };
+    NewGame(g);
+    ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+    const auto& results = review.results;
+    if (results.size() != 2) continue;  // passed out, or no turn of the user's to stop at
+    ++hands;
+    SCOPED_TRACE(testing::Message() << "hand " << next - 1);
+    EXPECT_TRUE(results[1].calls == results[0].calls) << "the reviewed auction";
+    EXPECT_EQ(results[1].caption, results[0].caption);
+    EXPECT_EQ(results[1].made, results[0].made);
+  }
+  EXPECT_GE(hands, 20);
+}
+
 TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
   TestGame t;
   Game& g = t.g;
@@ -536,13 +673,18 @@ TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
   TestGame v;
   ReportError(v.g, "Analize this");
   EXPECT_TRUE(v.platform.messages().empty());
-  v.platform.answers = {MsgAnswer::No};
+  // Without an address of its own the report goes to whoever supports the program.
+  v.platform.answers = {MsgAnswer::No, MsgAnswer::No};
   ReportError(v.g, "Formcontinue lost focus");
-  ASSERT_EQ(v.platform.messages().size(), 1u);
-  EXPECT_EQ(v.platform.messages()[0],
-            "An error has occured. Please help further this product by cutting and pasting the "
-            "following information into an email to \r\n" +
-                v.g.ProblemReportAddress + "\r\nIf you want to do this please click yes.");
+  v.g.ProblemReportAddress = "bridge@club.example";
+  ReportError(v.g, "Formcontinue lost focus");
+  const std::string offer =
+      "An error has occured. Please help further this product by cutting and pasting the "
+      "following information into an email to \r\n";
+  const std::string yes = "\r\nIf you want to do this please click yes.";
+  EXPECT_EQ(v.platform.messages(),
+            (std::vector<std::string>{offer + "whoever supports Pontivar for you" + yes,
+                                      offer + "bridge@club.example" + yes}));
   EXPECT_FALSE(v.g.ProblemReportMode);
 }
 

@@ -308,3 +308,50 @@ TEST(BiddingBox, ARebuildThatCannotReachTheUsersTurnEndsTheHand) {
   EXPECT_EQ(g.LastErrorText, "bidtable rebid no turn to take back");
   EXPECT_LE(g.CallsRecorded - before, 8 + 8) << "the rebuild stops";
 }
+
+TEST(BiddingBox, TheArrowsStepAcrossTheGridOfCallsOverButtonsThatCannotBePressed) {
+  struct Case {
+    const char* contract;  // "" for no bid yet: then Dbl cannot be pressed
+    const char* from;
+    int across, down;
+    const char* to;
+  };
+  // PASS, rebid and Dbl are the top row; "rebid" is written R below.
+  const Case cases[] = {
+      {"", "1H", -1, 0, "1D"},    // along the level, not to 7D
+      {"", "1H", 1, 0, "1S"},
+      {"", "1C", -1, 0, "1C"},    // nothing further left
+      {"", "7N", 1, 0, "7N"},
+      {"", "3D", 0, 1, "4D"},     // down a level in the same strain
+      {"", "4D", 0, -1, "3D"},
+      {"", "7S", 0, 1, "7S"},
+      {"", "1C", 0, -1, "P"},     // up into the top row: PASS over the minors,
+      {"", "1D", 0, -1, "P"},
+      {"", "1H", 0, -1, "R"},     // rebid over the hearts,
+      {"", "1S", 0, -1, "R"},     // Dbl over the majors, or the nearest that can be pressed
+      {"", "P", 0, 1, "1C"},
+      {"", "R", 0, 1, "1H"},
+      {"", "P", 1, 0, "R"},
+      {"", "R", 1, 0, "R"},       // Dbl cannot be pressed yet
+      {"2H", "P", 0, 1, "3C"},    // 1C and 2C lie below the contract
+      {"2H", "3C", 0, -1, "P"},
+      {"2H", "3S", 0, -1, "2S"},
+      {"2H", "2S", -1, 0, "2S"},
+      {"2H", "R", 1, 0, "X"},
+      {"2H", "X", 0, 1, "2S"},
+      {"2H", "2N", 0, -1, "X"},   // over the spades and no trump
+      {"", "1N", 0, -1, "R"},
+  };
+  const auto code = [](const std::string& name) {
+    return name == "R" ? 2 : name == "X" ? call::Double : Code(name);
+  };
+  for (const Case& c : cases) {
+    FormBidTableModel box;
+    box.bidtable[call::Double].Enabled = *c.contract != '\0';
+    for (int bid = 11; bid <= 57; ++bid)
+      if (IsValidBidCode(bid) && *c.contract)
+        box.bidtable[bid].Enabled = BidRanksAbove(bid, Code(c.contract));
+    EXPECT_EQ(box.ButtonBeside(code(c.from), c.across, c.down), code(c.to))
+        << c.contract << ": " << c.from << " by " << c.across << ", " << c.down;
+  }
+}

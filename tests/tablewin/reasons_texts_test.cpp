@@ -208,7 +208,7 @@ TEST(DefenseReasons, BeforeTheFirstTrickForEitherSide) {
                                             "W" + Blanks(14), "N" + Blanks(14), "E" + Blanks(14)}));
 
   g.Table.SeatToAct = N;
-  g.FirstLeadScoreText = {{" 2", "-1", " 0", " 5"}};
+  g.FirstLeadScore = {{" 2", "-1", " 0", " 5"}};
   g.CommittedWhoShouldLead[1][1] = S;
   g.CommittedWhoShouldTake[1][1] = N;
   g.CommittedWhoShouldNotLead[1][1] = 6;
