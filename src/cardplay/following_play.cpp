@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cardplay/card_queries.h"
+#include "cardplay/declarer_follow.h"
 #include "cardplay/defender_follow.h"
 #include "cardplay/doubleton_honour.h"
-#include "cardplay/standin_declaring_side.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
@@ -79,7 +79,7 @@ int FollowingCard(Game& g, const char*& stage) {
   if (g.SeatProfiles[seat].DeclaringSide) {
     g.ReasonsText = "We are on the offense ";
     stage = "the declaring side's following rules";
-    if (card == 0) card = StandInDeclaringSideFollow(g);
+    if (card == 0) card = DeclarerFollowCard(g);
     g.PlayPlan.NoFinesse = false;
     return card;
   }

@@ -1,13 +1,7 @@
-// Stands in for the declaring side's classic play not yet built (its leads
-// after the first trick, its following rules and its play plan): legal,
-// simple cards (draw trumps, cash a winner, else lead from the long suit;
-// follow suit winning as cheaply as possible, else low; a void ruffs or
-// discards by the ruff-or-discard choice).
+// Stands in for the declaring side's classic leads after the first trick,
+// not yet built: legal, simple cards (draw trumps, cash a winner, else lead
+// from the long suit).
 #include "cardplay/card_queries.h"
-#include "cardplay/discard.h"
-#include "cardplay/ruff_or_discard.h"
-#include "cardplay/standin_declaring_side.h"
-#include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
@@ -16,13 +10,6 @@
 namespace {
 int Seat(const Game& g) { return g.Table.SeatToAct; }
 bool Holds(const Game& g, int card) { return SeatHoldsCard(g, Seat(g), card); }
-
-// The seat's lowest card of the suit above `rank`; 0 none.
-int CheapestAbove(const Game& g, int suit, int rank) {
-  for (int r = rank + 1; r <= 13; ++r)
-    if (Holds(g, CardOf(suit, r))) return CardOf(suit, r);
-  return 0;
-}
 
 // A card no card still out can beat in its suit.
 bool IsMaster(const Game& g, int card) {
@@ -65,20 +52,3 @@ int ClassicLeadCard(const Game& g) {
   if (RankOf(top) == 13 && Holds(g, top - 1)) return top;  // ace from ace-king
   return LowestCardInSuit(g, suit);
 }
-
-int StandInDeclaringSideFollow(Game& g) {
-  const PlayRecord& p = g.Play;
-  const int led = g.SuitLed;
-  if (CountSuit(g, Seat(g), led) > 0) {
-    if (PartnerIsWinning(g) || SuitOf(p.WinningCard) != led) return LowestCardInSuit(g, led);
-    const int winner = CheapestAbove(g, led, RankOf(p.WinningCard));
-    return winner != 0 ? winner : LowestCardInSuit(g, led);
-  }
-  if (PartnerIsWinning(g)) {
-    g.ReasonsText += "Our partner is winning this trick, so we sluff. ";
-    return ChooseDiscard(g, Seat(g));
-  }
-  return TrumpOrSluff(g);
-}
-
-void MakePlan(Game& g) { g.PlayPlan.Plan = 3; }

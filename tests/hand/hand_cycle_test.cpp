@@ -283,7 +283,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(h.Play.TricksPlayed, 13);
     EXPECT_EQ(PlayedCount(h), 52);
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
-    EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 3 : 99);
+    EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 2 : 99);  // the slam is played as a cross-ruff
     EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, tricksBefore == 1 ? "D" : "?");
     EXPECT_TRUE(h.Play.DummyExposed);
     EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);

@@ -14,8 +14,8 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0x74e8497cdd003bfc;
-constexpr std::uint64_t kClassicSignature = 0x96dae8addbb97937;
+constexpr std::uint64_t kNewOffenseSignature = 0x2597b6e02680cf31;
+constexpr std::uint64_t kClassicSignature = 0xd1cf885af0846253;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
 void Mix(std::uint64_t& hash, const std::string& text) {
