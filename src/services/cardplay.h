@@ -39,3 +39,6 @@ void MakeOpeningLead(Game& g);
 void LeadToTrick(Game& g);
 void PlayNextCard(Game& g);
 void MakePlan(Game& g);
+// The losers of declarer and dummy in every side suit (every suit in no
+// trump), after the ruffs of the short hand: SuitProfiles[suit][seat].Losers.
+void CountLosers(Game& g);
