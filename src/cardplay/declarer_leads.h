@@ -83,3 +83,6 @@ int LeadAgainstOneTrump(Game& g);
 // The declaring side sees to the end with winners in both hands: the order
 // in which to take them.
 int WeNeedToSplitWinners(Game& g);
+// The winners of both hands taken in the order the entries allow (the
+// split of winners in a suit contract, the cash-out in no trump).
+int TakeWinnersInTurn(Game& g);

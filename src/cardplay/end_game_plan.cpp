@@ -68,6 +68,13 @@ class EndGamePlan : public LeadTerms {
       if (card == 0) AbortHand(g_, "weneedtosplitwinners nolead");
       return card;
     }
+    return WinnersInTurn();
+  }
+
+  // With more than one entry to partner, a suit both hands have winners in;
+  // else the leader's winners; then partner's, the leader's, and a suit of
+  // the leader's winners that partner need not keep.
+  int WinnersInTurn() {
     int card = 0;
     if (EntriesToPartner(g_, leader_, false) > 1) {
       for (int s = 1; s <= 4 && card == 0; ++s)
@@ -142,3 +149,4 @@ bool LeaderOnLead(const Game& g) { return g.TrickLeader >= 1 && g.TrickLeader <=
 
 int PlayEndGame(Game& g) { return LeaderOnLead(g) ? EndGamePlan(g).Lead() : 0; }
 int WeNeedToSplitWinners(Game& g) { return LeaderOnLead(g) ? EndGamePlan(g).SplitWinners() : 0; }
+int TakeWinnersInTurn(Game& g) { return LeaderOnLead(g) ? EndGamePlan(g).WinnersInTurn() : 0; }

@@ -67,25 +67,7 @@ class NoTrumpLead : public LeadTerms {
 
   int CashOut() {
     plan_.NoFinesse = true;
-    int card = 0;
-    if (EntriesToPartner(g_, leader_, false) > 1) {
-      for (int s = 1; s <= 4 && card == 0; ++s)
-        if (plan_.LeaderWinnerSuits[s] && plan_.PartnerWinnerSuits[s])
-          card = Try([&] { return ChooseLeadCard(g_, s, true); });
-    } else {
-      card = CashOurWinners(g_, false);
-    }
-    if (card == 0) card = LeadToPartnerWinners(g_, false);
-    if (card == 0) card = CashOurWinners(g_, false);
-    if (card != 0) return card;
-    for (int s = 1; s <= 4; ++s) {
-      if (!Holds(leader_, s) || !plan_.LeaderWinnerSuits[s] ||
-          !(Len(partner_, s) > 1 || !plan_.PartnerWinnerSuits[s]))
-        continue;
-      const int pick = Top(partner_, s) > Out(s) ? ChooseLeadCard(g_, s, true) : Highest(s);
-      return Say("winning suit, play away", pick);
-    }
-    return 0;
+    return TakeWinnersInTurn(g_);
   }
 
   int LongSuitPlan() {
