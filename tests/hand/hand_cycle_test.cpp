@@ -260,8 +260,10 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     fixture::ScriptReplay(h, seat::South, fixture::kSlamDeal, kSlamAuction, {});
     User player;
     bool marked = false, takenBack = false;
+    int planAfter = 0;  // the plan at the first card asked after the take-back
     player.before = [&](Game& game) {
       if (!game.Play.WaitingForCard || !game.Play.PlayRunning) return;
+      if (takenBack && planAfter == 0) planAfter = game.PlayPlan.Plan;
       if (!marked) {
         marked = true;
         game.PlayPlan.Plan = 99;  // MakePlan runs again only from the opening lead
@@ -283,7 +285,8 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(h.Play.TricksPlayed, 13);
     EXPECT_EQ(PlayedCount(h), 52);
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
-    EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 2 : 99);  // the slam is played as a cross-ruff
+    // From the opening lead the slam is planned again, as a cross-ruff.
+    EXPECT_EQ(planAfter, tricksBefore == 1 ? 2 : 99);
     EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, tricksBefore == 1 ? "D" : "?");
     EXPECT_TRUE(h.Play.DummyExposed);
     EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);
