@@ -58,20 +58,22 @@ int LongDefenderLength(const Game& g, int suit) {
 }
 
 bool SuitRunsForUs(const Game& g, int suit) {
-  const int viewer = g.Table.SeatToAct;
-  if (!g.SeatProfiles[viewer].DeclaringSide) return true;
+  const int seat = g.Table.SeatToAct;
+  if (!g.SeatProfiles[seat].DeclaringSide) return true;
+  // Dummy on play reads the declarer's beliefs, not its own sparse view.
+  const int view = ViewFor(g, seat);
   const int left = g.DeclarerLeft, right = g.DeclarerRight;
   int leftAbove = 0, rightAbove = 0;
   for (int rank = 13; rank >= 1; --rank) {
-    const int holder = g.Thinks[rank][suit][viewer];
-    if (holder == viewer) break;
+    const int holder = g.Thinks[rank][suit][view];
+    if (holder == seat) break;
     if (holder == left && left != 0) ++leftAbove;
     if (holder == right && right != 0) ++rightAbove;
   }
   if (leftAbove == 0 && rightAbove == 0) return true;
-  const int own = ThoughtSuitLength(g, viewer, viewer, suit);
-  if (leftAbove > 0 && ThoughtSuitLength(g, viewer, left, suit) < own) return true;
-  if (rightAbove > 0 && ThoughtSuitLength(g, viewer, right, suit) < own) return true;
+  const int own = ThoughtSuitLength(g, view, seat, suit);
+  if (leftAbove > 0 && ThoughtSuitLength(g, view, left, suit) < own) return true;
+  if (rightAbove > 0 && ThoughtSuitLength(g, view, right, suit) < own) return true;
   return false;
 }
 

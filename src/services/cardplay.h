@@ -18,6 +18,8 @@ int HighestCardOut(const Game& g, int suit);
 // neither, from the real hands.
 int OurCardsAbove(const Game& g, int suit, int rank);
 int TheirCardsAbove(const Game& g, int suit, int rank);
+// The cards of the suit declarer cannot account for, whoever asks.
+int CardsOut(const Game& g, int suit);
 
 // The classic declarer play's card for the seat to act to follow with,
 // without committing it.
