@@ -99,11 +99,6 @@ void Commit(Game& g, int seat, int& card, const std::string& source) {
 }
 }  // namespace
 
-int ClassicFollowCard(Game& g) {
-  const char* stage = nullptr;
-  return FollowingCard(g, stage);
-}
-
 void PlayNextCard(Game& g) {
   g.ReasonsText.clear();
   int seat = g.Table.SeatToAct;

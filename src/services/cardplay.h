@@ -21,9 +21,6 @@ int TheirCardsAbove(const Game& g, int suit, int rank);
 // The cards of the suit declarer cannot account for, whoever asks.
 int CardsOut(const Game& g, int suit);
 
-// The classic declarer play's card for the seat to act to follow with,
-// without committing it.
-int ClassicFollowCard(Game& g);
 // The classic declaring side's lead (New Offense off): the clearing of
 // side-suit losers, the no-trump lead, or the lead of the plan in force
 // (PlayPlan.Plan), committed. The plan is recorded in HandNotes.PlanByTrick
