@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/types.h"
+#include "platform/safe_files.h"
 
 namespace fs = std::filesystem;
 
@@ -300,26 +301,9 @@ std::string SettingsText(Game& g) {
 }
 
 bool SaveSettings(Game& g) {
-  const fs::path path = AppFile(g, kSettingsFileName);
-  const fs::path temporary = AppFile(g, std::string(kSettingsFileName) + ".new");
-  const std::string text = SettingsText(g);
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << text;
-      out.close();
-      written = !out.fail();
-    }
-  }
-  std::error_code ec;
-  if (written) {
-    fs::rename(temporary, path, ec);
-    written = !ec;
-  }
-  if (written) return true;
-  fs::remove(temporary, ec);
-  g.platform().MessageBox("Your settings could not be saved in " + path.string() +
+  const std::string path = AppFile(g, kSettingsFileName);
+  if (ReplaceFile(path, SettingsText(g))) return true;
+  g.platform().MessageBox("Your settings could not be saved in " + path +
                               ".\r\nThe choices you made stay in effect until you close the "
                               "program.",
                           MsgButtons::OK, MsgIcon::Exclamation);

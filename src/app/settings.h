@@ -18,8 +18,9 @@ std::string AppFile(const Game& g, const std::string& name);
 std::string SettingsText(Game& g);
 
 // Writes the settings file from the current values. The text goes to a
-// temporary file that is then renamed over the old one, so a failure never
-// leaves half a file. When the file cannot be written the user is told, the
+// temporary file of its own that is then renamed over the old one
+// (ReplaceFile), so neither a failure nor a second copy of the program
+// writing at the same time ever leaves half a file. When the file cannot be written the user is told, the
 // old file and the values in memory stay as they are, and the result is false.
 bool SaveSettings(Game& g);
 
