@@ -319,10 +319,21 @@ bool LoadSettings(Game& g) {
       return true;
 
     case ReadResult::Short: {
-      const fs::path old = AppFile(g, kOldSettingsFileName);
+      // The rename replaces an older draq.in_ in one step.
       std::error_code ec;
-      fs::remove(old, ec);
-      fs::rename(path, old, ec);
+      fs::rename(path, AppFile(g, kOldSettingsFileName), ec);
+      if (ec) {
+        // The old file stays where it is and is not written over now; the
+        // values read from it are used.
+        g.platform().MessageBox(
+            "Your old INI file could not be saved as draq.in_ (" + ec.message() +
+                "). It is left as draq.ini and its settings are used; a complete draq.ini "
+                "takes its place when the settings are next saved, at the latest when you "
+                "close the program.",
+            MsgButtons::OK, MsgIcon::Exclamation);
+        ApplySettings(g);
+        return true;
+      }
       g.platform().MessageBox(
           "Your old INI file has been saved as draq.in_. If you want to go back to your "
           "previous version change the name of this file to draq.ini and your old version "

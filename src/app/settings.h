@@ -27,9 +27,10 @@ bool SaveSettings(Game& g);
 // Reads the settings file, then sets the menu check marks and the state
 // derived from the options. Every item is checked for its type and range
 // before any value changes. An older, shorter file is moved aside to
-// draq.in_ and written anew; any other fault brings the corrupt-file
-// question: Yes rebuilds the file with the first-run questions, No ends the
-// program (ProgramEnded is set and the result is false).
+// draq.in_ and written anew (when it cannot be moved, the user is told so,
+// and it stays as it is with its values in use); any other fault brings the
+// corrupt-file question: Yes rebuilds the file with the first-run questions,
+// No ends the program (ProgramEnded is set and the result is false).
 bool LoadSettings(Game& g);
 
 // Sets the menu check marks and the state that follows from the settings in

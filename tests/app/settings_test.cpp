@@ -166,6 +166,27 @@ TEST(SettingsFile, AShortFileIsMovedAsideAndWrittenComplete) {
                 "should continue to work."});
 }
 
+TEST(SettingsFile, AShortFileThatCannotBeMovedAsideIsKeptAndTheMessageSaysSo) {
+  SettingsGame t;
+  std::vector<std::string> lines = WithItem(GameDefaultLines(), 12, 1, "3");
+  lines.resize(20);
+  const std::string old = FileOf(lines);
+  WriteText(t.ini(), old);
+  // A folder that is not empty holds the name draq.in_: the move fails, as
+  // it does in a folder without write access.
+  fs::create_directories(t.oldIni() / "keep");
+
+  ASSERT_TRUE(LoadSettings(t.g));
+
+  EXPECT_EQ(ReadText(t.ini()), old);
+  EXPECT_EQ(t.g.Table.HumanSeat, 3);
+  EXPECT_TRUE(t.g.MDIDRAQ.MenuNewOffense.Checked);  // line 20, the last one read
+  ASSERT_EQ(t.platform.messages().size(), 1u);
+  const std::string shown = t.platform.messages()[0];
+  EXPECT_EQ(shown.rfind("Your old INI file could not be saved as draq.in_ (", 0), 0u) << shown;
+  EXPECT_NE(shown.find("It is left as draq.ini"), std::string::npos) << shown;
+}
+
 TEST(SettingsFile, AShortFileDropsAnUnusableItemAndTheRestOfItsLine) {
   SettingsGame t;
   std::vector<std::string> lines = WithItem(GameDefaultLines(), 7, 1, "9");  // aggressiveness 9
