@@ -83,6 +83,9 @@ struct Result {
   int hands = 0;
   int aborted = 0;
   std::vector<std::string> errors;  // "hand N: text", one per aborted deal
+  // Why the deals played could not be added to the deal file; empty when
+  // they were (or none was to be kept).
+  std::string unwritten;
 };
 
 class Driver {
@@ -131,9 +134,12 @@ class Driver {
     g.Quitting = hands <= 0;
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
-    if (!deals.empty() && !AddDealsToFile(g, kAutoPlayFile, deals))
-      result.errors.push_back("the deals could not be written to " +
-                              AppFilePath(g, kAutoPlayFile));
+    if (!deals.empty()) {
+      const std::string path = AppFilePath(g, kAutoPlayFile);
+      std::string why;
+      if (!AddDealsToFile(g, kAutoPlayFile, deals, &why))
+        result.unwritten = "the deals could not be written to " + path + " (" + why + ")";
+    }
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
