@@ -119,7 +119,9 @@ void Bid2Screen(Game& g, int seat) {
   bool playRecorded = false;
   for (int s = 1; s <= 4; ++s)
     if (g.Play.ReplayCards[1][s] != 0) playRecorded = true;
+  bool fromScript = false;
   if (a.ReplayCalls[round][seat] != -1 || !scriptActive || playRecorded) {
+    fromScript = g.ReplayMode;
     if (g.ReplayMode) cell() = a.ReplayCalls[round][seat];
   } else {
     EndReplay(g, true);
@@ -130,17 +132,21 @@ void Bid2Screen(Game& g, int seat) {
     if (cell() < 0) cell() = call::Pass;
 
     // Competitive hooks: a pass may become a penalty double, a call may
-    // become a pass when a part score is enough.
+    // become a pass when a part score is enough. They correct the computer's
+    // own calls: a replayed call stands as recorded (once the user takes
+    // over, the replay has ended and they apply again).
+    const bool replayed = fromScript && g.ReplayMode;
     const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
     const int rhoLast = LastBidOf(g, rho);
     const bool askerRight =
         rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
-    if (a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft && !askerRight &&
-        a.DoubledState == 0 &&
+    if (!replayed && a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft &&
+        !askerRight && a.DoubledState == 0 &&
         (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
       ConsiderPenaltyDouble(g, seat);
     const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
-    if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
+    if (!replayed &&
+        g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
             34 &&
         !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
       PartScoreStop(g);
