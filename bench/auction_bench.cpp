@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "core/deal.h"
+#include "hand/deal.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "platform/scripted_platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "app/main_window.h"
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct AppState {
   MDIDRAQModel MDIDRAQ;

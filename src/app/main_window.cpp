@@ -6,11 +6,14 @@
 
 #include "app/main_window.h"
 #include "app/settings.h"
-#include "app/standin_services.h"
-#include "bidding/bidding.h"
+#include "services/app.h"
+#include "services/bidding.h"
 #include "core/cbf.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "hand/hand_cycle.h"
+#include "hand/play_loop.h"
+#include "hand/replay.h"
 #include "core/saved_hand.h"
 #include "core/table_hands.h"
 
@@ -270,3 +273,5 @@ void MDIDRAQModel::MenuFaces_Click(Game& g) {
     BringToFront(*this, g.FormBidTable);
   }
 }
+
+void MDIDRAQModel::DoneBidding(Game& g) { ::DoneBidding(g); }

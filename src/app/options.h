@@ -2,7 +2,7 @@
 // Flags are bool; the file writes them as #TRUE# and #FALSE#.
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 // One pane of the reasons window.
 struct WhyPaneLayout {

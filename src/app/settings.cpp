@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/types.h"
 #include "platform/safe_files.h"
+#include "rules/types.h"
 
 namespace fs = std::filesystem;
 

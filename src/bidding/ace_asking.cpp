@@ -4,14 +4,14 @@
 // and the asker's choice after the answer between a king ask, a grand slam,
 // a small slam and a return to the fit.
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "bidding/rebid_rules.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 using namespace rebid;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 constexpr int kLastRow = 7;

@@ -8,7 +8,7 @@
 // the seat to act as `actor`, and their short forms use Table.SeatToAct.
 #pragma once
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 
 struct Game;
 

@@ -2,13 +2,13 @@
 // his calls have shown, then a slam try (handed to the ace conventions),
 // six no trump with all the aces, or the ladder by the partnership's points.
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/rebid_rules.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 using namespace rebid;
 

@@ -8,7 +8,7 @@
 #include "bidding/state_competition.h"
 #include "bidding/state_openings.h"
 #include "bidding/state_rebids.h"
-#include "core/arr.h"
+#include "rules/arr.h"
 
 // How one suit of a hand was counted. Every string is a run of lines, each
 // ending with CR LF.

@@ -5,10 +5,10 @@
 #include "bidding/call_meanings.h"
 
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 // The bidder words: the human seat is "we", a computer seat its name.

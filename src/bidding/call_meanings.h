@@ -4,7 +4,7 @@
 // considered), both in bidding.h.
 #pragma once
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 
 struct Game;
 

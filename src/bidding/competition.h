@@ -8,7 +8,7 @@
 #include "bidding/auction_queries.h"
 #include "bidding/decide.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace competition {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/competition.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 // The defensive tricks partner's shown strength is worth, in half tricks.

@@ -1,9 +1,9 @@
 #include "bidding/decide.h"
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 bool IsLegalEngineCall(const Game& g, int seat, int code) {
   if (code == call::Pass) return true;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 void AddLine(std::string& lines, const std::string& line) { lines += line + kCrLf; }

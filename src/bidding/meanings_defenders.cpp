@@ -4,7 +4,7 @@
 #include "bidding/auction_queries.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 bool IsPass(const CallReading& r) { return r.strain == 0 && r.level == 0; }

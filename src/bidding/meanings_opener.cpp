@@ -4,7 +4,7 @@
 #include "bidding/call_meanings.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 void ReadOpeningBid(CallReading& r) {

@@ -4,11 +4,11 @@
 // call ends with the passed-hand caps and the note on answers to weak twos
 // and preempts.
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/call_meanings.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 // The opener's round-1 call.

@@ -8,7 +8,7 @@
 #include "bidding/openings.h"
 #include "bidding/rules.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace openings {
 

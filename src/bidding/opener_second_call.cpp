@@ -4,14 +4,14 @@
 // keeps a seat whose partner has shown no points at or below the three or
 // four level.
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/openings.h"
 #include "bidding/partnership.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace openings {
 namespace {

@@ -4,14 +4,14 @@
 // table, the commit. This file holds the frame, the preempt and the first
 // round of the opening table.
 #include "bidding/auction_queries.h"
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "bidding/suit_choice.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace openings {
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/competition.h"
 #include "bidding/defender_values.h"
 #include "bidding/partnership.h"
 #include "bidding/suit_choice.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 using competition::Length;
 

@@ -1,10 +1,10 @@
 #include "bidding/partnership.h"
 
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 constexpr int kAce = 13, kKing = 12, kQueen = 11, kJack = 10;

@@ -7,7 +7,7 @@
 // thinks for the seat to act.
 #pragma once
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 
 struct Game;
 

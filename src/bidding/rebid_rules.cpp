@@ -1,6 +1,6 @@
 #include "bidding/rebid_rules.h"
 
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 
 namespace rebid {
 

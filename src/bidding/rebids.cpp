@@ -9,7 +9,7 @@
 // adds one when it has decided (its first rebid sees 0) and not at all when
 // the rescue or the ace conventions took the call.
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "bidding/rebid_rules.h"
@@ -17,7 +17,7 @@
 #include "bidding/suit_choice.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 using namespace rebid;
 

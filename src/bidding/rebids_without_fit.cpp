@@ -3,13 +3,13 @@
 // move to partner's better suit, try no trump or a seven-card fit, and cap
 // the level of any new bid by the points the partnership knows of.
 #include "bidding/auction_queries.h"
-#include "bidding/bid_codes.h"
+#include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/rebid_rules.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 using namespace rebid;
 

@@ -7,9 +7,9 @@
 #include "bidding/auction_queries.h"
 #include "bidding/competition.h"
 #include "bidding/rules.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 const char* const kPenaltyDouble = "The last bid was a penalty double. ";

@@ -3,16 +3,16 @@
 // answers with five-card majors, to two-level and higher suit openings, the
 // redouble, the passed square hand and the free bidder's pass.
 #include "bidding/auction_queries.h"
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "bidding/partnership.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace openings {
 namespace {

@@ -3,7 +3,7 @@
 // initial values at every new hand.
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct OpeningsState {
   // What the opener's committed calls told the closing rule of its next call:

@@ -1,10 +1,10 @@
 #include "bidding/suit_choice.h"
 
 #include "bidding/partnership.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 bool StillToShow(const Game& g, int seat, int suit) {

@@ -10,10 +10,10 @@
 #include "bidding/partnership.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
-#include "cardplay/cardplay.h"
+#include "rules/texts.h"
 #include "core/game.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 using competition::Length;
 

@@ -2,9 +2,9 @@
 // (lead a winner or from the long suit, draw trumps as declarer, follow suit
 // winning as cheaply as possible, ruff low, else play low) committed through
 // the card recorder as the real engine will.
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"
 
@@ -94,25 +94,6 @@ int ChooseFollow(const Game& g) {
   return LowestDiscard(g);
 }
 }  // namespace
-
-int HighestCardInSuit(const Game& g, int suit) { return NthCardInSuit(g, Seat(g), suit, 1); }
-
-int LowestCardInSuit(const Game& g, int suit) { return NthCardInSuit(g, Seat(g), suit, 13); }
-
-int CardsOutBetween(const Game& g, int suit, int rankA, int rankB) {
-  const int seat = Seat(g);
-  const int dummy = g.Play.Dummy;
-  const bool defender = seat != g.Play.Declarer && seat != dummy;
-  const int lo = rankA < rankB ? rankA : rankB, hi = rankA < rankB ? rankB : rankA;
-  int n = 0;
-  for (int r = lo + 1; r < hi; ++r) {
-    const int card = CardOf(suit, r);
-    if (g.KnownCards[r][suit][seat] == 0 ||
-        (defender && dummy != 0 && SeatHoldsCard(g, dummy, card)))
-      ++n;
-  }
-  return n;
-}
 
 void MakeOpeningLead(Game& g) {
   g.Table.SeatToAct = g.TrickLeader;

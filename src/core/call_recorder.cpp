@@ -1,11 +1,12 @@
 #include "core/call_recorder.h"
 
-#include "bidding/bid_codes.h"
-#include "bidding/bidding.h"
+#include "rules/bid_codes.h"
+#include "services/bidding.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "core/replay.h"
+#include "rules/types.h"
 #include "core/wait.h"
 
 namespace {

@@ -2,13 +2,14 @@
 
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "core/replay.h"
+#include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"
 #include "core/table_hands.h"
 #include "core/wait.h"
-#include "planner/planner.h"
+#include "services/planner.h"
 
 namespace {
 bool TrickComplete(const PlayRecord& p) {

@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
-#include "core/arr.h"
 #include "core/records.h"
 #include "platform/safe_files.h"
+#include "rules/cbf_deal.h"
 
 struct Game;
 
@@ -89,58 +89,7 @@ bool AddDealsToFile(const Game& g, const std::string& plainName, const std::stri
 
 // ---- The reader.
 
-// One deal as a file holds it, checked: every card dealt, calls legal in
-// order, cards held and following suit.
-struct CbfDeal {
-  std::string name;
-  int dealer = 0;
-  Arr<int, 1, 52> owner{};
-  Arr2<int, 0, 7, 1, 4> calls{};  // [round][seat]; -1 no call
-  Arr2<int, 1, 13, 1, 4> cards{};  // [trick][seat]; 0 no card
-  CbfDeal() { FillAll(calls, -1); }
-};
-
-struct CbfError {
-  int line = 0;  // 1-based line of the file
-  std::string reason;
-};
-
-// A deal file split into lines once, for reading its deals one by one.
-class CbfFile {
- public:
-  explicit CbfFile(const std::string& text);
-  // The names of every deal, in file order: the text after the first colon
-  // of each DEAL line, blanks included.
-  const std::vector<std::string>& names() const { return names_; }
-  // Reads and checks the deal at that place of the file (0 the first), or
-  // the first deal of that name. False with the error when the file breaks a
-  // rule of the format or the deal cannot have been played so.
-  bool Read(int number, CbfDeal& deal, CbfError& error) const;
-  bool Read(const std::string& name, CbfDeal& deal, CbfError& error) const;
-
- private:
-  std::vector<std::string> lines_;
-  std::vector<size_t> dealLines_;
-  std::vector<std::string> names_;
-};
-
-// The same for a text read once.
-std::vector<std::string> CbfDealNames(const std::string& text);
-bool ReadCbfDeal(const std::string& text, const std::string& dealName, CbfDeal& deal,
-                 CbfError& error);
-bool ReadCbfDealNumber(const std::string& text, int number, CbfDeal& deal, CbfError& error);
-// The message for a deal that cannot be read: names the file and the line.
-std::string CbfErrorMessage(const std::string& fileName, const CbfError& error);
 // Puts a checked deal into the records: dealer, owners, hand slots in card
 // order, the calls and the cards; the hand number its name carries ("S1234"),
 // else 0.
 void PutCbfDealOnTable(Game& g, const CbfDeal& deal);
-
-// Loads one deal of a CBF file of the application folder (empty name: the
-// user chooses the file, and the deal when the file holds several) and
-// replays it at the table. A file that cannot be read leaves every record as
-// it was and tells the user why, naming the file and the line.
-void LoadCbf(Game& g, std::string& fileName);
-// Replays a checked deal at the table through the hand cycle, call by call
-// and card by card; deletes the saved hand first.
-void ReplayCbfDeal(Game& g, const CbfDeal& deal);

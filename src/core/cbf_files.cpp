@@ -8,6 +8,7 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
+#include "core/resets.h"
 
 namespace fs = std::filesystem;
 
@@ -75,4 +76,17 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   if (in.bad()) return false;
   text = all.str();
   return true;
+}
+
+void PutCbfDealOnTable(Game& g, const CbfDeal& deal) {
+  g.Table.Dealer = deal.dealer;
+  g.Table.HandNumber = HandNumberOfName(deal.name, deal.dealer);
+  g.Table.CardOwner = deal.owner;
+  ClearHands(g);
+  for (int card = 1; card <= 52; ++card) {
+    const int seat = deal.owner[card];
+    g.Table.HandSlots[++g.Table.CardsInHand[seat]][seat] = card;
+  }
+  g.Auction.Calls = deal.calls;
+  g.Play.PlayedCards = deal.cards;
 }

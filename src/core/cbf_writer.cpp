@@ -3,9 +3,10 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
-#include "core/scoring.h"
-#include "core/standin_file_dialogs.h"
-#include "core/types.h"
+#include "core/rubber.h"
+#include "rules/scoring.h"
+#include "services/app.h"
+#include "rules/types.h"
 
 namespace {
 constexpr const char* kNamePrompt =

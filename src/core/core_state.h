@@ -6,7 +6,8 @@
 #include <random>
 #include <string>
 
-#include "core/deal_generator.h"
+#include "rules/arr.h"
+#include "rules/deal_generator.h"
 #include "core/score_pad.h"
 
 struct Game;
@@ -48,4 +49,9 @@ struct CoreState {
   // Deals LoadCbf has started to replay; a wait that a replay interrupted
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;
+
+  // While the auction before a rebid is rebuilt, the user's own calls of the
+  // earlier rounds are played again from this copy instead of waiting.
+  bool RebuildingAuction = false;
+  Arr2<int, 0, 7, 1, 4> UsersEarlierCalls{};
 };

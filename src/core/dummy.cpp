@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "rules/types.h"
 #include "core/play.h"
-#include "core/scoring.h"
+#include "rules/scoring.h"
 #include "core/wait.h"
-#include "planner/planner.h"
+#include "services/planner.h"
 
 namespace {
 inline constexpr int kRaise = 5 * kTwipsPerPixel;

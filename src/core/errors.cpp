@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "rules/types.h"
 #include "core/saved_hand.h"
 #include "core/wait.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct Game;
 

@@ -1,6 +1,6 @@
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"
 #include "core/table_hands.h"

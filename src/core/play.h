@@ -1,11 +1,8 @@
-// The play of a hand: declarer and the play loop, the card recorder and the
+// The play of a hand as the records keep it: the card recorder and the
 // collection of tricks, dummy laid down, and the user's card.
 #pragma once
 
 struct Game;
-
-// Fixes trumps, declarer, dummy and the opening leader from the auction.
-void FindDeclarer(Game& g);
 
 // The card recorder: commits the card the seat's engine chose (for a seat the
 // user controls, the suggestion the user's click replaces). On return `card`

@@ -1,10 +1,10 @@
 #include "core/queries.h"
 
-#include "cardplay/cardplay.h"
+#include "services/cardplay.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 int TricksLeft(const Game& g) { return 13 - g.Play.TricksPlayed; }
 int WinningSuit(const Game& g) { return SuitOf(g.Play.WinningCard); }
@@ -86,6 +86,9 @@ bool SeatHoldsCard(const Game& g, int seat, int card) {
 }
 
 bool HoldsCard(const Game& g, int suit, int rank) {
+  // A rank beyond the ace or below the deuce is no card (CardOf would name
+  // another suit's).
+  if (suit < 1 || suit > 4 || rank < 1 || rank > 13) return false;
   return SeatHoldsCard(g, g.Table.SeatToAct, CardOf(suit, rank));
 }
 
@@ -127,4 +130,14 @@ bool GapBelowTopCard(const Game& g, int suit) {
       break;
     }
   return CardsOutBetween(g, suit, top, next) > 0;
+}
+
+int GetPosition(Game& g, int seat) {
+  const int dealer = g.Table.Dealer;
+  if (seat == dealer) return 1;
+  if (seat == SeatFrom(dealer, +1)) return 2;
+  if (seat == PartnerOf(dealer)) return 3;
+  if (seat == SeatFrom(dealer, -1)) return 4;
+  AbortHand(g, "Getposition no player");
+  return 0;
 }

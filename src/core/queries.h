@@ -38,5 +38,10 @@ int CheapestWinner(const Game& g, int suit);
 int CoverOrDuck(const Game& g, int suit);
 bool GapBelowTopCard(const Game& g, int suit);
 
+// Position of a seat relative to Table.Dealer: 1 dealer .. 4 dealer's
+// right-hand opponent. A seat that is none of the four ends the hand through
+// AbortHand ("Getposition no player") and gives 0.
+int GetPosition(Game& g, int seat);
+
 // True when the seat holds the card now (in its hand table).
 bool SeatHoldsCard(const Game& g, int seat, int card);

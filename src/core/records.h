@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 // The deal and the turn at the table.
 struct TableRecord {

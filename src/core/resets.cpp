@@ -1,6 +1,7 @@
 #include "core/resets.h"
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
+#include "services/planner.h"
 #include "core/game.h"
 
 void ResetBidKnowledge(Game& g) {
@@ -98,6 +99,7 @@ void ResetHandState(Game& g) {
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
   ResetBiddingState(g);
+  ResetDeclarerEngine(g);
 }
 
 void ResetDisplay(Game& g) {

@@ -7,10 +7,3 @@ void SaveLastHand(Game& g) {
   std::string name = "LastHand.cbf";
   if (SaveCbf(g, name)) g.SavedHandMarker = kSavedHandMarker;
 }
-
-void LoadLastHand(Game& g) {
-  std::string name = "lasthand.cbf";
-  const long before = g.ReplaysLoaded;
-  LoadCbf(g, name);
-  if (g.ReplaysLoaded == before) g.SavedHandMarker.clear();
-}

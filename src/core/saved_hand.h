@@ -12,6 +12,3 @@ inline constexpr const char* kSavedHandMarker = "RestartFromCBF";
 // question, and sets the marker. Nothing is written, and the marker stays as
 // it was, when no hand is in progress or the file cannot be written.
 void SaveLastHand(Game& g);
-// Replays the saved hand and deletes the file. A saved hand that cannot be
-// read is reported, and the marker emptied so it is not offered again.
-void LoadLastHand(Game& g);

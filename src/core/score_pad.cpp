@@ -1,10 +1,11 @@
 #include "core/score_pad.h"
 
-#include "app/standin_services.h"  // RunWalkThrough
+#include "services/app.h"  // RunWalkThrough
 #include "core/game.h"
-#include "core/hand_cycle.h"
-#include "core/scoring.h"
-#include "core/types.h"
+#include "services/tablewin.h"
+#include "core/rubber.h"
+#include "rules/scoring.h"
+#include "rules/types.h"
 #include "core/wait.h"
 
 namespace {

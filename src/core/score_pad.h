@@ -5,7 +5,7 @@
 // the continue window, and closes the rubber when a side has won it.
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;

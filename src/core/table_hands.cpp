@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 using suit::Clubs, suit::Diamonds, suit::Hearts, suit::Spades;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "tablewin/arrange_windows.h"
+#include "services/tablewin.h"
 
 // Loops while `waiting()` holds and the program is not quitting. `name` names
 // the wait for the scripted platform's report of a wait its script never ends.
@@ -23,3 +23,10 @@ inline void WaitForUser(Game& g, const char* name) {
   g.Table.WaitingForUser = true;
   WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
 }
+
+// A timed pause of h hundredths of a second on the monotonic clock; nothing
+// when there is no human seat or h is 9 or less.
+void WaitHundredths(Game& g, int h);
+// A pause setting of the play or the auction: 999 waits for Continue in the
+// continue window, anything else is a timed pause. Nothing in a replay.
+void PauseFor(Game& g, int setting, const char* name);

@@ -1,4 +1,6 @@
 // Module state of the card-location inference and the declarer planning engine that lives across calls, reset for every hand.
 #pragma once
 
-struct PlannerState {};
+#include "planner/declarer_state.h"
+
+struct PlannerState : DeclarerState {};

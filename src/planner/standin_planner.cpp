@@ -1,6 +1,6 @@
 // Stands in for the card-location inference and the declarer planning engine
 // until they land: no beliefs are kept and the plan is not adapted.
-#include "planner/planner.h"
+#include "services/planner.h"
 
 void UpdateThinks(Game&, int) {}
 

@@ -1,7 +1,5 @@
 #include "platform/scripted_platform.h"
 
-#include "core/game.h"
-
 ScriptedPlatform::ScriptedPlatform(std::string appFolder) : appFolder_(std::move(appFolder)) {}
 
 std::vector<std::string> ScriptedPlatform::messages() const {

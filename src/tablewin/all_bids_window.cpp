@@ -1,7 +1,7 @@
 #include "tablewin/all_bids_window.h"
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 constexpr int kColumnLefts[] = {25, 400, 750, 1125};

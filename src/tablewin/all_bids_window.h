@@ -4,7 +4,7 @@
 // points (29) and quick tricks (32).
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;

@@ -1,14 +1,15 @@
 // The bidding box: the user's only way to make a call.
 #include "tablewin/bid_table.h"
 
-#include "app/standin_services.h"
-#include "bidding/bidding.h"
+#include "services/app.h"
+#include "services/bidding.h"
 #include "core/call_recorder.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "hand/auction_rebuild.h"
+#include "hand/hand_cycle.h"
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "core/wait.h"
 #include "tablewin/table_layout.h"
 
@@ -107,11 +108,11 @@ void FormBidTableModel::FocusButton(int index) {
 void FormBidTableModel::DoHumanBid(Game& g) {
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
-  if (rebuilding_) {
+  if (g.RebuildingAuction) {
     // The user's own call of an earlier round, played again around the
     // computer's calls chosen afresh.
     int& cell = a.Calls[a.Round][seat];
-    cell = userCalls_[a.Round][seat];
+    cell = g.UsersEarlierCalls[a.Round][seat];
     if (!IsLegalCall(g, seat, cell)) cell = call::Pass;
     NoteUsersRole(g, seat, cell);
     return;
@@ -174,64 +175,23 @@ void FormBidTableModel::bidtable_Click(Game& g, int index) {
 }
 
 // Takes back the user's call of the previous round: the auction is rebuilt
-// from its start with the user's own earlier calls and the computer's calls
-// chosen afresh, and the user calls that round again. The call recorder that
-// waits for this turn then returns without committing anything.
+// and the user calls that round again. The call recorder that waits for this
+// turn then returns without committing anything.
 void FormBidTableModel::Rebid(Game& g) {
   AuctionRecord& a = g.Auction;
   const int takenBack = a.Round - 1;
   if (takenBack < 1) return;
-  const int u = g.Table.HumanSeat;
   g.Play.WaitingForCard = false;
   g.BidMeanings.clear();
   g.HumanBidMeaning.clear();
   g.ReasonsText.clear();
   ClickBusy = true;
-
-  userCalls_ = a.Calls;
-  // A clean auction: everything the call recorder, the role entries and the
-  // meanings of calls have changed starts again as it was at the deal.
-  AuctionRecord fresh;
-  fresh.ReplayCalls = a.ReplayCalls;
-  fresh.AuctionRunning = true;
-  a = fresh;
-  ResetBiddingState(g);
-  ResetBidKnowledge(g);
-  EvaluateHands(g);
-  for (int s = 1; s <= 4; ++s) g.NotYetCalled[s] = true;
-  g.SuggestedCall = 0;
-  g.HumanShownMinPoints = g.HumanShownMaxPoints = 0;
-  g.Table.SeatToAct = g.Table.Dealer;
-  for (int i = 1; i <= 28; ++i) g.FormAllBidsTable.labelTableofBids[i].Caption.clear();
-  for (int s = 1; s <= 4; ++s)
-    for (int place = 1; place <= 7; ++place) g.FormTheHands.PlaceBid(g, s, place, 14);
-
-  // Every seat calls once a turn up to the user's turn being taken back:
-  // at most four calls a round.
-  rebuilding_ = true;
-  for (int turns = 0; turns < 4 * takenBack; ++turns) {
-    if (g.Table.SeatToAct == u && a.Round == takenBack) break;
-    if (!AuctionGoesOn(g)) break;
-    const long before = g.CallsRecorded;
-    CallOfSeatToAct(g);
-    if (g.HandAborted || g.Quitting || !a.AuctionRunning) break;
-    if (g.CallsRecorded == before) break;
-    g.NotYetCalled[SeatFrom(g.Table.SeatToAct, -1)] = false;
-  }
-  rebuilding_ = false;
-  if (g.HandAborted || g.Quitting || !a.AuctionRunning) {
-    ClickBusy = false;
-    return;
-  }
-  if (g.Table.SeatToAct != u || a.Round != takenBack || !AuctionGoesOn(g)) {
-    ClickBusy = false;
-    AbortHand(g, "bidtable rebid no turn to take back");
-    return;
-  }
+  const bool reached = RebuildAuctionTo(g, takenBack);
+  ClickBusy = false;
+  if (!reached) return;
 
   // The user's turn again, inside this click: the role entry suggests, the
   // box waits, and the recorder commits the call the user makes now.
-  ClickBusy = false;
   ++RebidDepth;
   CallOfSeatToAct(g);
   --RebidDepth;

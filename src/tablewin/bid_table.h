@@ -2,7 +2,7 @@
 // "ReDbl", 2 the restart button "rebid", 11..57 the bids).
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;
@@ -41,8 +41,4 @@ struct FormBidTableModel : WindowFrame {
 
  private:
   void Rebid(Game& g);
-  // While the auction before a rebid is rebuilt, the user's own calls of the
-  // earlier rounds are played again from this copy instead of waiting.
-  bool rebuilding_ = false;
-  Arr2<int, 0, 7, 1, 4> userCalls_{};
 };

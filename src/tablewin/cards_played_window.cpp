@@ -1,7 +1,7 @@
 #include "tablewin/cards_played_window.h"
 
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 constexpr int kColumnLefts[] = {60, 420, 780, 1140};

@@ -3,7 +3,7 @@
 // winning card of each trick in grey.
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;

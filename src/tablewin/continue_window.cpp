@@ -3,9 +3,11 @@
 
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "services/tablewin.h"
+#include "hand/hand_cycle.h"
+#include "hand/replay.h"
 #include "core/saved_hand.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 void Place(Control& c, int left, int top, int width, int height) {
@@ -132,4 +134,129 @@ void FormContinueModel::CommandStop_Click(Game& g) {
   g.ReplayMode = false;
   g.HandAborted = true;
   SetContinueMode(g, 0);
+}
+
+void SetContinueMode(Game& g, int mode) {
+  FormContinueModel& w = g.FormContinue;
+  const FormTheHandsModel& table = g.FormTheHands;
+  if (mode != g.ContinueMode && mode != -1) w.Visible = false;
+  const auto centreOverTable = [&] {
+    w.Left = table.Left + table.Width / 2 - w.Width / 2;
+    w.Top = table.Top + table.Height / 2 - w.Height / 2;
+  };
+  switch (mode) {
+    case 0:
+      w.Visible = false;
+      g.ContinueMode = 0;
+      if (g.MDIDRAQ.MenuLoadCBF.Checked) {
+        SetContinueMode(g, 3);
+        w.Visible = true;
+        g.ReplayMode = true;
+      }
+      return;
+    case -1:
+      w.Visible = true;
+      return;
+    case 5:
+      centreOverTable();
+      return;
+    case 1:
+      w.Caption = "Waiting for you.";
+      w.Visible = true;
+      w.ComWaitForYou.Top = 100;
+      w.ComWaitForYou.Caption = "Continue.";
+      w.ComWaitForYou.Height = 375;
+      w.Height = 500 + w.ComWaitForYou.Top + w.ComWaitForYou.Height;
+      w.Width = 2000;
+      w.ComWaitForYou.Left = (2000 - w.ComWaitForYou.Width) / 2;
+      w.CommandReview.Top = 1000;
+      break;
+    case 2: {
+      w.Height = 2000;
+      w.Width = 2000;
+      const int left = w.Width / 2 - 750;
+      w.CommandReview.Caption = "Review";
+      w.CommandStop.Caption = "Stop";
+      w.CommandReview.Left = left;
+      w.CommandStop.Left = left;
+      w.CommandReview.Top = 1680;
+      w.CommandStop.Top = 2400;
+      w.LabelBid.Caption = "We";
+      w.LabelMaking.Caption = "They";
+      w.LabelScoreBid.Caption = Num(g.RubbersWon[g.OurSide]);
+      w.LabelScoreMade.Caption = Num(g.RubbersWon[g.TheirSide]);
+      w.ComWaitForYou.Top = 100;
+      w.ComWaitForYou.Width = 1500;
+      w.ComWaitForYou.Caption = "Continue";
+      w.ComWaitForYou.Height = 375;
+      w.ComWaitForYou.Left = left;
+      w.LabelBid.Top = 735;
+      w.LabelScoreBid.Top = 735;
+      w.LabelScoreMade.Top = 1155;
+      w.LabelMaking.Top = 1155;
+      centreOverTable();
+      break;
+    }
+    case 3:
+      w.Caption = "Reviewing";
+      w.LabelBid.Top = 3735;
+      w.LabelMaking.Top = 3155;
+      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) {
+        b->Height = 375;
+        b->Width = 1500;
+        b->Top = 0;
+      }
+      w.CommandReview.Left = 100;
+      w.CommandReview.Caption = "Continue";
+      w.ComWaitForYou.Left = w.CommandReview.Left + w.CommandReview.Width + 100;
+      w.ComWaitForYou.Caption = "  Play";
+      w.CommandStop.Left = w.ComWaitForYou.Left + w.ComWaitForYou.Width + 100;
+      w.CommandStop.Caption = "Finished";
+      w.Width = 100 + w.CommandStop.Left + w.CommandStop.Width;
+      w.Height = 700;
+      w.Top = g.MDIDRAQ.Height - (700 + 750);
+      w.Left = table.Left + table.Width / 2 - w.Width / 2;
+      break;
+    case 4: {
+      if (g.WalkThroughRunning) w.CommandReview.Enabled = false;
+      centreOverTable();
+      w.ComWaitForYou.Top = 100;
+      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Width = 1500;
+      w.CommandReview.Caption = "Review";
+      w.ComWaitForYou.Caption = "Continue";
+      w.CommandStop.Caption = "Stop";
+      w.ComWaitForYou.Height = 375;
+      w.LabelBid.Caption = "Bidding";
+      w.LabelBid.Top = 735;
+      w.LabelMaking.Caption = "Making";
+      const int level = LevelOfCall(g.Auction.Contract);
+      w.LabelScoreBid.Caption = "   " + Num(level);
+      const int code = g.Auction.DeclaringSideCode;
+      const int human = g.Table.HumanSeat;
+      const bool oursDeclared = (code < 5 && human % 2 == 1) || (code > 5 && human % 2 == 0);
+      if (oursDeclared) {
+        const int made = g.TricksWon[g.OurSide] - 6;
+        w.LabelScoreMade.Caption = "   " + Num(made);
+        w.Caption = made < level ? "They Won" : "You Won";
+      } else {
+        const int made = g.TricksWon[g.TheirSide] - 6;
+        w.LabelScoreMade.Caption = "   " + Num(made);
+        w.Caption = made < level ? "You Won" : "They Won";
+      }
+      w.LabelScoreBid.Top = 735;
+      w.LabelScoreMade.Top = 1155;
+      w.LabelMaking.Top = 1155;
+      w.Height = 2600;
+      w.Width = 2000;
+      const int left = w.Width / 2 - 750;
+      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Left = left;
+      w.CommandReview.Top = 1680;
+      w.ComWaitForYou.Top = 100;
+      w.CommandStop.Top = 2400;
+      break;
+    }
+    default:
+      return;
+  }
+  g.ContinueMode = mode;
 }

@@ -3,9 +3,10 @@
 // during the auction, and the latest texts in the panes their layout names),
 // and a resize that leaves the window where the window arrangement puts it.
 // The composed play texts and the hand-value text land with the window.
-#include "bidding/bidding.h"
+#include "services/bidding.h"
+#include "services/tablewin.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 Control* FirstPane(Game& g, int kind, bool auction) {
@@ -37,3 +38,9 @@ void FormWhyModel::RefreshForm(Game& g) {
 }
 
 void FormWhyModel::ResizeWhy(Game&) {}
+
+// Its loaded flag stays off until the reasons window lands.
+void UnloadWhyWindow(Game& g) {
+  g.FormWhy.Loaded = false;
+  g.WhyWindowLoaded = false;
+}

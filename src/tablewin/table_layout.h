@@ -6,7 +6,7 @@
 // and down (15 on the usual display).
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 
 struct Rect {
   int Left = 0;

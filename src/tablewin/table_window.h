@@ -4,7 +4,7 @@
 // no game state of its own: it shows what the records hold.
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;

@@ -1,9 +1,10 @@
 // The table window's frame: loading and unloading, the deck, the
 // vulnerability line, and the focus routing of its passive controls.
 #include "core/game.h"
-#include "core/scoring.h"
-#include "tablewin/arrange_windows.h"
-#include "tablewin/standin_pip_order.h"
+#include "core/rubber.h"
+#include "rules/scoring.h"
+#include "services/tablewin.h"
+#include "services/app.h"
 #include "tablewin/table_window.h"
 
 void FormTheHandsModel::Form_Load(Game& g) {

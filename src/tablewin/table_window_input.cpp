@@ -3,10 +3,10 @@
 // deck that deals.
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "core/play.h"
 #include "core/table_hands.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "tablewin/table_window.h"
 
 namespace {

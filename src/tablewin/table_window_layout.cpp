@@ -1,8 +1,8 @@
 // FormTheHands.ReSize: places every control of the table window from the
 // layout computed for the main window's size and the options.
-#include "app/standin_services.h"
+#include "services/tablewin.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "tablewin/table_layout.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "tablewin/table_window.h"
 
 #include "core/game.h"
-#include "core/types.h"
-#include "core/hand_cycle.h"
+#include "rules/types.h"
+#include "hand/hand_cycle.h"
 #include "core/queries.h"
 #include "core/table_hands.h"
 

@@ -1,7 +1,7 @@
 // The reasons window FormWhy: five text panes.
 #pragma once
 
-#include "core/arr.h"
+#include "rules/arr.h"
 #include "core/controls.h"
 
 struct Game;

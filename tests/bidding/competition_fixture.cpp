@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "competition_fixture.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 
 namespace {

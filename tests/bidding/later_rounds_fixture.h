@@ -12,7 +12,7 @@
 
 #include "bidding/decide.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 #include "support/support.h"

@@ -3,11 +3,11 @@
 // a silent partner.
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "openings_fixture.h"
 #include "support/auction_fixture.h"
 

@@ -3,11 +3,11 @@
 // what the role entry records once the call is committed.
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "openings_fixture.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"

@@ -4,7 +4,7 @@
 
 #include "bidding/decide.h"
 #include "bidding/openings.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 

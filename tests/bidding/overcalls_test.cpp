@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "competition_fixture.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 #include "support/support.h"

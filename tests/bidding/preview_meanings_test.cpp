@@ -2,8 +2,8 @@
 // role it takes by its own calls, and previews that leave no trace.
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
-#include "core/types.h"
+#include "services/bidding.h"
+#include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 #include "support/support.h"

@@ -7,7 +7,7 @@
 #include "bidding/rules.h"
 #include "competition_fixture.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/bridge_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // a square hand and no fit, by strength, with and without interference.
 #include <gtest/gtest.h>
 
-#include "core/types.h"
+#include "rules/types.h"
 #include "openings_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // square hand, the free bidder's pass, and the commit.
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "openings_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "bidding/rules.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "openings_fixture.h"
 
 namespace {

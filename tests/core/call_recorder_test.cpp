@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "hand_fixture.h"
 
 using fixture::Call;

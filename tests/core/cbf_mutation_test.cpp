@@ -8,6 +8,7 @@
 
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
+#include "hand/replay.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;

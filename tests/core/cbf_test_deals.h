@@ -10,7 +10,7 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/support.h"
 
 namespace cbftest {

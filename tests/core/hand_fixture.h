@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/call_recorder.h"
-#include "core/deal.h"
+#include "hand/deal.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "core/queries.h"
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/support.h"
 
 namespace fixture {

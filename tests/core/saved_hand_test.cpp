@@ -7,7 +7,8 @@
 #include "app/settings_fixture.h"
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
-#include "core/hand_cycle.h"
+#include "hand/replay.h"
+#include "hand/hand_cycle.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;

@@ -1,13 +1,14 @@
-#include "core/scoring.h"
+#include "core/rubber.h"
+#include "rules/scoring.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "cbf_test_deals.h"
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "core/score_pad.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "support/support.h"
 
 namespace {

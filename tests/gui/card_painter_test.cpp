@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <set>
 
-#include "core/types.h"
+#include "rules/types.h"
 #include "gui_fixture.h"
 #include "support/support.h"
 

@@ -13,7 +13,7 @@
 #include "core/call_recorder.h"
 #include "core/hand_fixture.h"
 #include "core/queries.h"
-#include "core/types.h"
+#include "rules/types.h"
 #include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
 #include "program_fixture.h"

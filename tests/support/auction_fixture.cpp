@@ -6,7 +6,7 @@
 #include "bidding/partnership.h"
 #include "bridge_text.h"
 #include "core/game.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 // The role a computer seat's role entry gives it for this call.

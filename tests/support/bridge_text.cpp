@@ -5,10 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "bidding/bidding.h"
+#include "services/bidding.h"
 #include "core/game.h"
 #include "core/resets.h"
-#include "core/types.h"
+#include "rules/types.h"
 
 namespace {
 std::string Upper(std::string s) {
@@ -39,6 +39,23 @@ int RankOfLetter(char c) {
   return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 }  // namespace
+
+int ParseCard(const std::string& text) {
+  const std::string t = Upper(text);
+  const std::string rank = t.size() >= 2 ? t.substr(0, t.size() - 1) : "";
+  const int s = t.empty() ? 0 : SuitOfLetter(t.back());
+  const int r = rank == "10" ? 9 : rank.size() == 1 ? RankOfLetter(rank[0]) : 0;
+  if (s < 1 || s > 4 || r == 0) throw std::invalid_argument("card: cannot read '" + text + "'");
+  return CardOf(s, r);
+}
+
+std::vector<int> ParseCards(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<int> cards;
+  std::string token;
+  while (in >> token) cards.push_back(ParseCard(token));
+  return cards;
+}
 
 std::vector<int> ParseHand(const std::string& text) {
   std::vector<int> cards;

@@ -1,5 +1,6 @@
 // Positions written as text, for tests: hands, calls and auctions.
 //
+//   Card     "AS", "TH", "10H", "2C": the rank, then the suit letter; any case
 //   Hand     "S:AKQ4 H:T92 D:- C:AKQJ76"   suits in any order, ranks AKQJT98765432
 //            (10 for the ten also reads), "-" or nothing for a void
 //   Call     "P" pass, "X" double, "XX" redouble, "1C" .. "7N" ("NT" also reads);
@@ -15,6 +16,9 @@
 
 struct Game;
 
+int ParseCard(const std::string& text);
+// Cards separated by blanks: "KH 2H AH 3H".
+std::vector<int> ParseCards(const std::string& text);
 std::vector<int> ParseHand(const std::string& text);
 int ParseCall(const std::string& token);
 std::vector<int> ParseCalls(const std::string& text);

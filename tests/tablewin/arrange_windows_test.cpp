@@ -1,4 +1,4 @@
-#include "tablewin/arrange_windows.h"
+#include "services/tablewin.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
 
 using fixture::Code;

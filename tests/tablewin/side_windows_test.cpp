@@ -2,7 +2,7 @@
 // load, what they write and refuse, and the continue window's Review.
 #include <gtest/gtest.h>
 
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
 
 using fixture::Card;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hand_cycle.h"
+#include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
 #include "core/table_hands.h"
 

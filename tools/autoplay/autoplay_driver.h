@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "core/cbf.h"
+#include "hand/replay.h"
 #include "core/game.h"
-#include "core/hand_cycle.h"
-#include "core/types.h"
+#include "hand/hand_cycle.h"
+#include "rules/types.h"
 #include "platform/scripted_platform.h"
 
 namespace autoplay {

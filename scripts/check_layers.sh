@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Keeps the layers of src/ in order: a file includes headers of its own
+# folder and of lower layers only. Engines of one layer do not include each
+# other's headers: they meet through src/services. A subsystem's data-only
+# state header (*_state.h), which Game holds, may be included from any layer.
+#
+#   check_layers.sh [SRC_DIR]     exits 1 and names every include out of order
+set -eu
+src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
+
+# Lowest first; folders on one line form one layer.
+layers=(
+  "rules platform"
+  "services"
+  "core"
+  "bidding cardplay planner suitcombo"
+  "hand"
+  "tablewin"
+  "app"
+  "gui"
+)
+
+declare -A rank
+for i in "${!layers[@]}"; do
+  for folder in ${layers[$i]}; do rank[$folder]=$i; done
+done
+
+status=0
+while IFS= read -r -d '' file; do
+  rel=${file#"$src"/}
+  folder=${rel%%/*}
+  [ "$folder" = "$rel" ] && continue          # src/main.cpp sits above every layer
+  if [ -z "${rank[$folder]+x}" ]; then
+    echo "$rel: the folder $folder is in no layer (add it to scripts/check_layers.sh)"
+    status=1
+    continue
+  fi
+  while IFS= read -r line; do
+    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$line")
+    to=${target%%/*}
+    [ "$to" = "$target" ] && continue         # a header beside the file
+    [ "$to" = "$folder" ] && continue
+    case $target in *_state.h) continue ;; esac
+    if [ -z "${rank[$to]+x}" ]; then
+      echo "$rel: includes $target, of no layer"
+      status=1
+    elif [ "${rank[$to]}" -ge "${rank[$folder]}" ]; then
+      if [ "${rank[$to]}" -eq "${rank[$folder]}" ]; then
+        echo "$rel: includes $target, of $to beside $folder in one layer"
+      else
+        echo "$rel: includes $target, of the higher layer $to"
+      fi
+      status=1
+    fi
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+exit $status

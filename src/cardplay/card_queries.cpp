@@ -1,0 +1,218 @@
+#include "cardplay/card_queries.h"
+
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/queries.h"
+#include "rules/types.h"
+
+namespace {
+bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
+bool IsRank(int rank) { return rank >= 1 && rank <= 13; }
+
+int Seat(const Game& g) { return g.Table.SeatToAct; }
+
+// The n-th card of the suit in the hand of the seat to act, in a variable of
+// its own so that NthCardInSuit's rewriting of n stays here.
+int NthOfSeat(const Game& g, int suit, int n) {
+  if (!IsSeat(Seat(g)) || !IsSuit(suit)) return 0;
+  return NthCardInSuit(g, Seat(g), suit, n);
+}
+
+int PartnerNthRank(const Game& g, int suit, int n) {
+  if (!IsSeat(Seat(g)) || !IsSuit(suit)) return 0;
+  return RankOf(NthCardInSuit(g, PartnerOf(Seat(g)), suit, n));
+}
+
+// The seat is neither declarer nor dummy: dummy's cards are out for it.
+bool SeesDummyAsOut(const Game& g) {
+  return Seat(g) != g.Play.Declarer && Seat(g) != g.Play.Dummy;
+}
+
+// The declaring-side test of the questions only declarer and dummy ask.
+bool OnDeclaringSide(const Game& g) {
+  return IsSeat(Seat(g)) && g.SeatProfiles[Seat(g)].DeclaringSide;
+}
+
+bool Accounts(const Game& g, int viewer, int suit, int rank) {
+  return g.KnownCards[rank][suit][viewer] != 0;
+}
+
+// The card is out for the seat to act (see the header).
+bool IsOut(const Game& g, int suit, int rank) {
+  const int seat = Seat(g);
+  if (HoldsCard(g, suit, rank)) return false;
+  if (!Accounts(g, seat, suit, rank)) return true;
+  return SeesDummyAsOut(g) && IsSeat(g.Play.Dummy) &&
+         SeatHoldsCard(g, g.Play.Dummy, CardOf(suit, rank));
+}
+
+bool PartnershipHolds(const Game& g, int suit, int rank) {
+  return HoldsCard(g, suit, rank) || SeatHoldsCard(g, PartnerOf(Seat(g)), CardOf(suit, rank));
+}
+
+// The rank the seat played to the current trick in the suit; 0 otherwise.
+int RankPlayedNow(const Game& g, int seat, int suit) {
+  const int card = g.Play.CurrentTrick[seat];
+  return SuitOf(card) == suit ? RankOf(card) : 0;
+}
+}  // namespace
+
+// ---- The hand of the seat to act.
+int HighestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 1); }
+int SecondHighestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 2); }
+int ThirdHighestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 3); }
+int FourthHighestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 4); }
+int LowestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 13); }
+int SecondLowestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 12); }
+
+int PartnerHighestRank(const Game& g, int suit) { return PartnerNthRank(g, suit, 1); }
+int PartnerSecondHighestRank(const Game& g, int suit) { return PartnerNthRank(g, suit, 2); }
+
+int SpareLosers(const Game& g) {
+  if (!IsSeat(g.Play.Declarer)) return 0;
+  const int defenders = SideOf(g.Play.Declarer) == 1 ? 2 : 1;
+  return 7 - LevelOfCall(g.Auction.Contract) - g.TricksWon[defenders];
+}
+
+// ---- What the seat to act can tell of the cards.
+bool PartnerOrDummyHoldsCard(const Game& g, int suit, int rank) {
+  if (!IsSuit(suit) || !IsRank(rank)) return false;
+  const int other = Seat(g) == g.Play.Dummy ? g.Play.Declarer : g.Play.Dummy;
+  return SeatHoldsCard(g, other, CardOf(suit, rank));
+}
+
+int CardsOut(const Game& g, int suit) {
+  if (!IsSuit(suit) || !IsSeat(g.Play.Declarer)) return 0;
+  return 13 - KnownCardsInSuit(g, g.Play.Declarer, suit);
+}
+
+int HighestCardOut(const Game& g, int suit) {
+  if (!IsSuit(suit) || !IsSeat(Seat(g))) return 0;
+  for (int r = 13; r >= 1; --r)
+    if (IsOut(g, suit, r)) return r;
+  return 0;
+}
+
+int SecondHighestCardOut(const Game& g, int suit) {
+  if (!IsSuit(suit) || !IsSeat(Seat(g))) return 0;
+  bool first = false;
+  for (int r = 13; r >= 1; --r) {
+    if (!IsOut(g, suit, r)) continue;
+    if (first) return r;
+    first = true;
+  }
+  return 0;
+}
+
+int CardsOutBetween(const Game& g, int suit, int rankA, int rankB) {
+  if (!IsSuit(suit) || !IsSeat(Seat(g))) return 0;
+  const int lo = rankA < rankB ? rankA : rankB;
+  const int hi = rankA < rankB ? rankB : rankA;
+  const bool dummyOut = SeesDummyAsOut(g) && IsSeat(g.Play.Dummy);
+  int n = 0;
+  for (int r = lo + 1; r < hi; ++r) {
+    if (!IsRank(r)) continue;
+    if (!Accounts(g, Seat(g), suit, r) ||
+        (dummyOut && SeatHoldsCard(g, g.Play.Dummy, CardOf(suit, r))))
+      ++n;
+  }
+  return n;
+}
+
+int OurCardsAbove(const Game& g, int suit, int rank) {
+  if (!OnDeclaringSide(g) || !IsSuit(suit)) return 0;
+  int n = 0;
+  for (int r = rank + 1; r <= 13; ++r)
+    if (IsRank(r) && (HoldsCard(g, suit, r) || PartnerOrDummyHoldsCard(g, suit, r))) ++n;
+  return n;
+}
+
+int TheirCardsAbove(const Game& g, int suit, int rank) {
+  if (!OnDeclaringSide(g) || !IsSuit(suit)) return 0;
+  int n = 0;
+  for (int r = rank + 1; r <= 13; ++r)
+    if (IsRank(r) && !PartnershipHolds(g, suit, r) && !g.CardPlayed[CardOf(suit, r)]) ++n;
+  return n;
+}
+
+bool SameAsPartnersCard(const Game& g, int card) {
+  if (!OnDeclaringSide(g) || card < 1 || card > 52) return false;
+  const int s = SuitOf(card), k = RankOf(card);
+  const int seat = Seat(g), partner = PartnerOf(seat);
+  const int before = RankPlayedNow(g, SeatFrom(seat, -1), s);
+  const int after = RankPlayedNow(g, SeatFrom(seat, 1), s);
+  // Walks away from the card while every rank met is the partner's to account
+  // for and none was played to this trick by an opponent.
+  const auto walk = [&](int from, int to, int step) {
+    for (int r = from; r != to + step; r += step) {
+      if (!Accounts(g, partner, s, r) || r == before || r == after) return false;
+      if (PartnerOrDummyHoldsCard(g, s, r)) return true;
+    }
+    return false;
+  };
+  return (k > 1 && walk(k - 1, 1, -1)) || (k < 13 && walk(k + 1, 13, +1));
+}
+
+int WhichPshipHighCard(Game& g, int suit, int n) {
+  if (!OnDeclaringSide(g)) {
+    AbortHand(g, "whichpshiphighcard defender");
+    return 0;
+  }
+  if (!IsSuit(suit)) return 0;
+  for (int r = 13; r >= 1; --r)
+    if (PartnershipHolds(g, suit, r) && --n == 0) return r;
+  return 0;
+}
+
+int WhoHasPshipHighCard(Game& g, int suit, int& n) {
+  if (!OnDeclaringSide(g)) {
+    AbortHand(g, "whohaspshiphighcard defender");
+    return 0;
+  }
+  if (!IsSuit(suit)) return 0;
+  const int seat = Seat(g);
+  int holder = 0;
+  for (int r = 13; r >= 1 && n > 0; --r) {
+    if (HoldsCard(g, suit, r)) {
+      holder = seat;
+      --n;
+    } else if (SeatHoldsCard(g, PartnerOf(seat), CardOf(suit, r))) {
+      holder = PartnerOf(seat);
+      --n;
+    }
+  }
+  return holder;
+}
+
+int WhoHasPshipHighCard(Game& g, int suit, int&& n) {
+  int copy = n;
+  return WhoHasPshipHighCard(g, suit, copy);
+}
+
+int TheirSuitLength(Game& g, int suit) {
+  if (!OnDeclaringSide(g)) {
+    AbortHand(g, "TheirSuitLength defender");
+    return 0;
+  }
+  if (!IsSuit(suit)) return 0;
+  const int dummy = g.Play.Dummy;
+  const int out = CardsOut(g, suit);
+  if (!IsSeat(dummy)) return (out + 1) / 2;
+  if (g.SuitProfiles[suit][SeatFrom(dummy, -1)].KnownVoid ||
+      g.SuitProfiles[suit][SeatFrom(dummy, 1)].KnownVoid || KnownCardsInSuit(g, dummy, suit) > 11)
+    return out;
+  return (out + 1) / 2;
+}
+
+int StrongerSuit(const Game& g, int suitA, int suitB) {
+  const auto sum = [&g](int suit) {
+    int total = 0;
+    if (!IsSuit(suit)) return total;
+    for (int r = 1; r <= 13; ++r) {
+      if (HoldsCard(g, suit, r)) total += r;
+      if (PartnerOrDummyHoldsCard(g, suit, r)) total += r;
+    }
+    return total;
+  };
+  return sum(suitA) < sum(suitB) ? suitB : suitA;
+}

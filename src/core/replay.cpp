@@ -1,0 +1,11 @@
+#include "core/replay.h"
+
+#include "core/game.h"
+#include "services/tablewin.h"
+
+void EndReplay(Game& g, bool restoreHumanSeat) {
+  g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  g.ReplayMode = false;
+  SetContinueMode(g, 0);
+  if (restoreHumanSeat && g.Table.HumanSeat == 0) g.Table.HumanSeat = g.SavedHumanSeat;
+}

@@ -1,0 +1,25 @@
+#include "core/wait.h"
+
+#include "services/tablewin.h"
+
+void WaitHundredths(Game& g, int h) {
+  if (g.Table.HumanSeat == 0 || h <= 9) return;
+  // The monotonic clock never jumps: no midnight to cross, no clock change.
+  Platform& p = g.platform();
+  const double end = p.MonotonicSeconds() + h / 100.0;
+  WaitWhile(g, "a timed pause", [&p, end] { return p.MonotonicSeconds() < end; });
+}
+
+void PauseFor(Game& g, int setting, const char* name) {
+  if (g.ReplayMode) return;
+  if (setting != 999) {
+    WaitHundredths(g, setting);
+    return;
+  }
+  SetContinueMode(g, 1);
+  SetContinueMode(g, 5);
+  g.Table.WaitingForUser = true;
+  SetContinueMode(g, -1);
+  WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
+  SetContinueMode(g, 0);
+}

@@ -1,0 +1,57 @@
+#include "hand/auction_rebuild.h"
+
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/resets.h"
+#include "hand/hand_cycle.h"
+#include "rules/types.h"
+#include "services/bidding.h"
+
+namespace {
+// A clean auction: everything the call recorder, the role entries and the
+// meanings of calls have changed starts again as it was at the deal.
+void RestartAuction(Game& g) {
+  AuctionRecord& a = g.Auction;
+  AuctionRecord fresh;
+  fresh.ReplayCalls = a.ReplayCalls;
+  fresh.AuctionRunning = true;
+  a = fresh;
+  ResetBiddingState(g);
+  ResetBidKnowledge(g);
+  EvaluateHands(g);
+  for (int s = 1; s <= 4; ++s) g.NotYetCalled[s] = true;
+  g.SuggestedCall = 0;
+  g.HumanShownMinPoints = g.HumanShownMaxPoints = 0;
+  g.Table.SeatToAct = g.Table.Dealer;
+  for (int i = 1; i <= 28; ++i) g.FormAllBidsTable.labelTableofBids[i].Caption.clear();
+  for (int s = 1; s <= 4; ++s)
+    for (int place = 1; place <= 7; ++place) g.FormTheHands.PlaceBid(g, s, place, 14);
+}
+}  // namespace
+
+bool RebuildAuctionTo(Game& g, int round) {
+  const AuctionRecord& a = g.Auction;
+  const int u = g.Table.HumanSeat;
+  g.UsersEarlierCalls = a.Calls;
+  RestartAuction(g);
+
+  // Every seat calls once a turn up to the user's turn being taken back:
+  // at most four calls a round.
+  g.RebuildingAuction = true;
+  for (int turns = 0; turns < 4 * round; ++turns) {
+    if (g.Table.SeatToAct == u && a.Round == round) break;
+    if (!AuctionGoesOn(g)) break;
+    const long before = g.CallsRecorded;
+    CallOfSeatToAct(g);
+    if (g.HandAborted || g.Quitting || !a.AuctionRunning) break;
+    if (g.CallsRecorded == before) break;
+    g.NotYetCalled[SeatFrom(g.Table.SeatToAct, -1)] = false;
+  }
+  g.RebuildingAuction = false;
+  if (g.HandAborted || g.Quitting || !a.AuctionRunning) return false;
+  if (g.Table.SeatToAct != u || a.Round != round || !AuctionGoesOn(g)) {
+    AbortHand(g, "bidtable rebid no turn to take back");
+    return false;
+  }
+  return true;
+}

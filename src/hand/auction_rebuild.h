@@ -1,0 +1,12 @@
+// The rebuild of the auction that the bidding box's rebid asks for.
+#pragma once
+
+struct Game;
+
+// Starts the auction again from the deal and plays it up to the user's turn
+// of `round`: the user's own calls of the earlier rounds are played again
+// (through the bidding box, from Game::UsersEarlierCalls), the computer's
+// calls are chosen afresh. True when the user's turn of that round is
+// reached; false when the hand ended on the way, the program is closing, or
+// the turn never came (then the hand ends through the error protocol).
+bool RebuildAuctionTo(Game& g, int round);

@@ -1,0 +1,190 @@
+#include "hand/deal.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "services/bidding.h"
+#include "core/errors.h"
+#include "core/game.h"
+#include "services/tablewin.h"
+#include "rules/types.h"
+#include "hand/hand_cycle.h"
+#include "core/resets.h"
+#include "core/table_hands.h"
+#include "core/wait.h"
+
+namespace {
+// The owner table passed one seat on: every seat receives the hand its
+// right-hand opponent held.
+void TurnLayout(Game& g) {
+  for (int card = 1; card <= 52; ++card) g.Table.CardOwner[card] = NextSeat(g.Table.CardOwner[card]);
+}
+
+void ShowHandNumber(Game& g, int number) {
+  g.MDIDRAQ.MenuHandNumber.Caption = "Hand # " + Num(number);
+  g.FormTheHands.TxtGameNumber.Caption = std::to_string(number);
+  g.FormTheHands.TxtGameNumber.Visible = false;
+}
+}  // namespace
+
+bool IsCompleteLayout(const Game& g) {
+  int held[5] = {0, 0, 0, 0, 0};
+  for (int card = 1; card <= 52; ++card) {
+    const int owner = g.Table.CardOwner[card];
+    if (owner < 1 || owner > 4) return false;
+    ++held[owner];
+  }
+  return held[1] == 13 && held[2] == 13 && held[3] == 13 && held[4] == 13;
+}
+
+void RebuildHandsFromOwners(Game& g) {
+  for (int seat = 1; seat <= 4; ++seat) {
+    int count = 0;
+    for (int slot = 1; slot <= 13; ++slot) g.Table.HandSlots[slot][seat] = 0;
+    for (int card = 1; card <= 52; ++card)
+      if (g.Table.CardOwner[card] == seat && count < 13) g.Table.HandSlots[++count][seat] = card;
+  }
+}
+
+int PickHandNumber(Game& g) {
+  int n;
+  if (g.NextHandNumber) {
+    n = g.NextHandNumber(g);
+  } else {
+    const double r = static_cast<double>(g.Random()) / 4294967296.0;
+    n = static_cast<int>(std::nearbyint(r * AppState::HandNumberPool));  // halves to even
+  }
+  g.Table.LastDrawnHandNumber = n;
+  return n;
+}
+
+void AskDealer(Game& g) {
+  const std::string answer = g.platform().InputBox("What direction should deal?");
+  const char first = answer.empty() ? ' ' : static_cast<char>(std::toupper(
+                                                static_cast<unsigned char>(answer[0])));
+  switch (first) {
+    case 'S': g.Table.Dealer = seat::South; break;
+    case 'W': g.Table.Dealer = seat::West; break;
+    case 'N': g.Table.Dealer = seat::North; break;
+    case 'E': g.Table.Dealer = seat::East; break;
+    default: break;
+  }
+  if (g.Table.Dealer == 0) g.Table.Dealer = seat::South;
+}
+
+void ShuffleAndDeal(Game& g) {
+  TableRecord& t = g.Table;
+  if (g.Options.ChooseDealer)
+    AskDealer(g);
+  else if (t.Dealer == 0)
+    t.Dealer = seat::South;
+  else if (!g.SameDealerActive)
+    t.Dealer = NextSeat(t.Dealer);
+
+  // The walk below counts undealt cards and would never end on a table that
+  // is already partly dealt, so the shuffle always starts from an empty one.
+  t.CardOwner.fill(0);
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int slot = 1; slot <= 13; ++slot) t.HandSlots[slot][seat] = 0;
+
+  t.SeatToAct = NextSeat(t.Dealer);
+  int p = static_cast<int>(std::floor(51 * g.DealRandom.Draw())) + 1;
+  int s = 1;
+  for (int k = 52; k >= 1; --k) {
+    int n = static_cast<int>(std::floor(k * g.DealRandom.Draw())) + 1;
+    // The n-th undealt card counted from p, p itself included; the walk ends
+    // just past it.
+    while (n > 0) {
+      if (t.CardOwner[p] == 0) {
+        if (n == 1) {
+          t.CardOwner[p] = t.SeatToAct;
+          t.HandSlots[s][t.SeatToAct] = p;
+        }
+        --n;
+      }
+      p = p == 52 ? 1 : p + 1;
+    }
+    if (t.SeatToAct == t.Dealer) ++s;
+    t.SeatToAct = NextSeat(t.SeatToAct);
+  }
+}
+
+void BestWorstHands(Game& g) {
+  const auto total = [&g](int seat) { return g.SeatProfiles[seat].TotalPoints; };
+  const int ns = total(seat::South) + total(seat::North);
+  const int ew = total(seat::West) + total(seat::East);
+  bool turn = false;
+  if (g.MDIDRAQ.MenuBestHands.Checked)
+    turn = ns < ew;
+  else if (g.MDIDRAQ.MenuWorstHands.Checked)
+    turn = ew < ns;
+  if (!turn) return;
+  TurnLayout(g);
+  ResetDisplay(g);
+  ResetBidKnowledge(g);
+  RebuildHandsFromOwners(g);
+  EvaluateHands(g);
+}
+
+void ShowHandValue(Game& g) {
+  const SeatProfileRecord& south = g.SeatProfiles[seat::South];
+  const std::string points = Num(south.TotalPoints);
+  const std::string quick = HalfTricksText(south.QuickTricks);
+  g.MDIDRAQ.MenuShowPoints.Caption = "Points = " + points;
+  g.MDIDRAQ.MenuShowQuickTricks.Caption = "QT = " + quick;
+  if (g.MDIDRAQ.MenuShowPoints.Checked) g.FormAllBidsTable.labelTableofBids[29].Caption = points;
+  if (g.MDIDRAQ.MenuShowQuickTricks.Checked)
+    g.FormAllBidsTable.labelTableofBids[32].Caption = quick;
+}
+
+void NewDeal(Game& g) {
+  ResetHandState(g);
+  ResetDisplay(g);
+  g.CardPlayed.fill(false);
+
+  int shownNumber = 0;
+  if (!g.DealFilterString.empty()) {
+    AbortHand(g, "DealFilterString ");
+    return;
+  }
+  const bool sameCards = g.ReplayMode || g.RestartHandRequested ||
+                         (g.SameHandActive && g.SameDealerActive && g.Table.HandNumber != 0);
+  if (sameCards) {
+    g.RestartHandRequested = false;
+    g.SameHandActive = false;
+    // Repeating a deal needs a whole deal to repeat.
+    if (!IsCompleteLayout(g)) {
+      AbortHand(g, "NewDeal no whole deal to repeat");
+      return;
+    }
+    RebuildHandsFromOwners(g);
+  } else if (g.SameHandActive && g.Table.CardOwner[1] != 0 && IsCompleteLayout(g)) {
+    if (!g.SameDealerActive) {
+      g.Table.Dealer = NextSeat(g.Table.Dealer);
+      TurnLayout(g);
+    }
+    RebuildHandsFromOwners(g);
+  } else {
+    const int n = PickHandNumber(g);
+    ClearDealLayout(g);
+    g.DealRandom.ResetAndSeed(static_cast<std::uint32_t>(n));
+    g.Table.HandNumber = n;
+    ShuffleAndDeal(g);
+    shownNumber = n;
+  }
+
+  EvaluateHands(g);
+  ShowHandNumber(g, shownNumber);
+  g.Table.SeatToAct = g.Table.Dealer;
+  BestWorstHands(g);
+  g.FormTheHands.deal(g);
+  ArrangeHands(g);
+  ShowHandValue(g);
+  g.Table.SeatToAct = g.Table.Dealer;
+
+  if (g.ReplayMode) {
+    SetContinueMode(g, 3);
+    SetContinueMode(g, -1);
+    WaitForUser(g, "the deal of a replayed hand");
+  }
+}

@@ -1,0 +1,229 @@
+#include "hand/hand_cycle.h"
+
+#include "hand/play_loop.h"
+
+#include "services/bidding.h"
+#include "hand/deal.h"
+#include "core/errors.h"
+#include "core/game.h"
+#include "services/tablewin.h"
+#include "core/replay.h"
+#include "rules/types.h"
+#include "core/resets.h"
+#include "core/rubber.h"
+#include "rules/scoring.h"
+#include "core/wait.h"
+
+namespace {
+enum class Next { Deal, Return };
+
+void Announce(Game& g) {
+  if (g.HandOver) g.HandOver(g);
+}
+
+// An abandoned hand (an internal error, Restart Hand, Stop in a replay, a hand
+// started from inside a wait of this one): nothing of it runs on.
+Next Abandon(Game& g) {
+  g.HandAborted = true;
+  g.Table.WaitingForUser = false;
+  g.Play.WaitingForCard = false;
+  Announce(g);
+  g.Auction.AuctionRunning = false;
+  g.Play.PlayRunning = false;
+  g.Play.PlayControl = 0;
+  g.MDIDRAQ.MenuNewOffense.Enabled = true;
+  ResetHandState(g);
+  ResetDisplay(g);
+  return g.RestartHandRequested && !g.Quitting ? Next::Deal : Next::Return;
+}
+
+// A replayed deal that ends without play ends its replay too, so that the
+// next deal is a fresh one instead of the same auction again.
+void EndReplayWithoutPlay(Game& g) {
+  if (g.ReplayMode || g.MDIDRAQ.MenuLoadCBF.Checked) EndReplay(g, true);
+}
+
+// The side that bid the contract is credited with it made exactly. A doubled
+// contract is credited to the side that bid it, though its bidder passed last.
+void ScoreWithoutPlay(Game& g) {
+  const bool northSouth = SideOfFinalBid(g.Auction, g.Table.Dealer) == 1;
+  g.TricksWon[1] = northSouth ? 7 : 6;
+  g.TricksWon[2] = northSouth ? 6 : 7;
+  if (!northSouth) g.Auction.DeclaringSideCode = 6;
+  FinishHand(g);
+}
+
+void ShowCardsPlayedWindow(Game& g) {
+  if (g.MDIDRAQ.MenuCardsPlayedUp.Checked) {
+    if (!g.CardsPlayedWindowLoaded) g.FormCardsPlayed.Show(g);
+  } else if (g.CardsPlayedWindowLoaded) {
+    g.FormCardsPlayed.Visible = false;
+  }
+}
+
+// One hand from the deal to its score: returns whether the next deal follows at once.
+Next OneHand(Game& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  g.HandAborted = false;
+  m.MenuDeal.Enabled = false;
+  if (g.Table.NewRubberPending) {
+    g.Table.NewRubberPending = false;
+    g.FormScore.WipeOutScore(g);
+  }
+  g.Auction.AuctionRunning = true;
+  g.FormTheHands.Visible = true;
+  g.FormTheHands.ComRewind.Visible = false;
+  g.FormTheHands.CommandProblem.Visible = false;
+
+  NewDeal(g);
+  if (g.WalkThroughRunning) {
+    g.Table.WaitingForUser = false;
+    return Next::Return;
+  }
+  if (g.HandAborted || g.Quitting) return g.Quitting ? Next::Return : Abandon(g);
+
+  RunAuction(g);
+  if (g.Quitting) return Next::Return;
+  if (g.HandAborted) return Abandon(g);
+  if (!g.Auction.AuctionRunning) return Abandon(g);  // a nested hand ended this auction
+
+  g.Auction.AuctionRunning = false;
+  if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;
+  if (g.AllBidsWindowLoaded && !m.MenuBidsUp.Checked) g.FormAllBidsTable.Visible = false;
+
+  if (g.Auction.ConsecutivePasses == 4) {
+    Announce(g);
+    EndReplayWithoutPlay(g);
+    return Next::Deal;
+  }
+
+  if (LevelOfCall(g.Auction.Contract) == 1 && !m.MenuPlayThem.Checked && g.Table.HumanSeat != 0) {
+    enum class OneLevel { Play, Score, Throw } choice;
+    if (m.MenuDecideatTime.Checked) {
+      const MsgAnswer answer = g.platform().MessageBox(
+          "Yes, Score it. \r\nNo, just play it.\r\nCancel, lets play a new one.",
+          MsgButtons::YesNoCancel);
+      choice = answer == MsgAnswer::Yes  ? OneLevel::Score
+               : answer == MsgAnswer::No ? OneLevel::Play
+                                         : OneLevel::Throw;
+    } else if (m.MenuScoreThem.Checked) {
+      choice = OneLevel::Score;
+    } else if (m.MenuThrowThem.Checked) {
+      choice = OneLevel::Throw;
+    } else {
+      AbortHand(g, "NewGame no one option");
+      return Abandon(g);
+    }
+    if (choice == OneLevel::Score) {
+      ScoreWithoutPlay(g);
+      Announce(g);
+      EndReplayWithoutPlay(g);
+      return g.Quitting ? Next::Return : Next::Deal;
+    }
+    if (choice == OneLevel::Throw) {
+      Announce(g);
+      EndReplayWithoutPlay(g);
+      return Next::Deal;
+    }
+  }
+
+  g.Play.PlayRunning = true;
+  g.FormTheHands.ComRewind.Visible = true;
+  if (m.MenuShowComputerPlay.Checked) g.FormTheHands.CommandProblem.Visible = true;
+  ShowCardsPlayedWindow(g);
+  m.MenuNewOffense.Enabled = false;
+  DoneBidding(g);
+
+  if (g.Quitting) return Next::Return;
+  if (g.HandAborted) return Abandon(g);
+  g.FormTheHands.ComRewind.Visible = false;
+  g.FormTheHands.CommandProblem.Visible = false;
+  if (g.Play.PlayControl == -1) {
+    // The opening lead was taken back: the same cards are dealt again.
+    g.Play.PlayControl = 0;
+    g.Play.PlayRunning = false;
+    m.MenuNewOffense.Enabled = true;
+    return Next::Deal;
+  }
+
+  g.Play.PlayRunning = false;
+  m.MenuNewOffense.Enabled = true;
+  if (m.MenuLoadCBF.Checked) {
+    m.MenuLoadCBF.Checked = false;
+    g.ReplayMode = false;
+    SetContinueMode(g, 0);
+  }
+  FinishHand(g);
+  if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;
+  m.MenuDeal.Enabled = true;
+  Announce(g);
+  return Next::Return;
+}
+}  // namespace
+
+void NewGame(Game& g) {
+  while (!g.Quitting) {
+    Next next = Next::Return;
+    // A table read outside its range anywhere in the hand ends the hand
+    // through the error protocol; the program goes on.
+    if (!RunGuarded(g, "NewGame", [&] { next = OneHand(g); })) next = Abandon(g);
+    if (next == Next::Return) return;
+  }
+}
+
+void CallOfSeatToAct(Game& g) {
+  const int s = g.Table.SeatToAct;
+  const AuctionRecord& a = g.Auction;
+  if (a.Opener != 0 && a.Opener != s) {
+    if (a.Opener == PartnerOf(s))
+      ResponderBid(g);
+    else if (a.Overcaller == PartnerOf(s))
+      AdvancerBid(g);
+    else
+      DefenderBid(g);
+  } else {
+    OpenerBid(g);
+  }
+}
+
+bool AuctionGoesOn(const Game& g) {
+  const AuctionRecord& a = g.Auction;
+  return a.ConsecutivePasses < 3 || (a.ConsecutivePasses == 3 && a.Round == 1);
+}
+
+void RunAuction(Game& g) {
+  struct UnloadBiddingBox {
+    Game& g;
+    ~UnloadBiddingBox() {
+      g.BidTableLoaded = false;
+      g.FormBidTable.Visible = false;
+    }
+  } unload{g};
+  for (int seat = 1; seat <= 4; ++seat) g.NotYetCalled[seat] = true;
+  ArrangeWindows(g);
+  do {
+    PauseFor(g, g.PauseAfterBid, "the pause before a call");
+    if (g.HandAborted || g.Quitting) return;
+    ArrangeWindows(g);
+    const long calls = g.CallsRecorded;
+    CallOfSeatToAct(g);
+    // A role entry that commits no call would leave the auction turning.
+    if (g.CallsRecorded == calls && !g.HandAborted && !g.Quitting)
+      AbortHand(g, "RunAuction no call from the bidding engine");
+    if (g.HandAborted || g.Quitting) return;
+    g.NotYetCalled[SeatFrom(g.Table.SeatToAct, -1)] = false;
+    if (!g.Auction.AuctionRunning) return;
+  } while (AuctionGoesOn(g));
+}
+
+void FinishHand(Game& g) {
+  if (g.Auction.Contract == 0) return;
+  FormTheHandsModel& w = g.FormTheHands;
+  for (int i = 1; i <= 12; ++i) w.LabelDirection[i].Visible = false;
+  for (int s = 1; s <= 4; ++s) w.cards[52 + s].Pic = {};
+  w.cards[0].Visible = true;
+  g.SideWindowOpened = true;
+  g.FormScore.Visible = true;
+  g.FormScore.UpdateScoreCard(g);
+  ArrangeWindows(g);
+}

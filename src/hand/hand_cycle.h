@@ -1,0 +1,21 @@
+// The hand cycle: deal, auction, play and the end of the hand, with the
+// pauses that pace it for the user.
+#pragma once
+
+struct Game;
+
+// Plays hands until one has been played to its end, or was abandoned without
+// a restart, or the walk-through takes over after the deal. Hands that end
+// without play (passed out, thrown out, scored without play) are followed at
+// once by the next deal.
+void NewGame(Game& g);
+// One auction from the dealer until it ends.
+void RunAuction(Game& g);
+// The call of the seat to act, from the role entry its place in the auction
+// gives it: opener (or no opening yet), responder, advancer or defender.
+void CallOfSeatToAct(Game& g);
+// True while the auction goes on: fewer than three consecutive passes, or
+// three in the first round.
+bool AuctionGoesOn(const Game& g);
+// Ends a played hand on the table and scores it.
+void FinishHand(Game& g);

@@ -1,0 +1,154 @@
+#include "hand/play_loop.h"
+
+#include <algorithm>
+
+#include "services/cardplay.h"
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/wait.h"
+#include "core/replay.h"
+#include "rules/types.h"
+#include "hand/hand_cycle.h"
+#include "core/play.h"
+#include "core/table_hands.h"
+#include "services/tablewin.h"
+
+namespace {
+int CardsInTrick(const PlayRecord& p) {
+  int n = 0;
+  for (int s = 1; s <= 4; ++s)
+    if (p.CurrentTrick[s] != 0) ++n;
+  return n;
+}
+
+// An engine that returns without committing a card and without a reason
+// (an abandoned hand, a take-back) would leave the loop turning for ever.
+bool Stalled(Game& g, int cardsBefore, int tricksBefore, const char* what) {
+  const PlayRecord& p = g.Play;
+  if (g.HandAborted || p.PlayControl != 0 || g.Quitting) return false;
+  if (CardsInTrick(p) != cardsBefore || p.TricksPlayed != tricksBefore) return false;
+  AbortHand(g, std::string("DoneBidding no ") + what + " from the play engine");
+  return true;
+}
+
+void ShowContract(Game& g) {
+  FormTheHandsModel& w = g.FormTheHands;
+  const int contract = g.Auction.Contract;
+  static const char* const kLetters[] = {"", "C", "D", "H", "S", "N"};
+  w.LabelLevel.Caption = std::to_string(LevelOfCall(contract));
+  w.LabelSuit.Caption = kLetters[std::clamp(StrainOfCall(contract), 0, 5)];
+  const int doubled = g.Auction.DoubledState;
+  w.LabelDoubled.Caption = doubled == 1 ? "D" : doubled == 2 ? "R" : "";
+  for (Control* label : {&w.LabelLevel, &w.LabelSuit, &w.LabelDoubled}) {
+    label->BackColor = g.TableBackColor;
+    label->Visible = true;
+  }
+  w.LabelDoubled.Visible = doubled != 0;
+}
+}  // namespace
+
+void FindDeclarer(Game& g) {
+  PlayRecord& p = g.Play;
+  const AuctionRecord& a = g.Auction;
+  p.Trump = StrainOfCall(a.Contract);
+  p.Declarer = 0;
+  const int lastRound = std::min(a.Round, 7);
+  for (int round = 1; round <= lastRound && p.Declarer == 0; ++round) {
+    int s = g.Table.Dealer;
+    for (int i = 0; i < 4 && p.Declarer == 0; ++i, s = NextSeat(s)) {
+      const int c = a.Calls[round][s];
+      if (c >= 0 && StrainOfCall(c) == p.Trump &&
+          (s == a.LastBidder || s == PartnerOf(a.LastBidder)))
+        p.Declarer = s;
+    }
+  }
+  if (p.Declarer == 0 || p.Trump < 1 || p.Trump > 5) {
+    AbortHand(g, "FindDeclarer no declarer");
+    return;
+  }
+  p.Dummy = PartnerOf(p.Declarer);
+  g.TrickLeader = SeatFrom(p.Dummy, -1);
+  g.Auction.DeclaringSideCode = p.Dummy + p.Declarer;
+  g.SeatProfiles[p.Dummy].DeclaringSide = true;
+  g.SeatProfiles[p.Declarer].DeclaringSide = true;
+}
+
+void DoneBidding(Game& g) {
+  PlayRecord& p = g.Play;
+  if (g.Auction.ConsecutivePasses > 3) return;
+  if (g.Table.HumanSeat != 0) PauseFor(g, g.PauseAfterAllBids, "the pause after the auction");
+  if (g.HandAborted || g.Quitting) return;
+  for (int s = 1; s <= 4; ++s) g.FormTheHands.MakeBidVisible(g, s, 0, -1);
+  if (g.MDIDRAQ.MenuCardsPlayedUp.Checked && !g.CardsPlayedWindowLoaded)
+    g.FormCardsPlayed.Show(g);
+  ArrangeWindows(g);
+  FindDeclarer(g);
+  if (g.HandAborted) return;
+  if (p.Trump >= 1 && p.Trump <= 4)
+    g.PlayPlan.TrumpsAtStart =
+        g.SuitProfiles[p.Trump][p.Dummy].Length + g.SuitProfiles[p.Trump][p.Declarer].Length;
+  ShowContract(g);
+  ArrangeHands(g);
+
+  for (;;) {  // from the opening lead
+    {
+      const int tricks = p.TricksPlayed;
+      MakeOpeningLead(g);
+      if (Stalled(g, 0, tricks, "opening lead")) return;
+    }
+    if (g.HandAborted || g.Quitting) return;
+    if (!p.DummyExposed) ExposeDummy(g);
+    if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
+    if (!g.Options.NewOffense) {
+      MakePlan(g);
+      g.CurrentPlanNumber = g.PlayPlan.Plan;
+    }
+
+    bool restart = false;
+    while (!restart) {
+      bool toLead = false;
+      while (!toLead && CardsInTrick(p) < 4) {
+        const int cards = CardsInTrick(p), tricks = p.TricksPlayed;
+        PlayNextCard(g);
+        if (Stalled(g, cards, tricks, "card")) return;
+        if (g.MDIDRAQ.MenuLoadCBF.Checked && p.TricksPlayed < 13 &&
+            p.ReplayCards[p.TricksPlayed + 1][g.Table.SeatToAct] == 0)
+          EndReplay(g, false);
+        if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
+        if (p.PlayControl == 1) {
+          p.PlayControl = 0;
+          toLead = true;
+        } else if (p.PlayControl == 2) {
+          restart = true;
+          break;
+        } else {
+          PauseFor(g, g.PauseAfterCard, "the pause after a card");
+        }
+      }
+      if (restart) break;
+      if (!toLead && CardsInTrick(p) == 4) {
+        PauseFor(g, g.PauseAfterTrick, "the pause after a trick");
+        CollectTrick(g);
+        if (g.HandAborted || g.Quitting) return;
+      }
+      if (p.TricksPlayed < 13) {
+        for (;;) {
+          const int tricks = p.TricksPlayed;
+          LeadToTrick(g);
+          if (Stalled(g, 0, tricks, "lead")) return;
+          if (g.HandAborted || g.Quitting) return;
+          PauseFor(g, g.PauseAfterCard, "the pause after a card");
+          if (p.PlayControl == -1) return;
+          if (p.PlayControl == 1) {
+            p.PlayControl = 0;
+            continue;
+          }
+          break;
+        }
+        if (p.PlayControl == 2) restart = true;
+      }
+      if (p.TricksPlayed == 13) return;
+    }
+    p.PlayControl = 0;
+  }
+}

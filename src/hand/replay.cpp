@@ -1,0 +1,67 @@
+#include "hand/replay.h"
+
+#include "core/cbf.h"
+#include "core/game.h"
+#include "core/resets.h"
+#include "hand/hand_cycle.h"
+#include "services/app.h"
+#include "services/tablewin.h"
+
+namespace {
+constexpr const char* kSavedHandFile = "lasthand.cbf";
+}  // namespace
+
+void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
+  g.ReplayMode = false;
+  ResetHandState(g);
+  ResetDisplay(g);
+  g.MDIDRAQ.MenuLoadCBF.Checked = true;
+  PutCbfDealOnTable(g, deal);
+  RemoveAppFile(g, kSavedHandFile);
+  g.ReplayMode = true;
+  ++g.ReplaysLoaded;
+  NewGame(g);
+  g.ReplayMode = false;
+  g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  g.HandAborted = true;
+  g.Table.WaitingForUser = false;
+  g.Play.WaitingForCard = false;
+  ArrangeWindows(g);
+}
+
+void LoadCbf(Game& g, std::string& fileName) {
+  Platform& p = g.platform();
+  g.MDIDRAQ.MenuLoadCBF.Checked = true;
+  auto giveUp = [&g, &p](const std::string& message) {
+    if (!message.empty()) p.MessageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
+    g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  };
+  std::string name = PlainFileName(fileName);
+  if (fileName.empty()) {
+    for (;;) {
+      name = PlainFileName(ShowSelectFile(g, "CBF"));
+      if (HasCbfExtension(name)) break;
+      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
+          MsgAnswer::OK)
+        return giveUp("");
+    }
+  }
+  std::string text;
+  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text))
+    return giveUp("The file " + name + " could not be opened.");
+  const CbfFile file(text);
+  const std::vector<std::string>& names = file.names();
+  if (names.empty()) return giveUp("The file " + name + " holds no deal.");
+  const std::string choice = names.size() == 1 ? names.front() : ShowChooseHand(g, names);
+  CbfDeal deal;
+  CbfError error;
+  if (!file.Read(choice, deal, error)) return giveUp(CbfErrorMessage(name, error));
+  ReplayCbfDeal(g, deal);
+}
+
+void LoadLastHand(Game& g) {
+  std::string name = "lasthand.cbf";
+  const long before = g.ReplaysLoaded;
+  LoadCbf(g, name);
+  if (g.ReplaysLoaded == before) g.SavedHandMarker.clear();
+}

@@ -1,0 +1,222 @@
+// Building the declarer engine's model of the hands and playing cards in it.
+#include "planner/local_model.h"
+
+#include "core/errors.h"
+#include "core/game.h"
+#include "rules/types.h"
+#include "services/planner.h"
+
+namespace {
+bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
+
+// The slot of the seat's hand list that holds the card; 0 when none does.
+int SlotOf(const Game& g, int seat, int card) {
+  for (int slot = 1; slot <= 13; ++slot)
+    if (g.HandList[slot][seat] == card) return slot;
+  return 0;
+}
+
+// The first suit the seat holds in the model, suits other than the led suit
+// in which partner has not shown out first.
+int HeldSuitToGive(const Game& g, int seat) {
+  const int partner = PartnerOf(seat);
+  for (int suit = 1; suit <= 4; ++suit)
+    if (suit != g.SuitLed && !g.SuitProfiles[suit][partner].KnownVoid &&
+        SuitLength(g, seat, suit) > 0)
+      return suit;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (SuitLength(g, seat, suit) > 0) return suit;
+  return 0;
+}
+}  // namespace
+
+void ResetDeclarerEngine(Game& g) { static_cast<DeclarerState&>(g) = DeclarerState{}; }
+
+void SetOurHand(Game& g, int seat) {
+  g.OurHand = seat;
+  g.OurPartner = PartnerOf(seat);
+  g.OurLeft = SeatFrom(seat, +1);
+  g.OurRight = SeatFrom(seat, -1);
+}
+
+void ResetLocalModel(Game& g) {
+  SetOurHand(g, g.Play.Declarer);
+  g.TrumpGone = false;
+  g.FollowWinningCard = 0;
+  g.FollowTrickTrumped = false;
+  FillAll(g.HandList, 0);
+  FillAll(g.SimTrick, 0);
+  for (int i = 1; i <= 4; ++i) {
+    g.LocalCardCount[i] = 0;
+    g.SuitCardsGone[i] = 0;
+    g.SimPlayed[i] = 0;
+    g.KeepControls[i] = false;
+    g.TimesSuitLed[i] = 0;
+  }
+  g.CardLive.fill(false);
+}
+
+void CopyDeclarerThinks(Game& g) {
+  const int declarer = g.Play.Declarer;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank)
+      g.LocalHolder[rank][suit] = g.Thinks[rank][suit][declarer];
+  for (int i = 1; i <= 4; ++i) {
+    g.LocalCardCount[i] = 0;
+    g.SuitCardsGone[i] = 0;
+  }
+}
+
+void CreateLocalThinks(Game& g) {
+  CopyDeclarerThinks(g);
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank) {
+      const int card = CardOf(suit, rank);
+      const int seat = g.LocalHolder[rank][suit];
+      // A seat beyond 1..4, or a fourteenth card, cannot enter a hand list:
+      // the card stays out of the model and the size check below names it.
+      if (seat < 1 || seat > 4 || g.LocalCardCount[seat] >= 13) {
+        if (seat > 0) g.LocalHolder[rank][suit] = 0;
+        g.CardLive[card] = false;
+        ++g.SuitCardsGone[suit];
+        continue;
+      }
+      ++g.LocalCardCount[seat];
+      g.HandList[g.LocalCardCount[seat]][seat] = card;
+      g.CardLive[card] = true;
+    }
+  const int tricks = g.Play.TricksPlayed;
+  if (tricks < 2) return;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const int expected = g.Play.CurrentTrick[seat] != 0 ? 12 - tricks : 13 - tricks;
+    if (g.LocalCardCount[seat] != expected) {
+      AbortHand(g, "createlocalthinks " + Num(g.LocalCardCount[seat]) + Num(12 - tricks));
+      return;
+    }
+  }
+}
+
+void ClearHandLists(Game& g) { FillAll(g.HandList, 0); }
+
+void SwapCards(Game& g, int seatA, int seatB, int cardA, int cardB) {
+  g.LocalHolder[RankOf(cardA)][SuitOf(cardA)] = seatB;
+  g.LocalHolder[RankOf(cardB)][SuitOf(cardB)] = seatA;
+  if (const int slot = SlotOf(g, seatB, cardB)) g.HandList[slot][seatB] = cardA;
+  if (const int slot = SlotOf(g, seatA, cardA)) g.HandList[slot][seatA] = cardB;
+}
+
+int ChooseSwapSuit(Game& g, int seat) {
+  const int partner = PartnerOf(seat);
+  const int trump = g.Play.Trump;
+  int chosen = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (suit == trump || suit == g.SuitLed || g.SuitProfiles[suit][partner].KnownVoid ||
+        NextPossibleHeld(g, seat, suit, 0) <= 0)
+      continue;
+    if (chosen == 0) {
+      chosen = suit;
+      continue;
+    }
+    const int length = SuitLength(g, seat, suit), chosenLength = SuitLength(g, seat, chosen);
+    if (length > chosenLength) {
+      chosen = suit;
+    } else if (length == chosenLength) {
+      // Give away the suit with the lower top cards; on equal tops, the one
+      // in which partner's top card is lower.
+      const int top = HighestHeld(g, seat, suit), chosenTop = HighestHeld(g, seat, chosen);
+      if (top == chosenTop) {
+        if (HighestHeld(g, partner, chosen) > HighestHeld(g, partner, suit)) chosen = suit;
+      } else if (chosenTop > top) {
+        chosen = suit;
+      }
+    }
+  }
+  if (chosen != 0) return chosen;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (suit != g.SuitLed && !g.SuitProfiles[suit][partner].KnownVoid &&
+        SuitLength(g, seat, suit) > 0)
+      return suit;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (SuitLength(g, seat, suit) > 0) return suit;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (NextPossibleHeld(g, seat, suit, 0) > 0) return suit;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (HighOut(g, suit) != 0) return suit;
+  AbortHand(g, "getfromwhosuittogetridof longestsuit");
+  return 0;
+}
+
+void PlayThisCard(Game& g, int player, int card) {
+  if (card == 0) {
+    AbortHand(g, "playthiscard card = 0");
+    return;
+  }
+  if (card < 1 || card > 52 || !ValidSeat(player)) {
+    AbortHand(g, "playthiscard no such card or player");
+    return;
+  }
+  if (!g.CardLive[card]) {
+    AbortHand(g, "playthiscard card played");
+    return;
+  }
+  const int suit = SuitOf(card), rank = RankOf(card);
+  int other = WhoHoldsCard(g, card);
+  if (other == 0) other = g.LocalHolder[rank][suit];
+  if (other != player) {
+    // The model had the card in another hand: the player gives that hand a
+    // card back, always one it holds, so that both hands keep their counts.
+    if (!ValidSeat(other)) {
+      AbortHand(g, "playthiscard card held by no hand");
+      return;
+    }
+    int give = SuitLength(g, player, suit) > 0 ? suit : ChooseSwapSuit(g, player);
+    if (g.HandAborted) return;
+    if (give == 0 || SuitLength(g, player, give) == 0) give = HeldSuitToGive(g, player);
+    if (give == 0) {
+      AbortHand(g, "playthiscard nothing to exchange");
+      return;
+    }
+    SwapCards(g, player, other, CardOf(give, LowestHeld(g, player, give)), card);
+  }
+  if (const int slot = SlotOf(g, player, card)) g.HandList[slot][player] = 0;
+  g.CardLive[card] = false;
+  ++g.SuitCardsGone[suit];
+  ++g.SimPlayed[player];
+  g.LocalHolder[rank][suit] = -g.LocalHolder[rank][suit];
+#ifndef NDEBUG
+  if (const std::string fault = LocalModelFault(g); !fault.empty())
+    AbortHand(g, "playthiscard " + fault);
+#endif
+}
+
+std::string LocalModelFault(const Game& g) {
+  Arr<int, 1, 52> seen{};
+  Arr<int, 1, 4> held{};
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int slot = 1; slot <= 13; ++slot) {
+      const int card = g.HandList[slot][seat];
+      if (card == 0) continue;
+      if (card < 1 || card > 52) return "card out of range in a hand";
+      if (seen[card] != 0) return CardNumberLabel(card) + " in two hands";
+      seen[card] = seat;
+      ++held[seat];
+    }
+  for (int suit = 1; suit <= 4; ++suit) {
+    int live = 0;
+    for (int rank = 1; rank <= 13; ++rank) {
+      const int card = CardOf(suit, rank);
+      const int holder = g.LocalHolder[rank][suit];
+      if (g.CardLive[card]) {
+        ++live;
+        if (holder != seen[card]) return CardNumberLabel(card) + " not in its holder's hand";
+      } else if (seen[card] != 0) {
+        return CardNumberLabel(card) + " played but still in a hand";
+      }
+    }
+    if (g.SuitCardsGone[suit] != 13 - live) return SuitWord(suit) + " count of gone cards";
+  }
+  for (int seat = 1; seat <= 4; ++seat)
+    if (held[seat] != g.LocalCardCount[seat] - g.SimPlayed[seat])
+      return SeatName(seat) + " holds the wrong number of cards";
+  return "";
+}

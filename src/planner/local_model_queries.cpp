@@ -1,0 +1,292 @@
+// The questions the declarer engine and the suit-combination planner ask of
+// the local model. None of them changes anything.
+#include "core/errors.h"
+#include "core/game.h"
+#include "rules/types.h"
+#include "planner/local_model.h"
+
+namespace {
+bool OnDeclaringSide(const Game& g, int seat) {
+  return seat >= 1 && seat <= 4 && g.SeatProfiles[seat].DeclaringSide;
+}
+
+bool Live(const Game& g, int suit, int rank) { return g.CardLive[CardOf(suit, rank)]; }
+int Holder(const Game& g, int suit, int rank) { return g.LocalHolder[rank][suit]; }
+
+bool IsDefenceCard(const Game& g, int suit, int rank) {
+  const int holder = Holder(g, suit, rank);
+  return Live(g, suit, rank) && holder >= 1 && holder <= 4 && !g.SeatProfiles[holder].DeclaringSide;
+}
+
+bool IsOffenceCard(const Game& g, int suit, int rank) {
+  return Live(g, suit, rank) && OnDeclaringSide(g, Holder(g, suit, rank));
+}
+
+// Stand-ins for the inference's belief queries of the declarer's view, until
+// they land: the declarer's belief about a card, and the cards of a suit a
+// view places with a seat.
+int DeclarerThinks(const Game& g, int suit, int rank) {
+  return g.Thinks[rank][suit][g.Play.Declarer];
+}
+int DeclarerKnows(const Game& g, int suit, int rank) {
+  return g.KnownHolder[rank][suit][g.Play.Declarer];
+}
+int PlacedLength(const Game& g, int viewer, int seat, int suit) {
+  int n = 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (g.Thinks[rank][suit][viewer] == seat) ++n;
+  return n;
+}
+
+// The rank of the (n+1)-th highest card of the suit that `match` accepts; 0
+// when fewer match.
+template <typename Match>
+int NthHighestRank(int suit, int n, Match match) {
+  if (!IsSuit(suit)) return 0;
+  if (n < 0) n = 0;
+  for (int rank = 13; rank >= 1; --rank)
+    if (match(rank)) {
+      if (n == 0) return rank;
+      --n;
+    }
+  return 0;
+}
+
+template <typename Match>
+int CountRanks(int suit, Match match) {
+  if (!IsSuit(suit)) return 0;
+  int n = 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (match(rank)) ++n;
+  return n;
+}
+
+int TopRank(int card) { return RankOf(card); }
+}  // namespace
+
+int SuitLength(const Game& g, int seat, int suit) {
+  return CountRanks(suit, [&](int r) { return Holder(g, suit, r) == seat; });
+}
+
+int HighestHeld(const Game& g, int seat, int suit) { return NthHighestHeld(g, seat, suit, 0); }
+
+int LowestHeld(const Game& g, int seat, int suit) {
+  if (!IsSuit(suit)) return 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (Holder(g, suit, rank) == seat) return rank;
+  return 0;
+}
+
+int NthHighestHeld(const Game& g, int seat, int suit, int n) {
+  return NthHighestRank(suit, n, [&](int r) { return Holder(g, suit, r) == seat; });
+}
+
+int NextHigherHeld(const Game& g, int seat, int suit, int rank) {
+  if (!IsSuit(suit)) return 0;
+  for (int r = rank + 1; r <= 13; ++r)
+    if (r >= 1 && Holder(g, suit, r) == seat) return r;
+  return 0;
+}
+
+int LowestHeldOrHighOut(const Game& g, int seat, int suit) {
+  const int low = LowestHeld(g, seat, suit);
+  return low != 0 ? low : TopRank(HighOut(g, suit));
+}
+
+int WhoHoldsCard(const Game& g, int card) {
+  if (card < 1 || card > 52) return 0;
+  const int slots = 13 - g.Play.TricksPlayed;
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int slot = 1; slot <= slots; ++slot)
+      if (g.HandList[slot][seat] == card) return seat;
+  return 0;
+}
+
+int CountSuitInHandList(const Game& g, int seat, int suit) {
+  if (!IsSuit(suit) || seat < 1 || seat > 4) return 0;
+  int n = 0;
+  for (int slot = 1; slot <= 13; ++slot) {
+    const int card = g.HandList[slot][seat];
+    if (card != 0 && SuitOf(card) == suit) ++n;
+  }
+  return n;
+}
+
+int HighestUnplayed(const Game& g, int suit) { return NthHighestUnplayed(g, suit, 0); }
+
+int NthHighestUnplayed(const Game& g, int suit, int n) {
+  const int rank = NthHighestRank(suit, n, [&](int r) { return Live(g, suit, r); });
+  return rank == 0 ? 0 : CardOf(suit, rank);
+}
+
+int HighOut(const Game& g, int suit) { return NthHighOut(g, suit, 0); }
+
+int NthHighOut(const Game& g, int suit, int n) {
+  const int rank = NthHighestRank(suit, n, [&](int r) { return IsDefenceCard(g, suit, r); });
+  return rank == 0 ? 0 : CardOf(suit, rank);
+}
+
+int DefenceLength(const Game& g, int suit) {
+  return SuitLength(g, g.OurLeft, suit) + SuitLength(g, g.OurRight, suit);
+}
+
+int DefenderLength(const Game& g, int suit, int mode) {
+  if (!IsSuit(suit)) return 0;
+  const int left = SuitLength(g, g.OurLeft, suit), right = SuitLength(g, g.OurRight, suit);
+  if (mode == -1) return left > right ? left : right;
+  const int shorter = left < right ? left : right;
+  if (shorter == 0 && !g.SuitProfiles[suit][g.OurLeft].KnownVoid &&
+      !g.SuitProfiles[suit][g.OurRight].KnownVoid)
+    return (left + right) / 2;
+  return shorter;
+}
+
+int OffenseCardsAbove(const Game& g, int suit, int rank) {
+  return CountRanks(suit, [&](int r) { return r > rank && IsOffenceCard(g, suit, r); });
+}
+
+int DefenceCardsAbove(const Game& g, int suit, int rank) {
+  if (!OnDeclaringSide(g, g.Table.SeatToAct)) return 0;
+  return CountRanks(suit, [&](int r) { return r > rank && IsDefenceCard(g, suit, r); });
+}
+
+int DefenceCardsBetween(const Game& g, int suit, int rankA, int rankB) {
+  const int lo = rankA < rankB ? rankA : rankB, hi = rankA < rankB ? rankB : rankA;
+  return CountRanks(suit, [&](int r) { return r > lo && r < hi && IsDefenceCard(g, suit, r); });
+}
+
+int NthHighestOurs(const Game& g, int suit, int n) {
+  if (!IsSuit(suit)) return 0;
+  const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
+  int atDeclarer = 0, atDummy = 0;
+  for (int step = 0; step < 13; ++step) {
+    const int d = NthHighestHeld(g, declarer, suit, atDeclarer);
+    const int m = NthHighestHeld(g, dummy, suit, atDummy);
+    if (d == 0 && m == 0) return 0;
+    int taken;
+    if (d > m) {
+      taken = d;
+      ++atDeclarer;
+    } else {
+      taken = m;
+      ++atDummy;
+    }
+    if (atDeclarer + atDummy == n + 1) return taken;
+  }
+  return 0;
+}
+
+int LongestSideSuit(const Game& g, int seat) {
+  const int trump = g.Play.Trump;
+  int best = 0, bestLength = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (suit == trump) continue;
+    const int length = SuitLength(g, seat, suit);
+    if (length > bestLength) {
+      best = suit;
+      bestLength = length;
+    }
+  }
+  return best != 0 ? best : trump;
+}
+
+int NthHighestThought(const Game& g, int seat, int suit, int n) {
+  return NthHighestRank(suit, n, [&](int r) { return DeclarerThinks(g, suit, r) == seat; });
+}
+
+int CountPlacedWith(const Game& g, int seat, int suit) {
+  return CountRanks(suit, [&](int r) {
+    return DeclarerKnows(g, suit, r) == seat && DeclarerThinks(g, suit, r) > 0;
+  });
+}
+
+int NthHighestPlacedOut(const Game& g, int suit, int n) {
+  const int rank = NthHighestRank(suit, n, [&](int r) {
+    const int seat = DeclarerThinks(g, suit, r);
+    return seat >= 1 && seat <= 4 && !g.SeatProfiles[seat].DeclaringSide;
+  });
+  return rank == 0 ? 0 : CardOf(suit, rank);
+}
+
+int NextPossibleHeld(const Game& g, int seat, int suit, int rank) {
+  if (!IsSuit(suit)) return 0;
+  for (int r = rank + 1; r <= 13; ++r) {
+    if (r < 1 || !Live(g, suit, r)) continue;
+    const int known = DeclarerKnows(g, suit, r);
+    if (known == seat || known == 0) return r;
+  }
+  return 0;
+}
+
+int NthHighestOfDefender(const Game& g, int seat, int suit, int n) {
+  if (!IsSuit(suit)) return 0;
+  if (n < 0) n = 0;
+  const int partner = PartnerOf(seat);
+  int last = 0;
+  for (int rank = 13; rank >= 1; --rank) {
+    if (!Live(g, suit, rank)) continue;
+    const int known = DeclarerKnows(g, suit, rank);
+    if (known == partner) continue;
+    if (known == seat || known == 0) {
+      last = rank;
+      if (n == 0) return rank;
+      --n;
+    }
+  }
+  return last;
+}
+
+bool HandIsGood(const Game& g, int seat) {
+  const int trump = g.Play.Trump;
+  if (!IsSuit(trump)) return true;
+  const int partner = PartnerOf(seat);
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (suit != trump && SuitLength(g, partner, suit) < 1) continue;
+    if (OffenseCardsAbove(g, suit, TopRank(HighOut(g, suit))) < DefenceLength(g, suit))
+      return false;
+  }
+  return true;
+}
+
+bool HandIsGoodFor(const Game& g, int seat) {
+  const int trump = g.Play.Trump;
+  for (int suit = 1; suit <= 4; ++suit) {
+    const int b = SuitLength(g, seat, suit);
+    const int defence = DefenceLength(g, suit);
+    const int ours = OffenseCardsAbove(g, suit, TopRank(HighOut(g, suit)));
+    if (suit == trump) {
+      if (defence > b || ours < defence || (b == 0 && !g.TrumpGone)) return false;
+    } else if (b > 0 || !g.TrumpGone) {
+      if (defence > 0 ? ours < defence : !g.TrumpGone) return false;
+    }
+  }
+  return true;
+}
+
+bool ThinksNthHighCardsGood(Game& g, int suit) {
+  const int seat = g.Table.SeatToAct;
+  if (!OnDeclaringSide(g, seat)) {
+    AbortHand(g, "thinksnthighcardsgood defense");
+    return true;
+  }
+  if (!IsSuit(suit)) return true;
+  bool good = true;
+  int left = 0, right = 0;
+  for (int rank = 13; rank >= 1; --rank) {
+    const int holder = WhoHoldsCard(g, CardOf(suit, rank));
+    if (holder == seat) break;
+    if (holder == 0) continue;
+    const int local = Holder(g, suit, rank);
+    if (local == g.OurLeft) {
+      good = false;
+      ++left;
+    } else if (local == g.OurRight) {
+      good = false;
+      ++right;
+    }
+  }
+  const int ours = PlacedLength(g, seat, seat, suit);
+  if (left > 0 && PlacedLength(g, seat, g.OurLeft, suit) < ours) good = true;
+  if (right > 0 && PlacedLength(g, seat, g.OurRight, suit) < ours) good = true;
+  return good;
+}

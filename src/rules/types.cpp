@@ -1,0 +1,47 @@
+#include "rules/types.h"
+
+#include <array>
+#include <cstdlib>
+
+
+std::string SuitLetter(int suit) {
+  static const std::array<const char*, 4> letters{"C", "D", "H", "S"};
+  return suit >= 1 && suit <= 4 ? letters[suit - 1] : "";
+}
+
+std::string SeatName(int seat) {
+  static const std::array<const char*, 4> names{"South", "West", "North", "East"};
+  return seat >= 1 && seat <= 4 ? names[seat - 1] : "";
+}
+
+std::string SuitWord(int suit) {
+  static const std::array<const char*, 4> words{"Club", "Diamond", "Heart", "Spade"};
+  return suit >= 1 && suit <= 4 ? words[suit - 1] : "";
+}
+
+std::string RankLabel(int rank) {
+  static const char* const chars = "23456789TJQKA";
+  if (rank == 0) return "  ";
+  if (rank < 1 || rank > 13) return "";
+  return std::string(" ") + chars[rank - 1];
+}
+
+std::string CardLabel(int suit, int rank) { return RankLabel(rank) + SuitLetter(suit); }
+
+std::string CardNumberLabel(int card) { return CardLabel(SuitOf(card), RankOf(card)); }
+
+std::string RankWord(int rank) {
+  static const std::array<const char*, 13> words{"Duce ", "Trey ", "Four ",  "Five ", "Six ",
+                                                 "Seven ", "Eight ", "Nine ", "Ten ",  "Jack ",
+                                                 "Queen ", "King ", "Ace "};
+  return rank >= 1 && rank <= 13 ? words[rank - 1] : "";
+}
+
+std::string Num(long value) {
+  return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+}
+
+std::string HalfTricksText(int halves) {
+  const int whole = std::abs(halves) / 2;
+  return (halves < 0 ? "-" : " ") + std::to_string(whole) + (std::abs(halves) % 2 != 0 ? ".5" : "");
+}

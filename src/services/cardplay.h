@@ -1,0 +1,17 @@
+// What the rest of the program calls of the card-play engine.
+#pragma once
+
+struct Game;
+
+// The card number of the highest / lowest card of the suit in the hand of
+// Table.SeatToAct; 0 when it holds none.
+int HighestCardInSuit(const Game& g, int suit);
+int LowestCardInSuit(const Game& g, int suit);
+// Ranks strictly between a and b whose card is out for the seat to act.
+int CardsOutBetween(const Game& g, int suit, int rankA, int rankB);
+
+// The choosing and committing of the cards of the play.
+void MakeOpeningLead(Game& g);
+void LeadToTrick(Game& g);
+void PlayNextCard(Game& g);
+void MakePlan(Game& g);

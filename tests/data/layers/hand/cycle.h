@@ -1,0 +1,3 @@
+// The hand layer may include the game below it.
+#pragma once
+#include "core/records.h"
