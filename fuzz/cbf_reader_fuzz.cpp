@@ -12,16 +12,6 @@
 
 namespace {
 
-int CompleteTricks(const CbfDeal& deal) {
-  int tricks = 0;
-  for (int trick = 1; trick <= 13; ++trick) {
-    bool full = true;
-    for (int seat = 1; seat <= 4; ++seat) full = full && deal.cards[trick][seat] != 0;
-    tricks += full;
-  }
-  return tricks;
-}
-
 void ExpectWrittenBackTheSame(const CbfDeal& deal) {
   ScriptedPlatform platform(fuzz::ScratchFolder());
   Game g(platform);
