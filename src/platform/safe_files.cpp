@@ -118,19 +118,21 @@ bool CopyAll(int from, int to, int& error) {
 
 // An advisory lock on the folder of the target, held while the object
 // lives. Every writer of this program takes it, so a read-change-rename of
-// one never crosses another's.
+// one never crosses another's. A folder that cannot be locked (a network
+// file system without locks, a folder that may be written but not read) is
+// written without the lock: each write still replaces the file in one step.
 class FolderLock {
  public:
-  bool Take(const fs::path& target, std::string* why) {
-    const fs::path folder = FolderOf(target);
-    folder_.Reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder_.valid()) return Fail(why, "cannot open the folder " + folder.string(), errno);
-    while (::flock(folder_.get(), LOCK_EX) != 0)
-      if (errno != EINTR) return Fail(why, "cannot lock the folder " + folder.string(), errno);
-    return true;
+  explicit FolderLock(const fs::path& target) {
+    folder_.Reset(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_.valid()) return;
+    while (::flock(folder_.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
   }
   // Makes the rename itself durable.
-  void SyncFolder() { ::fsync(folder_.get()); }
+  void SyncFolder() {
+    if (folder_.valid()) ::fsync(folder_.get());
+  }
 
  private:
   Descriptor folder_;
@@ -160,8 +162,7 @@ bool Commit(Descriptor& file, const fs::path& temp, const fs::path& target, cons
 
 bool ReplaceFile(const std::string& path, const std::string& text, std::string* why) {
   const fs::path target(path);
-  FolderLock lock;
-  if (!lock.Take(target, why)) return false;
+  FolderLock lock(target);
   Descriptor file;
   fs::path temp;
   if (!CreateTemporary(target, file, temp, why)) return false;
@@ -178,8 +179,7 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string* 
 bool AppendToFile(const std::string& path, const std::string& text,
                   const std::string& headerWhenNew, std::string* why) {
   const fs::path target(path);
-  FolderLock lock;
-  if (!lock.Take(target, why)) return false;
+  FolderLock lock(target);
 
   // The old text is read under the lock, through a descriptor that does not
   // follow a link.

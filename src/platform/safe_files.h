@@ -5,9 +5,10 @@
 //   created exclusively in the target's own folder (so a link planted there
 //   is never followed), flushed to the disc and then renamed over the target,
 //   which therefore holds the old text or the new one and nothing between;
-// - an addition to a file holds an advisory lock on the folder from the
-//   moment it reads the old text to the rename, so additions made at the
-//   same time all land, one after the other.
+// - every write holds an advisory lock on the folder (where the file system
+//   offers locks), for an addition from the moment it reads the old text to
+//   the rename, so additions made at the same time all land, one after the
+//   other.
 //
 // Readers need no lock: a rename replaces a file in one step.
 #pragma once
