@@ -4,13 +4,26 @@
 
 #include <string>
 
+#include "app/arrange_hands_dialog.h"
+#include "app/file_dialogs.h"
+#include "app/option_dialogs.h"
 #include "app/options.h"
+#include "app/pick_cards_dialog.h"
 #include "app/main_window.h"
 #include "rules/arr.h"
 
 struct AppState {
   MDIDRAQModel MDIDRAQ;
   OptionsRecord Options;
+  // The dialogs of the main window.
+  FormArrangeHandsModel FormArrangeHands;
+  FormWhosVisibleModel FormWhosVisible;
+  FormMajorsModel FormMajors;
+  FormSetSpeedModel FormSetSpeed;
+  FormPlayerAggressivenessModel FormPlayerAggressiveness;
+  FormPickCardsModel FormPickCards;
+  FormSelectFileModel FormSelectFile;
+  FormChooseHandModel FormChooseHand;
 
   // Settings kept in the settings file besides the options.
   std::string DealFilterString;

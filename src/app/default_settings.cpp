@@ -1,30 +1,60 @@
 // The first-run setup: the defaults of every setting and the questions that
 // choose between the tutor set and the game set.
+#include <cctype>
+#include <string>
+
+#include "app/dialog.h"
 #include "app/settings.h"
 #include "core/game.h"
 
 namespace {
 
-// The two ready-made sets differ only in the helping displays and in how the
-// last cards and the tricks are handled.
-void SetOptionDefaults(Game& g, bool tutor) {
+// The three ways through the setup: the two ready-made sets, which differ
+// only in the helping displays and in how the last cards and the tricks are
+// handled, and the custom one, which asks for the options one by one and
+// gives the game value to every option it does not ask for.
+enum class Path { Tutor, Game, Custom };
+
+// Sets every option in the order of the setup. On the custom path each
+// dialog opens right after its settings have taken their defaults, so that
+// it opens on them, and each question right after its option has taken 0.
+void SetOptionDefaults(Game& g, Path path) {
+  Platform& p = g.platform();
+  const bool tutor = path == Path::Tutor;
+  const bool custom = path == Path::Custom;
+  auto ask = [&p](const char* question) {
+    return p.MessageBox(question, MsgButtons::YesNo) == MsgAnswer::Yes;
+  };
+  auto dialog = [&g, custom](DialogModel& d) {
+    if (custom) ShowModal(g, d);
+  };
   OptionsRecord& o = g.Options;
   g.HandArrangement = 2159;
   o.PipsLeftSouth = o.PipsLeftNorth = o.PipsLeftWest = o.PipsLeftEast = true;
+  dialog(g.FormArrangeHands);
   g.PauseAfterBid = 25;
   g.PauseAfterAllBids = 0;
   g.PauseAfterCard = 25;
   g.PauseAfterTrick = 50;
+  dialog(g.FormSetSpeed);
   g.HandFaceUp = {{{true, false, false, false}}};
+  dialog(g.FormWhosVisible);
   o.ShowComputerBid = tutor;
+  if (custom) o.ShowComputerBid = ask("Would you like to see bid suggestions?");
   o.ShowComputerPlay = tutor;
+  if (custom) o.ShowComputerPlay = ask("Would you like to see play suggestions?");
   g.BidAggressiveness = {{{2, 2, 2, 2}}};
+  dialog(g.FormPlayerAggressiveness);
   g.FourCardMajors = {{{true, true}}};
+  dialog(g.FormMajors);
   o.WorstHands = o.BestHands = o.SameDealer = o.SameHand = o.DontScoreHand = false;
   o.OneLevelBids = 0;
   o.BidsMadeUp = tutor;
+  if (custom) o.BidsMadeUp = ask("Would you like to see what was bid?");
   o.CardsPlayedUp = tutor;
+  if (custom) o.CardsPlayedUp = ask("Would you like to see what has been played?");
   o.ScorePadUp = tutor;
+  if (custom) o.ScorePadUp = ask("Would you like the score pad to stay up?");
   o.ShowPoints = o.ShowQuickTricks = o.Faces = false;
   g.WalkThroughPrompt = 6;
   ScorePadRecord& pad = g.ScorePad;
@@ -40,7 +70,19 @@ void SetOptionDefaults(Game& g, bool tutor) {
   o.PickUpAfterFirstPlay = tutor;
   o.NewOffense = true;
   o.ShowReasons = tutor;
+  if (custom) o.ShowReasons = ask("Would you like to view the reason we suggest what we do?");
   o.WhyPanes = {{{{-20, 1, 1}, {-20, 2, 2}, {-20, 3, 3}, {-20, 0, 0}, {-20, 0, 0}}}};
+}
+
+// The seat from the first letter of the answer; any other answer is South.
+int SeatOfAnswer(const std::string& answer) {
+  if (answer.empty()) return 1;
+  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
+    case 'N': return 3;
+    case 'E': return 4;
+    case 'W': return 2;
+    default: return 1;
+  }
 }
 
 }  // namespace
@@ -74,18 +116,24 @@ bool DefaultSettings(Game& g) {
   g.Play.TricksPlayed = 0;
   g.SavedHandMarker.clear();
 
-  // Declining the defaults leads to the options one by one, which need the
-  // option dialogs; until they are built it gives the game set.
-  bool tutor = false;
+  Path path = Path::Custom;
   if (p.MessageBox("Would you like to just use the default settings?", MsgButtons::YesNo) ==
       MsgAnswer::Yes)
-    tutor = p.MessageBox("Yes, as a tutor. No, as a game.", MsgButtons::YesNo, MsgIcon::None,
-                         kAppTitle, 2) == MsgAnswer::Yes;
+    path = p.MessageBox("Yes, as a tutor. No, as a game.", MsgButtons::YesNo, MsgIcon::None,
+                        kAppTitle, 2) == MsgAnswer::Yes
+               ? Path::Tutor
+               : Path::Game;
 
   g.Table.HumanSeat = 1;
-  g.OurSide = 1;
-  g.TheirSide = 2;
-  SetOptionDefaults(g, tutor);
+  if (path == Path::Custom)
+    g.Table.HumanSeat = SeatOfAnswer(
+        p.InputBox("What direction do you want to play? I can not , at this time, guarantee "
+                   "that this will work with any player other than south.",
+                   kAppTitle, "South"));
+  const bool northSouth = g.Table.HumanSeat % 2 == 1;
+  g.OurSide = northSouth ? 1 : 2;
+  g.TheirSide = northSouth ? 2 : 1;
+  SetOptionDefaults(g, path);
 
   g.FormTheHands.Form_Unload(g);
   return SaveSettings(g);

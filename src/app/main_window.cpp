@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "app/settings.h"
 #include "services/app.h"
 #include "services/bidding.h"
@@ -55,15 +56,8 @@ void MDIDRAQModel::BindHandlers() {
   MenuSetBackgroundColor.Click = [this](Game& g) { MenuSetBackgroundColor_Click(g); };
   MenuSmallMonitor.Click = [this](Game& g) { MenuSmallMonitor_Click(g); };
   MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
-  MenuDeal.Click = [](Game& g) { NewGame(g); };
-  MenuSaveCBF.Click = [](Game& g) {
-    std::string name;
-    SaveCbf(g, name);
-  };
-  MenuLoadCBF.Click = [](Game& g) {
-    std::string name;
-    LoadCbf(g, name);
-  };
+  BindGameCommands(*this);
+  BindOptionMenus(*this);
 }
 
 void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {

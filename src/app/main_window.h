@@ -19,6 +19,9 @@ struct MDIDRAQModel : WindowFrame {
   // Every item by control name (separators excluded); nullptr when unknown.
   MenuItem* Find(const std::string& name);
 
+  // "&Deal": deals and plays hands until one ends. The pick-cards dialog
+  // plays a picked deal through it.
+  void MenuDeal_Click(Game& g);
   // Plays the cards of the hand once the auction has a contract.
   void DoneBidding(Game& g);
 

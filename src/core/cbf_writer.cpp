@@ -195,7 +195,10 @@ bool SaveCbf(Game& g, std::string& fileName) {
                                          MsgButtons::YesNo, MsgIcon::Question);
       std::string chosen;
       if (add == MsgAnswer::Yes) {
-        chosen = PlainFileName(ShowSelectFile(g, "CBF"));
+        const std::string picked = ShowSelectFile(g, "CBF");
+        // The chooser closed without a choice: nothing is saved.
+        if (picked.empty()) return false;
+        chosen = PlainFileName(picked);
         append = true;
       } else {
         std::string typed = p.InputBox("What would you like to call this file?");

@@ -100,6 +100,9 @@ void ResetHandState(Game& g) {
   g.DrawTrumps = false;
   ResetBiddingState(g);
   ResetDeclarerEngine(g);
+  // The suit-combination planner starts afresh: no suit reason of an earlier
+  // hand shows in this one.
+  static_cast<SuitComboState&>(g) = SuitComboState{};
 }
 
 void ResetDisplay(Game& g) {
@@ -115,6 +118,7 @@ void ResetDisplay(Game& g) {
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTable(g);
   if (g.HandAborted) {
     g.MDIDRAQ.MenuDeal.Enabled = true;
+    g.MDIDRAQ.MenuPickCards.Enabled = true;
     g.MDIDRAQ.MenuBestHands.Enabled = true;
     g.MDIDRAQ.MenuWorstHands.Enabled = true;
     g.MDIDRAQ.MenuMajors.Enabled = true;

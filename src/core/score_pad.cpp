@@ -240,8 +240,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     int& count = g.RubbersWon[won ? g.OurSide : g.TheirSide];
     count = AddPoints(count, 1);
     if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
-    g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
-        "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
+    g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
     ShowResultAndWait(g, 2, "the rubber's result");
     SetContinueMode(g, 0);
     g.Table.NewRubberPending = true;
@@ -251,4 +250,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
 
   g.Table.HandBeingScored = false;
   if (!g.MDIDRAQ.MenuScoreUp.Checked) Visible = false;
+}
+
+std::string RubbersWonCaption(const Game& g) {
+  return "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
 }

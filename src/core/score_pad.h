@@ -5,6 +5,8 @@
 // the continue window, and closes the rubber when a side has won it.
 #pragma once
 
+#include <string>
+
 #include "rules/arr.h"
 #include "core/controls.h"
 
@@ -42,6 +44,10 @@ struct FormScoreModel : WindowFrame {
 // A request to unload the pad (a click on the main window): the pad stays
 // while "&Score" is marked or a hand is being scored.
 void RequestUnloadScorePad(Game& g);
+
+// The caption of the rubbers-won item, "WE  3\THEY  1": the user's side
+// first, each count after a blank of its own and its sign blank.
+std::string RubbersWonCaption(const Game& g);
 
 // The label of a game below the line.
 constexpr int GameLabelIndex(int side, int game) { return side + 2 * (game - 1); }

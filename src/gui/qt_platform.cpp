@@ -6,10 +6,14 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTime>
 #include <QUrl>
 #include <algorithm>
 
+#include "app/dialog.h"
+#include "gui/dialog_views.h"
 #include "core/game.h"
 #include "gui/card_painter.h"
 #include "gui/model_view.h"
@@ -125,3 +129,36 @@ double QtPlatform::SecondsSinceMidnight() {
 std::string QtPlatform::AppFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 bool QtPlatform::CardPicturesAvailable() { return painter_.Loaded(); }
+
+void QtPlatform::RunModal(Game& g, ModalDialog& dialog) {
+  std::unique_ptr<DialogView> view = MakeDialogView(g, dialog, painter_, parentWidget());
+  if (!view) {
+    dialog.Activate(g);
+    dialog.CloseBox(g);
+    return;
+  }
+  AddView(view.get());
+  // Shown, the dialog is the active window, whenever the window system
+  // tells of it.
+  dialog.Activate(g);
+  SyncViews();
+  view->show();
+  view->raise();
+  view->activateWindow();
+  // The same event pump as every other wait, until the model has closed.
+  BeginWait("a modal dialog");
+  while (dialog.IsOpen() && !g.Quitting) DispatchEvents(g);
+  EndWait();
+  RemoveView(view.get());
+  view->hide();
+}
+
+int QtPlatform::ScreenWidth() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? Twips(screen->availableGeometry().width()) : Platform::ScreenWidth();
+}
+
+int QtPlatform::ScreenHeight() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? Twips(screen->availableGeometry().height()) : Platform::ScreenHeight();
+}

@@ -35,6 +35,9 @@ class QtPlatform : public Platform {
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   bool ChooseColor(long& rgb) override;
+  void RunModal(Game& g, ModalDialog& dialog) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
   bool OpenDocument(const std::string& path) override;
   double MonotonicSeconds() override;
   double SecondsSinceMidnight() override;

@@ -66,6 +66,7 @@ Next OneHand(Game& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
   g.HandAborted = false;
   m.MenuDeal.Enabled = false;
+  m.MenuPickCards.Enabled = false;
   if (g.Table.NewRubberPending) {
     g.Table.NewRubberPending = false;
     g.FormScore.WipeOutScore(g);
@@ -156,6 +157,7 @@ Next OneHand(Game& g) {
   FinishHand(g);
   if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;
   m.MenuDeal.Enabled = true;
+  m.MenuPickCards.Enabled = true;
   Announce(g);
   return Next::Return;
 }

@@ -39,7 +39,10 @@ void LoadCbf(Game& g, std::string& fileName) {
   std::string name = PlainFileName(fileName);
   if (fileName.empty()) {
     for (;;) {
-      name = PlainFileName(ShowSelectFile(g, "CBF"));
+      const std::string chosen = ShowSelectFile(g, "CBF");
+      // The chooser closed without a choice: the command does nothing.
+      if (chosen.empty()) return giveUp("");
+      name = PlainFileName(chosen);
       if (HasCbfExtension(name)) break;
       if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
           MsgAnswer::OK)
@@ -52,10 +55,12 @@ void LoadCbf(Game& g, std::string& fileName) {
   const CbfFile file(text);
   const std::vector<std::string>& names = file.names();
   if (names.empty()) return giveUp("The file " + name + " holds no deal.");
-  const std::string choice = names.size() == 1 ? names.front() : ShowChooseHand(g, names);
+  // Deals are told apart by their place in the file: two may share a name.
+  const int number = names.size() == 1 ? 0 : ShowChooseHand(g, names);
+  if (number < 0) return giveUp("");
   CbfDeal deal;
   CbfError error;
-  if (!file.Read(choice, deal, error)) return giveUp(CbfErrorMessage(name, error));
+  if (!file.Read(number, deal, error)) return giveUp(CbfErrorMessage(name, error));
   ReplayCbfDeal(g, deal);
 }
 

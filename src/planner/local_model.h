@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include "services/planner.h"
+
 struct Game;
 
 // ---- Building and changing the model.
@@ -51,12 +53,11 @@ int ChooseSwapSuit(Game& g, int seat);
 // it has played since); empty when it holds.
 std::string LocalModelFault(const Game& g);
 
-// ---- Questions of the model.
+// ---- Questions of the model. SuitLength, HighestHeld, NthHighestHeld,
+// HighOut, NthHighOut, DefenceLength and OffenseCardsAbove, which the
+// suit-combination planner asks too, are in services/planner.h.
 
-int SuitLength(const Game& g, int seat, int suit);
-int HighestHeld(const Game& g, int seat, int suit);
 int LowestHeld(const Game& g, int seat, int suit);
-int NthHighestHeld(const Game& g, int seat, int suit, int n);
 // The seat's lowest card of the suit above the rank.
 int NextHigherHeld(const Game& g, int seat, int suit, int rank);
 // The seat's lowest card of the suit; when it holds none, the rank of HighOut.
@@ -68,16 +69,9 @@ int CountSuitInHandList(const Game& g, int seat, int suit);
 // Card numbers: the highest / (n+1)-th highest live card of the suit.
 int HighestUnplayed(const Game& g, int suit);
 int NthHighestUnplayed(const Game& g, int suit, int n);
-// Card numbers: the highest / (n+1)-th highest defence card (n < 0 counts as 0).
-int HighOut(const Game& g, int suit);
-int NthHighOut(const Game& g, int suit, int n);
-// Cards of the suit held by OurLeft and OurRight together.
-int DefenceLength(const Game& g, int suit);
 // mode -1: the longer defender's length. Otherwise the shorter's; but when
 // that is 0 and neither defender has shown out, half their total.
 int DefenderLength(const Game& g, int suit, int mode);
-// Declaring-side cards of the suit above the rank.
-int OffenseCardsAbove(const Game& g, int suit, int rank);
 // Defence cards above the rank; 0 when the seat to act is a defender.
 int DefenceCardsAbove(const Game& g, int suit, int rank);
 // Defence cards strictly between two ranks, in either order.

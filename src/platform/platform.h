@@ -9,6 +9,21 @@
 
 struct Game;
 
+// What the platform needs of a modal dialog (the dialog models of the main
+// window implement it): its title, whether it is still open, and the
+// window's events the platform raises.
+class ModalDialog {
+ public:
+  virtual ~ModalDialog() = default;
+  virtual const std::string& Title() const = 0;
+  virtual bool IsOpen() const = 0;
+  virtual bool HasCloseBox() const { return true; }
+  // The dialog became the active window.
+  virtual void Activate(Game& g) = 0;
+  // The window's close box: closes a dialog that has one.
+  virtual void CloseBox(Game& g) = 0;
+};
+
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgAnswer { OK, Cancel, Yes, No };
@@ -40,6 +55,13 @@ class Platform {
   // The colour chooser, opened on the colour in rgb: true and the chosen RGB
   // number (red in the low byte) in rgb when the user picks one.
   virtual bool ChooseColor(long& rgb) = 0;
+  // Shows a dialog modally: returns once the dialog has closed. The
+  // dialog's Load has run; the platform raises its Activate and, for the
+  // close box, its CloseBox.
+  virtual void RunModal(Game& g, ModalDialog& dialog) = 0;
+  // The size of the screen in twips.
+  virtual int ScreenWidth() { return 1280 * 15; }
+  virtual int ScreenHeight() { return 1024 * 15; }
   // Opens a local page with the desktop shell's default action.
   virtual bool OpenDocument(const std::string& path) = 0;
 

@@ -64,3 +64,12 @@ bool ScriptedPlatform::OpenDocument(const std::string& path) {
   opened.push_back(path);
   return true;
 }
+
+void ScriptedPlatform::RunModal(Game& g, ModalDialog& dialog) {
+  dialogs.push_back(dialog.Title());
+  dialog.Activate(g);
+  if (onModal) onModal(g, dialog);
+  if (dialog.IsOpen() && !dialog.HasCloseBox())
+    throw ScriptError("the script left the dialog '" + dialog.Title() + "' open");
+  dialog.CloseBox(g);
+}

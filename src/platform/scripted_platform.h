@@ -40,6 +40,11 @@ class ScriptedPlatform : public Platform {
   // Answers to the next input boxes; when none is queued the box is cancelled.
   std::deque<std::string> inputs;
   std::vector<Shown> shown;
+  // Acts as the user in each modal dialog, once it is open and active; a
+  // dialog still open afterwards is closed with its close box. The captions
+  // of the dialogs opened, in order.
+  std::function<void(Game&, ModalDialog&)> onModal;
+  std::vector<std::string> dialogs;
   std::vector<std::string> opened;  // pages opened with OpenDocument
   bool cardPictures = true;
   long colourToChoose = -1;         // -1: the colour chooser is cancelled
@@ -60,6 +65,7 @@ class ScriptedPlatform : public Platform {
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   bool ChooseColor(long& rgb) override;
+  void RunModal(Game& g, ModalDialog& dialog) override;
   bool OpenDocument(const std::string& path) override;
   double MonotonicSeconds() override { return clock_; }
   double SecondsSinceMidnight() override { return clock_; }

@@ -11,3 +11,22 @@ void UpdateThinks(Game& g, int seat);
 void ReviseTakeAfterUserCard(Game& g, int seat, int card);
 // The declarer engine's state back to its start for a new hand.
 void ResetDeclarerEngine(Game& g);
+
+// ---- Questions of the declarer engine's model of the hands (rebuilt at
+// every planning pass from the declarer's beliefs), as the suit-combination
+// planner asks them. A live card is one some hand of the model holds; a
+// defence card is a live card of a seat off the declaring side. Ranks 1..13
+// and card numbers 1..52, 0 for none; n zero-based; a suit outside 1..4 gives 0.
+
+// Live cards of the suit the seat holds.
+int SuitLength(const Game& g, int seat, int suit);
+// Rank of the seat's highest / (n+1)-th highest live card of the suit.
+int HighestHeld(const Game& g, int seat, int suit);
+int NthHighestHeld(const Game& g, int seat, int suit, int n);
+// Card numbers: the highest / (n+1)-th highest defence card (n < 0 counts as 0).
+int HighOut(const Game& g, int suit);
+int NthHighOut(const Game& g, int suit, int n);
+// Cards of the suit held by OurLeft and OurRight together.
+int DefenceLength(const Game& g, int suit);
+// Declaring-side cards of the suit above the rank.
+int OffenseCardsAbove(const Game& g, int suit, int rank);

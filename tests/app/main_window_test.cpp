@@ -21,15 +21,7 @@ const char* const kSavedHand =
 const char* const kSaveHand = "Would you like to save the hand in progress?";
 const char* const kQuit = "You do want to quit, don't you?";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0, end;
-  while ((end = text.find("\r\n", begin)) != std::string::npos) {
-    lines.push_back(text.substr(begin, end - begin));
-    begin = end + 2;
-  }
-  return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return LinesOf(text); }
 
 }  // namespace
 

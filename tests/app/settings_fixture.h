@@ -7,6 +7,17 @@
 
 #include "support/support.h"
 
+// The lines of a text whose lines end with CR LF.
+inline std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0, end;
+  while ((end = text.find("\r\n", begin)) != std::string::npos) {
+    lines.push_back(text.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  return lines;
+}
+
 // Lines joined as the settings file holds them, each ending with CR LF.
 inline std::string FileOf(const std::vector<std::string>& lines) {
   std::string text;

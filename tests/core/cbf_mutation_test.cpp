@@ -4,6 +4,8 @@
 // the table alone, or the deal it accepts is one that can have been played.
 #include <gtest/gtest.h>
 
+#include "support/choosers.h"
+
 #include <random>
 
 #include "cbf_test_deals.h"
@@ -169,6 +171,7 @@ TEST(CbfMutations, NoCrashNoHangNoRecordChanged) {
           WriteFile(t.folder.path() / "damaged.cbf", text);
           std::string name = "damaged.cbf";
           const size_t shown = t.platform.messages().size();
+          ChooseFirstLines(t.platform);  // the first deal of the file
           LoadCbf(g, name);
           ASSERT_EQ(t.platform.messages().size(), shown + 1);
           EXPECT_NE(t.platform.messages().back().find("damaged.cbf"), std::string::npos);

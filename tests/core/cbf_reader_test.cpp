@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/choosers.h"
+
 #include <regex>
 
 #include "cbf_test_deals.h"
@@ -277,14 +279,16 @@ TEST(LoadCbf, AMalformedFileIsReportedAndChangesNothing) {
   before.ExpectSame(t.g);
   EXPECT_EQ(t.platform.messages().back(), "The file nothere.cbf could not be opened.");
 
-  // Choosing from a folder without deal files: Cancel gives up.
+  // Choosing from a folder without deal files: the chooser closes with no
+  // choice and nothing more is said.
   fs::remove(t.folder.path() / "bad.cbf");
   fs::remove(t.folder.path() / "lasthand.cbf");
+  const size_t said = t.platform.messages().size();
   std::string choose;
   LoadCbf(t.g, choose);
   before.ExpectSame(t.g);
-  EXPECT_EQ(t.platform.messages().back(),
-            "The file you selected is not a CBF extention, click ok to choose a different file.");
+  EXPECT_EQ(t.platform.messages().size(), said);
+  EXPECT_EQ(t.platform.dialogs, std::vector<std::string>{"Select File"});
 }
 
 // Goes on wherever the hand waits: "Continue" in the replay bar, Continue
@@ -318,7 +322,8 @@ TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndPlaysOnFromTheScript) {
   WriteFile(t.folder.path() / "Deals.CBF", kBase);
   WriteFile(t.folder.path() / "LastHand.cbf", "an old saved hand");
   t.platform.onDispatch = PressContinue;
-  std::string name;  // the file dialog offers Deals.CBF
+  ChooseFirstLines(t.platform);  // the file chooser lists Deals.CBF
+  std::string name;
   LoadCbf(t.g, name);
   EXPECT_TRUE(t.platform.messages().empty());
   EXPECT_FALSE(fs::exists(t.folder.path() / "LastHand.cbf"));

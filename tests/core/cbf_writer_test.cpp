@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/choosers.h"
+
 #include <functional>
 
 #include "cbf_test_deals.h"
@@ -188,9 +190,11 @@ TEST_F(SaveAskingTest, AddingToAFileWritesNoSecondHeader) {
   std::string first = "old.cbf";
   ASSERT_TRUE(SaveCbf(g, first));
   const std::string before = ReadFile(d.folder.path() / "old.cbf");
-  p.answers = {MsgAnswer::Yes};  // the file dialog offers old.cbf
+  p.answers = {MsgAnswer::Yes};
   p.inputs = {""};
+  ChooseFirstLines(p);  // the file chooser lists old.cbf
   Save();
+  EXPECT_EQ(p.dialogs, std::vector<std::string>{"Select File"});
   const std::string after = ReadFile(d.folder.path() / "old.cbf");
   EXPECT_EQ(after, before + CbfDealText(g, "S42"));
 }
@@ -202,11 +206,19 @@ TEST_F(SaveAskingTest, TheFileMenuSavesAndLoads) {
   EXPECT_TRUE(fs::exists(d.folder.path() / "menu.cbf"));
   fs::remove(d.folder.path() / "menu.cbf");
   p.shown.clear();
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);  // no deal file: the choice is given up
-  EXPECT_EQ(p.messages(),
-            std::vector<std::string>{"The file you selected is not a CBF extention, click ok to "
-                                     "choose a different file."});
+  // No deal file to choose: the chooser is closed and the command does nothing.
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);
+  EXPECT_TRUE(p.messages().empty());
+  EXPECT_EQ(p.dialogs, std::vector<std::string>{"Select File"});
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
+
+  // Adding to a file, the chooser closed without a choice: nothing is saved.
+  p.answers = {MsgAnswer::Yes};
+  p.inputs = {""};
+  p.shown.clear();
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSaveCBF);
+  EXPECT_TRUE(fs::is_empty(d.folder.path()));
+  EXPECT_EQ(p.messages(), std::vector<std::string>{"Would you like to add this to a previous CBF file?"});
 }
 
 TEST_F(SaveAskingTest, CancelLeavesEveryFileUntouched) {

@@ -68,11 +68,12 @@ TEST_F(Program, AMenuClickGoesToTheModelsHandlerAndTheMarkFollowsTheModel) {
   platform.SyncViews();
   EXPECT_TRUE(faces->isChecked());
 
-  // An item whose handler is not there yet keeps its mark as the model says.
-  QAction* points = window.ActionOf(g.MDIDRAQ.MenuShowPoints);
-  points->trigger();
+  // The mark is the model's: a click on a checked item of a group of
+  // choices leaves it checked.
+  QAction* decide = window.ActionOf(g.MDIDRAQ.MenuDecideatTime);
+  decide->trigger();
   platform.SyncViews();
-  EXPECT_FALSE(points->isChecked());
+  EXPECT_TRUE(decide->isChecked());
 
   g.MDIDRAQ.MenuHandNumber.Caption = "Hand # 1234";
   g.MDIDRAQ.MenuDeal.Enabled = false;

@@ -33,6 +33,16 @@ class ScriptedQtPlatform : public QtPlatform {
     return a;
   }
   std::string AppFolder() override { return folder_; }
+  // Input boxes and the colour chooser answer from the script too.
+  std::deque<std::string> inputs;
+  std::string InputBox(const std::string& prompt, const std::string&,
+                       const std::string&) override {
+    asked.push_back(prompt);
+    std::string a = inputs.empty() ? "" : inputs.front();
+    if (!inputs.empty()) inputs.pop_front();
+    return a;
+  }
+  bool ChooseColor(long&) override { return false; }
 
  private:
   std::string folder_;

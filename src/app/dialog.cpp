@@ -1,0 +1,27 @@
+#include "app/dialog.h"
+
+#include "core/game.h"
+
+void DialogModel::Unload(Game& g) {
+  if (!Loaded) return;
+  Form_Unload(g);
+  Loaded = false;
+  Visible = false;
+}
+
+void DialogModel::CentreOnMainWindow(const Game& g) {
+  const MDIDRAQModel& m = g.MDIDRAQ;
+  Top = m.Height / 2 - Height / 2;
+  Left = m.Width / 2 - Width / 2;
+}
+
+void ShowModal(Game& g, DialogModel& dialog) {
+  if (dialog.Loaded) return;
+  dialog.Loaded = true;
+  dialog.Modal = true;
+  dialog.Form_Load(g);
+  dialog.Visible = true;
+  g.platform().RunModal(g, dialog);
+  // A dialog the platform gave up on (the program closing) still closes.
+  dialog.Unload(g);
+}

@@ -1,0 +1,40 @@
+// The small modal dialogs of the main window: each is a model in the engine
+// (its controls and handlers) that a thin view mirrors, and is opened with
+// ShowModal, which returns once the dialog has closed.
+#pragma once
+
+#include <string>
+
+#include "core/controls.h"
+#include "platform/platform.h"
+
+struct Game;
+
+struct DialogModel : WindowFrame, ModalDialog {
+
+  // The window's events. Load runs as the dialog opens, before it is shown;
+  // Activate each time it becomes the active window; Unload as it closes.
+  virtual void Form_Load(Game& g) {}
+  virtual void Form_Activate(Game& g) {}
+  virtual void Form_Unload(Game& g) {}
+  // False for a dialog whose window has no close box: only its own buttons
+  // close it.
+  bool HasCloseBox() const override { return true; }
+
+  const std::string& Title() const override { return Caption; }
+  bool IsOpen() const override { return Loaded; }
+  void Activate(Game& g) override { Form_Activate(g); }
+  void CloseBox(Game& g) override {
+    if (HasCloseBox()) Unload(g);
+  }
+  // Closes the dialog: runs its Unload once.
+  void Unload(Game& g);
+
+ protected:
+  // Sets the dialog's place so that it stands in the middle of the main window.
+  void CentreOnMainWindow(const Game& g);
+};
+
+// Opens the dialog modally and returns once it has closed. A dialog that is
+// already open is left as it is.
+void ShowModal(Game& g, DialogModel& dialog);

@@ -1,0 +1,191 @@
+// The Click handlers of the menu items that start or steer a hand, show or
+// hide the side windows, and clear the score; and those of the option menus
+// (Layout, Deal Options, Bid Options, Play Options), whose check marks and
+// option fields they keep equal.
+#include "app/menu_commands.h"
+
+#include "app/file_dialogs.h"
+#include "app/settings.h"
+#include "services/app.h"
+#include "core/cbf.h"
+#include "core/game.h"
+#include "hand/deal.h"
+#include "hand/hand_cycle.h"
+#include "hand/replay.h"
+#include "core/table_hands.h"
+#include "rules/types.h"
+
+namespace {
+
+// ---- Game items
+
+void RestartHand(Game& g) {
+  // Before any deal there is no layout to deal again.
+  if (!IsCompleteLayout(g)) return;
+  g.RestartHandRequested = true;
+  g.HandAborted = true;
+  g.Table.WaitingForUser = false;
+  g.CardPlayed.fill(false);
+}
+
+void SaveCbfFile(Game& g) {
+  std::string name;
+  SaveCbf(g, name);
+}
+
+void LoadCbfFile(Game& g) {
+  std::string name;
+  LoadCbf(g, name);
+}
+
+void Tutorial(Game& g) {
+  g.WalkThroughStep = 0;
+  RunWalkThrough(g);
+}
+
+// ---- Layout toggles
+
+void BidsUp(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuBidsUp;
+  g.SideWindowOpened = false;
+  if (item.Checked) {
+    item.Checked = false;
+    g.FormAllBidsTable.Visible = false;
+    g.Options.BidsMadeUp = false;
+  } else {
+    item.Checked = true;
+    g.Options.BidsMadeUp = true;
+    if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
+    g.FormAllBidsTable.Visible = true;
+    g.FormAllBidsTable.Form_Activate(g);
+  }
+  g.FormTheHands.ReSize(g);
+}
+
+void CardsPlayedUp(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuCardsPlayedUp;
+  if (item.Checked) {
+    // The mark goes first: the record refuses to close while it is on.
+    item.Checked = false;
+    if (g.CardsPlayedWindowLoaded) RequestUnloadCardsPlayedWindow(g);
+    g.Options.CardsPlayedUp = false;
+  } else {
+    item.Checked = true;
+    g.Options.CardsPlayedUp = true;
+    g.FormCardsPlayed.Show(g);
+  }
+  g.FormTheHands.ReSize(g);
+}
+
+void ScoreUp(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuScoreUp;
+  if (item.Checked) {
+    item.Checked = false;
+    g.Options.ScorePadUp = false;
+    // The pad stays while a hand is being scored.
+    if (g.ScorePadLoaded) RequestUnloadScorePad(g);
+  } else {
+    item.Checked = true;
+    g.Options.ScorePadUp = true;
+    g.FormScore.Show(g);
+  }
+  g.FormTheHands.ReSize(g);
+}
+
+void ShowReasons(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuWhy;
+  if (item.Checked) {
+    item.Checked = false;
+    g.FormWhy.Visible = false;
+  } else {
+    item.Checked = true;
+    g.FormWhy.RefreshForm(g);
+    g.FormWhy.Visible = true;
+    g.FormWhy.ResizeWhy(g);
+  }
+  g.Options.ShowReasons = item.Checked;
+  g.FormTheHands.ReSize(g);
+}
+
+// ---- One-shot items: a window up for a look
+
+void ShowBids(Game& g) {
+  if (g.AllBidsWindowLoaded) {
+    g.SideWindowOpened = true;
+  } else {
+    g.FormAllBidsTable.Form_Load(g);
+  }
+  g.FormAllBidsTable.Visible = true;
+  g.FormAllBidsTable.Form_Activate(g);
+  BringToFront(g.MDIDRAQ, g.FormAllBidsTable);
+}
+
+void ShowCardsPlayed(Game& g) {
+  if (g.CardsPlayedWindowLoaded) {
+    g.SideWindowOpened = true;
+    g.FormCardsPlayed.Visible = true;
+  } else {
+    g.FormCardsPlayed.Show(g);
+  }
+  BringToFront(g.MDIDRAQ, g.FormCardsPlayed);
+}
+
+void ShowScore(Game& g) {
+  g.SideWindowOpened = true;
+  g.FormScore.Show(g);
+}
+
+// ---- Score items
+
+void DontScoreHand(Game& g) { Toggle(g.MDIDRAQ.MenuDontScoreHand, g.Options.DontScoreHand); }
+
+void ClearScorePad(Game& g) {
+  g.FormTheHands.LabelVulnerable.Caption.clear();
+  ScorePadRecord& pad = g.ScorePad;
+  for (int side = 1; side <= 2; ++side) {
+    pad.AboveLine[side] = 0;
+    for (int game = 1; game <= 3; ++game) pad.BelowLine[side][game] = 0;
+    pad.RubberTotal[side] = 0;
+    pad.PartScore[side] = 0;
+  }
+  if (g.ScorePadLoaded) {
+    FormScoreModel& f = g.FormScore;
+    for (Control& label : f.LabelAbovetheLine) label.Caption.clear();
+    for (Control& label : f.LabelGame) label.Caption.clear();
+    for (Control& label : f.LabelRubberScore) label.Caption.clear();
+  }
+}
+
+void ClearRubberScores(Game& g) {
+  g.RubbersWon[1] = g.RubbersWon[2] = 0;
+  g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
+}
+
+void ClearAllScores(Game& g) {
+  ClearRubberScores(g);
+  ClearScorePad(g);
+}
+
+}  // namespace
+
+void MDIDRAQModel::MenuDeal_Click(Game& g) { NewGame(g); }
+
+void BindGameCommands(MDIDRAQModel& m) {
+  m.MenuDeal.Click = [&m](Game& g) { m.MenuDeal_Click(g); };
+  m.MenuRestartHand.Click = RestartHand;
+  m.MenuPickCards.Click = PickCards;
+  m.MenuSaveCBF.Click = SaveCbfFile;
+  m.MenuLoadCBF.Click = LoadCbfFile;
+  m.MenuTutor.Click = Tutorial;
+  m.MenuBidsUp.Click = BidsUp;
+  m.MenuCardsPlayedUp.Click = CardsPlayedUp;
+  m.MenuScoreUp.Click = ScoreUp;
+  m.MenuWhy.Click = ShowReasons;
+  m.MenuShowBids.Click = ShowBids;
+  m.MenuShowCardsPlayed.Click = ShowCardsPlayed;
+  m.MenuShowScore.Click = ShowScore;
+  m.MenuDontScoreHand.Click = DontScoreHand;
+  m.MenuClearScorePad.Click = ClearScorePad;
+  m.MenuClearRubberScores.Click = ClearRubberScores;
+  m.MenuClearAllScores.Click = ClearAllScores;
+}

@@ -1,0 +1,15 @@
+// The Click handlers of the menu items, bound to the items of the menu model.
+#pragma once
+
+#include "app/main_window.h"
+
+// File, Layout toggles and one-shot windows, score items, Tutorial.
+void BindGameCommands(MDIDRAQModel& m);
+// Layout dialogs and Choose Position, Deal, Bid and Play Options.
+void BindOptionMenus(MDIDRAQModel& m);
+
+// A plain toggle of an option item: the mark flips and the field follows it.
+inline void Toggle(MenuItem& item, bool& field) {
+  item.Checked = !item.Checked;
+  field = item.Checked;
+}

@@ -1,0 +1,234 @@
+// The Click handlers of the option menus: Layout's dialogs and Choose
+// Position, and the items of Deal Options, Bid Options and Play Options.
+// Each keeps the item's check mark and its option field equal; the readers
+// consult them when they next need them.
+#include "app/menu_commands.h"
+
+#include <cctype>
+
+#include "app/option_dialogs.h"
+#include "core/game.h"
+#include "core/table_hands.h"
+#include "rules/types.h"
+
+namespace {
+
+// ---- Layout
+
+void SetHandArrangement(Game& g) { ShowModal(g, g.FormArrangeHands); }
+void SetSpeed(Game& g) { ShowModal(g, g.FormSetSpeed); }
+
+void ShowCards(Game& g) {
+  ShowModal(g, g.FormWhosVisible);
+  for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
+}
+
+int SeatOfAnswer(const std::string& answer, int seat) {
+  if (answer.empty()) return seat;
+  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
+    case 'S': return seat::South;
+    case 'N': return seat::North;
+    case 'E': return seat::East;
+    case 'W': return seat::West;
+    default: return seat;
+  }
+}
+
+bool Vulnerable(const ScorePadRecord& pad, int side) {
+  return pad.BelowLine[side][1] >= 100 || pad.BelowLine[side][2] >= 100;
+}
+
+void ChoosePosition(Game& g) {
+  TableRecord& t = g.Table;
+  // While the program plays all four seats there is no seat to leave.
+  if (t.HumanSeat < 1 || t.HumanSeat > 4) return;
+  const int old = t.HumanSeat;
+  const int oldSide = g.OurSide;
+  g.HandFaceUp[old] = false;
+  const std::string answer = g.platform().InputBox("What direction do you want to play?");
+  g.SavedHumanSeat = old;
+  t.HumanSeat = SeatOfAnswer(answer, old);
+  g.HandFaceUp[t.HumanSeat] = true;
+  if (t.HumanSeat != old && g.Play.WaitingForCard) {
+    // The wait for the user's call or card ends with the program's
+    // suggestion for the seat the user left.
+    g.Play.WaitingForCard = false;
+    t.WaitingForUser = false;
+  }
+  for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
+
+  const bool northSouth = t.HumanSeat == seat::South || t.HumanSeat == seat::North;
+  g.OurSide = northSouth ? 1 : 2;
+  g.TheirSide = northSouth ? 2 : 1;
+  // The majors setting belongs to a partnership, whichever side the user is on.
+  if (g.OurSide != oldSide) std::swap(g.FourCardMajors[1], g.FourCardMajors[2]);
+  g.FormScore.Caption = northSouth ? "US      THEM" : "THEM      US";
+  g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
+
+  const bool we = Vulnerable(g.ScorePad, g.OurSide);
+  const bool they = Vulnerable(g.ScorePad, g.TheirSide);
+  Control& label = g.FormTheHands.LabelVulnerable;
+  if (we && they)
+    label.Caption = "Both Vul.";
+  else if (we)
+    label.Caption = "We're Vul.";
+  else if (they)
+    label.Caption = "They're Vul.";
+}
+
+// ---- Deal Options
+
+void BestHands(Game& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  if (m.MenuBestHands.Checked) {
+    m.MenuBestHands.Checked = false;
+  } else {
+    m.MenuBestHands.Checked = true;
+    m.MenuWorstHands.Checked = false;
+    g.Options.WorstHands = false;
+  }
+  g.Options.BestHands = m.MenuBestHands.Checked;
+}
+
+void WorstHands(Game& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  if (m.MenuWorstHands.Checked) {
+    m.MenuWorstHands.Checked = false;
+  } else {
+    m.MenuWorstHands.Checked = true;
+    m.MenuBestHands.Checked = false;
+    g.Options.BestHands = false;
+  }
+  g.Options.WorstHands = m.MenuWorstHands.Checked;
+}
+
+void SameDealer(Game& g) {
+  // The flag decides, not the mark: other commands set the flag to repeat a hand.
+  const bool on = !g.SameDealerActive;
+  g.SameDealerActive = on;
+  g.MDIDRAQ.MenuSameDealer.Checked = on;
+  g.Options.SameDealer = on;
+}
+
+void SameHand(Game& g) {
+  const bool on = !g.SameHandActive && !g.MDIDRAQ.MenuSameHand.Checked;
+  g.SameHandActive = on;
+  g.MDIDRAQ.MenuSameHand.Checked = on;
+  g.Options.SameHand = on;
+}
+
+void ChooseDealer(Game& g) { Toggle(g.MDIDRAQ.MenuChooseDealer, g.Options.ChooseDealer); }
+
+// ---- Bid Options
+
+void ShowCompBid(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuShowCompBid;
+  Toggle(item, g.Options.ShowComputerBid);
+  const int human = g.Table.HumanSeat;
+  // The focus moves only while the bidding box is up for the user's call.
+  if (!g.Auction.AuctionRunning || human < 1 || human > 4 || !g.BidTableLoaded ||
+      !g.FormBidTable.Visible)
+    return;
+  if (!item.Checked) {
+    g.FormBidTable.FocusButton(0);
+    return;
+  }
+  const int round = g.Auction.Round;
+  if (round < 1 || round > 7) return;
+  const int c = g.Auction.Calls[round][human];
+  if (c == call::Redouble)
+    g.FormBidTable.FocusButton(1);
+  else if (c >= 0)
+    g.FormBidTable.FocusButton(c);
+}
+
+void SetAggressiveness(Game& g) { ShowModal(g, g.FormPlayerAggressiveness); }
+void Majors(Game& g) { ShowModal(g, g.FormMajors); }
+
+void ShowPoints(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuShowPoints;
+  item.Checked = !item.Checked;
+  if (g.AllBidsWindowLoaded)
+    g.FormAllBidsTable.labelTableofBids[29].Caption =
+        item.Checked ? Num(g.SeatProfiles[seat::South].TotalPoints) : "";
+  g.Options.ShowPoints = item.Checked;
+}
+
+void ShowQuickTricks(Game& g) {
+  MenuItem& item = g.MDIDRAQ.MenuShowQuickTricks;
+  item.Checked = !item.Checked;
+  if (g.AllBidsWindowLoaded)
+    g.FormAllBidsTable.labelTableofBids[32].Caption =
+        item.Checked ? HalfTricksText(g.SeatProfiles[seat::South].QuickTricks) : "";
+  g.Options.ShowQuickTricks = item.Checked;
+}
+
+// The four items of "1 &Level Bids" act as one choice; unchecking one of the
+// last three falls back to "Decide at Time".
+void OneLevel(Game& g, MenuItem& clicked, int code) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  MenuItem* items[] = {&m.MenuDecideatTime, &m.MenuPlayThem, &m.MenuScoreThem, &m.MenuThrowThem};
+  MenuItem* chosen = (&clicked == &m.MenuDecideatTime || !clicked.Checked) ? &clicked
+                                                                            : &m.MenuDecideatTime;
+  if (chosen == &m.MenuDecideatTime) code = 0;
+  for (MenuItem* item : items) item->Checked = item == chosen;
+  g.Options.OneLevelBids = code;
+}
+
+// ---- Play Options
+
+void ShowComputerPlay(Game& g) {
+  Toggle(g.MDIDRAQ.MenuShowComputerPlay, g.Options.ShowComputerPlay);
+  if (g.Play.PlayRunning) g.FormTheHands.SetPointer(g);
+}
+
+void PlayLastCards(Game& g) { Toggle(g.MDIDRAQ.MenuAutoplayLastCards, g.Options.PlayLastCards); }
+
+void PickUpTricks(Game& g, MenuItem& clicked, MenuItem& other) {
+  const bool before = clicked.Checked;
+  clicked.Checked = !before;
+  other.Checked = before;
+  g.Options.PickUpBeforeFirstPlay = g.MDIDRAQ.MenuBeforeFirstPlay.Checked;
+  g.Options.PickUpAfterFirstPlay = g.MDIDRAQ.MenuAfterFirstPlay.Checked;
+}
+
+void ReviewButton(Game& g) { Toggle(g.MDIDRAQ.MenuReviewButton, g.Options.ReviewUntilPlayed); }
+
+void NewOffense(Game& g) {
+  // Refused, without a word, while the cards are played.
+  if (g.Play.PlayRunning) return;
+  Toggle(g.MDIDRAQ.MenuNewOffense, g.Options.NewOffense);
+}
+
+}  // namespace
+
+void BindOptionMenus(MDIDRAQModel& m) {
+  m.MenuSetHandArrangement.Click = SetHandArrangement;
+  m.MenuSetSpeed.Click = SetSpeed;
+  m.MenuShowCards.Click = ShowCards;
+  m.MenuChoosePosition.Click = ChoosePosition;
+  m.MenuBestHands.Click = BestHands;
+  m.MenuWorstHands.Click = WorstHands;
+  m.MenuSameDealer.Click = SameDealer;
+  m.MenuSameHand.Click = SameHand;
+  m.MenuChooseDealer.Click = ChooseDealer;
+  m.MenuShowCompBid.Click = ShowCompBid;
+  m.MenuSetAggressiveness.Click = SetAggressiveness;
+  m.MenuMajors.Click = Majors;
+  m.MenuShowPoints.Click = ShowPoints;
+  m.MenuShowQuickTricks.Click = ShowQuickTricks;
+  m.MenuDecideatTime.Click = [&m](Game& g) { OneLevel(g, m.MenuDecideatTime, 0); };
+  m.MenuPlayThem.Click = [&m](Game& g) { OneLevel(g, m.MenuPlayThem, 2); };
+  m.MenuScoreThem.Click = [&m](Game& g) { OneLevel(g, m.MenuScoreThem, 3); };
+  m.MenuThrowThem.Click = [&m](Game& g) { OneLevel(g, m.MenuThrowThem, 1); };
+  m.MenuShowComputerPlay.Click = ShowComputerPlay;
+  m.MenuAutoplayLastCards.Click = PlayLastCards;
+  m.MenuAfterFirstPlay.Click = [&m](Game& g) {
+    PickUpTricks(g, m.MenuAfterFirstPlay, m.MenuBeforeFirstPlay);
+  };
+  m.MenuBeforeFirstPlay.Click = [&m](Game& g) {
+    PickUpTricks(g, m.MenuBeforeFirstPlay, m.MenuAfterFirstPlay);
+  };
+  m.MenuReviewButton.Click = ReviewButton;
+  m.MenuNewOffense.Click = NewOffense;
+}

@@ -1,0 +1,605 @@
+#include "gui/dialog_views.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/arrange_hands_dialog.h"
+#include "app/file_dialogs.h"
+#include "app/option_dialogs.h"
+#include "app/pick_cards_dialog.h"
+#include "core/game.h"
+#include "gui/card_painter.h"
+#include "rules/types.h"
+
+namespace {
+
+// Shows a control's caption, state and visibility on a check box or an
+// option button, without raising its click.
+void Mirror(QAbstractButton* button, const Control& c) {
+  const QSignalBlocker block(button);
+  button->setText(QString::fromStdString(c.Caption));
+  button->setChecked(c.Value != 0);
+  button->setEnabled(c.Enabled);
+  button->setVisible(c.Visible);
+}
+
+QLabel* LabelOf(const Control& c, QWidget* parent = nullptr) {
+  return new QLabel(QString::fromStdString(c.Caption), parent);
+}
+
+}  // namespace
+
+// ---- The base
+
+DialogView::DialogView(Game& g, DialogModel& model, QWidget* parent)
+    : QDialog(parent), ModelView(g), model_(model) {
+  setWindowTitle(QString::fromStdString(model.Caption));
+  // A fixed border without minimise and maximise buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 (model.HasCloseBox() ? Qt::WindowCloseButtonHint : Qt::WindowFlags()));
+  setWindowModality(Qt::ApplicationModal);
+  if (model.BackColor >= 0) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ColorOf(model.BackColor));
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
+}
+
+void DialogView::Place() {
+  adjustSize();
+  setFixedSize(size());
+  QWidget* main = parentWidget();
+  if (main) {
+    move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+  } else if (QScreen* s = screen()) {
+    move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void DialogView::closeEvent(QCloseEvent* event) {
+  // The model closes itself; the platform hides the view once it has.
+  event->ignore();
+  Forward([this] { model_.CloseBox(g_); });
+}
+
+void DialogView::reject() {
+  Forward([this] { model_.CloseBox(g_); });
+}
+
+void DialogView::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    Forward([this] { model_.Activate(g_); });
+}
+
+namespace {
+
+// ---- Hand Arrangement
+
+class ArrangeHandsView : public DialogView {
+ public:
+  ArrangeHandsView(Game& g, FormArrangeHandsModel& m, QWidget* parent)
+      : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QVBoxLayout(this);
+    const int order[] = {1, 2, 3, 4, 0, 5, 6, 7, 0, 8, 9, 0, 11, 12};
+    for (int i : order) {
+      if (i == 0) {
+        layout->addSpacing(8);
+        continue;
+      }
+      auto* box = new QCheckBox(this);
+      boxes_[i] = box;
+      layout->addWidget(box);
+      connect(box, &QCheckBox::clicked, this, [this, i](bool checked) {
+        Forward([this, i, checked] {
+          m_.Checksuit[i].Value = checked ? 1 : 0;
+          m_.Checksuit_Click(g_, i);
+        });
+      });
+    }
+    layout->addSpacing(8);
+    layout->addWidget(LabelOf(m.LabelPips1, this));
+    layout->addWidget(LabelOf(m.LabelPips2, this));
+    auto* grid = new QGridLayout;
+    // South and East above West and North.
+    const int seats[] = {seat::South, seat::East, seat::West, seat::North};
+    for (int k = 0; k < 4; ++k) {
+      const int s = seats[k];
+      auto* frame = new QFrame(this);
+      frame->setFrameShape(QFrame::StyledPanel);
+      auto* row = new QHBoxLayout(frame);
+      row->setContentsMargins(4, 2, 4, 2);
+      for (int index : {1, 0}) {
+        auto* button = new QRadioButton(frame);
+        pips_[s][index] = button;
+        row->addWidget(button);
+        connect(button, &QRadioButton::clicked, this,
+                [this, s, index] { Forward([this, s, index] { m_.Pip_Click(g_, s, index); }); });
+      }
+      grid->addWidget(frame, k / 2, k % 2);
+    }
+    layout->addLayout(grid);
+    Sync();
+  }
+  void Sync() override {
+    for (int i = 1; i <= 12; ++i)
+      if (boxes_[i]) Mirror(boxes_[i], m_.Checksuit[i]);
+    for (int s = 1; s <= 4; ++s)
+      for (int index : {0, 1}) Mirror(pips_[s][index], m_.Pips(s)[index]);
+  }
+
+ private:
+  FormArrangeHandsModel& m_;
+  QCheckBox* boxes_[13] = {};
+  QRadioButton* pips_[5][2] = {};
+};
+
+// ---- Who Should be Seen
+
+class WhosVisibleView : public DialogView {
+ public:
+  WhosVisibleView(Game& g, FormWhosVisibleModel& m, QWidget* parent)
+      : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QHBoxLayout(this);
+    for (int c = 1; c <= 5; ++c) {
+      auto* frame = new QFrame(this);
+      auto* column = new QVBoxLayout(frame);
+      column->setContentsMargins(6, 2, 6, 2);
+      auto* head = LabelOf(m.labelWhosVisible[c], frame);
+      head->setAlignment(Qt::AlignHCenter);
+      column->addWidget(head);
+      for (int index : {1, 0}) {
+        auto* button = new QRadioButton(frame);
+        buttons_[c][index] = button;
+        column->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this, c, index] {
+          Forward([this, c, index] { m_.Button_Click(g_, c, index); });
+        });
+      }
+      layout->addWidget(frame);
+    }
+    // "Visible   Invisible" names the two rows at the right.
+    auto* rows = new QVBoxLayout;
+    rows->addStretch();
+    const QString text = QString::fromStdString(m.LabelRows.Caption);
+    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    for (const QString& word : words) rows->addWidget(new QLabel(word, this));
+    layout->addLayout(rows);
+    Sync();
+  }
+  void Sync() override {
+    for (int c = 1; c <= 5; ++c) {
+      for (int index : {0, 1}) Mirror(buttons_[c][index], m_.Buttons(c)[index]);
+      // A hidden button keeps its room, so the columns stay in line.
+      QSizePolicy keep = buttons_[c][0]->sizePolicy();
+      keep.setRetainSizeWhenHidden(true);
+      buttons_[c][0]->setSizePolicy(keep);
+    }
+  }
+
+ private:
+  FormWhosVisibleModel& m_;
+  QRadioButton* buttons_[6][2] = {};
+};
+
+// ---- Majors
+
+class MajorsView : public DialogView {
+ public:
+  MajorsView(Game& g, FormMajorsModel& m, QWidget* parent) : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(LabelOf(m.LabelNS, this), 0, 0);
+    layout->addWidget(LabelOf(m.LabelEW, this), 0, 1);
+    for (int column : {0, 1})
+      for (int index : {0, 1}) {
+        auto* box = new QCheckBox(this);
+        boxes_[column][index] = box;
+        layout->addWidget(box, index + 1, column);
+        connect(box, &QCheckBox::clicked, this, [this, column, index](bool checked) {
+          Forward([this, column, index, checked] {
+            (column == 0 ? m_.CheckNS : m_.CheckEW)[index].Value = checked ? 1 : 0;
+            m_.Check_Click(g_, column, index);
+          });
+        });
+      }
+    Sync();
+  }
+  void Sync() override {
+    for (int index : {0, 1}) {
+      Mirror(boxes_[0][index], m_.CheckNS[index]);
+      Mirror(boxes_[1][index], m_.CheckEW[index]);
+    }
+  }
+
+ private:
+  FormMajorsModel& m_;
+  QCheckBox* boxes_[2][2] = {};
+};
+
+// ---- SetSpeed
+
+class SpeedView : public DialogView {
+ public:
+  SpeedView(Game& g, FormSetSpeedModel& m, QWidget* parent) : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QGridLayout(this);
+    for (int row = 1; row <= 4; ++row) {
+      const ScrollBar& model = m.Scroll[row];
+      auto* text = new QLineEdit(this);
+      text->setReadOnly(true);
+      text->setMaxLength(5);
+      text->setFixedWidth(text->fontMetrics().horizontalAdvance(" 99999") + 12);
+      auto* bar = new QScrollBar(Qt::Horizontal, this);
+      bar->setRange(model.Min, model.Max);
+      bar->setSingleStep(model.SmallChange);
+      bar->setPageStep(model.LargeChange);
+      bar->setMinimumWidth(220);
+      texts_[row] = text;
+      bars_[row] = bar;
+      layout->addWidget(LabelOf(m.Label[row], this), 2 * row - 2, 0, 1, 2);
+      layout->addWidget(text, 2 * row - 1, 0);
+      layout->addWidget(bar, 2 * row - 1, 1);
+      // Every move of the bar, a drag of its thumb included.
+      connect(bar, &QScrollBar::valueChanged, this, [this, row](int value) {
+        Forward([this, row, value] {
+          m_.Scroll[row].Value = value;
+          m_.Scroll_Change(g_, row);
+        });
+      });
+    }
+    Sync();
+  }
+  void Sync() override {
+    for (int row = 1; row <= 4; ++row) {
+      const QSignalBlocker block(bars_[row]);
+      bars_[row]->setValue(m_.Scroll[row].Value);
+      texts_[row]->setText(QString::fromStdString(m_.Text[row].Caption));
+    }
+  }
+
+ private:
+  FormSetSpeedModel& m_;
+  QLineEdit* texts_[5] = {};
+  QScrollBar* bars_[5] = {};
+};
+
+// ---- Player Bidding Aggressiveness
+
+class AggressivenessView : public DialogView {
+ public:
+  AggressivenessView(Game& g, FormPlayerAggressivenessModel& m, QWidget* parent)
+      : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QHBoxLayout(this);
+    for (int s = 1; s <= 4; ++s) {
+      auto* frame = new QFrame(this);
+      auto* column = new QVBoxLayout(frame);
+      column->setContentsMargins(6, 2, 6, 2);
+      auto* head = LabelOf(m.LabelSeat[s], frame);
+      head->setAlignment(Qt::AlignHCenter);
+      column->addWidget(head);
+      for (int i = 0; i <= 4; ++i) {
+        auto* button = new QRadioButton(frame);
+        buttons_[s][i] = button;
+        column->addWidget(button, 0, Qt::AlignHCenter);
+        connect(button, &QRadioButton::clicked, this,
+                [this, s, i] { Forward([this, s, i] { m_.Aggress_Click(g_, s, i); }); });
+      }
+      layout->addWidget(frame);
+    }
+    auto* names = new QVBoxLayout;
+    names->addWidget(new QLabel(" ", this));
+    for (int i = 0; i <= 4; ++i) names->addWidget(LabelOf(m.LabelLevel[i], this));
+    layout->addLayout(names);
+    Sync();
+  }
+  void Sync() override {
+    for (int s = 1; s <= 4; ++s)
+      for (int i = 0; i <= 4; ++i) Mirror(buttons_[s][i], m_.Buttons(s)[i]);
+  }
+
+ private:
+  FormPlayerAggressivenessModel& m_;
+  QRadioButton* buttons_[5][5] = {};
+};
+
+// ---- Select File and Which hand ?
+
+void FillList(QListWidget* list, const ListBox& box) {
+  const QSignalBlocker block(list);
+  if (list->count() != static_cast<int>(box.List.size())) {
+    list->clear();
+    for (const std::string& line : box.List) list->addItem(QString::fromStdString(line));
+  }
+  list->setCurrentRow(box.ListIndex);
+}
+
+class SelectFileView : public DialogView {
+ public:
+  SelectFileView(Game& g, FormSelectFileModel& m, QWidget* parent)
+      : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QVBoxLayout(this);
+    folder_ = new QLabel(this);
+    folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    list_ = new QListWidget(this);
+    list_->setMinimumSize(300, 200);
+    layout->addWidget(folder_);
+    layout->addWidget(list_);
+    // A double click or Enter on a file chooses it.
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+      const int row = list_->row(item);
+      Forward([this, row] { m_.File1_Choose(g_, row); });
+    });
+    Sync();
+  }
+  void Sync() override {
+    folder_->setText(QString::fromStdString(m_.Dir1.Caption));
+    FillList(list_, m_.File1);
+  }
+
+ private:
+  FormSelectFileModel& m_;
+  QLabel* folder_;
+  QListWidget* list_;
+};
+
+class ChooseHandView : public DialogView {
+ public:
+  ChooseHandView(Game& g, FormChooseHandModel& m, QWidget* parent)
+      : DialogView(g, m, parent), m_(m) {
+    auto* layout = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setMinimumSize(260, 180);
+    QFont fixed("Monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    list_->setFont(fixed);
+    layout->addWidget(list_);
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      const int row = list_->row(item);
+      Forward([this, row] { m_.List1_Click(g_, row); });
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+      const int row = list_->row(item);
+      Forward([this, row] { m_.List1_DblClick(g_, row); });
+    });
+    Sync();
+  }
+  void Sync() override { FillList(list_, m_.List1); }
+
+ private:
+  FormChooseHandModel& m_;
+  QListWidget* list_;
+};
+
+// ---- PickCards
+
+constexpr const char* kCardMime = "application/x-pontivar-card";
+
+// A card image: a press and release without a move is a click; a move
+// beyond the drag distance starts a drag of a card that can be dragged.
+class PickCardLabel : public QLabel {
+ public:
+  PickCardLabel(int card, QWidget* parent, std::function<void(int)> click,
+                std::function<bool(int)> draggable)
+      : QLabel(parent), card_(card), click_(std::move(click)), draggable_(std::move(draggable)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) {
+      start_ = e->pos();
+      pressed_ = true;
+    }
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!pressed_ || !draggable_(card_) ||
+        (e->pos() - start_).manhattanLength() < QApplication::startDragDistance())
+      return;
+    pressed_ = false;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(kCardMime, QByteArray::number(card_));
+    drag->setMimeData(data);
+    if (!pixmap().isNull()) drag->setPixmap(pixmap());
+    drag->exec(Qt::MoveAction);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->pos())) click_(card_);
+    pressed_ = false;
+  }
+
+ private:
+  int card_;
+  std::function<void(int)> click_;
+  std::function<bool(int)> draggable_;
+  QPoint start_;
+  bool pressed_ = false;
+};
+
+// A hand's frame takes dropped cards.
+class HandFrame : public QGroupBox {
+ public:
+  HandFrame(QWidget* parent, std::function<void(int)> drop)
+      : QGroupBox(parent), drop_(std::move(drop)) {
+    setAcceptDrops(true);
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (e->mimeData()->hasFormat(kCardMime)) e->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* e) override {
+    const int card = e->mimeData()->data(kCardMime).toInt();
+    e->acceptProposedAction();
+    drop_(card);
+  }
+
+ private:
+  std::function<void(int)> drop_;
+};
+
+class PickCardsView : public DialogView {
+ public:
+  PickCardsView(Game& g, FormPickCardsModel& m, CardPainter& painter, QWidget* parent)
+      : DialogView(g, m, parent), m_(m), painter_(painter) {
+    for (int s = 1; s <= 4; ++s) {
+      hands_[s] = new HandFrame(this, [this, s](int card) {
+        Forward([this, s, card] { m_.FrameHand_DragDrop(g_, s, card); });
+      });
+      suits_[s] = new QGroupBox(this);
+      deal_[s] = new QCheckBox(this);
+      here_[s] = new QCheckBox(this);
+      connect(deal_[s], &QCheckBox::clicked, this, [this, s](bool checked) {
+        Forward([this, s, checked] {
+          m_.CheckDeal[s].Value = checked;
+          m_.CheckDeal_Click(g_, s);
+        });
+      });
+      connect(here_[s], &QCheckBox::clicked, this, [this, s](bool checked) {
+        Forward([this, s, checked] {
+          m_.CheckHere[s].Value = checked;
+          m_.CheckHere_Click(g_, s);
+        });
+      });
+    }
+    for (int c = 1; c <= 52; ++c)
+      cards_[c] = new PickCardLabel(
+          c, this, [this](int card) { Forward([this, card] { m_.ImageCard_Click(g_, card); }); },
+          [this](int card) { return m_.ImageCard[card].DragMode; });
+    auto button = [this](void (FormPickCardsModel::*handler)(Game&)) {
+      auto* b = new QPushButton(this);
+      connect(b, &QPushButton::clicked, this,
+              [this, handler] { Forward([this, handler] { (m_.*handler)(g_); }); });
+      return b;
+    };
+    play_ = button(&FormPickCardsModel::CommandPlay_Click);
+    fillout_ = button(&FormPickCardsModel::CommandFillout_Click);
+    reset_ = button(&FormPickCardsModel::CommandReset_Click);
+    faces_ = button(&FormPickCardsModel::CommandFaces_Click);
+    cancel_ = button(&FormPickCardsModel::CommandCancel_Click);
+    Sync();
+  }
+
+  void Sync() override {
+    for (int s = 1; s <= 4; ++s) {
+      Frame(hands_[s], m_.FrameHand[s]);
+      Frame(suits_[s], m_.FrameSuit[s]);
+      Mirror(deal_[s], m_.CheckDeal[s]);
+      Mirror(here_[s], m_.CheckHere[s]);
+      Place(deal_[s], m_.CheckDeal[s]);
+      Place(here_[s], m_.CheckHere[s]);
+    }
+    std::vector<int> byZ;
+    for (int c = 1; c <= 52; ++c) {
+      const auto& image = m_.ImageCard[c];
+      Place(cards_[c], image);
+      const QSize size(Px(image.Width), Px(image.Height));
+      const QString key = QString("%1/%2/%3x%4")
+                              .arg(image.Pic.index)
+                              .arg(image.Stretch)
+                              .arg(size.width())
+                              .arg(size.height());
+      if (shown_[c] != key) {
+        shown_[c] = key;
+        cards_[c]->setPixmap(Picture(image, size));
+      }
+      if (z_[c] != image.ZOrder) {
+        z_[c] = image.ZOrder;
+        byZ.push_back(c);
+      }
+    }
+    if (!byZ.empty()) {
+      std::vector<int> all;
+      for (int c = 1; c <= 52; ++c) all.push_back(c);
+      std::stable_sort(all.begin(), all.end(), [this](int a, int b) {
+        return m_.ImageCard[a].ZOrder < m_.ImageCard[b].ZOrder;
+      });
+      for (int c : all) cards_[c]->raise();
+    }
+    for (auto [b, c] : {std::pair{play_, &m_.CommandPlay}, {fillout_, &m_.CommandFillout},
+                        {reset_, &m_.CommandReset}, {faces_, &m_.CommandFaces},
+                        {cancel_, &m_.CommandCancel}}) {
+      b->setText(QString::fromStdString(c->Caption));
+      b->setEnabled(c->Enabled);
+      Place(b, *c);
+    }
+  }
+
+  void PlaceWindow() {
+    setFixedSize(Px(m_.Width), Px(m_.Height) - TitleHeight());
+    move(Px(m_.Left), Px(m_.Top));
+  }
+
+ private:
+  int TitleHeight() const { return style()->pixelMetric(QStyle::PM_TitleBarHeight); }
+  void Place(QWidget* w, const Control& c) { w->setGeometry(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height)); }
+  void Frame(QGroupBox* box, const Control& c) {
+    box->setTitle(QString::fromStdString(c.Caption));
+    Place(box, c);
+    box->lower();
+  }
+  QPixmap Picture(const FormPickCardsModel::CardImage& image, QSize size) {
+    if (image.Stretch) return QPixmap::fromImage(painter_.Face(image.Pic.index, size));
+    // The top-left part of the card at its natural size.
+    const QImage face = painter_.Face(image.Pic.index);
+    return QPixmap::fromImage(face.copy(QRect(QPoint(0, 0), size)));
+  }
+
+  FormPickCardsModel& m_;
+  CardPainter& painter_;
+  HandFrame* hands_[5] = {};
+  QGroupBox* suits_[5] = {};
+  QCheckBox* deal_[5] = {};
+  QCheckBox* here_[5] = {};
+  PickCardLabel* cards_[53] = {};
+  QString shown_[53];
+  int z_[53] = {};
+  QPushButton *play_, *fillout_, *reset_, *faces_, *cancel_;
+};
+
+}  // namespace
+
+std::unique_ptr<DialogView> MakeDialogView(Game& g, ModalDialog& dialog, CardPainter& painter,
+                                           QWidget* parent) {
+  std::unique_ptr<DialogView> view;
+  if (auto* d = dynamic_cast<FormArrangeHandsModel*>(&dialog))
+    view = std::make_unique<ArrangeHandsView>(g, *d, parent);
+  else if (auto* d = dynamic_cast<FormWhosVisibleModel*>(&dialog))
+    view = std::make_unique<WhosVisibleView>(g, *d, parent);
+  else if (auto* d = dynamic_cast<FormMajorsModel*>(&dialog))
+    view = std::make_unique<MajorsView>(g, *d, parent);
+  else if (auto* d = dynamic_cast<FormSetSpeedModel*>(&dialog))
+    view = std::make_unique<SpeedView>(g, *d, parent);
+  else if (auto* d = dynamic_cast<FormPlayerAggressivenessModel*>(&dialog))
+    view = std::make_unique<AggressivenessView>(g, *d, parent);
+  else if (auto* d = dynamic_cast<FormSelectFileModel*>(&dialog))
+    view = std::make_unique<SelectFileView>(g, *d, parent);
+  else if (auto* d = dynamic_cast<FormChooseHandModel*>(&dialog)) {
+    // The deal chooser stands at its own place in the main window.
+    view = std::make_unique<ChooseHandView>(g, *d, parent);
+    view->Place();
+    if (parent) view->move(parent->geometry().topLeft() + QPoint(Px(d->Left), Px(d->Top)));
+    return view;
+  }
+  else if (auto* d = dynamic_cast<FormPickCardsModel*>(&dialog)) {
+    auto pick = std::make_unique<PickCardsView>(g, *d, painter, parent);
+    pick->PlaceWindow();
+    return pick;
+  }
+  if (view) view->Place();
+  return view;
+}

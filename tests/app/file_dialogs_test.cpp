@@ -1,0 +1,95 @@
+#include "app/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "core/cbf_test_deals.h"
+#include "dialog_fixture.h"
+#include "hand/replay.h"
+#include "services/app.h"
+
+namespace fs = std::filesystem;
+using namespace cbftest;
+
+TEST(SelectFile, ListsTheApplicationFoldersDealFilesInAnyLetterCase) {
+  TestGame t;
+  for (const char* name : {"b.cbf", "A.CBF", "c.Cbf", "notes.txt", "cbf", "d.cbf.bak"})
+    WriteFile(t.folder.path() / name, "x");
+  fs::create_directory(t.folder.path() / "folder.cbf");
+  t.g.AppFolder = t.folder.str();
+  std::vector<std::string> listed;
+  std::string folder;
+  t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game& g, FormSelectFileModel& d) {
+    listed = d.File1.List;
+    folder = d.Dir1.Caption;
+    EXPECT_EQ(d.Caption, "Select File");
+    d.File1_Choose(g, 2);
+    EXPECT_FALSE(d.Loaded) << "choosing a file closes the dialog";
+  });
+  EXPECT_EQ(ShowSelectFile(t.g, "CBF"), "c.Cbf");
+  EXPECT_EQ(listed, (std::vector<std::string>{"A.CBF", "b.cbf", "c.Cbf"}));
+  EXPECT_EQ(folder, t.folder.str());
+  EXPECT_EQ(t.g.FormSelectFile.WhatFile, "c.Cbf");
+
+  // The close box chooses nothing, also after an earlier choice.
+  t.platform.onModal = nullptr;
+  EXPECT_EQ(ShowSelectFile(t.g, "CBF"), "");
+}
+
+TEST(ChooseHand, TellsApartDealsOfTheSameNameAndStartsWithoutAnEarlierChoice) {
+  TestGame t;
+  const std::vector<std::string> names = {"     S9", "     N5", "     S9"};
+  t.platform.onModal = OnDialog<FormChooseHandModel>([&](Game& g, FormChooseHandModel& d) {
+    EXPECT_EQ(d.Caption, "Which hand ?");
+    EXPECT_EQ(d.List1.List, names);
+    d.List1_Click(g, 0);
+    EXPECT_EQ(d.FCHWhichHand, "     S9");
+    EXPECT_TRUE(d.Loaded) << "a click selects, a double click closes";
+    d.List1_DblClick(g, 2);
+  });
+  EXPECT_EQ(ShowChooseHand(t.g, names), 2);
+  EXPECT_EQ(t.g.FormChooseHand.FCHWhichHand, "     S9");
+
+  t.platform.onModal = OnDialog<FormChooseHandModel>([](Game&, FormChooseHandModel& d) {
+    EXPECT_EQ(d.List1.ListIndex, -1);
+    EXPECT_EQ(d.FCHWhichHand, "");
+  });
+  EXPECT_EQ(ShowChooseHand(t.g, names), -1) << "closed without a choice";
+
+  // A click and then the close box keeps the click.
+  t.platform.onModal = OnDialog<FormChooseHandModel>(
+      [](Game& g, FormChooseHandModel& d) { d.List1_Click(g, 1); });
+  EXPECT_EQ(ShowChooseHand(t.g, names), 1);
+}
+
+TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
+  TestGame t;
+  Game& g = t.g;
+  g.AppFolder = t.folder.str();
+  g.Table.HumanSeat = 0;
+  // Two deals of one name: the second is North's.
+  const std::string south = ReadFile(Golden("played_to_the_end.cbf"));
+  std::string north = ReadFile(Golden("passes_so_far.cbf")).substr(CbfHeader().size());
+  north.replace(north.find("DEAL:     N5"), 12, "DEAL:     S9");
+  WriteFile(t.folder.path() / "Two.CBF", south + north);
+  t.platform.onModal = [](Game& game, ModalDialog& d) {
+    if (auto* files = dynamic_cast<FormSelectFileModel*>(&d)) files->File1_Choose(game, 0);
+    if (auto* deals = dynamic_cast<FormChooseHandModel*>(&d)) deals->List1_DblClick(game, 1);
+  };
+  int dealer = 0;
+  g.HandOver = [&](Game& game) {
+    if (dealer == 0) dealer = game.Table.Dealer;
+    game.Quitting = true;
+  };
+  t.platform.onDispatch = [](Game& game) {
+    if (game.FormContinue.Visible) {
+      if (game.ContinueMode == 3)
+        game.FormContinue.CommandReview_Click(game);
+      else
+        game.FormContinue.ComWaitForYou_Click(game);
+    }
+  };
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);
+  EXPECT_EQ(t.platform.dialogs, (std::vector<std::string>{"Select File", "Which hand ?"}));
+  EXPECT_EQ(dealer, seat::North);
+  EXPECT_EQ(g.ReplaysLoaded, 1);
+}

@@ -1,0 +1,250 @@
+// The dialogs' Qt views on the offscreen platform: each opened from its menu
+// item through the real QtPlatform, acted on with its widgets, and closed
+// with its close box.
+#include "gui/dialog_views.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "app/option_dialogs.h"
+#include "services/app.h"
+#include "program_fixture.h"
+
+namespace {
+
+// Runs `act` on the modal dialog once it is up, while the menu item's
+// handler waits for it to close.
+void WhenOpen(std::function<void(QWidget*)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(dialog);
+  });
+  timer->start(5);
+}
+
+template <typename W>
+W* Named(QWidget* dialog, const QString& text) {
+  for (W* w : dialog->findChildren<W*>())
+    if (w->text() == text) return w;
+  return nullptr;
+}
+
+struct Dialogs : Program {
+  void SetUp() override {
+    g.MDIDRAQ.Load(g);
+    platform.SyncViews();
+  }
+  void Click(MenuItem& item) { window.ActionOf(item)->trigger(); }
+};
+
+}  // namespace
+
+TEST_F(Dialogs, HandArrangementShowsTheCodeAndTheBoxesActAsGroups) {
+  WhenOpen([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Hand Arrangement");
+    EXPECT_TRUE(Named<QCheckBox>(d, "Short Suits on End")->isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(d, "Trump on the Right")->isChecked());
+    Named<QCheckBox>(d, "Red on the Left")->click();
+    EXPECT_FALSE(Named<QCheckBox>(d, "Short Suits on End")->isChecked());
+    Named<QCheckBox>(d, "Red on the Left")->click();  // the last of its group stays
+    EXPECT_TRUE(Named<QCheckBox>(d, "Red on the Left")->isChecked());
+    d->close();
+  });
+  Click(g.MDIDRAQ.MenuSetHandArrangement);
+  EXPECT_EQ(g.HandArrangement, 2179);
+  EXPECT_FALSE(g.FormArrangeHands.Loaded);
+}
+
+TEST_F(Dialogs, WhoShouldBeSeenTurnsTheOtherHandsUpWithAll) {
+  WhenOpen([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Who Should be Seen");
+    const auto buttons = d->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 10);
+    EXPECT_FALSE(buttons[1]->isVisible()) << "South's Invisible, the user's own hand";
+    buttons[8]->click();  // All: Visible
+    EXPECT_TRUE(buttons[4]->isChecked()) << "North Visible";
+    d->close();
+  });
+  Click(g.MDIDRAQ.MenuShowCards);
+  EXPECT_EQ(g.HandFaceUp, (Arr<bool, 1, 4>{{{true, true, true, true}}}));
+}
+
+TEST_F(Dialogs, MajorsStoresTheColumnsAtTheClose) {
+  WhenOpen([this](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Majors");
+    const auto boxes = d->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 4);
+    boxes[1]->click();  // North South: 5 Card Majors
+    EXPECT_FALSE(boxes[0]->isChecked());
+    EXPECT_TRUE(g.FourCardMajors[1]);
+    d->close();
+  });
+  Click(g.MDIDRAQ.MenuMajors);
+  EXPECT_FALSE(g.FourCardMajors[1]);
+}
+
+TEST_F(Dialogs, SpeedBarsWriteThePausesAndTheirTextBoxes) {
+  WhenOpen([this](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "SetSpeed");
+    const auto bars = d->findChildren<QScrollBar*>();
+    const auto texts = d->findChildren<QLineEdit*>();
+    ASSERT_EQ(bars.size(), 4);
+    EXPECT_EQ(texts[3]->text(), " 50");
+    bars[0]->setValue(999);
+    EXPECT_EQ(g.PauseAfterBid, 999);
+    EXPECT_EQ(texts[0]->text(), " 999");
+    bars[1]->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(g.PauseAfterAllBids, 25);
+    d->close();
+  });
+  Click(g.MDIDRAQ.MenuSetSpeed);
+  EXPECT_EQ(g.PauseAfterBid, 999);
+}
+
+TEST_F(Dialogs, AggressivenessColumnsSetTheirSeats) {
+  WhenOpen([](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Player Bidding Aggressiveness");
+    const auto buttons = d->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 20);
+    EXPECT_TRUE(buttons[2]->isChecked()) << "South Normal";
+    buttons[5 + 4]->click();  // West Reckless
+    d->close();
+  });
+  Click(g.MDIDRAQ.MenuSetAggressiveness);
+  EXPECT_EQ(g.BidAggressiveness, (Arr<int, 1, 4>{{{2, 4, 2, 2}}}));
+}
+
+TEST_F(Dialogs, SelectFileListsTheDealFilesAndTheCloseBoxChoosesNothing) {
+  std::ofstream(folder.path() / "Rubber.CBF") << "x";
+  std::ofstream(folder.path() / "other.cbf") << "x";
+  QStringList listed;
+  WhenOpen([&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Select File");
+    QListWidget* list = d->findChild<QListWidget*>();
+    for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+    d->close();
+  });
+  Click(g.MDIDRAQ.MenuLoadCBF);
+  EXPECT_EQ(listed, (QStringList{"other.cbf", "Rubber.CBF"}));
+  EXPECT_TRUE(platform.asked.empty()) << "closing the chooser gives up without a word";
+  EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
+}
+
+TEST_F(Dialogs, WhichHandChoosesTheDealDoubleClicked) {
+  int chosen = -2;
+  WhenOpen([&](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "Which hand ?");
+    QListWidget* list = d->findChild<QListWidget*>();
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "     N5");
+    emit list->itemDoubleClicked(list->item(2));
+  });
+  chosen = ShowChooseHand(g, {"     S9", "     N5", "     S9"});
+  EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(Dialogs, PickCardsPlacesCardsByClickAndFillsOutTheRest) {
+  WhenOpen([this](QWidget* d) {
+    EXPECT_EQ(d->windowTitle(), "PickCards");
+    QPushButton* play = Named<QPushButton>(d, "Play");
+    EXPECT_FALSE(play->isEnabled());
+    // The ace of spades, clicked, goes to South (the Here hand).
+    QLabel* ace = nullptr;
+    for (QLabel* label : d->findChildren<QLabel*>())
+      if (label->geometry() == QRect(Px(g.FormPickCards.ImageCard[52].Left),
+                                     Px(g.FormPickCards.ImageCard[52].Top),
+                                     Px(g.FormPickCards.ImageCard[52].Width),
+                                     Px(g.FormPickCards.ImageCard[52].Height)))
+        ace = label;
+    ASSERT_NE(ace, nullptr);
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, ace->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, ace->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ace, &press);
+    QApplication::sendEvent(ace, &release);
+    EXPECT_EQ(g.Table.CardOwner[52], 1);
+    EXPECT_EQ(ace->y(), Px(g.FormPickCards.ImageCard[52].Top));
+    Named<QPushButton>(d, "Fillout")->click();
+    EXPECT_TRUE(play->isEnabled());
+    Named<QPushButton>(d, "Cancel")->click();
+  });
+  g.MDIDRAQ.WindowState = 0;
+  Click(g.MDIDRAQ.MenuPickCards);
+  EXPECT_FALSE(g.FormPickCards.Loaded);
+  EXPECT_EQ(g.MDIDRAQ.WindowState, 0);
+  int placed = 0;
+  for (int c = 1; c <= 52; ++c) placed += g.Table.CardOwner[c] != 0;
+  EXPECT_EQ(placed, 52) << "a whole deal stays after Cancel";
+}
+
+// Every item of every menu, clicked once through the Qt menus: each handler
+// runs, the dialogs open and close, and every mark shows the model's.
+TEST_F(Dialogs, EveryMenuItemActsThroughTheQtMenus) {
+  QStringList opened;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    if (!d || !d->isVisible()) return;
+    opened << d->windowTitle();
+    if (QPushButton* cancel = Named<QPushButton>(d, "Cancel"))
+      cancel->click();
+    else
+      d->close();
+  });
+  closer.start(5);
+
+  std::vector<MenuItem*> leaves;
+  std::function<void(MenuItem&)> walk = [&](MenuItem& item) {
+    for (MenuItem* child : item.Items) {
+      if (child->Separator) continue;
+      if (child->Items.empty())
+        leaves.push_back(child);
+      else
+        walk(*child);
+    }
+  };
+  for (MenuItem* top : g.MDIDRAQ.MenuBar) walk(*top);
+  ASSERT_GE(leaves.size(), 55u);
+
+  int clicked = 0;
+  for (MenuItem* item : leaves) {
+    if (item == &g.MDIDRAQ.MenuDeal) continue;  // last: it plays a hand
+    window.ActionOf(*item)->trigger();
+    ++clicked;
+    platform.SyncViews();
+    for (MenuItem* other : leaves)
+      EXPECT_EQ(window.ActionOf(*other)->isChecked(), other->Checked)
+          << other->Name << " after " << item->Name;
+  }
+  EXPECT_TRUE(g.MDIDRAQ.MenuBidsUp.Checked && g.Options.BidsMadeUp);
+  EXPECT_TRUE(g.MDIDRAQ.MenuShowPoints.Checked && g.Options.ShowPoints);
+  EXPECT_TRUE(g.MDIDRAQ.MenuThrowThem.Checked) << "the last of the group clicked";
+  EXPECT_EQ(g.Options.OneLevelBids, 1);
+  EXPECT_EQ(opened, (QStringList{"PickCards", "Hand Arrangement", "SetSpeed",
+                                 "Who Should be Seen", "Select File",
+                                 "Player Bidding Aggressiveness", "Majors"}));
+
+  // Deal plays a hand inside the click; closing the program unwinds it.
+  QTimer::singleShot(50, [this] { g.Quitting = true; });
+  window.ActionOf(g.MDIDRAQ.MenuDeal)->trigger();
+  EXPECT_NE(g.Table.HandNumber, 0);
+  EXPECT_EQ(clicked + 1, static_cast<int>(leaves.size()));
+}
