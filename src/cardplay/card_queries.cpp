@@ -164,7 +164,8 @@ int WhichPshipHighCard(Game& g, int suit, int n) {
   return 0;
 }
 
-int WhoHasPshipHighCard(Game& g, int suit, int& n) {
+int WhoHasPshipHighCard(Game& g, int suit, int n, int* left) {
+  if (left) *left = n;
   if (!OnDeclaringSide(g)) {
     AbortHand(g, "whohaspshiphighcard defender");
     return 0;
@@ -181,12 +182,8 @@ int WhoHasPshipHighCard(Game& g, int suit, int& n) {
       --n;
     }
   }
+  if (left) *left = n;
   return holder;
-}
-
-int WhoHasPshipHighCard(Game& g, int suit, int&& n) {
-  int copy = n;
-  return WhoHasPshipHighCard(g, suit, copy);
 }
 
 int TheirSuitLength(Game& g, int suit) {

@@ -75,12 +75,12 @@ bool SameAsPartnersCard(const Game& g, int card);
 // Rank of the n-th highest card of the suit held by the seat and its partner
 // together; 0 when they hold fewer than n.
 int WhichPshipHighCard(Game& g, int suit, int n);
-// The seat (the seat to act or its partner) that holds that card. `n` is
-// lowered by each partnership card met; when the partnership holds fewer
-// than n cards the answer is the holder of its lowest card and n is left
-// at n minus their cards (callers read it); no card at all gives 0.
-int WhoHasPshipHighCard(Game& g, int suit, int& n);
-int WhoHasPshipHighCard(Game& g, int suit, int&& n);
+// The seat (the seat to act or its partner) that holds that card. Each
+// partnership card met counts one off n; when the partnership holds fewer
+// than n cards the answer is the holder of its lowest card, and `left`
+// (when given) receives what is left of n: n less their cards, 0 when they
+// hold n or more. No card at all gives 0 and leaves n whole.
+int WhoHasPshipHighCard(Game& g, int suit, int n, int* left = nullptr);
 // The longest holding one defender can have in the suit.
 int TheirSuitLength(Game& g, int suit);
 

@@ -1,8 +1,11 @@
-// Stands in for the card-play engine until it lands: legal, simple cards
-// (lead a winner or from the long suit, draw trumps as declarer, follow suit
-// winning as cheaply as possible, ruff low, else play low) committed through
-// the card recorder as the real engine will.
+// Stands in for the card play not yet built (the leads after the first
+// trick, following suit and ruffing): legal, simple cards (lead a winner or
+// from the long suit, draw trumps as declarer, follow suit winning as
+// cheaply as possible, ruff low) committed through the card recorder as the
+// real engine will. A seat that neither follows nor ruffs discards by the
+// discard choice.
 #include "services/cardplay.h"
+#include "cardplay/discard.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "core/play.h"
@@ -17,17 +20,6 @@ int CheapestAbove(const Game& g, int suit, int rank) {
   for (int r = rank + 1; r <= 13; ++r)
     if (Holds(g, CardOf(suit, r))) return CardOf(suit, r);
   return 0;
-}
-
-// The lowest card outside the trump suit (a trump when nothing else is left).
-int LowestDiscard(const Game& g) {
-  int best = 0;
-  for (int suit = 1; suit <= 4; ++suit) {
-    if (suit == g.Play.Trump) continue;
-    const int card = LowestCardInSuit(g, suit);
-    if (card != 0 && (best == 0 || RankOf(card) < RankOf(best))) best = card;
-  }
-  return best != 0 ? best : LowestCardInSuit(g, g.Play.Trump);
 }
 
 // A card no card still out can beat in its suit.
@@ -74,7 +66,7 @@ int ChooseLead(const Game& g, bool opening) {
   return LowestCardInSuit(g, suit);
 }
 
-int ChooseFollow(const Game& g) {
+int ChooseFollow(Game& g) {
   const int seat = Seat(g);
   const PlayRecord& p = g.Play;
   const int led = g.SuitLed;
@@ -86,30 +78,46 @@ int ChooseFollow(const Game& g) {
     const int winner = CheapestAbove(g, led, RankOf(p.WinningCard));
     return winner != 0 ? winner : LowestCardInSuit(g, led);
   }
-  if (!partnerWinning && trump >= 1 && trump <= 4 && CountSuit(g, seat, trump) > 0) {
-    if (SuitOf(p.WinningCard) != trump) return LowestCardInSuit(g, trump);
-    const int overruff = CheapestAbove(g, trump, RankOf(p.WinningCard));
-    if (overruff != 0) return overruff;
+  // Why the seat discards, as the ruff-or-discard rule says it, before the
+  // discard choice gives its own reasons.
+  const bool hasTrumps = IsSuit(trump) && CountSuit(g, seat, trump) > 0;
+  if (!IsSuit(trump)) {
+    g.ReasonsText += "This is no trump and though we would like to trump we must sluff. ";
+  } else if (!hasTrumps) {
+    g.ReasonsText += "We have no trump and though we would like to trump we must sluff. ";
+  } else if (partnerWinning) {
+    g.ReasonsText += "Our partner is winning this trick, so we sluff. ";
+  } else if (SuitOf(p.WinningCard) != trump) {
+    return LowestCardInSuit(g, trump);
+  } else if (const int overruff = CheapestAbove(g, trump, RankOf(p.WinningCard)); overruff != 0) {
+    return overruff;
+  } else {
+    g.ReasonsText += "This trick has alredy been trumped, and we can not go over it, so sluff. ";
   }
-  return LowestDiscard(g);
+  return ChooseDiscard(g, seat);
+}
+
+// A card the seat may play now: the chosen one when it follows suit (or the
+// seat cannot), else its lowest card of the suit led; any card it holds
+// when the choice gave none.
+int LegalCard(const Game& g, int card) {
+  const int seat = Seat(g), led = g.SuitLed;
+  const bool mustFollow = led != 0 && CountSuit(g, seat, led) > 0;
+  if (card != 0 && Holds(g, card) && (!mustFollow || SuitOf(card) == led)) return card;
+  if (mustFollow) return LowestCardInSuit(g, led);
+  for (int suit = 1; suit <= 4; ++suit)
+    if (const int lowest = LowestCardInSuit(g, suit); lowest != 0) return lowest;
+  return 0;
 }
 }  // namespace
-
-void MakeOpeningLead(Game& g) {
-  g.Table.SeatToAct = g.TrickLeader;
-  g.ReasonsText.clear();
-  g.SuitLed = 0;
-  int card = ChooseLead(g, true);
-  PlayCard(g, g.TrickLeader, card);
-  if (g.Play.PlayControl == 0) g.Play.LastDefenceLeadSuit = g.SuitLed;
-}
 
 void LeadToTrick(Game& g) {
   g.SuitLed = 0;
   g.ReasonsText.clear();
   const bool defender = !g.SeatProfiles[g.TrickLeader].DeclaringSide;
+  int leader = g.TrickLeader;
   int card = ChooseLead(g, false);
-  PlayCard(g, g.TrickLeader, card);
+  PlayCard(g, leader, card);
   if (defender && !g.HandAborted) g.Play.LastDefenceLeadSuit = g.SuitLed;
 }
 
@@ -117,6 +125,8 @@ void PlayNextCard(Game& g) {
   g.ReasonsText.clear();
   int seat = g.Table.SeatToAct;
   int card = ChooseFollow(g);
+  if (g.HandAborted) return;
+  card = LegalCard(g, card);
   PlayCard(g, seat, card);
 }
 

@@ -199,6 +199,7 @@ void Bid2Screen(Game& g, int seat) {
   }
 
   const int c = cell();
+  if (g.CallCommitted) g.CallCommitted(g, seat, c);
   NoteCallMarks(g, seat, c);
   if (seat != g.Table.HumanSeat || g.ReplayMode) DeclarePoints(g);
   MoveAuctionOn(g, seat, c);

@@ -159,6 +159,7 @@ void PlayCard(Game& g, int& seat, int& card) {
   }
 
   p.PlayedCards[p.TricksPlayed + 1][who] = card;
+  if (g.CardCommitted) g.CardCommitted(g, who, card);
   for (int v = 1; v <= 4; ++v) g.KnownCards[r][s][v] = 1;
   UpdateThinks(g, who);
   for (int v = 1; v <= 4; ++v) g.KnownHolder[r][s][v] = 0;

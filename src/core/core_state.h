@@ -46,6 +46,11 @@ struct CoreState {
   // Called once each deal is over, however it ended (passed out, thrown out,
   // scored, played, abandoned), while its records still hold it.
   std::function<void(Game&)> HandOver;
+  // Called by the call and card recorders as each call or card is committed
+  // (a call code, a card number), while ReasonsText still holds the reasons
+  // the engine wrote for it.
+  std::function<void(Game&, int seat, int code)> CallCommitted;
+  std::function<void(Game&, int seat, int card)> CardCommitted;
   // Deals LoadCbf has started to replay; a wait that a replay interrupted
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;

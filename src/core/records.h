@@ -134,31 +134,31 @@ struct SuitProfileRecord {
   friend bool operator==(const SuitProfileRecord&, const SuitProfileRecord&) = default;
 };
 
-// The classic declarer plan.
+// The declaring side's play plan and its counts for the whole hand, shared
+// by the classic declarer play, the following play, the discard choice and
+// the declarer planning engine. Seats are 1..4 (0 none).
 struct PlayPlanRecord {
-  int DefenceLeadSuit = 0;
-  int KeepTrumpEntryHand = 0;
-  int TrumpFinesseHand = 0;
-  int NoFinesse = 0;
-  int FearedSuitCount = 0;
-  int DummyRuffs = 0;
+  int DefenceLeadSuit = 0;     // suit of a low side-suit opening lead; 0 none
+  int KeepTrumpEntryHand = 0;  // seat whose last trump is kept as an entry
+  int TrumpFinesseHand = 0;    // seat to lead the trump finesse; -seat once it has led
+  bool NoFinesse = false;      // the declaring side sees to the end: no finesse
+  int DummyRuffs = 0;          // ruffs dummy can take in the side suits
   int DeclarerRuffs = 0;
-  int Plan = 0;  // 1 long-suit establishment, 2 cross-ruff, 3 high cards and out, 4 end game
-  int CrossRuffing = 0;
-  Arr<int, 1, 4> ShortSideHand{};
-  int TrumpWorry = 0;
-  int LeaderTricks = 0;
-  int PartnerTricks = 0;
+  int Plan = 0;  // 0 none, 1 long-suit establishment, 2 cross-ruff, 3 high cards and out, 4 end game
+  bool CrossRuffing = false;   // the hand can be cross-ruffed out
+  Arr<int, 1, 4> ShortHand{};  // a long suit's short hand; -1 once it needs none
+  bool TrumpWorry = false;     // too few trumps to draw the defenders'
+  int LeaderTricks = 0;        // tricks counted for the hand on lead
+  int PartnerTricks = 0;       // and for its partner
   int LeaderTopWinners = 0;
   int PartnerTopWinners = 0;
-  Arr<int, 1, 4> PartnerWinnerSuits{};
-  Arr<int, 1, 4> LeaderWinnerSuits{};
-  int TrumpsAtStart = 0;
-  Arr<int, 1, 4> FearedSuits{};
-  Arr<int, 1, 2> Spare{};
-  int SaveLastRuff = 0;
+  Arr<bool, 1, 4> PartnerWinnerSuits{};  // the partner of the hand on lead has a top winner
+  Arr<bool, 1, 4> LeaderWinnerSuits{};   // the hand on lead has a top winner
+  int TrumpsAtStart = 0;       // declarer's and dummy's trumps when the play begins
+  Arr<bool, 1, 4> FearedSuits{};  // no trump: a suit the defenders may run
+  bool SaveLastRuff = false;
   int MasterHand = 0;
-  int DefenderHandPlaced = 0;
+  bool DefenderHandPlaced = false;  // the inference has placed every card
   int KeptPlan = 0;
 };
 
@@ -177,6 +177,7 @@ struct CoreRecords {
   PlayRecord Play;
   HandNotesRecord HandNotes;
   PlayPlanRecord PlayPlan;
+  int LongSuit = 0;  // no trump: the long suit to establish, 0 none
   ScorePadRecord ScorePad;
   Arr<int, 1, 2> RubbersWon{};
 

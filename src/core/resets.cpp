@@ -1,6 +1,7 @@
 #include "core/resets.h"
 
 #include "services/bidding.h"
+#include "services/cardplay.h"
 #include "services/planner.h"
 #include "core/game.h"
 
@@ -75,7 +76,10 @@ void ResetAuction(Game& g) {
   }
 }
 
-void ResetPlanState(Game& g) { g.PlayPlan = PlayPlanRecord{}; }
+void ResetPlanState(Game& g) {
+  g.PlayPlan = PlayPlanRecord{};
+  g.LongSuit = 0;
+}
 
 void ResetHandState(Game& g) {
   ResetBidKnowledge(g);
@@ -100,9 +104,11 @@ void ResetHandState(Game& g) {
   g.DrawTrumps = false;
   ResetBiddingState(g);
   ResetDeclarerEngine(g);
+  ResetInference(g);
   // The suit-combination planner starts afresh: no suit reason of an earlier
   // hand shows in this one.
   static_cast<SuitComboState&>(g) = SuitComboState{};
+  ResetCardPlayState(g);
 }
 
 void ResetDisplay(Game& g) {

@@ -2,5 +2,6 @@
 #pragma once
 
 #include "planner/declarer_state.h"
+#include "planner/inference_state.h"
 
-struct PlannerState : DeclarerState {};
+struct PlannerState : DeclarerState, InferenceState {};

@@ -1,7 +1,9 @@
-// Stands in for the card-location inference and the declarer planning engine
-// until they land: no beliefs are kept and the plan is not adapted.
+// Stands in for the declarer planning engine until it lands: the plan is not
+// adapted, no planning pass is made and there are no round plans to clear.
 #include "services/planner.h"
 
-void UpdateThinks(Game&, int) {}
-
 void ReviseTakeAfterUserCard(Game&, int, int) {}
+
+void PlanThePlay(Game&) {}
+
+void ClearRoundPlans(Game&) {}

@@ -10,6 +10,9 @@ int LowestCardInSuit(const Game& g, int suit);
 // Ranks strictly between a and b whose card is out for the seat to act.
 int CardsOutBetween(const Game& g, int suit, int rankA, int rankB);
 
+// The card play's own state back to its start, for a new hand.
+void ResetCardPlayState(Game& g);
+
 // The choosing and committing of the cards of the play.
 void MakeOpeningLead(Game& g);
 void LeadToTrick(Game& g);

@@ -123,15 +123,16 @@ TEST(CardKnowledge, DeclarersViewOfTheSpades) {
   EXPECT_EQ(CardsOut(g, Spades), 10);
   EXPECT_EQ(WhichPshipHighCard(g, Spades, 3), 11);
   EXPECT_EQ(WhichPshipHighCard(g, Spades, 4), 0);
-  int n = 3;
-  EXPECT_EQ(WhoHasPshipHighCard(g, Spades, n), North);
-  EXPECT_EQ(n, 0);
-  n = 2;
-  EXPECT_EQ(WhoHasPshipHighCard(g, Spades, n), South);
+  int left = -1;
+  EXPECT_EQ(WhoHasPshipHighCard(g, Spades, 3, &left), North);
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(WhoHasPshipHighCard(g, Spades, 2), South);
   // Fewer cards than asked: the holder of the lowest, and n less the three.
-  n = 5;
-  EXPECT_EQ(WhoHasPshipHighCard(g, Spades, n), North);
-  EXPECT_EQ(n, 2);
+  EXPECT_EQ(WhoHasPshipHighCard(g, Spades, 5, &left), North);
+  EXPECT_EQ(left, 2);
+  // No card at all: no holder, n left whole.
+  EXPECT_EQ(WhoHasPshipHighCard(g, suit::NoTrump, 2, &left), 0);
+  EXPECT_EQ(left, 2);
   EXPECT_FALSE(g.HandAborted);
   // Dummy sees the same cards out.
   g.Table.SeatToAct = North;

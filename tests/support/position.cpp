@@ -189,7 +189,8 @@ void BuildPosition(Game& g, const Position& pos) {
   // The cards: each seat's text, the cards it played, the cards left over.
   std::vector<std::vector<int>> tricks;
   for (const std::string& text : pos.tricks) tricks.push_back(ParseCards(text));
-  const std::vector<std::vector<int>> trickSeats = SeatsOfTricks(tricks, openingLeader, trump);
+  const int firstLeader = pos.leader != 0 ? pos.leader : openingLeader;
+  const std::vector<std::vector<int>> trickSeats = SeatsOfTricks(tricks, firstLeader, trump);
   const auto own = [&g](int card, int seat) {
     if (g.Table.CardOwner[card] != 0 && g.Table.CardOwner[card] != seat)
       Fail(CardNumberLabel(card) + " is both " + SeatName(g.Table.CardOwner[card]) + "'s and " +
@@ -287,7 +288,10 @@ void BuildPosition(Game& g, const Position& pos) {
   } restore{scripted, user};
   if (!earlier[1].empty()) {
     RecordEarlierTricks(g, earlier);
+    if (pos.leader != 0) g.TrickLeader = g.Table.SeatToAct = pos.leader;
     ExposeDummy(g);
+  } else if (pos.leader != 0 && pos.leader != openingLeader) {
+    Fail("the opening leader is " + SeatName(openingLeader));
   }
   PlayGivenTricks(g, tricks);
 

@@ -15,7 +15,8 @@
 // tricks not written out: they are given to the short seats in card order,
 // in turn, and recorded as whole tricks before the given ones, led by the
 // opening leader and then by each trick's winner (no card recorder, no
-// revoke test and no shown-out mark for them).
+// revoke test and no shown-out mark for them); `leader` then names who leads
+// the first trick given.
 //
 // The contract is "4S", "3N", "2HX", "6CXX"; with an auction (calls from
 // the dealer, as bridge_text.h writes them) the contract and declarer come
@@ -49,6 +50,9 @@ struct Position {
   int dealer = 0;  // 0: South
   std::string auction;
   std::vector<std::string> tricks;
+  // Who leads the first trick given when earlier tricks are not written out
+  // (0: the opening leader, as when every trick is given).
+  int leader = 0;
   int seatToAct = 0;
   int humanSeat = 0;
   bool newOffense = false;

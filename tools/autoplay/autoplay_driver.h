@@ -112,8 +112,13 @@ class Driver {
   std::function<void(const Game&)> onDeal;
 
   // When set, every deal is also added to the automatic deal file of the
-  // folder (AutoPlay.cbf), as Save CBF does with no human seat.
+  // folder (AutoPlay.cbf), as Save CBF does with no human seat: a replayed
+  // deal as it was played, the file's script and then the live play.
   bool keepDeals = false;
+
+  // When set, each deal's line is followed by one line per call and per
+  // card in the order made (see ExplainLine).
+  bool explain = false;
 
   // Plays `hands` deals dealt from hand numbers first, first + 1, ...;
   // `line` receives the line of each deal as it ends.
@@ -133,14 +138,10 @@ class Driver {
       if (result.hands >= hands) game.Quitting = true;
     };
     g.Quitting = hands <= 0;
+    const Explaining explaining(*this);
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
-    if (!deals.empty()) {
-      const std::string path = AppFilePath(g, kAutoPlayFile);
-      std::string why;
-      if (!AddDealsToFile(g, kAutoPlayFile, deals, &why))
-        result.unwritten = "the deals could not be written to " + path + " (" + why + ")";
-    }
+    Keep(deals, result);
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
@@ -170,10 +171,13 @@ class Driver {
         game.FormContinue.ComWaitForYou_Click(game);
     };
     // One replayed deal, then back: no fresh deal follows it.
+    std::string played;
     g.HandOver = [&](Game& game) {
       EndOfDeal(game, result, errorsBefore, line);
+      if (keepDeals) played += CbfDealText(game, DefaultDealName(game));
       game.Quitting = true;
     };
+    const Explaining explaining(*this);
     const CbfFile file(text);
     const int deals = static_cast<int>(file.names().size());
     for (int k = 0; k < deals; ++k) {
@@ -191,7 +195,26 @@ class Driver {
     }
     g.HandOver = nullptr;
     platform_.onDispatch = dispatch;
+    Keep(played, result);
     return true;
+  }
+
+  // "  card W AS\t" and the reasons, line breaks written as \n; a call as
+  // the deal file's call cells write it ("1s", "p"), a card as its rank and
+  // suit letters.
+  static std::string ExplainLine(const char* kind, int seat, const std::string& what,
+                                 const std::string& reasons) {
+    std::string text = std::string("  ") + kind + ' ' + SeatLetter(seat) + ' ' + what + '\t';
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+      const char c = reasons[i];
+      if (c == '\r' || c == '\n') {
+        text += "\\n";
+        if (c == '\r' && i + 1 < reasons.size() && reasons[i + 1] == '\n') ++i;
+      } else {
+        text += c;
+      }
+    }
+    return text;
   }
 
  private:
@@ -209,11 +232,47 @@ class Driver {
     }
     errorsBefore = game.ErrorReports;
     if (onDeal) onDeal(game);
-    if (line) line(DealLine(game));
+    if (line) {
+      line(DealLine(game));
+      for (const std::string& made : explained_) line(made);
+    }
+    explained_.clear();
   }
+
+  // Adds the deals of a run to the automatic deal file; the reason when
+  // that fails.
+  void Keep(const std::string& deals, Result& result) {
+    if (deals.empty()) return;
+    std::string why;
+    if (!AddDealsToFile(game_, kAutoPlayFile, deals, &why))
+      result.unwritten = "the deals could not be written to " +
+                         AppFilePath(game_, kAutoPlayFile) + " (" + why + ")";
+  }
+
+  // While a run explains, the recorders hand each call and card over.
+  struct Explaining {
+    Driver& d;
+    explicit Explaining(Driver& driver) : d(driver) {
+      if (!d.explain) return;
+      d.explained_.clear();
+      Game& g = d.game_;
+      g.CallCommitted = [this](Game& game, int seat, int code) {
+        d.explained_.push_back(ExplainLine("call", seat, CallCell(code), game.ReasonsText));
+      };
+      g.CardCommitted = [this](Game& game, int seat, int card) {
+        d.explained_.push_back(
+            ExplainLine("card", seat, CardNumberLabel(card).substr(1), game.ReasonsText));
+      };
+    }
+    ~Explaining() {
+      d.game_.CallCommitted = nullptr;
+      d.game_.CardCommitted = nullptr;
+    }
+  };
 
   ScriptedPlatform platform_;
   Game game_;
+  std::vector<std::string> explained_;
 };
 
 }  // namespace autoplay

@@ -1,9 +1,9 @@
 // autoplay: plays deals with every seat by the computer through the real
-// hand cycle, one line per deal, and adds every deal played to AutoPlay.cbf
-// in its folder.
+// hand cycle, one line per deal, and adds every deal to AutoPlay.cbf in its
+// folder as it was played.
 //
-//   autoplay --hands N --first K [--old-offense] [--dir D]
-//   autoplay --cbf FILE [--dir D]
+//   autoplay --hands N --first K [--old-offense] [--dir D] [--explain]
+//   autoplay --cbf FILE [--dir D] [--explain]
 //
 // Exit status: 0 when every deal ended normally and was written; 1 when a
 // hand ended through the internal-error protocol; 2 for a wrong argument, a
@@ -27,15 +27,19 @@ constexpr long kLastHandNumber = 32767;
 
 int Usage(const std::string& message) {
   if (!message.empty()) std::cerr << "autoplay: " << message << "\n";
-  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D]\n"
-               "       autoplay --cbf FILE [--dir D]\n"
+  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D] [--explain]\n"
+               "       autoplay --cbf FILE [--dir D] [--explain]\n"
                "  --hands N      deals to play, at least 1 (default 100)\n"
                "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
                "  --old-offense  the classic declarer play instead of New Offense\n"
                "  --dir D        the application folder of the run (default: a folder\n"
                "                 'pontivar-autoplay' in the system's temporary folder)\n"
                "  --cbf FILE     replay the deals of a CBF file\n"
-               "Every deal played (not replayed) is added to AutoPlay.cbf in the folder.\n"
+               "  --explain      after each deal's line, one line per call and card:\n"
+               "                 two blanks, call or card, the seat, the call or card,\n"
+               "                 a tab and the reasons (line breaks as \\n)\n"
+               "Every deal is added to AutoPlay.cbf in the folder as it was played (a\n"
+               "replayed deal: the file's calls and cards, then the live play).\n"
                "Exit status: 0 all well, 1 a hand ended through the internal-error\n"
                "protocol, 2 a wrong argument or an unreadable file, 3 a file that could\n"
                "not be written.\n";
@@ -57,7 +61,7 @@ bool ReadNumber(const std::string& text, long lo, long hi, long& value) {
 
 int main(int argc, char** argv) {
   long hands = 100, first = 1;
-  bool oldOffense = false;
+  bool oldOffense = false, explain = false;
   std::string dir, cbf;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -75,6 +79,8 @@ int main(int argc, char** argv) {
                      ", not '" + value + "'");
     } else if (arg == "--old-offense") {
       oldOffense = true;
+    } else if (arg == "--explain") {
+      explain = true;
     } else if (arg == "--dir") {
       dir = argv[++i];
     } else if (arg == "--cbf") {
@@ -108,6 +114,8 @@ int main(int argc, char** argv) {
   };
   const auto start = std::chrono::steady_clock::now();
   autoplay::Result result;
+  driver.keepDeals = true;
+  driver.explain = explain;
   if (!cbf.empty()) {
     std::string why;
     if (!driver.Replay(cbf, result, print, why)) {
@@ -115,7 +123,6 @@ int main(int argc, char** argv) {
       return kUsageError;
     }
   } else {
-    driver.keepDeals = true;
     result = driver.Run(static_cast<int>(hands), static_cast<int>(first), print);
   }
   const double seconds =

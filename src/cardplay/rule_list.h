@@ -1,0 +1,26 @@
+// A decision of the card play as an ordered list of rules: each rule runs
+// only while no card has been chosen, and the first that yields a card wins.
+// A rule that yields none (0) has not chosen: the reasons text is put back as
+// the rule found it, so no sentence of it explains another rule's card.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/game.h"
+
+using CardRule = std::function<int()>;
+
+// The card of the first rule that yields one; 0 when none does or the hand
+// has been abandoned meanwhile.
+inline int FirstCardOf(Game& g, std::initializer_list<CardRule> rules) {
+  for (const CardRule& rule : rules) {
+    const std::string before = g.ReasonsText;
+    const int card = rule();
+    if (g.HandAborted) return 0;
+    if (card != 0) return card;
+    g.ReasonsText = before;
+  }
+  return 0;
+}

@@ -1,0 +1,78 @@
+#include "planner/beliefs.h"
+
+#include <algorithm>
+
+#include "planner/inference.h"
+#include "services/planner.h"
+
+namespace {
+// Dummy keeps no beliefs of its own beyond what it saw: the queries that
+// stand for the declaring side read the declarer's view for it.
+int ViewFor(const Game& g, int viewer) { return viewer == g.Play.Dummy ? g.Play.Declarer : viewer; }
+}  // namespace
+
+int KnownHolderOf(const Game& g, int viewer, int card) {
+  return g.KnownHolder[RankOf(card)][SuitOf(card)][viewer];
+}
+
+int ThoughtHolder(const Game& g, int viewer, int card) {
+  return ThinksOf(g, ViewFor(g, viewer), card);
+}
+
+int ThoughtSuitLength(const Game& g, int viewer, int seat, int suit) {
+  if (!IsSuit(suit)) return 0;
+  int n = 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (g.Thinks[rank][suit][viewer] == seat) ++n;
+  return n;
+}
+
+int LowestThought(const Game& g, int viewer, int seat, int suit) {
+  if (!IsSuit(suit)) return 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (g.Thinks[rank][suit][viewer] == seat) return rank;
+  return 0;
+}
+
+int HighestThoughtOf(const Game& g, int viewer, int seat, int suit) {
+  return NthHighestThoughtOf(g, ViewFor(g, viewer), seat, suit, 0);
+}
+
+int NthHighestThoughtOf(const Game& g, int viewer, int seat, int suit, int n) {
+  if (!IsSuit(suit)) return 0;
+  for (int rank = 13; rank >= 1; --rank)
+    if (g.Thinks[rank][suit][viewer] == seat && n-- == 0) return rank;
+  return 0;
+}
+
+int ShortDefenderLength(const Game& g, int suit) {
+  const int declarer = g.Play.Declarer;
+  return std::min(ThoughtSuitLength(g, declarer, g.DeclarerLeft, suit),
+                  ThoughtSuitLength(g, declarer, g.DeclarerRight, suit));
+}
+
+int LongDefenderLength(const Game& g, int suit) {
+  const int declarer = g.Play.Declarer;
+  return std::max(ThoughtSuitLength(g, declarer, g.DeclarerLeft, suit),
+                  ThoughtSuitLength(g, declarer, g.DeclarerRight, suit));
+}
+
+bool SuitRunsForUs(const Game& g, int suit) {
+  const int viewer = g.Table.SeatToAct;
+  if (!g.SeatProfiles[viewer].DeclaringSide) return true;
+  const int left = g.DeclarerLeft, right = g.DeclarerRight;
+  int leftAbove = 0, rightAbove = 0;
+  for (int rank = 13; rank >= 1; --rank) {
+    const int holder = g.Thinks[rank][suit][viewer];
+    if (holder == viewer) break;
+    if (holder == left && left != 0) ++leftAbove;
+    if (holder == right && right != 0) ++rightAbove;
+  }
+  if (leftAbove == 0 && rightAbove == 0) return true;
+  const int own = ThoughtSuitLength(g, viewer, viewer, suit);
+  if (leftAbove > 0 && ThoughtSuitLength(g, viewer, left, suit) < own) return true;
+  if (rightAbove > 0 && ThoughtSuitLength(g, viewer, right, suit) < own) return true;
+  return false;
+}
+
+void ClearPlacementNotes(Game& g) { g.PlacementNotes.fill(SuitPlacementNotes{}); }

@@ -1,0 +1,107 @@
+// The start of the beliefs of a hand and the operations every placement step
+// stands on: placing one card, and recounting what a view has given each of
+// its two hidden hands.
+#include "planner/beliefs.h"
+#include "planner/inference.h"
+
+int CardsPlacedWith(const Game& g, int viewer, int seat) {
+  int n = 0;
+  for (int suit = 1; suit <= 4; ++suit) n += ThoughtSuitLength(g, viewer, seat, suit);
+  return n;
+}
+
+double DrawUnit(Game& g) { return static_cast<double>(g.Random()) / 4294967296.0; }
+
+bool CoinHeads(Game& g) { return 2 * DrawUnit(g) >= 1; }
+
+void InitThinks(Game& g, int leader) {
+  const int lead = g.Play.CurrentTrick[leader];
+  if (lead != 0)
+    for (int v = 1; v <= 4; ++v) g.KnownHolder[RankOf(lead)][SuitOf(lead)][v] = leader;
+  const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
+  g.DeclarerRight = SeatFrom(declarer, -1);
+  g.DeclarerLeft = PartnerOf(g.DeclarerRight);
+
+  for (int v = 1; v <= 4; ++v)
+    for (int suit = 1; suit <= 4; ++suit) {
+      g.UnplacedSuitCount[suit][v] = 0;
+      for (int rank = 1; rank <= 13; ++rank) {
+        g.ThinkReason[CardOf(suit, rank)][v].clear();
+        g.ThinkFixed[rank][suit][v] = false;
+        int& known = g.KnownHolder[rank][suit][v];
+        if (g.KnownHolder[rank][suit][dummy] == dummy) known = dummy;
+        g.Thinks[rank][suit][v] = known;
+        if (known != 0) {
+          g.ThinkReason[CardOf(suit, rank)][v] = known == dummy      ? "Dummy has it."
+                                                 : known == declarer ? "Declarer has it."
+                                                                     : "We have it.";
+          g.ThinkFixed[rank][suit][v] = true;
+        } else {
+          ++g.UnplacedSuitCount[suit][v];
+        }
+      }
+    }
+}
+
+bool AssignCard(Game& g, int viewer, int seat, int suit, int rank) {
+  if (CardOf(suit, rank) == OpeningLeadCard(g)) seat = g.DeclarerLeft;
+  if (CardsPlacedWith(g, viewer, seat) > 12) return false;
+  int& holder = g.Thinks[rank][suit][viewer];
+  // Only a card without a holder leaves the unplaced count: the opening
+  // lead, known from the start, never does.
+  if (holder == 0) --g.UnplacedSuitCount[suit][viewer];
+  holder = seat;
+  g.ThinkFixed[rank][suit][viewer] = true;
+  return true;
+}
+
+bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, const std::string& reason) {
+  if (!AssignCard(g, viewer, seat, suit, rank)) return false;
+  g.ThinkReason[CardOf(suit, rank)][viewer] = reason;
+  return true;
+}
+
+void TallyThinks(Game& g, int viewer) {
+  const bool declarerView = viewer == g.Play.Declarer;
+  const int first = declarerView ? g.DeclarerLeft : g.Play.Declarer;
+  const int second = declarerView ? g.DeclarerRight : PartnerOf(viewer);
+  int& firstCards = declarerView ? g.LeftThoughtCards : g.DeclarerThoughtCards;
+  int& firstPoints = declarerView ? g.LeftThoughtPoints : g.DeclarerThoughtPoints;
+  int& secondCards = declarerView ? g.RightThoughtCards : g.PartnerThoughtCards;
+  int& secondPoints = declarerView ? g.RightThoughtPoints : g.PartnerThoughtPoints;
+  firstCards = firstPoints = secondCards = secondPoints = 0;
+  const auto lengthPoints = [](int n) { return n > 4 ? 1 + 2 * (n - 5) : 0; };
+  for (int suit = 1; suit <= 4; ++suit) {
+    int a = 0, b = 0;
+    for (int rank = 1; rank <= 13; ++rank) {
+      const int holder = g.Thinks[rank][suit][viewer];
+      if (holder == first) {
+        ++a;
+        firstPoints += HonourPoints(rank);
+      } else if (holder == second) {
+        ++b;
+        secondPoints += HonourPoints(rank);
+      }
+    }
+    firstCards += a;
+    secondCards += b;
+    firstPoints += lengthPoints(a);
+    secondPoints += lengthPoints(b);
+  }
+}
+
+std::string CheckThinks(const Game& g, int viewer) {
+  Arr<int, 1, 4> placed{}, held{};
+  for (int card = 1; card <= 52; ++card) {
+    const int holder = ThinksOf(g, viewer, card);
+    const bool played = g.CardPlayed[card];
+    if (holder == 0) return "unplaced " + CardNumberLabel(card);
+    if (g.ThinkReason[card][viewer].empty()) return "no reason for " + CardNumberLabel(card);
+    if (played != (holder < 0)) return "played mark of " + CardNumberLabel(card);
+    if (holder > 0) ++placed[holder];
+    if (!played && g.Table.CardOwner[card] != 0) ++held[g.Table.CardOwner[card]];
+  }
+  for (int seat = 1; seat <= 4; ++seat)
+    if (placed[seat] != held[seat]) return "cards of " + SeatName(seat);
+  return "";
+}

@@ -1,0 +1,143 @@
+// The inference driver over whole hands: when it builds, what it keeps per
+// hand, the take-back of a card, and the beliefs a real auction gives.
+#include "../../tools/autoplay/autoplay_driver.h"
+#include "inference_deals.h"
+#include "inference_fixture.h"
+#include "support/auction_fixture.h"
+
+using namespace inference;
+
+namespace {
+constexpr int S = seat::South, W = seat::West, N = seat::North, E = seat::East;
+
+// Everything the inference keeps about a hand.
+struct Beliefs {
+  CardViewTable<int> thinks, known;
+  CardViewTable<bool> fixed;
+  Arr2<std::string, 1, 52, 1, 4> reasons;
+  ThinkTallies tallies;
+  int handPlaced;
+  explicit Beliefs(const Game& g)
+      : thinks(g.Thinks), known(g.KnownHolder), fixed(g.ThinkFixed), reasons(g.ThinkReason),
+        tallies(static_cast<const ThinkTallies&>(g)), handPlaced(g.PlayPlan.DefenderHandPlaced) {}
+  bool operator==(const Beliefs&) const = default;
+};
+}  // namespace
+
+TEST(UpdateThinks, TheOpeningLeadItselfBuildsNothingDummysExposureBuildsEveryView) {
+  // South's trump honours are announced when dummy goes down, a wait that
+  // dispatches events; none is dispatched once the build has begun.
+  Table t(kPreemptDeal, 4, S);
+  Game& g = t.g;
+  fixture::Play(g, "QC");
+  EXPECT_FALSE(g.ThinksStarted);
+  EXPECT_EQ(Thinks(g, S, "QC"), 0);
+  long dispatches = 0;
+  bool halfBuiltSeen = false;
+  const auto pressContinue = t.t.platform.onDispatch;
+  t.t.platform.onDispatch = [&](Game& game) {
+    ++dispatches;
+    halfBuiltSeen |= game.DeclarerLeft != 0 && !game.ThinksStarted;
+    pressContinue(game);
+  };
+  ExposeDummy(g);
+  EXPECT_GT(dispatches, 0);
+  EXPECT_FALSE(halfBuiltSeen);
+  EXPECT_TRUE(g.ThinksStarted);
+  EXPECT_EQ(g.LeftPointsShown + g.RightPointsShown, 0);
+  EXPECT_EQ(g.SnapshotsTaken, 0);
+}
+
+TEST(UpdateThinks, NewOffenseSwitchedOnInMidHandStartsNothingHalfWay) {
+  Table t(kFinesseDeal, 5, S);
+  Game& g = t.g;
+  g.Options.NewOffense = false;
+  ResetInference(g);  // the deal read the option off
+  t.Lead("KC");
+  EXPECT_FALSE(g.ThinksStarted);
+  g.Options.NewOffense = true;
+  t.Play({"4C", "7C", "AC"});
+  EXPECT_FALSE(g.ThinksStarted) << "no late first build with cards already played";
+  for (int card = 1; card <= 52; ++card) EXPECT_EQ(ThinksOf(g, S, card), 0);
+  EXPECT_FALSE(g.HandAborted);
+  // Switched off in mid-hand, the beliefs go on to the end of the hand.
+  Table u(kFinesseDeal, 5, S);
+  u.Lead("KC");
+  u.g.Options.NewOffense = false;
+  u.Play({"4C", "7C"});
+  EXPECT_EQ(Thinks(u.g, S, "7C"), -E);
+}
+
+TEST(UpdateThinks, EveryFigureOfTheInferenceStartsAfreshWithEachDeal) {
+  // A first hand leaves its counters, slots, expectations and notes behind.
+  Table t(kNotrumpOpenerDeal, 5, S);
+  Game& g = t.g;
+  g.Auction.Opener = E;
+  g.Auction.Calls[1][E] = fixture::Code("1N");
+  g.SeatProfiles[E].ShownMinPoints = 15;
+  g.SeatProfiles[E].ShownMaxPoints = 17;
+  t.Lead("TC");
+  t.Play({"4C", "KC", "2C"});
+  ASSERT_NE(g.ExpectedPoints[E][S], 0);
+  // The next deal: the reset at the deal clears all of it, so the beliefs of
+  // the second hand are those a fresh game builds with the same draws.
+  t.Deal(kFinesseDeal);
+  EXPECT_TRUE(static_cast<const ThinkTallies&>(g) == ThinkTallies{});
+  EXPECT_EQ(g.SnapshotsTaken, 0);
+  EXPECT_FALSE(g.ThinksStarted);
+  t.Contract(5, S);
+  Table fresh(kFinesseDeal, 5, S);
+  fresh.g.Random = g.Random;
+  t.Lead("KC");
+  fresh.Lead("KC");
+  EXPECT_TRUE(Beliefs(g) == Beliefs(fresh.g));
+}
+
+TEST(TakeBackThinks, RestoresEverythingTheCardTaughtSoThatItCountsOnceWhenPlayedAgain) {
+  Table t(kShowOutDeal, 3, S);
+  Game& g = t.g;
+  t.LeadWithoutBuild("AC");
+  t.BelieveTrueHands();
+  g.ExpectedPoints[W][S] = 7;
+  t.Swap(S, "9S", "QD");
+  t.Play({"5C", "8C", "2C", "AD", "4D", "7D", "2D"});
+  const Beliefs before(g);
+  fixture::Play(g, "KD");  // West shows his points: his honours move
+  const Beliefs after(g);
+  ASSERT_FALSE(before == after);
+  ASSERT_EQ(g.LeftPointsShown, 7);
+  // Only the latest card can be taken back.
+  EXPECT_FALSE(TakeBackThinks(g, W, Card("AD")));
+  EXPECT_TRUE(TakeBackThinks(g, W, Card("KD")));
+  // The table's own take-back of the card, as the OOPS command does it.
+  g.Play.CurrentTrick[W] = 0;
+  g.CardPlayed[Card("KD")] = false;
+  g.Play.PlayedCards[3][W] = 0;
+  g.Table.HandSlots[11][W] = Card("KD");
+  ++g.SuitProfiles[2][W].Length;
+  g.Table.SeatToAct = W;
+  g.SuitLed = 0;
+  EXPECT_TRUE(Beliefs(g) == before);
+  EXPECT_EQ(g.LeftPointsShown, 4);
+  fixture::Play(g, "KD");
+  EXPECT_TRUE(Beliefs(g) == after) << "played again, the card teaches the same once";
+  EXPECT_EQ(g.LeftPointsShown, 7);
+}
+
+TEST(UpdateThinks, ARealAuctionGivesTheBeliefsItsLengthsAndPoints) {
+  // East opens one notrump and South, with eighteen points, ends in 3NT.
+  Table t(kNotrumpOpenerDeal, 5, S);
+  Game& g = t.g;
+  StartAuction(g, E);
+  RecordCalls(g, "1N X P 3N P P P");
+  ASSERT_GE(g.SeatProfiles[E].ShownMinPoints, 15);
+  t.Contract(5, S);
+  t.Lead("TC");
+  for (int v : {S, W, E}) EXPECT_EQ(ViewFault(g, v), "") << SeatName(v);
+  // Two of every suit for the notrump opener in the declarer's view, and
+  // the points he showed.
+  for (int suit = 1; suit <= 4; ++suit) EXPECT_GE(ThoughtSuitLength(g, S, E, suit), 2) << suit;
+  TallyThinks(g, S);
+  EXPECT_GE(g.RightThoughtPoints, g.SeatProfiles[E].ShownMinPoints);
+  EXPECT_EQ(g.ExpectedPoints[E][S] + g.ExpectedPoints[W][S], 22) << "the unseen points";
+}
