@@ -99,12 +99,17 @@ TEST(AutoplayTool, ADealFileThatCannotBeWrittenFailsTheRunAndIsNamed) {
   }
   EXPECT_FALSE(fs::exists(file));
 
-  // A folder of that name: the deals cannot be added to it.
+  // A folder of that name: the deals cannot be added to it, played or
+  // replayed.
   fs::create_directories(fs::path(file) / "inside");
-  const ToolRun run = Autoplay({"--hands", "5", "--dir", folder.str()});
-  EXPECT_EQ(run.status, 3) << run.output;
-  EXPECT_NE(run.output.find("the deals could not be written to " + file), std::string::npos)
-      << run.output;
+  const std::string deals = (SourceDir() / "tests/data/cbf/played_to_the_end.cbf").string();
+  for (const auto& args : {std::vector<std::string>{"--hands", "5", "--dir", folder.str()},
+                           std::vector<std::string>{"--cbf", deals, "--dir", folder.str()}}) {
+    const ToolRun run = Autoplay(args);
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("the deals could not be written to " + file), std::string::npos)
+        << run.output;
+  }
 }
 
 TEST(AutoplayTool, RunsAtOnceInOneFolderKeepEveryDealAndTheHeader) {
