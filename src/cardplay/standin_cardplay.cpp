@@ -5,7 +5,9 @@
 // real engine will. A seat that neither follows nor ruffs discards by the
 // discard choice.
 #include "services/cardplay.h"
+#include "services/planner.h"
 #include "cardplay/discard.h"
+#include "core/errors.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "core/play.h"
@@ -111,11 +113,32 @@ int LegalCard(const Game& g, int card) {
 }
 }  // namespace
 
+int ClassicLeadCard(const Game& g) { return ChooseLead(g, false); }
+
+int ClassicFollowCard(Game& g) {
+  const int card = ChooseFollow(g);
+  return g.HandAborted ? 0 : LegalCard(g, card);
+}
+
+// The declaring side's cards come from the declarer planning engine while
+// New Offense is on; the planning pass runs before every lead of the
+// declaring side then, and before every defender's lead.
 void LeadToTrick(Game& g) {
   g.SuitLed = 0;
   g.ReasonsText.clear();
   const bool defender = !g.SeatProfiles[g.TrickLeader].DeclaringSide;
   int leader = g.TrickLeader;
+  if (!defender && g.Options.NewOffense) {
+    PlanThePlay(g);
+    ComputerOffensePlay(g);
+    if (g.HandAborted) return;
+    PlayCard(g, leader, g.Offensivelead);
+    return;
+  }
+  if (defender) {
+    PlanThePlay(g);
+    if (g.HandAborted) return;
+  }
   int card = ChooseLead(g, false);
   PlayCard(g, leader, card);
   if (defender && !g.HandAborted) g.Play.LastDefenceLeadSuit = g.SuitLed;
@@ -124,6 +147,16 @@ void LeadToTrick(Game& g) {
 void PlayNextCard(Game& g) {
   g.ReasonsText.clear();
   int seat = g.Table.SeatToAct;
+  if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
+    ComputerOffensePlay(g);
+    if (g.HandAborted) return;
+    if (g.OffensivePlay == 0) {
+      AbortHand(g, "PlayNextCard no card from the declarer engine");
+      return;
+    }
+    PlayCard(g, seat, g.OffensivePlay);
+    return;
+  }
   int card = ChooseFollow(g);
   if (g.HandAborted) return;
   card = LegalCard(g, card);

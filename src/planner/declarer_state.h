@@ -80,6 +80,7 @@ struct DeclarerState {
   Arr<bool, 1, 4> CreateVoidIn{};          // lead it so that the short hand can discard
 
   // ---- Values of the last planning pass.
+  int PlanPassTricks = -1;          // completed tricks at the last planning pass; -1 none yet
   int SpareTricks = 0;              // tricks the defenders may still win; can be 0 or negative
   Arr<int, 1, 4> LongSuitWinners{}; // the longer hand's length less the longer defender's
   Arr<int, 1, 4> LongSuitHand{};    // the longer of declarer and dummy; 0 on equal lengths

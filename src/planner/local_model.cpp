@@ -132,12 +132,7 @@ int ChooseSwapSuit(Game& g, int seat) {
     }
   }
   if (chosen != 0) return chosen;
-  for (int suit = 1; suit <= 4; ++suit)
-    if (suit != g.SuitLed && !g.SuitProfiles[suit][partner].KnownVoid &&
-        SuitLength(g, seat, suit) > 0)
-      return suit;
-  for (int suit = 1; suit <= 4; ++suit)
-    if (SuitLength(g, seat, suit) > 0) return suit;
+  if (const int held = HeldSuitToGive(g, seat)) return held;
   for (int suit = 1; suit <= 4; ++suit)
     if (NextPossibleHeld(g, seat, suit, 0) > 0) return suit;
   for (int suit = 1; suit <= 4; ++suit)

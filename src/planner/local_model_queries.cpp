@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "rules/types.h"
+#include "planner/beliefs.h"
 #include "planner/local_model.h"
 
 namespace {
@@ -22,20 +23,12 @@ bool IsOffenceCard(const Game& g, int suit, int rank) {
   return Live(g, suit, rank) && OnDeclaringSide(g, Holder(g, suit, rank));
 }
 
-// Stand-ins for the inference's belief queries of the declarer's view, until
-// they land: the declarer's belief about a card, and the cards of a suit a
-// view places with a seat.
+// The declarer's belief about a card, and what he knows of its holder.
 int DeclarerThinks(const Game& g, int suit, int rank) {
-  return g.Thinks[rank][suit][g.Play.Declarer];
+  return ThoughtHolder(g, g.Play.Declarer, CardOf(suit, rank));
 }
 int DeclarerKnows(const Game& g, int suit, int rank) {
-  return g.KnownHolder[rank][suit][g.Play.Declarer];
-}
-int PlacedLength(const Game& g, int viewer, int seat, int suit) {
-  int n = 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (g.Thinks[rank][suit][viewer] == seat) ++n;
-  return n;
+  return KnownHolderOf(g, g.Play.Declarer, CardOf(suit, rank));
 }
 
 // The rank of the (n+1)-th highest card of the suit that `match` accepts; 0
@@ -285,8 +278,8 @@ bool ThinksNthHighCardsGood(Game& g, int suit) {
       ++right;
     }
   }
-  const int ours = PlacedLength(g, seat, seat, suit);
-  if (left > 0 && PlacedLength(g, seat, g.OurLeft, suit) < ours) good = true;
-  if (right > 0 && PlacedLength(g, seat, g.OurRight, suit) < ours) good = true;
+  const int ours = ThoughtSuitLength(g, seat, seat, suit);
+  if (left > 0 && ThoughtSuitLength(g, seat, g.OurLeft, suit) < ours) good = true;
+  if (right > 0 && ThoughtSuitLength(g, seat, g.OurRight, suit) < ours) good = true;
   return good;
 }

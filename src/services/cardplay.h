@@ -10,6 +10,15 @@ int LowestCardInSuit(const Game& g, int suit);
 // Ranks strictly between a and b whose card is out for the seat to act.
 int CardsOutBetween(const Game& g, int suit, int rankA, int rankB);
 
+// Rank of the highest card of the suit out for the seat to act (neither held
+// nor accounted for; for a defender dummy's cards count as out); 0 none.
+int HighestCardOut(const Game& g, int suit);
+
+// The classic declarer play's card for the seat to act, to lead or to
+// follow, without committing it.
+int ClassicLeadCard(const Game& g);
+int ClassicFollowCard(Game& g);
+
 // The card play's own state back to its start, for a new hand.
 void ResetCardPlayState(Game& g);
 

@@ -24,10 +24,16 @@ void ReviseTakeAfterUserCard(Game& g, int seat, int card);
 // The declarer engine's state back to its start for a new hand.
 void ResetDeclarerEngine(Game& g);
 
-// The declarer engine's planning pass and the clearing of its round plans,
-// which the inference runs at its first build.
+// The declarer engine's planning pass, before every lead from the second
+// trick on and once at the inference's first build (it does nothing while
+// New Offense is off), and the clearing of its round plans, which that first
+// build runs too.
 void PlanThePlay(Game& g);
 void ClearRoundPlans(Game& g);
+// One turn of declarer or dummy under New Offense: leaves the card chosen in
+// Offensivelead (a lead) or OffensivePlay (following; 0 when it found none).
+// The caller commits it; after an internal error the hand is abandoned.
+void ComputerOffensePlay(Game& g);
 
 // ---- Questions of the declarer engine's model of the hands (rebuilt at
 // every planning pass from the declarer's beliefs), as the suit-combination

@@ -20,3 +20,9 @@ void SetContinueMode(Game& g, int mode);
 
 // Reasons window: unloads it.
 void UnloadWhyWindow(Game& g);
+
+// Reasons window: composes the texts of the declarer engine's turn that has
+// just ended (a lead when FollowReasons is empty, a following card
+// otherwise) and refreshes the window; exactly one of Offensivelead and
+// OffensivePlay must be set.
+void BuildWhatAll(Game& g);

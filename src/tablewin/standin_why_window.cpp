@@ -5,6 +5,7 @@
 // The composed play texts and the hand-value text land with the window.
 #include "services/bidding.h"
 #include "services/tablewin.h"
+#include "core/errors.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -43,4 +44,33 @@ void FormWhyModel::ResizeWhy(Game&) {}
 void UnloadWhyWindow(Game& g) {
   g.FormWhy.Loaded = false;
   g.WhyWindowLoaded = false;
+}
+
+// The checks of the declarer engine's turn and its play text; the
+// declarer-plan and lead-situation texts land with the window.
+void BuildWhatAll(Game& g) {
+  if (g.HandAborted) return;
+  if (!g.FollowReasons.empty()) {
+    if (g.OffensivePlay == 0) {
+      AbortHand(g, "BuildWhatAll OffensivePlay = 0");
+      return;
+    }
+    if (g.Offensivelead != 0) {
+      AbortHand(g, "BuildWhatAll Offensivelead != 0");
+      return;
+    }
+    g.ReasonsText = g.FollowReasons + g.SluffReasons;
+    g.SluffReasons.clear();
+  } else {
+    if (g.OffensivePlay != 0) {
+      AbortHand(g, "BuildWhatAll OffensivePlay != 0");
+      return;
+    }
+    if (g.Offensivelead == 0) {
+      AbortHand(g, "BuildWhatAll Offensivelead = 0");
+      return;
+    }
+  }
+  g.FirstLeadSuitReasons.clear();
+  if (g.MDIDRAQ.MenuWhy.Checked && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
 }

@@ -1,6 +1,6 @@
 // Positions for the declarer engine's tests: four hands, the contract and
-// declarer, with the declarer's view of the cards set to the true hands (so
-// no inference is needed), and tricks played by hand.
+// declarer, with the declarer's view of the cards set to the true hands (the
+// inference does not run), and tricks played by hand.
 #pragma once
 
 #include <array>
@@ -26,6 +26,8 @@ struct DeclarerPosition : TestGame {
     g.SeatProfiles[declarer].DeclaringSide = true;
     g.SeatProfiles[PartnerOf(declarer)].DeclaringSide = true;
     g.Play.DummyExposed = true;
+    g.DeclarerLeft = SeatFrom(declarer, +1);  // the defenders, as the inference names them
+    g.DeclarerRight = SeatFrom(declarer, -1);
     g.Table.HumanSeat = 0;  // the computer plays all four: errors are not shown
     g.Options.NewOffense = true;
     g.MDIDRAQ.MenuNewOffense.Checked = true;

@@ -1,0 +1,99 @@
+// One turn of the declaring side under New Offense, and the adjustment of
+// the round plan when the user plays another card than the one suggested.
+#include "planner/declarer_turn.h"
+
+#include "core/errors.h"
+#include "core/game.h"
+#include "planner/local_model.h"
+#include "planner/planning.h"
+#include "planner/round_plans.h"
+#include "rules/types.h"
+#include "services/cardplay.h"
+#include "services/planner.h"
+#include "services/tablewin.h"
+
+namespace {
+// TimesSuitLed := the tricks completed in each suit.
+void CountCompletedLeads(Game& g) {
+  g.TimesSuitLed.fill(0);
+  for (int trick = 1; trick <= g.Play.TricksPlayed; ++trick) {
+    const int leader = g.Play.TrickLeaderSeat[trick];
+    if (leader > 0) ++g.TimesSuitLed[SuitOf(g.Play.PlayedCards[trick][leader])];
+  }
+}
+
+bool RowInRange(int row) { return row >= 1 && row <= 13; }
+
+void LeadTurn(Game& g) {
+  if (g.Play.TricksPlayed >= 13) {
+    AbortHand(g, "ComputerOffensePlay lead after thirteen tricks");
+    return;
+  }
+  // The lead reads the model and plans of the planning pass made for it.
+  if (g.PlanPassTricks != g.Play.TricksPlayed) {
+    AbortHand(g, "ComputerOffensePlay lead without a plan");
+    return;
+  }
+  ++g.TurnRow;
+  if (!RowInRange(g.TurnRow)) {
+    AbortHand(g, "ComputerOffensePlay turn row " + std::to_string(g.TurnRow));
+    return;
+  }
+  g.LeadHand = g.TrickLeader;
+  g.FollowReasons.clear();
+  RestoreWorkingPlans(g);
+  ChooseLead(g);
+}
+
+void FollowTurn(Game& g, bool trumpGone) {
+  // The turn row is the one the last planning pass or lead turn left.
+  if (!RowInRange(g.TurnRow)) {
+    AbortHand(g, "ComputerOffensePlay no plan for this trick");
+    return;
+  }
+  ResetLocalModel(g);
+  g.TrumpGone = trumpGone;
+  SetOurHand(g, g.Table.SeatToAct);
+  CopyDeclarerThinks(g);
+  CreateLocalThinks(g);
+  if (g.HandAborted) return;
+  CountCompletedLeads(g);
+  if (const int led = g.Play.CurrentTrick[g.TrickLeader]; led != 0) ++g.TimesSuitLed[SuitOf(led)];
+  CPFollowSuit(g);
+}
+}  // namespace
+
+bool CPNoGood(Game&) { return false; }
+
+void ComputerOffensePlay(Game& g) {
+  g.OffensivePlay = 0;
+  g.Offensivelead = 0;
+  g.FollowReasons.clear();
+  const bool trumpGone = TrumpsGoneInBeliefs(g);
+  g.TrumpGone = trumpGone;
+  if (g.TrickLeader == g.Table.SeatToAct) {
+    LeadTurn(g);
+  } else {
+    FollowTurn(g, trumpGone);
+    if (g.OffensivePlay == 0) return;
+  }
+  if (g.HandAborted) return;
+  CPNoGood(g);
+  BuildWhatAll(g);
+}
+
+void ReviseTakeAfterUserCard(Game& g, int seat, int card) {
+  if (card < 1 || card > 52) return;
+  CountCompletedLeads(g);
+  const int suit = SuitOf(card), rank = RankOf(card);
+  const bool winner = HighestCardOut(g, suit) < rank;
+  const int row = g.TimesSuitLed[suit] + 1;
+  if (!RowInRange(row)) return;
+  int& take = g.WhoShouldTake[row][suit];
+  if (seat != g.TrickLeader)
+    take = 0;
+  else if (take == PartnerOf(seat))
+    take = winner ? seat : 0;
+  else if (take == seat && !winner)
+    take = 0;
+}
