@@ -11,6 +11,9 @@
 struct Game;
 
 struct DialogModel : WindowFrame, ModalDialog {
+  // Whether the dialog is open: a dialog's only loaded flag (the windows'
+  // flags are the game's).
+  bool Loaded = false;
 
   // The window's events. Load runs as the dialog opens, before it is shown;
   // Activate each time it becomes the active window; Unload as it closes.

@@ -103,7 +103,7 @@ void MDIDRAQModel::Load(Game& g) {
   // Shows the design read from the settings on the deck.
   g.CardBackDesign -= 1;
   NextCardBack(g);
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 
   if (g.WalkThroughPrompt == 6) {
     switch (p.MessageBox("Yes, walk me through of the features in this Program.\r\n"
@@ -163,7 +163,6 @@ void MDIDRAQModel::QueryUnload(Game& g, bool& cancel) {
 
 void MDIDRAQModel::Unload(Game& g) {
   if (g.TableWindowLoaded) g.FormTheHands.Form_Unload(g);
-  Loaded = false;
   Visible = false;
   g.ProgramEnded = true;
 }

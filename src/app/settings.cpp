@@ -217,9 +217,8 @@ ReadResult ReadSettingsFile(Game& g, const fs::path& path) {
 // ---- The state that follows from the values read.
 
 void SetSides(Game& g) {
-  const bool odd = g.Table.HumanSeat % 2 == 1;
-  g.OurSide = odd ? 1 : 2;
-  g.TheirSide = odd ? 2 : 1;
+  g.OurSide = g.Table.HumanSeat % 2 == 1 ? side::NorthSouth : side::EastWest;
+  g.TheirSide = OtherSide(g.OurSide);
 }
 
 // The part score of the game in progress, from the points below the line:

@@ -49,21 +49,6 @@ void BackToTheFit(Game& g, const Slam& s, const std::string& reasons) {
   DecideSaying(g, s.seat, LowestBidIn(g, s.fit), reasons);
 }
 
-// Partner passed (or doubled) instead of answering, since an opponent bid
-// over the ask: his call tells nothing of his aces or kings.
-void NoAnswer(Game& g, const Slam& s, bool kingAsk) {
-  const SeatProfileRecord& me = g.SeatProfiles[s.seat];
-  Say(g, "They bid over our ask, so our partner could not answer it. ");
-  // After a king ask all the aces are ours; with three aces in our own hand
-  // at most one is missing.
-  if ((kingAsk || me.Aces >= 3) && s.lowest < 7 &&
-      DecideSaying(g, s.seat, BidAt(6, s.fit),
-                   kingAsk ? "We have all the aces. Settle for a small slam. "
-                           : "We have at least 3 aces ourselves. Settle for a small slam. "))
-    return;
-  DecideSaying(g, s.seat, call::Double, "We have the points. Let`s double them. ");
-}
-
 // After partner's answer to our ace ask.
 void AfterAceAnswer(Game& g, const Slam& s, int n) {
   const SeatProfileRecord& me = g.SeatProfiles[s.seat];
@@ -131,12 +116,9 @@ void AskersRules(Game& g, int seat) {
   const Slam s = Read(g, seat, fit);
   const int mine = LastBidOf(g, seat);
   if (!AsksForAces(mine) && !AsksForKings(mine)) return;
-  const int answer = LastBidOf(g, s.partner);
-  if (!IsBid(answer)) {
-    NoAnswer(g, s, AsksForKings(mine));
-    return;
-  }
-  const int n = StrainOfCall(answer) - 1;
+  // Partner's answer in steps, read from his last call whatever it is: a
+  // pass or a double after an opponent's bid over the ask reads as -1.
+  const int n = StrainOfCall(LastBidOf(g, s.partner)) - 1;
   if (AsksForAces(mine))
     AfterAceAnswer(g, s, n);
   else
@@ -216,13 +198,9 @@ void AskOrAnswerAces(Game& g, int seat, bool clubsRoute) {
   FindFit(g, seat);
   const int partner = PartnerOf(seat);
   if (a.AceAsker != 0 || a.GerberAsker != 0) {
-    // A four no trump that answers partner's Gerber (four aces) is recorded
-    // as an ask of its own; the seat still answers partner's king ask.
-    if (a.GerberAsker == partner)
-      AnswerRules(g, seat);
-    else if (seat == a.AceAsker || seat == a.GerberAsker)
+    if (seat == a.AceAsker || seat == a.GerberAsker)
       AskersRules(g, seat);
-    else if (partner == a.AceAsker)
+    else if (partner == a.AceAsker || partner == a.GerberAsker)
       AnswerRules(g, seat);
     return;
   }

@@ -8,10 +8,10 @@
 bool IsLegalEngineCall(const Game& g, int seat, int code) {
   if (code == call::Pass) return true;
   if (seat < 1 || seat > 4 || code < 0) return false;
-  // The call recorder takes the bidding box's double of a doubled contract
-  // as the redouble; a rule writes the redouble itself.
-  if (code == call::Double && g.Auction.DoubledState != 0) return false;
-  return IsLegalCall(g, seat, code);
+  // A rule writes the redouble itself: the double of a doubled contract that
+  // the call recorder takes from the bidding box as the redouble is no call
+  // of a rule.
+  return CallIsLegal(AuctionSoFarOf(g.Auction), seat, code);
 }
 
 bool Decide(Game& g, int seat, int code) {

@@ -70,7 +70,7 @@ int PartnerSecondHighestRank(const Game& g, int suit) { return PartnerNthRank(g,
 
 int SpareLosers(const Game& g) {
   if (!IsSeat(g.Play.Declarer)) return 0;
-  const int defenders = SideOf(g.Play.Declarer) == 1 ? 2 : 1;
+  const int defenders = OtherSide(SideOf(g.Play.Declarer));
   return 7 - LevelOfCall(g.Auction.Contract) - g.TricksWon[defenders];
 }
 

@@ -316,7 +316,7 @@ void MakeOpeningLead(Game& g) {
     return;
   }
   PlayCard(g, leader, card);
-  const bool committed = !g.HandAborted && g.Play.PlayControl == 0 &&
+  const bool committed = !g.HandAborted && g.Play.PlayControl == PlaySignal::GoOn &&
                          g.Play.CurrentTrick[g.TrickLeader] == card && card != 0;
   if (committed) MarkOpeningLead(g, g.TrickLeader, card);
 }

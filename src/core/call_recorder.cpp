@@ -3,6 +3,7 @@
 #include "rules/bid_codes.h"
 #include "services/bidding.h"
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/replay.h"
@@ -10,8 +11,6 @@
 #include "core/wait.h"
 
 namespace {
-bool SameSide(int a, int b) { return a != 0 && b != 0 && SideOf(a) == SideOf(b); }
-
 // An illegal call ends the auction as if passed out, before anything else of
 // it is recorded, and is reported as the internal error it is.
 bool RejectIllegal(Game& g, int seat) {
@@ -24,27 +23,47 @@ bool RejectIllegal(Game& g, int seat) {
   return true;
 }
 
+void CompetitiveHooks(Game& g, int seat) {
+  const AuctionRecord& a = g.Auction;
+  const int rho = SeatFrom(seat, -1);
+  const int lho = SeatFrom(seat, +1);
+  const int cell = a.Calls[a.Round][seat];
+  const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
+  const int rhoLast = LastBidOf(g, rho);
+  const bool askerRight =
+      rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
+  if (a.Contract % 10 >= 3 && cell == call::Pass && !askerLeft && !askerRight &&
+      a.DoubledState == 0 &&
+      (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
+    ConsiderPenaltyDouble(g, seat);
+  const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
+  if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
+          34 &&
+      !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
+    PartScoreStop(g);
+}
+
 bool AuctionIsOver(const AuctionRecord& a) {
-  return a.Round > 7 || a.ConsecutivePasses >= 4 || (a.ConsecutivePasses == 3 && a.Round > 1);
+  return a.Round > 7 || AuctionHasEnded(a.Contract, a.ConsecutivePasses);
 }
 }  // namespace
 
+AuctionSoFar AuctionSoFarOf(const AuctionRecord& a) {
+  return {a.Contract, a.LastBidder, a.DoubledState};
+}
+
 bool IsLegalCall(const Game& g, int seat, int code) {
-  const AuctionRecord& a = g.Auction;
   if (code <= call::Pass) return true;
-  const bool ourContract = SameSide(a.LastBidder, seat);
-  if (code == call::Double)
-    return a.Contract != 0 && ((a.DoubledState == 0 && !ourContract) ||
-                               (a.DoubledState == 1 && ourContract));
-  if (code == call::Redouble) return a.Contract != 0 && a.DoubledState == 1 && ourContract;
-  return IsValidBidCode(code) && BidRanksAbove(code, a.Contract);
+  const AuctionSoFar a = AuctionSoFarOf(g.Auction);
+  return CallIsLegal(a, seat, code) ||
+         (code == call::Double && CallIsLegal(a, seat, call::Redouble));
 }
 
 void NoteCallMarks(Game& g, int seat, int code) {
   AuctionRecord& a = g.Auction;
   if (IsBid(code)) {
     const int strain = StrainOfCall(code);
-    int& first = a.FirstToNameStrain[strain][SideIndexOf(seat)];
+    int& first = a.FirstToNameStrain[strain][SideOf(seat)];
     if (first == 0) first = seat;
     SeatProfileRecord& profile = g.SeatProfiles[seat];
     if (LowestLevelFor(g, strain) < LevelOfCall(code)) {
@@ -91,7 +110,9 @@ void MoveAuctionOn(Game& g, int seat, int code) {
   a.ConsecutivePasses = code == call::Pass ? a.ConsecutivePasses + 1 : 0;
   if (SeatFrom(seat, +1) == g.Table.Dealer) {
     ++a.Round;
-    if (a.Round > 7) a.ConsecutivePasses = 4;
+    // Only an auction still open after the seventh round is ended without a
+    // contract; one whose last call was the third pass keeps it.
+    if (a.Round > 7 && !AuctionHasEnded(a.Contract, a.ConsecutivePasses)) a.ConsecutivePasses = 4;
   }
   g.Table.SeatToAct = NextSeat(seat);
 }
@@ -112,17 +133,13 @@ void Bid2Screen(Game& g, int seat) {
   const int stored = cell();
   const int contractOnEntry = a.Contract;
   const int doubledOnEntry = a.DoubledState;
-  const int rho = SeatFrom(seat, -1);
-  const int lho = SeatFrom(seat, +1);
 
   // The replay script.
   const bool scriptActive = !g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked;
   bool playRecorded = false;
   for (int s = 1; s <= 4; ++s)
     if (g.Play.ReplayCards[1][s] != 0) playRecorded = true;
-  bool fromScript = false;
   if (a.ReplayCalls[round][seat] != -1 || !scriptActive || playRecorded) {
-    fromScript = g.ReplayMode;
     if (g.ReplayMode) cell() = a.ReplayCalls[round][seat];
   } else {
     EndReplay(g, true);
@@ -133,33 +150,20 @@ void Bid2Screen(Game& g, int seat) {
     if (cell() < 0) cell() = call::Pass;
 
     // Competitive hooks: a pass may become a penalty double, a call may
-    // become a pass when a part score is enough. They correct the computer's
-    // own calls: a replayed call stands as recorded (once the user takes
-    // over, the replay has ended and they apply again).
-    const bool replayed = fromScript && g.ReplayMode;
-    const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
-    const int rhoLast = LastBidOf(g, rho);
-    const bool askerRight =
-        rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
-    if (!replayed && a.Contract % 10 >= 3 && cell() == call::Pass && !askerLeft &&
-        !askerRight && a.DoubledState == 0 &&
-        (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
-      ConsiderPenaltyDouble(g, seat);
-    const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
-    if (!replayed &&
-        g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
-            34 &&
-        !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
-      PartScoreStop(g);
-    if (RejectIllegal(g, seat)) return;
+    // become a pass when a part score is enough. They correct only a call
+    // the computer chose: a call of the replay script is the file's call.
+    if (!g.ReplayMode) {
+      CompetitiveHooks(g, seat);
+      if (RejectIllegal(g, seat)) return;
+    }
     g.SuggestedCall = cell();
 
     if (seat == g.Table.HumanSeat) {
       g.FormBidTable.DoHumanBid(g);
       if (g.HandAborted || !a.AuctionRunning || g.Quitting) return;
       if (g.WalkThroughRunning) cell() = g.SuggestedCall;
-      if (g.Play.PlayControl == -1) {
-        g.Play.PlayControl = 0;
+      if (g.Play.PlayControl == PlaySignal::Restart) {
+        g.Play.PlayControl = PlaySignal::GoOn;
         return;
       }
       if (RejectIllegal(g, seat)) return;
@@ -175,8 +179,8 @@ void Bid2Screen(Game& g, int seat) {
     if (g.AllBidsWindowLoaded) g.FormAllBidsTable.UpdateTable(g, seat, round, strain, level);
 
     if (g.ReplayMode && seat == g.Table.HumanSeat) {
-      SetContinueMode(g, 3);
-      SetContinueMode(g, -1);
+      SetContinueMode(g, ContinueLayout::ReplayBar);
+      SetContinueMode(g, ContinueLayout::Show);
       WaitForUser(g, "the user's turn in a replayed auction");
       if (g.HandAborted || g.Quitting) return;
       if (!g.ReplayMode) {

@@ -2,6 +2,8 @@
 // whoever chose it.
 #pragma once
 
+#include "rules/auction.h"
+
 struct AuctionRecord;
 struct Game;
 
@@ -27,6 +29,8 @@ void ReadUsersCall(Game& g, int human);
 //  - the auction moved past the seat's committed call: the contract and its
 //    bidder, the passes in a row, the round, and the turn.
 void MoveAuctionOn(Game& g, int seat, int code);
+// The call recorder's auction as the rules of calls read it.
+AuctionSoFar AuctionSoFarOf(const AuctionRecord& a);
 // True when the seat may make the call now. A negative code (no call) is
 // taken as a pass; the double button's 1 counts as a redouble over the
 // opponents' double.

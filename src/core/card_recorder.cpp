@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/replay.h"
@@ -57,7 +58,7 @@ void PlayCard(Game& g, int& seat, int& card) {
   PlayRecord& p = g.Play;
   // Nothing to commit once the hand is abandoned, a take-back is pending or
   // the thirteen tricks are complete.
-  if (g.HandAborted || p.PlayControl != 0 || p.TricksPlayed >= 13) return;
+  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || p.TricksPlayed >= 13) return;
   if (seat < 1 || seat > 4 || seat != g.Table.SeatToAct) {
     AbortHand(g, "PlayCard not the seat to act");
     return;
@@ -83,7 +84,7 @@ void PlayCard(Game& g, int& seat, int& card) {
           g.SeatProfiles[g.Table.HumanSeat].DeclaringSide && g.Options.NewOffense)
         ReviseTakeAfterUserCard(g, seat, card);
     }
-    if (g.HandAborted || p.TricksPlayed >= 13 || p.PlayControl != 0 || g.Quitting) return;
+    if (g.HandAborted || p.TricksPlayed >= 13 || p.PlayControl != PlaySignal::GoOn || g.Quitting) return;
     const std::string refusal = Refusal(g, seat, card);
     if (!refusal.empty()) {
       AbortHand(g, refusal);
@@ -91,17 +92,17 @@ void PlayCard(Game& g, int& seat, int& card) {
     }
     p.CurrentTrick[seat] = card;
     if (TrickComplete(p) && p.TricksPlayed == 12 && g.ReplayMode) {
-      SetContinueMode(g, 0);
+      SetContinueMode(g, ContinueLayout::Hide);
       g.ReplayMode = false;
     }
     // The review stop: a replay halts at each of the user's cards once dummy
     // is down, and the user may take over from there.
     if (!g.MDIDRAQ.MenuLoadCBF.Checked && g.Table.HumanSeat != 0 && IsUserControlled(g, seat) &&
         g.ReplayMode && p.DummyExposed) {
-      SetContinueMode(g, 3);
-      SetContinueMode(g, -1);
+      SetContinueMode(g, ContinueLayout::ReplayBar);
+      SetContinueMode(g, ContinueLayout::Show);
       WaitForUser(g, "the user's card in a replayed hand");
-      if (g.HandAborted || g.Quitting || p.PlayControl != 0) {
+      if (g.HandAborted || g.Quitting || p.PlayControl != PlaySignal::GoOn) {
         p.CurrentTrick[seat] = 0;
         return;
       }
@@ -123,16 +124,8 @@ void PlayCard(Game& g, int& seat, int& card) {
   if (g.FormTheHands.Visible && g.Table.HumanSeat != 0) g.FormTheHands.HasFocus = true;
 
   const int r = RankOf(card), s = SuitOf(card);
-  if (s == p.Trump) {
-    p.TrickRuffed = true;
-    if (SuitOf(p.WinningCard) == p.Trump) {
-      if (r > RankOf(p.WinningCard)) p.WinningCard = card;
-    } else {
-      p.WinningCard = card;
-    }
-  } else if (!p.TrickRuffed) {
-    if (s == SuitOf(p.WinningCard) && r > RankOf(p.WinningCard)) p.WinningCard = card;
-  }
+  if (s == p.Trump) p.TrickRuffed = true;
+  if (CardBeats(card, p.WinningCard, p.Trump)) p.WinningCard = card;
   if (who == g.TrickLeader) {
     p.WinningCard = card;
     g.SuitLed = s;

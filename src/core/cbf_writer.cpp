@@ -3,6 +3,7 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
+#include "rules/texts.h"
 #include "core/rubber.h"
 #include "rules/scoring.h"
 #include "services/app.h"
@@ -28,18 +29,8 @@ std::string HandText(const Game& g, int seat) {
 }
 
 std::string CallCell(int code) {
-  switch (code) {
-    case call::Pass: return " p  ";
-    case call::Double: return " x  ";
-    case call::Redouble: return " xx ";
-    default: break;
-  }
-  if (!IsValidBidCode(code)) return "    ";
-  const std::string level = std::to_string(LevelOfCall(code));
-  if (StrainOfCall(code) == suit::NoTrump) return " " + level + "nt";
-  const char letter = static_cast<char>(
-      std::tolower(static_cast<unsigned char>(SuitLetter(StrainOfCall(code))[0])));
-  return " " + level + letter + " ";
+  const std::string text = CbfCallText(code);
+  return text.empty() ? "    " : " " + text + std::string(3 - text.size(), ' ');
 }
 
 // The calls committed so far. While the auction runs, the cell of the seat

@@ -73,8 +73,9 @@ struct Control {
 };
 
 // The window frame of a child window or dialog.
+// Whether the window is loaded is the game's flag of that window
+// (TableWindowLoaded, BidTableLoaded, ...), the only one.
 struct WindowFrame : Control {
-  bool Loaded = false;
   int WindowState = 0;  // 0 normal, 1 minimised, 2 maximised
   bool Modal = false;
   // The stacking values handed out so far to the controls (or child windows)

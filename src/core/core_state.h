@@ -9,6 +9,7 @@
 #include "rules/arr.h"
 #include "rules/deal_generator.h"
 #include "core/score_pad.h"
+#include "services/tablewin.h"
 
 struct Game;
 
@@ -30,8 +31,8 @@ struct CoreState {
   // Where the problem report asks the user to send it.
   std::string ProblemReportAddress = "problems@pontivar.example";
 
-  // The layout the continue window was last given (0..4).
-  int ContinueMode = 0;
+  // The layout the continue window was last given.
+  ContinueLayout ContinueMode = ContinueLayout::Hide;
   // The engines' card for the user's turn; the "Play Default" button plays it.
   int SuggestedCard = 0;
   // Calls to the call recorder and the card recorder, so that the hand cycle

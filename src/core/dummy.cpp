@@ -110,7 +110,7 @@ void ExposeDummy(Game& g) {
     }
   }
   if (holder != 0) {
-    const int side = DeclaringSideOf(g.Auction.DeclaringSideCode);
+    const int side = g.Auction.DeclaringSide;
     Control& box = g.FormScore.LabelAbovetheLine[side];
     box.Caption = Num(std::atol(box.Caption.c_str()) + worth);
 
@@ -125,10 +125,10 @@ void ExposeDummy(Game& g) {
     }
     g.HonoursWaiting = true;
     g.Table.WaitingForUser = true;
-    SetContinueMode(g, 1);
-    SetContinueMode(g, 5);
+    SetContinueMode(g, ContinueLayout::Waiting);
+    SetContinueMode(g, ContinueLayout::CentreOverTable);
     g.FormContinue.Caption = worth == 150 ? "150 Honors" : "100 Honors";
-    SetContinueMode(g, -1);
+    SetContinueMode(g, ContinueLayout::Show);
     WaitWhile(g, "the honours announcement", [&g] { return g.Table.WaitingForUser; });
     g.HonoursWaiting = false;
     g.HandFaceUp[holder] = faceUp;

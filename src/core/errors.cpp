@@ -29,7 +29,7 @@ void Step(F&& f) {
 // wait's flag and window and puts them back afterwards.
 void WaitForContinue(Game& g) {
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   WaitWhile(g, "the problem report", [&g] { return g.Table.WaitingForUser; });
 }
 }  // namespace
@@ -54,11 +54,21 @@ void AbortHand(Game& g, const std::string& text) {
   g.HandAborted = true;
 }
 
+void HandlerFailed(Game& g, const char* handler, const char* what) noexcept {
+  try {
+    AbortHand(g, std::string(handler) + " " + what);
+  } catch (...) {
+    g.HandAborted = true;
+  }
+  g.Table.WaitingForUser = false;
+  g.Play.WaitingForCard = false;
+}
+
 void ReportProblem(Game& g, const std::string& text) {
   // What the report interrupts, put back at its end.
   const bool interruptedWait = g.Table.WaitingForUser;
   const FormContinueModel interruptedContinue = g.FormContinue;
-  const int interruptedMode = g.ContinueMode;
+  const ContinueLayout interruptedMode = g.ContinueMode;
 
   g.ProblemReportMode = true;
   auto& panes = g.FormWhy.TextWhyWouldIDoThat;
@@ -89,8 +99,8 @@ void ReportProblem(Game& g, const std::string& text) {
           "a number of different catagories of error Please " + kCrLf +
           "chose which ever one seems the most appropriate.",
       MsgButtons::OK);
-  SetContinueMode(g, 5);
-  SetContinueMode(g, 1);
+  SetContinueMode(g, ContinueLayout::CentreOverTable);
+  SetContinueMode(g, ContinueLayout::Waiting);
   WaitForContinue(g);
   panes[1].Caption = pane1;
   panes[2].Caption = pane2;
@@ -108,7 +118,7 @@ void ReportProblem(Game& g, const std::string& text) {
           "Please send this file as an attachment to your email, it will allow me to locate the "
           "problem rapidly.",
       MsgButtons::OK);
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   g.SavedHandMarker.clear();
 
   g.FormContinue = interruptedContinue;

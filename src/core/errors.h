@@ -2,6 +2,7 @@
 // the program. Texts begin with the name of the routine that raises them.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "rules/arr.h"
@@ -22,6 +23,28 @@ void FeedbackNotes(Game& g);
 // Opens a page of the application folder ("\reporterror.htm") with the
 // desktop's default action; failures are ignored.
 void OpenDocument(Game& g, const std::string& path);
+
+// Reports a handler that an exception escaped and ends the current hand
+// through AbortHand, naming the handler; the waits of the hand end with it.
+// Never throws.
+void HandlerFailed(Game& g, const char* handler, const char* what) noexcept;
+
+// The guard of the toolkit's boundary: every model handler that a Qt signal
+// or event calls runs inside it, so that no exception crosses the toolkit's
+// event loop. Whatever escapes the handler (a table read outside its range or
+// any other exception) goes to HandlerFailed. Returns false when that happened.
+template <typename F>
+bool RunHandler(Game& g, const char* handler, F&& f) noexcept {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    HandlerFailed(g, handler, e.what());
+  } catch (...) {
+    HandlerFailed(g, handler, "an unknown error");
+  }
+  return false;
+}
 
 // Runs f; a table read outside its range (IndexError) inside it ends the hand
 // through AbortHand with the routine's name and the index, instead of

@@ -54,8 +54,8 @@ void GetHumanCard(Game& g, int seat, int& card) {
     // In a replay the continue window's Continue steps on to the recorded
     // card; it must be up, or nothing could end this wait.
     if (g.ReplayMode && !g.FormContinue.Visible) {
-      SetContinueMode(g, 3);
-      SetContinueMode(g, -1);
+      SetContinueMode(g, ContinueLayout::ReplayBar);
+      SetContinueMode(g, ContinueLayout::Show);
     }
     WaitWhile(g, "the user's card", [&] { return p.WaitingForCard && !g.HandAborted; });
   }
@@ -67,5 +67,5 @@ void GetHumanCard(Game& g, int seat, int& card) {
     for (int s = 1; s <= 4; ++s) w.cards[52 + s].Visible = false;
   for (int s = 1; s <= 4; ++s)
     for (int slot = 1; slot <= 12 - p.TricksPlayed; ++slot) w.PutBackOnLine(s, slot);
-  if (p.PlayControl == 0) card = p.ChosenCard;
+  if (p.PlayControl == PlaySignal::GoOn) card = p.ChosenCard;
 }

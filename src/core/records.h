@@ -39,7 +39,7 @@ struct AuctionRecord {
   Arr<int, 1, 5> OpponentsNaturalBids{};
   Arr<int, 1, 5> OwnNaturalBids{};
   Arr<int, 1, 5> PartnerNaturalBids{};
-  Arr2<int, 1, 5, 0, 1> FirstToNameStrain{};  // [strain][side index]
+  Arr2<int, 1, 5, 1, 2> FirstToNameStrain{};  // [strain][side]
   int AceAsker = 0;
   int GerberAsker = 0;
   bool SlamTry = false;
@@ -47,15 +47,26 @@ struct AuctionRecord {
   int DoublerLaterRounds = 0;
   bool TakeoutDoubleFirst = false;  // the defenders' first call was a take-out double
   bool AuctionRunning = false;
-  int DeclaringSideCode = 0;  // declarer + dummy: 4 North-South, 6 East-West
+  int DeclaringSide = 0;  // the side of declarer and dummy; 0 before the play
 
   AuctionRecord() {
     FillAll(Calls, -1);
     FillAll(ReplayCalls, -1);
   }
+  friend bool operator==(const AuctionRecord&, const AuctionRecord&) = default;
 };
 
 // The play of one hand.
+// What the take-back and restart commands ask of the play loop (and, during
+// the auction, of the call recorder).
+enum class PlaySignal {
+  Restart = -1,           // deal the same cards again; in the auction: the
+                          // bidding box restarted the auction
+  GoOn = 0,
+  LeadAgain = 1,          // the last trick was taken back: lead it again
+  BackToOpeningLead = 2,  // everything was taken back to the opening lead
+};
+
 struct PlayRecord {
   bool TrickRuffed = false;
   int WinningCard = 0;
@@ -75,9 +86,10 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
-  // 0 go on; 1 lead the current trick again; 2 back to the opening lead;
-  // -1 deal the same cards again (in the auction: the bidding box restarted it).
-  int PlayControl = 0;
+  // The signal of the take-back and restart commands to the play loop and
+  // the call recorder.
+  PlaySignal PlayControl = PlaySignal::GoOn;
+  friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 // Notes kept for the play of a hand.
@@ -160,6 +172,7 @@ struct PlayPlanRecord {
   int MasterHand = 0;
   bool DefenderHandPlaced = false;  // the inference has placed every card
   int KeptPlan = 0;
+  friend bool operator==(const PlayPlanRecord&, const PlayPlanRecord&) = default;
 };
 
 // The rubber score pad, by absolute side (1 North-South, 2 East-West).

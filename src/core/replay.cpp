@@ -6,6 +6,6 @@
 void EndReplay(Game& g, bool restoreHumanSeat) {
   g.MDIDRAQ.MenuLoadCBF.Checked = false;
   g.ReplayMode = false;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   if (restoreHumanSeat && g.Table.HumanSeat == 0) g.Table.HumanSeat = g.SavedHumanSeat;
 }

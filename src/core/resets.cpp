@@ -4,6 +4,7 @@
 #include "services/cardplay.h"
 #include "services/planner.h"
 #include "core/game.h"
+#include "rules/types.h"
 
 void ResetBidKnowledge(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
@@ -21,59 +22,29 @@ void ClearHands(Game& g) {
 }
 
 void ResetPlayRecord(Game& g) {
-  PlayRecord& p = g.Play;
-  p.TrickRuffed = false;
-  p.WinningCard = 0;
-  p.TricksPlayed = 0;
-  p.LastDefenceLeadSuit = 0;
-  p.DummyExposed = false;
-  p.Trump = 0;
-  p.Dummy = 0;
-  p.Declarer = 0;
-  p.LowLeadSuit = 0;
-  p.LowLeadSuitRepeats = 0;
-  for (int seat = 1; seat <= 4; ++seat) {
-    p.CurrentTrick[seat] = 0;
-    for (int trick = 1; trick <= 13; ++trick) {
-      p.ReplayCards[trick][seat] = g.ReplayMode ? p.PlayedCards[trick][seat] : 0;
-      p.PlayedCards[trick][seat] = 0;
-    }
-  }
-  for (int trick = 1; trick <= 13; ++trick) {
-    p.TrickLeaderSeat[trick] = 0;
-    p.TrickWinnerSeat[trick] = 0;
-  }
+  const PlayRecord& p = g.Play;
+  // A fresh record, less what a reset keeps: the running and waiting flags,
+  // the user's chosen card, the take-back signal, and in a replay the cards
+  // just recorded, which become the replay script.
+  PlayRecord fresh;
+  fresh.PlayRunning = p.PlayRunning;
+  fresh.WaitingForCard = p.WaitingForCard;
+  fresh.ChosenCard = p.ChosenCard;
+  fresh.PlayControl = p.PlayControl;
+  if (g.ReplayMode) fresh.ReplayCards = p.PlayedCards;
+  g.Play = fresh;
 }
 
 void ResetAuction(Game& g) {
-  AuctionRecord& a = g.Auction;
-  a.DoubledState = 0;
-  a.Opener = 0;
-  a.Responder = 0;
-  a.Overcaller = 0;
-  a.Advancer = 0;
-  a.DoublerLaterRounds = 0;
-  a.Contract = 0;
-  a.ConsecutivePasses = 0;
-  a.TakeoutDoubleFirst = false;
-  a.DeclaringSideCode = 0;
-  a.AceAsker = 0;
-  a.GerberAsker = 0;
-  a.SlamTry = false;
-  a.Round = 1;
-  for (int seat = 1; seat <= 4; ++seat) {
-    for (int round = 0; round <= 7; ++round) {
-      a.ReplayCalls[round][seat] = g.ReplayMode ? a.Calls[round][seat] : -1;
-      a.Calls[round][seat] = -1;
-    }
-  }
-  for (int strain = 1; strain <= 5; ++strain) {
-    a.OpponentsNaturalBids[strain] = 0;
-    a.OwnNaturalBids[strain] = 0;
-    a.PartnerNaturalBids[strain] = 0;
-    a.FirstToNameStrain[strain][0] = 0;
-    a.FirstToNameStrain[strain][1] = 0;
-  }
+  const AuctionRecord& a = g.Auction;
+  // A fresh record, less what a reset keeps: the last bidder, whether an
+  // auction is running, and in a replay the calls just recorded, which become
+  // the replay script.
+  AuctionRecord fresh;
+  fresh.LastBidder = a.LastBidder;
+  fresh.AuctionRunning = a.AuctionRunning;
+  if (g.ReplayMode) fresh.ReplayCalls = a.Calls;
+  g.Auction = fresh;
 }
 
 void ResetPlanState(Game& g) {

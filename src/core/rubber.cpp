@@ -25,7 +25,7 @@ int SideOfFinalBid(const AuctionRecord& auction, int dealer) {
 }
 
 bool RubberIsOver(const ScorePadRecord& pad, int ourSide, bool dontScoreHand) {
-  const int theirSide = 3 - ourSide;
+  const int theirSide = OtherSide(ourSide);
   if (HasWonGame(pad, theirSide, 3)) return true;
   if (!dontScoreHand && HasWonGame(pad, ourSide, 3)) return true;
   for (int side : {ourSide, theirSide})
@@ -34,7 +34,7 @@ bool RubberIsOver(const ScorePadRecord& pad, int ourSide, bool dontScoreHand) {
 }
 
 RubberBonus RubberBonusOf(const ScorePadRecord& pad, int ourSide) {
-  const int theirSide = 3 - ourSide;
+  const int theirSide = OtherSide(ourSide);
   RubberBonus b;
   const bool threeGames = pad.BelowLine[1][3] != 0 || pad.BelowLine[2][3] != 0;
   const int game = threeGames ? 3 : 1;
@@ -48,7 +48,7 @@ RubberBonus RubberBonusOf(const ScorePadRecord& pad, int ourSide) {
 
 std::string VulnerabilityText(const ScorePadRecord& pad, int ourSide) {
   const bool we = IsVulnerable(pad, ourSide);
-  const bool they = IsVulnerable(pad, 3 - ourSide);
+  const bool they = IsVulnerable(pad, OtherSide(ourSide));
   if (we && they) return "Both Vul.";
   if (we) return "We're Vul.";
   if (they) return "They're Vul.";

@@ -46,10 +46,10 @@ bool HandIsReplayed(const Game& g) {
 }
 
 // Shows the continue window in a result layout and waits for the user.
-void ShowResultAndWait(Game& g, int mode, const char* name) {
+void ShowResultAndWait(Game& g, ContinueLayout mode, const char* name) {
   SetContinueMode(g, mode);
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   g.FormContinue.ComWaitForYou.HasFocus = true;
   if (g.WalkThroughRunning)
     RunWalkThrough(g);
@@ -88,7 +88,7 @@ FormScoreModel::FormScoreModel() {
 }
 
 void FormScoreModel::Show(Game& g) {
-  if (!Loaded) Form_Load(g);
+  if (!g.ScorePadLoaded) Form_Load(g);
   Visible = true;
   BringToFront(g.MDIDRAQ, *this);
 }
@@ -115,12 +115,14 @@ void FormScoreModel::Form_Load(Game& g) {
       fill(LabelGame[GameLabelIndex(side, game)], pad.BelowLine[side][game]);
     fill(LabelRubberScore[side], pad.RubberTotal[side]);
   }
-  Loaded = true;
   g.ScorePadLoaded = true;
 }
 
 void FormScoreModel::Form_Activate(Game& g) {
-  Caption = g.Table.HumanSeat % 2 == 1 ? "US      THEM" : "THEM      US";
+  // North-South's column is the left one. While the computer holds the
+  // user's seat (a reviewed hand it finishes) the user's side is still ours.
+  const bool usLeft = g.Table.HumanSeat != 0 ? g.Table.HumanSeat % 2 == 1 : g.OurSide == 1;
+  Caption = usLeft ? "US      THEM" : "THEM      US";
 }
 
 void FormScoreModel::Form_MouseDown(Game& g) {
@@ -133,7 +135,6 @@ bool FormScoreModel::Form_QueryUnload(Game& g) {
 }
 
 void FormScoreModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.ScorePadLoaded = false;
   // The window's labels go with it; the next load starts blank.
@@ -165,7 +166,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (!IsValidBidCode(contract)) return;
   g.Table.HandBeingScored = true;
   // Made visible by the end of the hand: a pad not loaded yet loads first.
-  if (Visible && !Loaded) Show(g);
+  if (Visible && !g.ScorePadLoaded) Show(g);
   ScorePadRecord& pad = g.ScorePad;
   const bool dontScore = g.MDIDRAQ.MenuDontScoreHand.Checked;
   // A hand reviewed after its end was scored when it was played.
@@ -174,8 +175,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (!dontScore) {
     const int level = LevelOfCall(contract);
     const int game = GameInProgress(pad);
-    const int declaring = DeclaringSideOf(g.Auction.DeclaringSideCode);
-    const int defending = 3 - declaring;
+    const int declaring = g.Auction.DeclaringSide;
+    const int defending = OtherSide(declaring);
     const HandScore s = ScoreHand(level, StrainOfCall(contract), g.Auction.DoubledState,
                                   IsVulnerable(pad, declaring), g.TricksWon[declaring]);
     g.ReasonsText = s.reasons;
@@ -208,13 +209,13 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   // interrupted, but this hand is finished and stays scored, so its rubber
   // goes on to its end below.
   const long replaysBefore = g.ReplaysLoaded;
-  ShowResultAndWait(g, 4, "the hand's result");
+  ShowResultAndWait(g, ContinueLayout::HandResult, "the hand's result");
   if (g.ReplaysLoaded != replaysBefore) {
     g.HandAborted = false;
     g.Table.HandBeingScored = true;
   }
   if (g.HandAborted || g.Quitting) return;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   if (g.WalkThroughRunning) return;
   WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
   g.Auction.AuctionRunning = false;
@@ -241,8 +242,8 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     count = AddPoints(count, 1);
     if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
     g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
-    ShowResultAndWait(g, 2, "the rubber's result");
-    SetContinueMode(g, 0);
+    ShowResultAndWait(g, ContinueLayout::RubbersWon, "the rubber's result");
+    SetContinueMode(g, ContinueLayout::Hide);
     g.Table.NewRubberPending = true;
     WipeOutScore(g);
     g.FormTheHands.LabelVulnerable.Caption.clear();

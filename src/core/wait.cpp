@@ -7,7 +7,7 @@ void WaitHundredths(Game& g, int h) {
   // The monotonic clock never jumps: no midnight to cross, no clock change.
   Platform& p = g.platform();
   const double end = p.MonotonicSeconds() + h / 100.0;
-  WaitWhile(g, "a timed pause", [&p, end] { return p.MonotonicSeconds() < end; });
+  WaitWhile(g, "a timed pause", [&p, end] { return p.MonotonicSeconds() < end; }, end);
 }
 
 void PauseFor(Game& g, int setting, const char* name) {
@@ -16,10 +16,10 @@ void PauseFor(Game& g, int setting, const char* name) {
     WaitHundredths(g, setting);
     return;
   }
-  SetContinueMode(g, 1);
-  SetContinueMode(g, 5);
+  SetContinueMode(g, ContinueLayout::Waiting);
+  SetContinueMode(g, ContinueLayout::CentreOverTable);
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }

@@ -7,13 +7,16 @@
 
 // Loops while `waiting()` holds and the program is not quitting. `name` names
 // the wait for the scripted platform's report of a wait its script never ends.
+// A wait that ends by itself at a time on the monotonic clock (a timed pause)
+// gives that time as `wakeAt`; the others wait for an event.
 template <typename Pred>
-void WaitWhile(Game& g, const char* name, Pred waiting) {
+void WaitWhile(Game& g, const char* name, Pred waiting, double wakeAt = -1) {
   g.platform().BeginWait(name);
   struct End {
     Game& g;
     ~End() { g.platform().EndWait(); }
   } end{g};
+  if (wakeAt >= 0) g.platform().WakeAt(wakeAt);
   while (waiting() && !g.Quitting) ArrangeWindows(g);
 }
 

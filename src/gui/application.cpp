@@ -5,17 +5,20 @@
 
 #include <QApplication>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "gui/card_painter.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
 
 int RunGame(Game& g, QtPlatform& platform, MainWindowView& window) {
-  g.MDIDRAQ.Load(g);
+  RunHandler(g, "MDIDRAQ Load", [&] { g.MDIDRAQ.Load(g); });
   if (g.ProgramEnded) return platform.CardPicturesAvailable() ? 0 : 1;
   // Between hands the program waits for the user's next command through the
   // same dispatch as every other wait, until a close goes ahead.
+  platform.BeginWait("the user's next command");
   while (!g.Quitting) platform.DispatchEvents(g);
+  platform.EndWait();
   window.close();
   QCoreApplication::processEvents();
   return 0;

@@ -25,11 +25,12 @@ class QSvgRenderer;
 class CardPainter {
  public:
   static constexpr QSize kNaturalSize{71, 96};
-  // The top-left index corner the compact Faces layout keeps of a face:
-  // 200 x 420 twips of the natural card.
-  static constexpr QSizeF kCornerSize{200.0 / kTwipsPerPixel, 420.0 / kTwipsPerPixel};
   static constexpr int kFirstBack = 53;
   static constexpr int kLastBack = 65;
+
+  // The element of a face in the decks: "1_club" (ace) .. "10_club",
+  // "jack_club", "queen_club", "king_club".
+  static QString FaceElement(int faceIndex);
 
   // The folders searched for decks (each holding svg-* deck folders).
   static QStringList DefaultDeckFolders();
@@ -43,15 +44,22 @@ class CardPainter {
   bool Load();
   bool Loaded() const { return faces_ != nullptr; }
 
-  QImage Face(int faceIndex, QSize size = kNaturalSize) const;
+  // A face. With `indexAcross`, for the fans of East and West, where each
+  // card shows only a strip of its top (or, stacked the other way, of its
+  // bottom): the rank and the suit stand side by side in both strips.
+  QImage Face(int faceIndex, QSize size = kNaturalSize, bool indexAcross = false) const;
   QImage Back(int design, QSize size = kNaturalSize) const;
-  // The index corner of a face, enlarged to the size given.
+  // The index corner of a face, for the compact Faces layout: rank and suit
+  // whole, one above the other, on a small card with an edge all round.
   QImage Corner(int faceIndex, QSize size) const;
+  // The share of a card's height that a card of an East or West fan shows of
+  // the one beneath it.
+  static constexpr double kFanStrip = 1.0 / 6;
   // A call symbol: the suit of strain 1..4, "N" for strain 5.
   QImage Symbol(int strain, QSize size) const;
 
   // What an image control shows, at its size; kept once drawn.
-  QPixmap Draw(const Picture& picture, QSize size);
+  QPixmap Draw(const Picture& picture, QSize size, bool indexAcross = false);
 
  private:
   QSvgRenderer* Deck(const QString& deckFolder) const;

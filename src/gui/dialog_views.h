@@ -6,12 +6,14 @@
 
 #include <QDialog>
 #include <memory>
+#include <string>
 
+#include "app/dialog.h"
+#include "core/errors.h"
 #include "gui/model_view.h"
 
 class CardPainter;
 class ModalDialog;
-struct DialogModel;
 
 class DialogView : public QDialog, public ModelView {
   Q_OBJECT
@@ -22,10 +24,12 @@ class DialogView : public QDialog, public ModelView {
   void Place();
 
  protected:
-  // A user's event for the model: runs the handler, then shows its effect.
+  // A user's event for the model: runs the handler through the handlers'
+  // guard, then shows its effect.
   template <typename F>
   void Forward(F handler) {
-    handler();
+    const std::string name = "dialog " + model_.Caption;
+    RunHandler(g_, name.c_str(), handler);
     Sync();
   }
   void closeEvent(QCloseEvent* event) override;

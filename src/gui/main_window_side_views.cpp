@@ -12,11 +12,12 @@ std::vector<ModelView*> SideViewList(const TableSideViews& views) {
 }
 
 QMdiSubWindow* MainWindowView::AddChildWindow(QWidget* view, WindowFrame& model,
-                                              Qt::WindowFlags flags, bool contentSized) {
+                                              const bool& loaded, Qt::WindowFlags flags,
+                                              Sizing sizing, std::vector<const Control*> parts) {
   QMdiSubWindow* frame = mdi_->addSubWindow(view, flags);
   frame->hide();
   frame->installEventFilter(this);
-  frames_.push_back({frame, &model, {}, contentSized});
+  frames_.push_back({frame, &model, &loaded, {}, sizing, std::move(parts)});
   return frame;
 }
 
@@ -25,13 +26,22 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
   // A caption and no buttons: the windows close only through the menu.
   const Qt::WindowFlags titled = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   side_->allBids = new AllBidsView(g, painter);
-  AddChildWindow(side_->allBids, g.FormAllBidsTable, titled, true)->installEventFilter(side_->allBids);
+  AddChildWindow(side_->allBids, g.FormAllBidsTable, g.AllBidsWindowLoaded, titled,
+                 Sizing::Content)
+      ->installEventFilter(side_->allBids);
   side_->cardsPlayed = new CardsPlayedView(g, painter);
-  AddChildWindow(side_->cardsPlayed, g.FormCardsPlayed, titled, true);
+  AddChildWindow(side_->cardsPlayed, g.FormCardsPlayed, g.CardsPlayedWindowLoaded, titled,
+                 Sizing::Content);
   // The continue window's modes size it as a whole, title bar included, and
-  // leave the buttons it does not need below its lower edge.
+  // leave the buttons it does not need below its lower edge; the ones it
+  // shows are shown whole, however tall the title bar.
   side_->continueWindow = new ContinueView(g, painter);
-  AddChildWindow(side_->continueWindow, g.FormContinue, titled, false);
+  const FormContinueModel& w = g.FormContinue;
+  AddChildWindow(side_->continueWindow, g.FormContinue, g.ContinueWindowLoaded, titled,
+                 Sizing::Fitted,
+                 {&w.ComWaitForYou, &w.CommandReview, &w.CommandStop, &w.LabelBid, &w.LabelMaking,
+                  &w.LabelScoreBid, &w.LabelScoreMade, &w.TextSubject, &w.TextMessage});
   side_->bidTable = new BidTableView(g, painter);
-  AddChildWindow(side_->bidTable, g.FormBidTable, Qt::SubWindow | Qt::FramelessWindowHint, false);
+  AddChildWindow(side_->bidTable, g.FormBidTable, g.BidTableLoaded,
+                 Qt::SubWindow | Qt::FramelessWindowHint, Sizing::Outer);
 }

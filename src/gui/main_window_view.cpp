@@ -5,8 +5,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <algorithm>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "gui/qt_platform.h"
 #include "gui/side_window_views.h"
@@ -25,19 +28,21 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   }
 
   table_ = new TableWindowView(g, painter);
-  QMdiSubWindow* tableFrame = mdi_->addSubWindow(table_, Qt::FramelessWindowHint);
-  tableFrame->hide();
-  tableFrame->installEventFilter(this);
-  frames_.push_back({tableFrame, &g.FormTheHands, {}});
+  AddChildWindow(table_, g.FormTheHands, g.TableWindowLoaded, Qt::FramelessWindowHint,
+                 Sizing::Outer);
   AddSideWindows(g, painter);
 
-  // The score pad: a fixed frame with its caption and no buttons.
+  // The score pad: a fixed frame with its caption and no buttons, tall
+  // enough for its last rows, the end of the rubber and the totals.
   scorePad_ = new ScorePadView(g, painter);
-  QMdiSubWindow* padFrame = mdi_->addSubWindow(
-      scorePad_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  padFrame->hide();
-  padFrame->installEventFilter(this);
-  frames_.push_back({padFrame, &g.FormScore, {}});
+  const FormScoreModel& pad = g.FormScore;
+  std::vector<const Control*> padParts = {&pad.LineHeavy[0], &pad.LineHeavy[1]};
+  for (const Control& c : pad.LabelAbovetheLine) padParts.push_back(&c);
+  for (const Control& c : pad.LabelGame) padParts.push_back(&c);
+  for (const Control& c : pad.LabelRubberScore) padParts.push_back(&c);
+  AddChildWindow(scorePad_, g.FormScore, g.ScorePadLoaded,
+                 Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Sizing::Whole,
+                 std::move(padParts));
 
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
@@ -77,7 +82,7 @@ void MainWindowView::BuildMenu(QMenu* menu, MenuItem& item) {
     } else {
       action = menu->addAction(caption);
       connect(action, &QAction::triggered, this, [this, child, action] {
-        g_.MDIDRAQ.ClickMenu(g_, *child);
+        RunHandler(g_, "ClickMenu", [&] { g_.MDIDRAQ.ClickMenu(g_, *child); });
         // Qt checks or unchecks a checkable item by itself; the model decides.
         action->setCheckable(child->Checked);
         action->setChecked(child->Checked);
@@ -97,6 +102,7 @@ void MainWindowView::Sync() {
   SyncFrame();
   SyncMenus();
   for (FrameMirror& frame : frames_) SyncChildFrame(frame);
+  shownClientArea_ = mdi_->viewport()->size();
 }
 
 void MainWindowView::SyncMenus() {
@@ -133,16 +139,29 @@ void MainWindowView::SyncFrame() {
     return;
   }
   if (!shownVisible_ || m.WindowState != shownState_) {
+    const bool wasMaximised = shownVisible_ && shownState_ == 2;
     shownVisible_ = true;
     shownState_ = m.WindowState;
     switch (m.WindowState) {
       case 1: showMinimized(); break;
       case 2:
+        NoteNormalGeometry();
         // Where no window manager maximises the window, it fills the screen.
         setGeometry(screen()->availableGeometry());
         showMaximized();
         break;
-      default: showNormal(); break;
+      default: {
+        // A size the model asks for wins; else a window leaving the
+        // maximised state goes back to its normal place.
+        const bool sizeAsked = m.Width != shownWidth_ || m.Height != shownHeight_;
+        const QSize asked(Px(m.Width), Px(m.Height));
+        showNormal();
+        if (sizeAsked)
+          resize(asked);
+        else if (wasMaximised)
+          RestoreNormalGeometry();
+        break;
+      }
     }
   }
   if (m.WindowState == 0 && (m.Width != shownWidth_ || m.Height != shownHeight_)) {
@@ -152,24 +171,69 @@ void MainWindowView::SyncFrame() {
   }
 }
 
+QSize MainWindowView::FittedContent(const FrameMirror& mirror) {
+  // What a window of the Parts' toolkit keeps of its size for its caption
+  // and borders: a 19-pixel title bar and 4-pixel borders.
+  constexpr int kTitleTwips = (19 + 2 * 4) * kTwipsPerPixel;
+  constexpr int kBorderTwips = 2 * 4 * kTwipsPerPixel;
+  constexpr int kMarginTwips = 4 * kTwipsPerPixel;
+  const WindowFrame& f = *mirror.model;
+  const int inside = f.Width - kBorderTwips, insideHeight = f.Height - kTitleTwips;
+  int width = mirror.sizing == Sizing::Whole ? 0 : inside;
+  int height = mirror.sizing == Sizing::Whole ? 0 : insideHeight;
+  for (const Control* part : mirror.parts) {
+    if (!part->Visible) continue;
+    if (mirror.sizing == Sizing::Fitted && (part->Left >= inside || part->Top >= insideHeight))
+      continue;  // left below the window's edge on purpose
+    // A part that reaches past the room keeps a margin from the edge.
+    const int right = part->Left + part->Width, bottom = part->Top + part->Height;
+    if (right > width) width = right + kMarginTwips;
+    if (bottom > height) height = bottom + kMarginTwips;
+  }
+  if (mirror.sizing == Sizing::Whole) {
+    width = std::max(width, inside);
+    height = std::max(height, insideHeight);
+  }
+  return {Px(std::max(width, 0)), Px(std::max(height, 0))};
+}
+
 void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
   const WindowFrame& f = *mirror.model;
   const bool first = !mirror.shown;
   const WindowFrame old = first ? WindowFrame{} : *mirror.shown;
   QMdiSubWindow* frame = mirror.frame;
   if (first || f.Caption != old.Caption) frame->setWindowTitle(QString::fromStdString(f.Caption));
+  const bool visible = *mirror.loaded && f.Visible;
+  const QSize clientArea = mdi_->viewport()->size();
   if (first || f.Left != old.Left || f.Top != old.Top || f.Width != old.Width ||
-      f.Height != old.Height) {
-    if (mirror.contentSized) {
-      frame->widget()->setFixedSize(Px(f.Width), Px(f.Height));
-      frame->adjustSize();
-      frame->move(Px(f.Left), Px(f.Top));
+      f.Height != old.Height || visible != (mirror.shownLoaded && old.Visible) ||
+      clientArea != shownClientArea_) {
+    // The view's own moves are not the user's: the model keeps its place.
+    const QScopedValueRollback<bool> placing(placingFrames_, true);
+    QRect place;
+    if (mirror.sizing == Sizing::Outer) {
+      place = QRect(Px(f.Left), Px(f.Top), Px(f.Width), Px(f.Height));
     } else {
-      ApplyGeometry(frame, f);
+      frame->widget()->setFixedSize(mirror.sizing == Sizing::Content
+                                        ? QSize(Px(f.Width), Px(f.Height))
+                                        : FittedContent(mirror));
+      frame->adjustSize();
+      place = QRect(QPoint(Px(f.Left), Px(f.Top)), frame->size());
+    }
+    // A window that is shown stays inside the client area where it fits
+    // there: none runs off the bottom or the right of a small main window.
+    if (visible && mirror.sizing != Sizing::Outer && isVisible()) {
+      place.moveLeft(std::max(0, std::min(place.left(), clientArea.width() - place.width())));
+      place.moveTop(std::max(0, std::min(place.top(), clientArea.height() - place.height())));
+    }
+    if (mirror.sizing == Sizing::Outer) {
+      if (frame->geometry() != place) frame->setGeometry(place);
+    } else if (frame->pos() != place.topLeft()) {
+      frame->move(place.topLeft());
     }
   }
-  const bool visible = f.Loaded && f.Visible;
-  if (first || visible != (old.Loaded && old.Visible)) frame->setVisible(visible);
+  if (first || visible != (mirror.shownLoaded && old.Visible)) frame->setVisible(visible);
+  mirror.shownLoaded = *mirror.loaded;
   if (first || f.ZOrder != old.ZOrder) {
     std::vector<FrameMirror*> byZ;
     for (FrameMirror& m : frames_) byZ.push_back(&m);
@@ -193,31 +257,84 @@ void MainWindowView::ReportResize() {
   shownState_ = m.WindowState;
   shownWidth_ = m.Width;
   shownHeight_ = m.Height;
-  m.Resize(g_);
+  RunHandler(g_, "MDIDRAQ Resize", [&] { m.Resize(g_); });
+}
+
+void MainWindowView::NoteNormalGeometry() {
+  if (!isVisible() || windowState() != Qt::WindowNoState) return;
+  // A size that fills the screen is a maximised window whose state has not
+  // come through yet, not a normal place.
+  const QSize screenSize = screen()->availableGeometry().size();
+  if (size().width() >= screenSize.width() && size().height() >= screenSize.height()) return;
+  normalGeometry_ = QRect(pos(), size());
+}
+
+void MainWindowView::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  NoteNormalGeometry();
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  NoteNormalGeometry();
+}
+
+void MainWindowView::RestoreNormalGeometry() {
+  const QRect screenArea = screen()->availableGeometry();
+  // A window that started maximised has no normal place yet: three
+  // quarters of the screen, in its middle.
+  QRect normal = normalGeometry_;
+  if (normal.isEmpty()) {
+    normal.setSize(screenArea.size() * 3 / 4);
+    normal.moveCenter(screenArea.center());
+  }
+  // On the screen, title bar and all: the frame's top left corner inside
+  // the screen's free area, and no larger than it.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  normal.setSize(normal.size().boundedTo(screenArea.size() - frame));
+  const int lastLeft = screenArea.right() + 1 - normal.width() - frame.width();
+  const int lastTop = screenArea.bottom() + 1 - normal.height() - frame.height();
+  normal.moveLeft(
+      std::clamp(normal.left(), screenArea.left(), std::max(screenArea.left(), lastLeft)));
+  normal.moveTop(std::clamp(normal.top(), screenArea.top(), std::max(screenArea.top(), lastTop)));
+  resize(normal.size());
+  move(normal.topLeft());
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (g_.MDIDRAQ.CloseApproved) {
-    g_.MDIDRAQ.Unload(g_);
+    RunHandler(g_, "MDIDRAQ Unload", [&] { g_.MDIDRAQ.Unload(g_); });
     event->accept();
     return;
   }
   // The program closes once every wait has unwound (Game::Quitting).
   event->ignore();
-  g_.MDIDRAQ.RequestClose(g_);
+  RunHandler(g_, "MDIDRAQ RequestClose", [&] { g_.MDIDRAQ.RequestClose(g_); });
 }
 
 void MainWindowView::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isVisible()) ReportResize();
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) g_.MDIDRAQ.Activate(g_);
+  if (event->type() == QEvent::WindowStateChange && isVisible()) {
+    // The window manager restores a maximised window to the place it had
+    // when it was maximised, which was the whole screen: it goes back to
+    // its own normal place instead.
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((old & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) RestoreNormalGeometry();
+    ReportResize();
+  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    RunHandler(g_, "MDIDRAQ Activate", [&] { g_.MDIDRAQ.Activate(g_); });
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdi_->viewport()) {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: g_.MDIDRAQ.MouseDown(g_); break;
-      case QEvent::MouseButtonRelease: g_.MDIDRAQ.Click(g_); break;
+      case QEvent::MouseButtonPress:
+        RunHandler(g_, "MDIDRAQ MouseDown", [&] { g_.MDIDRAQ.MouseDown(g_); });
+        break;
+      case QEvent::MouseButtonRelease:
+        RunHandler(g_, "MDIDRAQ Click", [&] { g_.MDIDRAQ.Click(g_); });
+        break;
       case QEvent::Resize:
         if (isVisible()) ReportResize();
         break;
@@ -226,19 +343,25 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::WindowActivate && watched == scorePad_->parentWidget())
-    g_.FormScore.Form_Activate(g_);
+    RunHandler(g_, "FormScore Form_Activate", [&] { g_.FormScore.Form_Activate(g_); });
   // A child window the user moved or resized: the model learns where it is.
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !placingFrames_) {
     for (FrameMirror& m : frames_) {
       if (m.frame != watched || !m.shown) continue;
       WindowFrame& model = *m.model;
-      QRect r = m.frame->geometry();
-      if (m.contentSized) r.setSize(m.frame->widget()->size());
-      if (r == QRect(Px(model.Left), Px(model.Top), Px(model.Width), Px(model.Height))) break;
+      const QRect r = m.frame->geometry();
+      // Only a frame that shows the model's own size can tell it a size.
+      const bool sized = m.sizing == Sizing::Outer || m.sizing == Sizing::Content;
+      const QSize size = m.sizing == Sizing::Content ? m.frame->widget()->size() : r.size();
+      if (r.topLeft() == QPoint(Px(model.Left), Px(model.Top)) &&
+          (!sized || size == QSize(Px(model.Width), Px(model.Height))))
+        break;
       model.Left = Twips(r.x());
       model.Top = Twips(r.y());
-      model.Width = Twips(r.width());
-      model.Height = Twips(r.height());
+      if (sized) {
+        model.Width = Twips(size.width());
+        model.Height = Twips(size.height());
+      }
       m.shown = model;
     }
   }

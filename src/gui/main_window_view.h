@@ -36,6 +36,8 @@ class MainWindowView : public QMainWindow, public ModelView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -45,17 +47,31 @@ class MainWindowView : public QMainWindow, public ModelView {
     MenuItem shown;
     bool first = true;
   };
+  // How the size of a child window's model becomes the frame's.
+  enum class Sizing {
+    Outer,    // the model's size is the frame's (windows without a frame)
+    Content,  // the model's size is its content's; title bar and borders come on top
+    // The model's size is a whole window's, title bar included, as the modes
+    // of the continue window shape it: the content is what it leaves inside,
+    // enlarged so that each of `parts` that starts there shows whole.
+    Fitted,
+    Whole,    // the content is as large as every one of `parts` needs
+  };
   struct FrameMirror {
     QMdiSubWindow* frame;
     WindowFrame* model;
+    const bool* loaded;  // the game's loaded flag of the window
     std::optional<WindowFrame> shown;
-    // The model's size is its content's; the frame's title bar and borders
-    // come on top of it.
-    bool contentSized = false;
+    Sizing sizing = Sizing::Outer;
+    std::vector<const Control*> parts;
+    bool shownLoaded = false;
   };
   // A child window of the client area that mirrors `model`.
-  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, Qt::WindowFlags flags,
-                                bool contentSized);
+  QMdiSubWindow* AddChildWindow(QWidget* view, WindowFrame& model, const bool& loaded,
+                                Qt::WindowFlags flags, Sizing sizing,
+                                std::vector<const Control*> parts = {});
+  // The size of the frame's content, in pixels, for the fitted sizings.
+  static QSize FittedContent(const FrameMirror& mirror);
   // The bidding box, the records and the continue window (side_window_views.cpp).
   void AddSideWindows(Game& g, CardPainter& painter);
   void BuildMenu(QMenu* menu, MenuItem& item);
@@ -65,6 +81,10 @@ class MainWindowView : public QMainWindow, public ModelView {
   // Writes what the user did to the window into the model, then calls the
   // model's Resize handler.
   void ReportResize();
+  // Keeps the place and size of the window in its normal state, and puts
+  // the window back there, on the screen, when it leaves the maximised state.
+  void NoteNormalGeometry();
+  void RestoreNormalGeometry();
 
   QtPlatform& platform_;
   QMdiArea* mdi_;
@@ -73,10 +93,17 @@ class MainWindowView : public QMainWindow, public ModelView {
   ScorePadView* scorePad_;
   std::vector<MenuMirror> menus_;
   std::vector<FrameMirror> frames_;
+  // The client area's size when the child windows were last kept inside it.
+  QSize shownClientArea_;
+  // Set while the view itself places the child windows.
+  bool placingFrames_ = false;
   // The frame's properties as last applied or reported.
   int shownState_ = -1;
   int shownWidth_ = 0, shownHeight_ = 0;
   long shownBackColor_ = -2;
   bool shownVisible_ = false;
   std::string shownCaption_;
+  // The window's frame position and size in its normal state; empty until
+  // the window has been shown in it (it starts maximised).
+  QRect normalGeometry_;
 };

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <numeric>
 
@@ -22,7 +24,7 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QString WrappedCaption(const QFontMetrics& metrics, const QString& text, int width) {
-  const int room = width - 8;  // the button's own margins
+  const int room = width;
   if (metrics.horizontalAdvance(text) <= room) return text;
   QStringList lines;
   QString line;
@@ -37,6 +39,46 @@ QString WrappedCaption(const QFontMetrics& metrics, const QString& text, int wid
   }
   if (!line.isEmpty()) lines << line;
   return lines.join('\n');
+}
+
+bool CaptionFits(const QFont& font, const QString& text, QSize room, bool inkOnly, int wrapWidth) {
+  const QFontMetrics metrics(font);
+  const QString shown = wrapWidth > 0 ? WrappedCaption(metrics, text, wrapWidth) : text;
+  // As Qt lays the lines out, centred in the room.
+  const QRect area(QPoint(0, 0), room);
+  if (!inkOnly || shown.contains('\n'))
+    return area.contains(metrics.boundingRect(area, Qt::AlignCenter, shown));
+  if (metrics.horizontalAdvance(shown) > room.width()) return false;
+  // One line centred on the height: the ink of its letters inside.
+  const QRect ink = metrics.tightBoundingRect(shown);
+  const int baseline = (room.height() - metrics.height()) / 2 + metrics.ascent();
+  return baseline + ink.top() >= 0 && baseline + ink.bottom() < room.height();
+}
+
+double FittedPointSize(QFont font, double wanted, const QString& text, QSize room, bool inkOnly,
+                       int wrapWidth) {
+  if (text.trimmed().isEmpty() || room.isEmpty()) return wanted;
+  const auto fits = [&](double points) {
+    font.setPointSizeF(points);
+    return CaptionFits(font, text, room, inkOnly, wrapWidth);
+  };
+  const double most = std::max(wanted, kReadablePointSize);
+  if (fits(most)) return most;
+  // The largest half point below that fits; one point when none does.
+  int lo = 2, hi = static_cast<int>(most * 2);
+  if (!fits(lo / 2.0)) return lo / 2.0;
+  while (lo + 1 < hi) {
+    const int mid = (lo + hi) / 2;
+    (fits(mid / 2.0) ? lo : hi) = mid;
+  }
+  return lo / 2.0;
+}
+
+QSize ButtonTextRoom(QWidget* button, QSize size) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.rect = QRect(QPoint(0, 0), size);
+  return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
 }
 
 MouseButton ButtonOf(Qt::MouseButton button) {
@@ -70,9 +112,18 @@ void ApplyPointer(QWidget* widget, Pointer pointer) {
 
 ControlMirror::ControlMirror(QWidget* widget, const Control& control, Kind kind,
                              Qt::Alignment alignment)
-    : widget_(widget), control_(&control), kind_(kind) {
+    : widget_(widget),
+      control_(&control),
+      kind_(kind),
+      defaultPointSize_(widget->font().pointSizeF()) {
+  wrap_ = kind == Kind::Button;
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setAlignment(alignment);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(alignment);
+}
+
+QSize ControlMirror::TextRoom() const {
+  const QSize size(Px(control_->Width), Px(control_->Height));
+  return kind_ == Kind::Button ? ButtonTextRoom(widget_, size) : size;
 }
 
 void ControlMirror::Sync(CardPainter& painter) {
@@ -103,27 +154,34 @@ void ControlMirror::Sync(CardPainter& painter) {
     if (kind_ == Kind::Label) widget_->setAutoFillBackground(c.BackColor >= 0);
   }
 
-  if (first || c.FontSize != old.FontSize || c.FontBold != old.FontBold) {
+  const bool fontChanged = first || c.FontSize != old.FontSize || c.FontBold != old.FontBold;
+  const bool captionChanged = first || c.Caption != old.Caption;
+  const bool fitted = kind_ == Kind::Label || kind_ == Kind::Button;
+  const QString text = QString::fromStdString(c.Caption);
+  if (fontChanged || (fitted && (captionChanged || resized))) {
     QFont font = widget_->font();
-    if (c.FontSize > 0) font.setPointSizeF(c.FontSize);
     font.setBold(c.FontBold);
-    widget_->setFont(font);
+    const double wanted = c.FontSize > 0 ? c.FontSize : defaultPointSize_;
+    const QSize room = TextRoom();
+    font.setPointSizeF(fitted ? FittedPointSize(font, wanted, text, room, kind_ == Kind::Label,
+                                                wrap_ ? room.width() : 0)
+                              : wanted);
+    if (font != widget_->font()) widget_->setFont(font);
   }
 
-  const bool fontChanged = first || c.FontSize != old.FontSize || c.FontBold != old.FontBold;
-  if (first || c.Caption != old.Caption || (kind_ == Kind::Button && (resized || fontChanged))) {
-    const QString text = QString::fromStdString(c.Caption);
+  if (captionChanged || (wrap_ && (resized || fontChanged))) {
+    const QString shown =
+        wrap_ ? WrappedCaption(widget_->fontMetrics(), text, TextRoom().width()) : text;
     if (auto* label = qobject_cast<QLabel*>(widget_); label && kind_ == Kind::Label)
-      label->setText(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
-      button->setText(WrappedCaption(button->fontMetrics(), text, Px(c.Width)));
+      label->setText(shown);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) button->setText(shown);
     if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->setText(text);
   }
 
   if (kind_ == Kind::Image && (first || c.Pic != old.Pic || c.Stretch != old.Stretch || resized)) {
     auto* label = static_cast<QLabel*>(widget_);
     const QSize size = c.Stretch ? QSize(Px(c.Width), Px(c.Height)) : CardPainter::kNaturalSize;
-    label->setPixmap(painter.Draw(c.Pic, size));
+    label->setPixmap(painter.Draw(c.Pic, size, indexAcross_));
   }
 
   if (first || c.Visible != old.Visible) widget_->setVisible(c.Visible);

@@ -63,6 +63,11 @@ class ClickableLabel : public QLabel {
 
 // One widget that mirrors one control of a model: each Sync applies what
 // changed in the control since the last one.
+//
+// A caption is never cut: its font is the control's own size, raised to a
+// readable size where the control has room for it and lowered until the
+// text fits where it has not. Buttons (and labels made to wrap) break their
+// caption into lines at its blanks where it is wider than the control.
 class ControlMirror {
  public:
   enum class Kind { Label, Button, Image, TextBox };
@@ -72,17 +77,41 @@ class ControlMirror {
   void Sync(CardPainter& painter);
   QWidget* widget() const { return widget_; }
   const Control& control() const { return *control_; }
+  // A label whose caption may take more than one line.
+  void WrapCaption() { wrap_ = true; }
+  // A card image of an East or West fan: its face shows its index across.
+  void IndexAcross() { indexAcross_ = true; }
 
  private:
+  // The room the control's caption has, in pixels.
+  QSize TextRoom() const;
+
   QWidget* widget_;
   const Control* control_;
   Kind kind_;
+  bool wrap_ = false;
+  bool indexAcross_ = false;
+  double defaultPointSize_ = 0;
   std::optional<Control> shown_;
 };
 
-// A button's caption broken into lines at its blanks where it is wider than
-// the button, as the controls the windows were drawn for do.
+// The point size that smaller captions are raised to where there is room.
+inline constexpr double kReadablePointSize = 8;
+
+// A caption broken into lines at its blanks where it is wider than `width`
+// pixels, as the controls the windows were drawn for do.
 QString WrappedCaption(const QFontMetrics& metrics, const QString& text, int width);
+// Whether `text` (broken into lines at `wrapWidth` pixels when that is
+// above 0) shows whole in `room` pixels drawn in `font`: the lines' boxes
+// inside it, or for a single line with `inkOnly`, the ink of its letters (a
+// letter of a call display is nearly as tall as its place).
+bool CaptionFits(const QFont& font, const QString& text, QSize room, bool inkOnly, int wrapWidth);
+// The font size for a caption: `wanted` points, raised towards the readable
+// size and lowered in half points until the caption fits.
+double FittedPointSize(QFont font, double wanted, const QString& text, QSize room, bool inkOnly,
+                       int wrapWidth);
+// The room a button leaves for its caption inside its frame and margins.
+QSize ButtonTextRoom(QWidget* button, QSize size);
 
 // The mouse button of a press, as the models name it.
 MouseButton ButtonOf(Qt::MouseButton button);

@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "app/dialog.h"
 #include "gui/dialog_views.h"
@@ -28,9 +29,8 @@ QString Shown(const std::string& text) {
 }  // namespace
 
 QtPlatform::QtPlatform(CardPainter& painter) : painter_(painter) {
-  tick_.setInterval(kTickMilliseconds);
-  tick_.setTimerType(Qt::CoarseTimer);
-  tick_.start();
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
 }
 
 void QtPlatform::AddView(ModelView* view) { views_.push_back(view); }
@@ -43,12 +43,43 @@ void QtPlatform::SyncViews() {
   for (ModelView* view : views_) view->Sync();
 }
 
+void QtPlatform::BeginWait(const char*) { wakeTimes_.push_back(-1); }
+
+void QtPlatform::EndWait() {
+  if (!wakeTimes_.empty()) wakeTimes_.pop_back();
+  // The timer belonged to the wait that ended; an outer wait arms its own
+  // at its next dispatch.
+  wake_.stop();
+}
+
+void QtPlatform::WakeAt(double seconds) {
+  if (!wakeTimes_.empty()) wakeTimes_.back() = seconds;
+}
+
 void QtPlatform::DispatchEvents(Game& g) {
   SyncViews();
-  // While the program unwinds after a close, nothing is waited for.
-  const auto flags = g.Quitting ? QEventLoop::AllEvents
-                                : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents;
-  QCoreApplication::processEvents(flags);
+  // Only a timed pause wakes without an event, once, at its end. A wait
+  // for the user sleeps until the user does something.
+  if (!wakeTimes_.empty() && wakeTimes_.back() >= 0) {
+    const double left = wakeTimes_.back() - MonotonicSeconds();
+    if (left > 0) {
+      if (!wake_.isActive()) wake_.start(static_cast<int>(std::ceil(left * 1000)));
+    } else {
+      wakeTimes_.back() = -1;
+      wake_.stop();
+    }
+  }
+  // Only the loop of a wait sleeps for the next event: the loop of a wait
+  // begun since the dispatch that runs the current event handler. A single
+  // pass of the window arrangement between two steps of a hand runs what is
+  // due and returns; while the program unwinds after a close nothing is
+  // waited for.
+  const bool sleep = wakeTimes_.size() > waitsOfEnclosingDispatch_ && !g.Quitting;
+  const std::size_t enclosing = waitsOfEnclosingDispatch_;
+  waitsOfEnclosingDispatch_ = wakeTimes_.size();
+  QCoreApplication::processEvents(sleep ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                        : QEventLoop::AllEvents);
+  waitsOfEnclosingDispatch_ = enclosing;
 }
 
 QWidget* QtPlatform::parentWidget() const {

@@ -15,9 +15,6 @@ class ModelView;
 
 class QtPlatform : public Platform {
  public:
-  // How often a waiting program wakes up, so that timed pauses end on time.
-  static constexpr int kTickMilliseconds = 10;
-
   explicit QtPlatform(CardPainter& painter);
 
   // The views that DispatchEvents brings in line with their models, in order.
@@ -27,9 +24,14 @@ class QtPlatform : public Platform {
   // The parent of the message boxes.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
 
-  // Syncs the views, then runs the Qt events that are due, blocking until
-  // one arrives or the next tick: a waiting program uses no CPU.
+  // Syncs the views, then runs the Qt events that are due. Inside a wait it
+  // blocks until one arrives or the innermost wait's wake time comes: a
+  // waiting program sleeps, and wakes for nothing else. A single pass
+  // outside any wait returns once what was due has run.
   void DispatchEvents(Game& g) override;
+  void BeginWait(const char* name) override;
+  void EndWait() override;
+  void WakeAt(double seconds) override;
   MsgAnswer MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const std::string& title, int defaultButton) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
@@ -50,6 +52,12 @@ class QtPlatform : public Platform {
   CardPainter& painter_;
   std::vector<ModelView*> views_;
   QWidget* mainWindow_ = nullptr;
-  QTimer tick_;
+  // The wake time of each wait in progress, innermost last (-1: none), and
+  // the one-shot timer that ends the innermost one's sleep at its time.
+  std::vector<double> wakeTimes_;
+  QTimer wake_;
+  // The number of waits in progress when the dispatch running the current
+  // event handler began.
+  std::size_t waitsOfEnclosingDispatch_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/errors.h"
 #include "core/game.h"
 
 using Kind = ControlMirror::Kind;
@@ -45,5 +46,5 @@ void ScorePadView::paintEvent(QPaintEvent*) {
 
 void ScorePadView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  g_.FormScore.Form_MouseDown(g_);
+  RunHandler(g_, "FormScore Form_MouseDown", [&] { g_.FormScore.Form_MouseDown(g_); });
 }

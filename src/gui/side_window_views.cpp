@@ -1,12 +1,14 @@
 #include "gui/side_window_views.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "core/errors.h"
 #include "core/game.h"
 
 using Kind = ControlMirror::Kind;
@@ -34,10 +36,15 @@ void ChildWindowView::SyncWindow(QWidget* target) {
   ApplyBackColor(this, model_.BackColor, shownBackColor_);
   for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
   if (!model_.HasFocus) return;
-  // A request for the focus, served once.
+  // A request for the focus waits until the window shows: a hidden window
+  // cannot take it, and the client area, when it activates the window on
+  // showing it, gives the focus back to the control that had it last.
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!frame || !frame->isVisible()) return;
   model_.HasFocus = false;
-  // The client area makes the window whose widget takes the focus active.
-  if (target) target->setFocus();
+  if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)
+    frame->mdiArea()->setActiveSubWindow(frame);
+  if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- The bidding box.
@@ -49,14 +56,16 @@ BidTableView::BidTableView(Game& g, CardPainter& painter)
   setStyleSheet("QPushButton:focus { border: 2px solid #1060d0; border-radius: 3px; "
                 "background: #dce8ff; }");
   for (int code = 0; code <= 57; ++code) {
-    if (!box.bidtable[code].Visible && code > 2) continue;
+    if (!box.bidtable[code].Visible && code > bidbutton::Rebid) continue;
     auto* b = new QPushButton(this);
     b->setFocusPolicy(Qt::StrongFocus);
     b->installEventFilter(this);
     buttons_[code] = b;
     codes_[b] = code;
     Mirror(b, box.bidtable[code], Kind::Button);
-    connect(b, &QPushButton::clicked, this, [this, code] { g_.FormBidTable.bidtable_Click(g_, code); });
+    connect(b, &QPushButton::clicked, this, [this, code] {
+      RunHandler(g_, "bidtable_Click", [&] { g_.FormBidTable.bidtable_Click(g_, code); });
+    });
   }
 }
 
@@ -73,7 +82,8 @@ void BidTableView::Sync() {
 
 void BidTableView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  g_.FormBidTable.Form_MouseDown(g_, ButtonOf(event->button()));
+  RunHandler(g_, "FormBidTable Form_MouseDown",
+             [&] { g_.FormBidTable.Form_MouseDown(g_, ButtonOf(event->button())); });
 }
 
 bool BidTableView::eventFilter(QObject* watched, QEvent* event) {
@@ -85,12 +95,39 @@ bool BidTableView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       const auto* press = static_cast<QMouseEvent*>(event);
       if (press->button() == Qt::LeftButton) break;
-      box.bidtable_MouseDown(g_, code, ButtonOf(press->button()));
+      RunHandler(g_, "bidtable_MouseDown",
+                 [&] { box.bidtable_MouseDown(g_, code, ButtonOf(press->button())); });
       return true;
     }
-    case QEvent::FocusIn: box.bidtable_GotFocus(g_, code); break;
+    case QEvent::KeyPress: {
+      // Enter presses the focused call as Space does; the arrows move
+      // across the grid of calls, not along the order the buttons were made.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      int across = 0, down = 0;
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (buttons_[code]->isEnabled()) buttons_[code]->click();
+          return true;
+        case Qt::Key_Left: across = -1; break;
+        case Qt::Key_Right: across = 1; break;
+        case Qt::Key_Up: down = -1; break;
+        case Qt::Key_Down: down = 1; break;
+        default: return false;
+      }
+      const int next = box.ButtonBeside(code, across, down);
+      if (next != code && buttons_[next]) buttons_[next]->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    case QEvent::FocusIn:
+      // While the box waits to show the button it was asked to focus, the
+      // focus the client area gives on showing the box is not the user's.
+      if (!box.HasFocus)
+        RunHandler(g_, "bidtable_GotFocus", [&] { box.bidtable_GotFocus(g_, code); });
+      break;
     case QEvent::FocusOut:
-      if (FocusReallyLost(event)) box.bidtable_LostFocus(g_, code);
+      if (FocusReallyLost(event))
+        RunHandler(g_, "bidtable_LostFocus", [&] { box.bidtable_LostFocus(g_, code); });
       break;
     default: break;
   }
@@ -104,12 +141,12 @@ AllBidsView::AllBidsView(Game& g, CardPainter& painter)
   FormAllBidsTableModel& w = g.FormAllBidsTable;
   auto* header = new ClickableLabel(this);
   Mirror(header, w.LabelTopLable, Kind::Label, Qt::AlignLeft | Qt::AlignVCenter);
-  connect(header, &ClickableLabel::pressed, this, [this] { g_.FormAllBidsTable.Form_Click(g_); });
+  connect(header, &ClickableLabel::pressed, this, [this] { ClickAllBids(); });
   for (Control& cell : w.labelTableofBids) {
     auto* label = new ClickableLabel(this);
     cells_.push_back(label);
     Mirror(label, cell, Kind::Label);
-    connect(label, &ClickableLabel::pressed, this, [this] { g_.FormAllBidsTable.Form_Click(g_); });
+    connect(label, &ClickableLabel::pressed, this, [this] { ClickAllBids(); });
   }
 }
 
@@ -117,14 +154,18 @@ void AllBidsView::Sync() { SyncWindow(nullptr); }
 
 QString AllBidsView::cellText(int index) const { return cells_.at(index - 1)->text(); }
 
+void AllBidsView::ClickAllBids() {
+  RunHandler(g_, "FormAllBidsTable Form_Click", [&] { g_.FormAllBidsTable.Form_Click(g_); });
+}
+
 void AllBidsView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  g_.FormAllBidsTable.Form_Click(g_);
+  ClickAllBids();
 }
 
 bool AllBidsView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::WindowActivate)
-    g_.FormAllBidsTable.Form_Activate(g_);
+    RunHandler(g_, "FormAllBidsTable Form_Activate", [&] { g_.FormAllBidsTable.Form_Activate(g_); });
   return ChildWindowView::eventFilter(watched, event);
 }
 
@@ -139,15 +180,19 @@ CardsPlayedView::CardsPlayedView(Game& g, CardPainter& painter)
       cells_.push_back(label);
       Mirror(label, w.Cells[trick][seat], Kind::Label);
       connect(label, &ClickableLabel::pressed, this,
-              [this] { g_.FormCardsPlayed.Form_MouseDown(g_); });
+              [this] { PressCardsPlayed(); });
     }
 }
 
 void CardsPlayedView::Sync() { SyncWindow(nullptr); }
 
+void CardsPlayedView::PressCardsPlayed() {
+  RunHandler(g_, "FormCardsPlayed Form_MouseDown", [&] { g_.FormCardsPlayed.Form_MouseDown(g_); });
+}
+
 void CardsPlayedView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  g_.FormCardsPlayed.Form_MouseDown(g_);
+  PressCardsPlayed();
 }
 
 // ---- The continue window.
@@ -165,7 +210,9 @@ ContinueView::ContinueView(Game& g, CardPainter& painter)
     auto* b = new QPushButton(this);
     b->installEventFilter(this);
     Mirror(b, *control, Kind::Button);
-    connect(b, &QPushButton::clicked, this, [this, handler = handler] { (g_.FormContinue.*handler)(g_); });
+    connect(b, &QPushButton::clicked, this, [this, handler = handler] {
+      RunHandler(g_, "FormContinue button", [&] { (g_.FormContinue.*handler)(g_); });
+    });
     made[i++] = b;
   }
   continue_ = made[0];
@@ -193,9 +240,10 @@ void ContinueView::Sync() {
 
 bool ContinueView::eventFilter(QObject* watched, QEvent* event) {
   FormContinueModel& w = g_.FormContinue;
-  if (event->type() == QEvent::FocusIn) w.Form_GotFocus(g_);
+  if (event->type() == QEvent::FocusIn)
+    RunHandler(g_, "FormContinue Form_GotFocus", [&] { w.Form_GotFocus(g_); });
   // Only the window itself losing the focus counts, not a button of it.
   if (event->type() == QEvent::FocusOut && watched == this && FocusReallyLost(event))
-    w.Form_LostFocus(g_);
+    RunHandler(g_, "FormContinue Form_LostFocus", [&] { w.Form_LostFocus(g_); });
   return ChildWindowView::eventFilter(watched, event);
 }

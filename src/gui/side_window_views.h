@@ -68,6 +68,8 @@ class AllBidsView : public ChildWindowView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A click anywhere on the record, through the handlers' guard.
+  void ClickAllBids();
   std::vector<ClickableLabel*> cells_;
 };
 
@@ -83,6 +85,8 @@ class CardsPlayedView : public ChildWindowView {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // A press anywhere on the record, through the handlers' guard.
+  void PressCardsPlayed();
   std::vector<ClickableLabel*> cells_;
 };
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "core/errors.h"
 #include "core/game.h"
 
 using Kind = ControlMirror::Kind;
@@ -16,13 +17,16 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
 
   for (int i = t.cards.lo; i <= t.cards.hi; ++i) {
     auto* image = new ClickableLabel(this);
-    Mirror(image, t.cards[i], Kind::Image);
+    ControlMirror& mirror = Mirror(image, t.cards[i], Kind::Image);
+    // West's and East's fans show a strip of each card's top.
+    if ((i >= 14 && i <= 26) || (i >= 40 && i <= 52)) mirror.IndexAcross();
     cardImages_.push_back(image);
     connect(image, &ClickableLabel::clicked, this, [this, i] {
-      g_.FormTheHands.Cards_Click(g_, i);
+      RunHandler(g_, "Cards_Click", [&] { g_.FormTheHands.Cards_Click(g_, i); });
     });
     connect(image, &ClickableLabel::pressed, this, [this, i](Qt::MouseButton button) {
-      g_.FormTheHands.cards_MouseDown(g_, i, ButtonOf(button));
+      RunHandler(g_, "cards_MouseDown",
+                 [&] { g_.FormTheHands.cards_MouseDown(g_, i, ButtonOf(button)); });
     });
   }
   for (const Control& pile : t.PicTricksTaken) PassiveLabel(pile, Kind::Image);
@@ -33,12 +37,14 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
   PassiveLabel(t.LabelSuit, Kind::Label);
   PassiveLabel(t.LabelDoubled, Kind::Label, Qt::AlignRight | Qt::AlignVCenter);
   PassiveLabel(t.LabelVulnerable, Kind::Label);
+  // Where the table is small the vulnerability takes two lines.
+  mirrors_.back().WrapCaption();
 
   auto* number = new QLineEdit(this);
   number->setReadOnly(true);
   number->installEventFilter(this);
   Mirror(number, t.TxtGameNumber, Kind::TextBox);
-  connect(number, &QLineEdit::textChanged, this, [this] { g_.FormTheHands.Form_Click(g_); });
+  // The box's change event is the model's own (FormTheHandsModel::SetGameNumber).
 
   const std::pair<const Control*, void (FormTheHandsModel::*)(Game&)> buttons[] = {
       {&t.ComRewind, &FormTheHandsModel::ComRewind_Click},
@@ -49,8 +55,14 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
     button->installEventFilter(this);
     Mirror(button, *control, Kind::Button);
     connect(button, &QPushButton::clicked, this,
-            [this, handler = handler] { (g_.FormTheHands.*handler)(g_); });
+            [this, handler = handler] {
+              RunHandler(g_, "FormTheHands button", [&] { (g_.FormTheHands.*handler)(g_); });
+            });
   }
+}
+
+void TableWindowView::ClickTable() {
+  RunHandler(g_, "FormTheHands Form_Click", [&] { g_.FormTheHands.Form_Click(g_); });
 }
 
 ControlMirror& TableWindowView::Mirror(QWidget* widget, const Control& control, Kind kind,
@@ -68,21 +80,23 @@ ClickableLabel* TableWindowView::PassiveLabel(const Control& control, Kind kind,
                                               Qt::Alignment alignment) {
   auto* label = new ClickableLabel(this);
   Mirror(label, control, kind, alignment);
-  connect(label, &ClickableLabel::clicked, this, [this] { g_.FormTheHands.Form_Click(g_); });
+  connect(label, &ClickableLabel::clicked, this, [this] { ClickTable(); });
   connect(label, &ClickableLabel::pressed, this, [this](Qt::MouseButton button) {
-    g_.FormTheHands.Form_MouseDown(g_, ButtonOf(button));
+    RunHandler(g_, "FormTheHands Form_MouseDown",
+               [&] { g_.FormTheHands.Form_MouseDown(g_, ButtonOf(button)); });
   });
   return label;
 }
 
 void TableWindowView::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  g_.FormTheHands.Form_MouseDown(g_, ButtonOf(event->button()));
+  RunHandler(g_, "FormTheHands Form_MouseDown",
+             [&] { g_.FormTheHands.Form_MouseDown(g_, ButtonOf(event->button())); });
 }
 
 void TableWindowView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() == Qt::LeftButton) g_.FormTheHands.Form_Click(g_);
+  if (event->button() == Qt::LeftButton) ClickTable();
 }
 
 void TableWindowView::KeyPressed(QKeyEvent* event) {
@@ -91,7 +105,7 @@ void TableWindowView::KeyPressed(QKeyEvent* event) {
     key = 13;
   else if (!event->text().isEmpty())
     key = event->text().at(0).unicode();
-  if (key != 0) g_.FormTheHands.Form_KeyPress(g_, key);
+  if (key != 0) RunHandler(g_, "Form_KeyPress", [&] { g_.FormTheHands.Form_KeyPress(g_, key); });
 }
 
 void TableWindowView::keyPressEvent(QKeyEvent* event) {

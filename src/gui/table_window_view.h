@@ -35,6 +35,8 @@ class TableWindowView : public QWidget, public ModelView {
   ClickableLabel* PassiveLabel(const Control& control, ControlMirror::Kind kind,
                                Qt::Alignment alignment = Qt::AlignCenter);
   void KeyPressed(QKeyEvent* event);
+  // A click on the window or a passive control, through the handlers' guard.
+  void ClickTable();
 
   CardPainter& painter_;
   std::vector<ControlMirror> mirrors_;

@@ -22,7 +22,7 @@ void TurnLayout(Game& g) {
 
 void ShowHandNumber(Game& g, int number) {
   g.MDIDRAQ.MenuHandNumber.Caption = "Hand # " + Num(number);
-  g.FormTheHands.TxtGameNumber.Caption = std::to_string(number);
+  g.FormTheHands.SetGameNumber(g, std::to_string(number));
   g.FormTheHands.TxtGameNumber.Visible = false;
 }
 }  // namespace
@@ -183,8 +183,8 @@ void NewDeal(Game& g) {
   g.Table.SeatToAct = g.Table.Dealer;
 
   if (g.ReplayMode) {
-    SetContinueMode(g, 3);
-    SetContinueMode(g, -1);
+    SetContinueMode(g, ContinueLayout::ReplayBar);
+    SetContinueMode(g, ContinueLayout::Show);
     WaitForUser(g, "the deal of a replayed hand");
   }
 }

@@ -5,6 +5,7 @@
 #include "services/bidding.h"
 #include "hand/deal.h"
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/replay.h"
@@ -30,7 +31,7 @@ Next Abandon(Game& g) {
   Announce(g);
   g.Auction.AuctionRunning = false;
   g.Play.PlayRunning = false;
-  g.Play.PlayControl = 0;
+  g.Play.PlayControl = PlaySignal::GoOn;
   g.MDIDRAQ.MenuNewOffense.Enabled = true;
   ResetHandState(g);
   ResetDisplay(g);
@@ -46,10 +47,12 @@ void EndReplayWithoutPlay(Game& g) {
 // The side that bid the contract is credited with it made exactly. A doubled
 // contract is credited to the side that bid it, though its bidder passed last.
 void ScoreWithoutPlay(Game& g) {
-  const bool northSouth = SideOfFinalBid(g.Auction, g.Table.Dealer) == 1;
-  g.TricksWon[1] = northSouth ? 7 : 6;
-  g.TricksWon[2] = northSouth ? 6 : 7;
-  if (!northSouth) g.Auction.DeclaringSideCode = 6;
+  const int bidding = SideOfFinalBid(g.Auction, g.Table.Dealer) == side::NorthSouth
+                          ? side::NorthSouth
+                          : side::EastWest;
+  g.TricksWon[bidding] = 7;
+  g.TricksWon[OtherSide(bidding)] = 6;
+  g.Auction.DeclaringSide = bidding;
   FinishHand(g);
 }
 
@@ -139,9 +142,9 @@ Next OneHand(Game& g) {
   if (g.HandAborted) return Abandon(g);
   g.FormTheHands.ComRewind.Visible = false;
   g.FormTheHands.CommandProblem.Visible = false;
-  if (g.Play.PlayControl == -1) {
+  if (g.Play.PlayControl == PlaySignal::Restart) {
     // The opening lead was taken back: the same cards are dealt again.
-    g.Play.PlayControl = 0;
+    g.Play.PlayControl = PlaySignal::GoOn;
     g.Play.PlayRunning = false;
     m.MenuNewOffense.Enabled = true;
     return Next::Deal;
@@ -152,7 +155,7 @@ Next OneHand(Game& g) {
   if (m.MenuLoadCBF.Checked) {
     m.MenuLoadCBF.Checked = false;
     g.ReplayMode = false;
-    SetContinueMode(g, 0);
+    SetContinueMode(g, ContinueLayout::Hide);
   }
   FinishHand(g);
   if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;
@@ -190,7 +193,7 @@ void CallOfSeatToAct(Game& g) {
 
 bool AuctionGoesOn(const Game& g) {
   const AuctionRecord& a = g.Auction;
-  return a.ConsecutivePasses < 3 || (a.ConsecutivePasses == 3 && a.Round == 1);
+  return !AuctionHasEnded(a.Contract, a.ConsecutivePasses);
 }
 
 void RunAuction(Game& g) {

@@ -4,6 +4,7 @@
 
 #include "services/cardplay.h"
 #include "core/errors.h"
+#include "rules/auction.h"
 #include "core/game.h"
 #include "core/wait.h"
 #include "core/replay.h"
@@ -25,7 +26,7 @@ int CardsInTrick(const PlayRecord& p) {
 // (an abandoned hand, a take-back) would leave the loop turning for ever.
 bool Stalled(Game& g, int cardsBefore, int tricksBefore, const char* what) {
   const PlayRecord& p = g.Play;
-  if (g.HandAborted || p.PlayControl != 0 || g.Quitting) return false;
+  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || g.Quitting) return false;
   if (CardsInTrick(p) != cardsBefore || p.TricksPlayed != tricksBefore) return false;
   AbortHand(g, std::string("DoneBidding no ") + what + " from the play engine");
   return true;
@@ -51,24 +52,14 @@ void FindDeclarer(Game& g) {
   PlayRecord& p = g.Play;
   const AuctionRecord& a = g.Auction;
   p.Trump = StrainOfCall(a.Contract);
-  p.Declarer = 0;
-  const int lastRound = std::min(a.Round, 7);
-  for (int round = 1; round <= lastRound && p.Declarer == 0; ++round) {
-    int s = g.Table.Dealer;
-    for (int i = 0; i < 4 && p.Declarer == 0; ++i, s = NextSeat(s)) {
-      const int c = a.Calls[round][s];
-      if (c >= 0 && StrainOfCall(c) == p.Trump &&
-          (s == a.LastBidder || s == PartnerOf(a.LastBidder)))
-        p.Declarer = s;
-    }
-  }
+  p.Declarer = DeclarerOf(a.Calls, g.Table.Dealer);
   if (p.Declarer == 0 || p.Trump < 1 || p.Trump > 5) {
     AbortHand(g, "FindDeclarer no declarer");
     return;
   }
   p.Dummy = PartnerOf(p.Declarer);
   g.TrickLeader = SeatFrom(p.Dummy, -1);
-  g.Auction.DeclaringSideCode = p.Dummy + p.Declarer;
+  g.Auction.DeclaringSide = SideOf(p.Declarer);
   g.SeatProfiles[p.Dummy].DeclaringSide = true;
   g.SeatProfiles[p.Declarer].DeclaringSide = true;
 }
@@ -98,7 +89,7 @@ void DoneBidding(Game& g) {
     }
     if (g.HandAborted || g.Quitting) return;
     if (!p.DummyExposed) ExposeDummy(g);
-    if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
+    if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
     if (!g.Options.NewOffense) {
       MakePlan(g);
       g.CurrentPlanNumber = g.PlayPlan.Plan;
@@ -114,11 +105,11 @@ void DoneBidding(Game& g) {
         if (g.MDIDRAQ.MenuLoadCBF.Checked && p.TricksPlayed < 13 &&
             p.ReplayCards[p.TricksPlayed + 1][g.Table.SeatToAct] == 0)
           EndReplay(g, false);
-        if (g.HandAborted || g.Quitting || p.PlayControl == -1) return;
-        if (p.PlayControl == 1) {
-          p.PlayControl = 0;
+        if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
+        if (p.PlayControl == PlaySignal::LeadAgain) {
+          p.PlayControl = PlaySignal::GoOn;
           toLead = true;
-        } else if (p.PlayControl == 2) {
+        } else if (p.PlayControl == PlaySignal::BackToOpeningLead) {
           restart = true;
           break;
         } else {
@@ -138,17 +129,17 @@ void DoneBidding(Game& g) {
           if (Stalled(g, 0, tricks, "lead")) return;
           if (g.HandAborted || g.Quitting) return;
           PauseFor(g, g.PauseAfterCard, "the pause after a card");
-          if (p.PlayControl == -1) return;
-          if (p.PlayControl == 1) {
-            p.PlayControl = 0;
+          if (p.PlayControl == PlaySignal::Restart) return;
+          if (p.PlayControl == PlaySignal::LeadAgain) {
+            p.PlayControl = PlaySignal::GoOn;
             continue;
           }
           break;
         }
-        if (p.PlayControl == 2) restart = true;
+        if (p.PlayControl == PlaySignal::BackToOpeningLead) restart = true;
       }
       if (p.TricksPlayed == 13) return;
     }
-    p.PlayControl = 0;
+    p.PlayControl = PlaySignal::GoOn;
   }
 }

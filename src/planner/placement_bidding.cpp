@@ -34,7 +34,7 @@ bool DeclarerSuit(Game& g, int suit, bool rightNotrump, bool leftNotrump) {
   const int leftBids = NaturalBids(g, suit, left), rightBids = NaturalBids(g, suit, right);
   int bidder = 0;
   if (leftBids > 0 && rightBids > 0) {
-    bidder = g.Auction.FirstToNameStrain[suit][SideIndexOf(left)];
+    bidder = g.Auction.FirstToNameStrain[suit][SideOf(left)];
     if (bidder != left && bidder != right) bidder = left;
   } else if (leftBids > 0 || rightBids > 0) {
     bidder = leftBids < 1 ? right : left;
@@ -112,7 +112,7 @@ void DefenderSuit(Game& g, int viewer, int suit, bool declarerNotrump) {
   } else {
     return;
   }
-  if (g.Auction.FirstToNameStrain[suit][SideIndexOf(bidder)] != bidder) return;
+  if (g.Auction.FirstToNameStrain[suit][SideOf(bidder)] != bidder) return;
   int& n = bidder == declarer ? g.DeclarerThoughtCards : g.PartnerThoughtCards;
   const int& unplaced = g.UnplacedSuitCount[suit][viewer];
   const int bids = NaturalBids(g, suit, bidder);

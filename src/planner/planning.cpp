@@ -106,7 +106,8 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
 bool TrumpsGoneInBeliefs(const Game& g) { return LongDefenderLength(g, g.Play.Trump) == 0; }
 
 int SpareTricksOf(const Game& g) {
-  const int defenders = g.Auction.DeclaringSideCode == 6 ? 1 : 2;
+  const int defenders =
+      g.Auction.DeclaringSide == side::EastWest ? side::NorthSouth : side::EastWest;
   return 7 - LevelOfContract(g) - g.TricksWon[defenders];
 }
 

@@ -36,14 +36,19 @@ class Platform {
   virtual ~Platform() = default;
 
   // The body of every wait: bring the views in line with the window models,
-  // then run the event handlers that are due, once. Blocks until an event or
-  // the next clock tick arrives, so a waiting program uses no CPU.
+  // then run the event handlers that are due, once. Inside a wait it blocks
+  // until an event arrives or the wake time of the innermost wait comes, so
+  // a waiting program uses no CPU and does not wake while nothing happens;
+  // outside any wait it returns once what was due has run.
   virtual void DispatchEvents(Game& g) = 0;
 
   // A wait loop begins or ends (nested waits stack). The scripted platform
   // uses the name to report a wait its script never ends.
   virtual void BeginWait(const char* name) {}
   virtual void EndWait() {}
+  // The innermost wait ends by itself at this time on the monotonic clock
+  // (a timed pause): its dispatches return by then even when no event comes.
+  virtual void WakeAt(double seconds) {}
 
   // A modal message box. defaultButton is 1-based among the box's buttons.
   virtual MsgAnswer MessageBox(const std::string& text, MsgButtons buttons,

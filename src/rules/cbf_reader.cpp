@@ -8,6 +8,7 @@
 #include <cctype>
 #include <optional>
 
+#include "rules/auction.h"
 #include "rules/cbf_deal.h"
 #include "rules/types.h"
 
@@ -372,7 +373,6 @@ struct AuctionState {
   int passes = 0;
   int calls = 0;
   bool ended = false;
-  Arr2<int, 1, 5, 1, 2> firstToName{};  // [strain][side]
 };
 
 bool CheckCalls(const RawDeal& raw, CbfDeal& deal, AuctionState& a, CbfError& error) {
@@ -382,15 +382,7 @@ bool CheckCalls(const RawDeal& raw, CbfDeal& deal, AuctionState& a, CbfError& er
     for (int code : raw.callRows[r]) {
       const int line = raw.callRowLines[r];
       if (a.ended) return Fail(error, line, "a call after the end of the auction");
-      const bool opponents = a.bidder != 0 && SideOf(a.bidder) != SideOf(seat);
-      bool legal = true;
-      if (code == call::Double)
-        legal = a.contract != 0 && a.doubled == 0 && opponents;
-      else if (code == call::Redouble)
-        legal = a.contract != 0 && a.doubled == 1 && !opponents;
-      else if (IsBid(code))
-        legal = BidRanksAbove(code, a.contract);
-      if (!legal)
+      if (!CallIsLegal({a.contract, a.bidder, a.doubled}, seat, code))
         return Fail(error, line,
                     SeatName(seat) + "`s " + CallName(code) + " is not a legal call there");
       deal.calls[round][seat] = code;
@@ -403,13 +395,11 @@ bool CheckCalls(const RawDeal& raw, CbfDeal& deal, AuctionState& a, CbfError& er
           a.contract = code;
           a.doubled = 0;
           a.bidder = seat;
-          int& first = a.firstToName[StrainOfCall(code)][SideOf(seat)];
-          if (first == 0) first = seat;
         } else {
           a.doubled = code;
         }
       }
-      a.ended = (a.contract == 0 && a.passes == 4) || (a.contract != 0 && a.passes == 3);
+      a.ended = AuctionHasEnded(a.contract, a.passes);
       seat = NextSeat(seat);
     }
   }
@@ -429,15 +419,14 @@ bool CheckPlay(const RawDeal& raw, const AuctionState& a, CbfDeal& deal, CbfErro
   if (!a.ended || a.contract == 0)
     return Fail(error, firstCardRow, "cards are played but the auction has no contract");
 
-  const int strain = StrainOfCall(a.contract);
-  const int declarer = a.firstToName[strain][SideOf(a.bidder)];
-  const int trump = strain == suit::NoTrump ? 0 : strain;
+  const int declarer = DeclarerOf(deal.calls, deal.dealer);
+  const int trump = StrainOfCall(a.contract);
   Arr<bool, 1, 52> played{};
   int leader = NextSeat(declarer);
   bool unfinished = false;
   for (int trick = 1; trick <= static_cast<int>(raw.cardRows.size()); ++trick) {
     const int line = raw.cardRowLines[trick - 1];
-    int suitLed = 0, winner = 0, best = 0, count = 0;
+    int suitLed = 0, winner = 0, count = 0;
     bool gap = false;
     for (int k = 0, seat = leader; k < 4; ++k, seat = NextSeat(seat)) {
       const int card = deal.cards[trick][seat];
@@ -460,13 +449,7 @@ bool CheckPlay(const RawDeal& raw, const AuctionState& a, CbfDeal& deal, CbfErro
       }
       played[card] = true;
       ++count;
-      // Trumps beat the suit led; otherwise the highest card of the suit led wins.
-      const int value = (SuitOf(card) == trump ? 100 : SuitOf(card) == suitLed ? 0 : -100) +
-                        RankOf(card);
-      if (winner == 0 || value > best) {
-        winner = seat;
-        best = value;
-      }
+      if (winner == 0 || CardBeats(card, deal.cards[trick][winner], trump)) winner = seat;
     }
     if (count < 4)
       unfinished = true;

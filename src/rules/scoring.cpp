@@ -111,8 +111,6 @@ HandScore ScoreHand(int level, int strain, int doubledState, bool vulnerable, in
   return s;
 }
 
-int DeclaringSideOf(int declaringSideCode) { return declaringSideCode <= 4 ? 1 : 2; }
-
 int AddPoints(int current, int amount) {
   return static_cast<int>(std::min<long>(static_cast<long>(current) + amount, kPadLimit));
 }

@@ -50,7 +50,5 @@ struct HandScore {
 // declarer's side.
 HandScore ScoreHand(int level, int strain, int doubledState, bool vulnerable, int tricks);
 
-// The declaring side from Auction.DeclaringSideCode (4 or less North-South).
-int DeclaringSideOf(int declaringSideCode);
 // Adds to a cell of the pad, stopping at kPadLimit.
 int AddPoints(int current, int amount);

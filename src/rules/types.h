@@ -2,7 +2,8 @@
 // program names them, the conversions between them and their labels.
 //
 //   Seat   1 South, 2 West, 3 North, 4 East; 0 no seat. Clockwise order.
-//   Side   1 North-South (odd seats), 2 East-West (even seats).
+//   Side   1 North-South (odd seats), 2 East-West (even seats); 0 no side.
+//          Every table kept by side uses these numbers.
 //   Suit   1 clubs, 2 diamonds, 3 hearts, 4 spades; strain 5 is no trump.
 //   Rank   1 deuce .. 9 ten, 10 jack, 11 queen, 12 king, 13 ace.
 //   Card   1..52 = 13 * (suit - 1) + rank; 0 no card.
@@ -17,6 +18,9 @@
 
 namespace seat {
 inline constexpr int None = 0, South = 1, West = 2, North = 3, East = 4;
+}
+namespace side {
+inline constexpr int None = 0, NorthSouth = 1, EastWest = 2;
 }
 namespace suit {
 inline constexpr int None = 0, Clubs = 1, Diamonds = 2, Hearts = 3, Spades = 4, NoTrump = 5;
@@ -38,10 +42,10 @@ constexpr int SeatFrom(int seat, int direction) {
   if (direction == 0) return PartnerOf(seat);
   return seat >= 4 ? 1 : seat + 1;
 }
-// Absolute side of a seat: 1 North-South, 2 East-West.
-constexpr int SideOf(int seat) { return seat % 2 == 1 ? 1 : 2; }
-// Side index of Auction.FirstToNameStrain: 0 North-South, 1 East-West.
-constexpr int SideIndexOf(int seat) { return (seat + PartnerOf(seat)) / 5; }
+// The side of a seat: 1 North-South, 2 East-West.
+constexpr int SideOf(int seat) { return seat % 2 == 1 ? side::NorthSouth : side::EastWest; }
+// The other side.
+constexpr int OtherSide(int s) { return s == side::NorthSouth ? side::EastWest : side::NorthSouth; }
 
 constexpr int StrainOfCall(int code) { return code / 10; }
 constexpr int LevelOfCall(int code) { return code % 10; }

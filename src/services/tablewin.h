@@ -14,9 +14,21 @@ void ArrangeWindows(Game& g);
 // a record the user opened for a look closes again.
 void HideUncheckedSideWindows(Game& g);
 
-// Lays out, shows or hides the continue window: -1 show, 0 hide, 1 waiting,
-// 2 rubbers won, 3 replay bar, 4 hand result, 5 centre over the table.
-void SetContinueMode(Game& g, int mode);
+// What SetContinueMode does to the continue window: Show and
+// CentreOverTable act on it as it is; the others are its layouts (Hide
+// included), one of which it holds at a time.
+enum class ContinueLayout {
+  Show = -1,            // shown as it is laid out
+  Hide = 0,             // hidden (a replay in progress brings the replay bar back)
+  Waiting = 1,          // "Waiting for you." with Continue
+  RubbersWon = 2,       // the rubbers won by each side
+  ReplayBar = 3,        // Continue, Play and Finished along the bottom of the table
+  HandResult = 4,       // the contract, the tricks made, Review, Continue and Stop
+  CentreOverTable = 5,  // moved to the middle of the table
+};
+
+// Lays out, shows or hides the continue window.
+void SetContinueMode(Game& g, ContinueLayout mode);
 
 // Reasons window: unloads it.
 void UnloadWhyWindow(Game& g);

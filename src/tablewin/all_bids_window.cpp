@@ -68,7 +68,6 @@ void FormAllBidsTableModel::UpdateTable(Game& g, int seat, int round, int strain
 
 void FormAllBidsTableModel::Form_Load(Game& g) {
   Visible = false;
-  Loaded = true;
   g.AllBidsWindowLoaded = true;
   PlaceOnLoad(g, *this);
   if (!g.TableWindowLoaded) return;
@@ -101,7 +100,6 @@ void FormAllBidsTableModel::QueryUnload(Game& g, bool& cancel) {
 }
 
 void FormAllBidsTableModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.AllBidsWindowLoaded = false;
 }

@@ -42,7 +42,7 @@ void NoteUsersRole(Game& g, int u, int code) {
 
 // The button that makes a call: the double button serves for the redouble.
 int ButtonOfCall(int code) {
-  if (code == call::Redouble) return call::Double;
+  if (code == call::Redouble) return bidbutton::Double;
   return code == call::Pass || code == call::Double || IsValidBidCode(code) ? code : call::Pass;
 }
 
@@ -50,9 +50,9 @@ int ButtonOfCall(int code) {
 
 FormBidTableModel::FormBidTableModel() {
   Visible = false;
-  bidtable[0].Caption = "PASS";
-  bidtable[1].Caption = "Dbl";
-  bidtable[2].Caption = "rebid";
+  bidtable[bidbutton::Pass].Caption = "PASS";
+  bidtable[bidbutton::Double].Caption = "Dbl";
+  bidtable[bidbutton::Rebid].Caption = "rebid";
   static const char kStrains[] = "CDHSN";
   for (int code = 3; code <= 57; ++code) {
     Control& button = bidtable[code];
@@ -65,13 +65,11 @@ void FormBidTableModel::Form_Load(Game& g) {
   g.BidBoxLostFocus = false;
   ReSize(g);
   g.BidTableLoaded = true;
-  Loaded = true;
   Visible = g.Table.HumanSeat != 0 && !g.ReplayMode;
 }
 
 void FormBidTableModel::Form_Unload(Game& g) {
   g.BidTableLoaded = false;
-  Loaded = false;
   Visible = false;
 }
 
@@ -96,13 +94,55 @@ void FormBidTableModel::ReSize(Game& g) {
     Control::Set(button.Height, r.Height);
     button.FontSize = layout.FontSizes[code];
   }
-  BringToFront(*this, bidtable[0]);
+  BringToFront(*this, bidtable[bidbutton::Pass]);
 }
 
 void FormBidTableModel::FocusButton(int index) {
   for (Control& button : bidtable) button.HasFocus = false;
   bidtable[index].HasFocus = true;
   HasFocus = true;
+}
+
+namespace {
+// The top row of the box, left to right, over the five strains: PASS spans
+// clubs and diamonds, rebid hearts, Dbl spades and no trump.
+constexpr int kTopRow[] = {call::Pass, 2, call::Double};
+int TopColumnOf(int index) { return index == call::Pass ? 0 : index == 2 ? 1 : 2; }
+int TopColumnOver(int strain) { return strain <= 2 ? 0 : strain == 3 ? 1 : 2; }
+int StrainUnder(int topColumn) { return topColumn == 0 ? 1 : topColumn == 1 ? 3 : 4; }
+}  // namespace
+
+int FormBidTableModel::ButtonBeside(int index, int across, int down) const {
+  const auto usable = [this](int code) {
+    return code >= 0 && code <= 57 && bidtable[code].Visible && bidtable[code].Enabled;
+  };
+  const bool top = index >= 0 && index <= 2;
+  if (!top && !IsValidBidCode(index)) return index;
+  const int level = top ? 0 : index % 10;
+  if (across != 0) {
+    if (top) {
+      for (int col = TopColumnOf(index) + across; col >= 0 && col <= 2; col += across)
+        if (usable(kTopRow[col])) return kTopRow[col];
+    } else {
+      for (int strain = index / 10 + across; strain >= 1 && strain <= 5; strain += across)
+        if (usable(10 * strain + level)) return 10 * strain + level;
+    }
+    return index;
+  }
+  if (down == 0) return index;
+  const int strain = top ? StrainUnder(TopColumnOf(index)) : index / 10;
+  for (int row = level + down; row >= 0 && row <= 7; row += down) {
+    if (row > 0) {
+      if (usable(10 * strain + row)) return 10 * strain + row;
+      continue;
+    }
+    // Up into the top row: the button over the strain, else the nearest.
+    const int col = TopColumnOver(strain);
+    for (int step = 0; step <= 2; ++step)
+      for (int c : {col - step, col + step})
+        if (c >= 0 && c <= 2 && usable(kTopRow[c])) return kTopRow[c];
+  }
+  return index;
 }
 
 void FormBidTableModel::DoHumanBid(Game& g) {
@@ -124,19 +164,20 @@ void FormBidTableModel::DoHumanBid(Game& g) {
 
   // One button serves the double and the redouble: "ReDbl" only when an
   // opponent has doubled our side's bid, never over partner's double.
-  Control& dbl = bidtable[1];
+  Control& dbl = bidtable[bidbutton::Double];
   const bool redouble = a.DoubledState == 1 && IsLegalCall(g, seat, call::Redouble);
   dbl.Caption = redouble ? "ReDbl" : "Dbl";
   dbl.Enabled = IsLegalCall(g, seat, call::Double);
   for (int code = 11; code <= 57; ++code)
-    if (IsValidBidCode(code)) bidtable[code].Enabled = BidRanksAbove(code, a.Contract);
-  bidtable[0].Enabled = true;
-  bidtable[2].Enabled = true;
+    if (IsValidBidCode(code)) bidtable[code].Enabled = IsLegalCall(g, seat, code);
+  bidtable[bidbutton::Pass].Enabled = true;
+  bidtable[bidbutton::Rebid].Enabled = true;
 
   for (int slot = 1; slot <= 13; ++slot) g.FormTheHands.cards[slot].Visible = true;
   // The focus points at the suggestion when "Show &Computer Bid" is checked.
   if (!g.ReplayMode) {
-    FocusButton(g.MDIDRAQ.MenuShowCompBid.Checked ? ButtonOfCall(a.Calls[a.Round][seat]) : 0);
+    FocusButton(g.MDIDRAQ.MenuShowCompBid.Checked ? ButtonOfCall(a.Calls[a.Round][seat])
+                                                  : bidbutton::Pass);
   }
   if (g.Options.ShowReasons && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
 
@@ -160,7 +201,7 @@ void FormBidTableModel::bidtable_Click(Game& g, int index) {
     return;
   }
   if (index < 0 || index > 57 || !bidtable[index].Visible || !bidtable[index].Enabled) return;
-  if (index == 2) {
+  if (index == bidbutton::Rebid) {
     Rebid(g);
     return;
   }
@@ -196,13 +237,13 @@ void FormBidTableModel::Rebid(Game& g) {
   CallOfSeatToAct(g);
   --RebidDepth;
   if (g.HandAborted || g.Quitting || !a.AuctionRunning) return;
-  g.Play.PlayControl = -1;
+  g.Play.PlayControl = PlaySignal::Restart;
 }
 
 void FormBidTableModel::FocusSuggestion(Game& g) {
   int& cell = g.Auction.Calls[g.Auction.Round][g.Table.SeatToAct];
   if (cell == call::Redouble) {
-    FocusButton(1);
+    FocusButton(bidbutton::Double);
     return;
   }
   if (cell < 0) cell = call::Pass;
@@ -219,7 +260,8 @@ void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
 }
 
 void FormBidTableModel::bidtable_MouseDown(Game& g, int index, MouseButton button) {
-  if (button != MouseButton::Right || index == 2 || index < 0 || index > 57) return;
+  if (button != MouseButton::Right || index == bidbutton::Rebid || index < 0 || index > 57)
+    return;
   if (!Armed(g) || !bidtable[index].Visible || !bidtable[index].Enabled) return;
   Form_MouseDown(g, button);
   // What the call would mean, read without changing what the calls made so

@@ -7,6 +7,13 @@
 
 struct Game;
 
+// The buttons of the box by their index: the pass and the double (which also
+// serves for the redouble) at their call codes, the restart button "rebid",
+// and each bid at its call code 11..57.
+namespace bidbutton {
+inline constexpr int Pass = 0, Double = 1, Rebid = 2;
+}
+
 struct FormBidTableModel : WindowFrame {
   Arr<Control, 0, 57> bidtable{};
   // Rebid restarts in progress, and a click being handled.
@@ -35,6 +42,11 @@ struct FormBidTableModel : WindowFrame {
 
   // Gives the focus to one button (and the box).
   void FocusButton(int index);
+  // The button one step from `index` across the grid of calls: `across` -1
+  // or 1 along its level (the top row PASS, rebid, Dbl), `down` -1 or 1 to
+  // the level above or below in the same strain. Buttons that cannot be
+  // pressed are stepped over; `index` itself when nothing lies that way.
+  int ButtonBeside(int index, int across, int down) const;
   // The focus to the button of the suggested call (the double button for a
   // redouble); a cell still without a call becomes a pass.
   void FocusSuggestion(Game& g);

@@ -53,7 +53,6 @@ void FormCardsPlayedModel::TrickWinner(Game&, int seat, int trick) {
 
 void FormCardsPlayedModel::Form_Load(Game& g) {
   g.CardsPlayedWindowLoaded = true;
-  Loaded = true;
   const MDIDRAQModel& m = g.MDIDRAQ;
   const bool fits = m.Height > g.CardsPlayedWindowTop + Height;
   if (!g.TableWindowLoaded) {
@@ -86,7 +85,6 @@ void FormCardsPlayedModel::QueryUnload(Game& g, bool& cancel) {
 }
 
 void FormCardsPlayedModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.CardsPlayedWindowLoaded = false;
 }

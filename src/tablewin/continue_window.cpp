@@ -7,6 +7,7 @@
 #include "hand/hand_cycle.h"
 #include "hand/replay.h"
 #include "core/saved_hand.h"
+#include "rules/scoring.h"
 #include "rules/types.h"
 
 namespace {
@@ -45,14 +46,12 @@ FormContinueModel::FormContinueModel() {
 void FormContinueModel::Form_Load(Game& g) {
   g.ContinueLostFocus = false;
   g.ContinueWindowLoaded = true;
-  Loaded = true;
   Left = -Width;
   Visible = false;
 }
 
 void FormContinueModel::Form_Unload(Game& g) {
   g.ContinueWindowLoaded = false;
-  Loaded = false;
   Visible = false;
 }
 
@@ -80,7 +79,7 @@ void FormContinueModel::ComWaitForYou_Click(Game& g) {
     g.ReplayMode = false;
     if (g.Auction.AuctionRunning && g.BidTableLoaded) g.FormBidTable.Visible = true;
   }
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
 void FormContinueModel::CommandReview_Click(Game& g) {
@@ -112,7 +111,7 @@ void FormContinueModel::CommandReview_Click(Game& g) {
     --ReviewDepth;
   }
   g.Table.WaitingForUser = false;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
 void FormContinueModel::CommandStop_Click(Game& g) {
@@ -133,34 +132,34 @@ void FormContinueModel::CommandStop_Click(Game& g) {
   if (g.ReplayMode && !g.HonoursWaiting) g.MDIDRAQ.MenuLoadCBF.Checked = false;
   g.ReplayMode = false;
   g.HandAborted = true;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
 }
 
-void SetContinueMode(Game& g, int mode) {
+void SetContinueMode(Game& g, ContinueLayout mode) {
   FormContinueModel& w = g.FormContinue;
   const FormTheHandsModel& table = g.FormTheHands;
-  if (mode != g.ContinueMode && mode != -1) w.Visible = false;
+  if (mode != g.ContinueMode && mode != ContinueLayout::Show) w.Visible = false;
   const auto centreOverTable = [&] {
     w.Left = table.Left + table.Width / 2 - w.Width / 2;
     w.Top = table.Top + table.Height / 2 - w.Height / 2;
   };
   switch (mode) {
-    case 0:
+    case ContinueLayout::Hide:
       w.Visible = false;
-      g.ContinueMode = 0;
+      g.ContinueMode = ContinueLayout::Hide;
       if (g.MDIDRAQ.MenuLoadCBF.Checked) {
-        SetContinueMode(g, 3);
+        SetContinueMode(g, ContinueLayout::ReplayBar);
         w.Visible = true;
         g.ReplayMode = true;
       }
       return;
-    case -1:
+    case ContinueLayout::Show:
       w.Visible = true;
       return;
-    case 5:
+    case ContinueLayout::CentreOverTable:
       centreOverTable();
       return;
-    case 1:
+    case ContinueLayout::Waiting:
       w.Caption = "Waiting for you.";
       w.Visible = true;
       w.ComWaitForYou.Top = 100;
@@ -171,7 +170,7 @@ void SetContinueMode(Game& g, int mode) {
       w.ComWaitForYou.Left = (2000 - w.ComWaitForYou.Width) / 2;
       w.CommandReview.Top = 1000;
       break;
-    case 2: {
+    case ContinueLayout::RubbersWon: {
       w.Height = 2000;
       w.Width = 2000;
       const int left = w.Width / 2 - 750;
@@ -197,7 +196,7 @@ void SetContinueMode(Game& g, int mode) {
       centreOverTable();
       break;
     }
-    case 3:
+    case ContinueLayout::ReplayBar:
       w.Caption = "Reviewing";
       w.LabelBid.Top = 3735;
       w.LabelMaking.Top = 3155;
@@ -217,7 +216,7 @@ void SetContinueMode(Game& g, int mode) {
       w.Top = g.MDIDRAQ.Height - (700 + 750);
       w.Left = table.Left + table.Width / 2 - w.Width / 2;
       break;
-    case 4: {
+    case ContinueLayout::HandResult: {
       if (g.WalkThroughRunning) w.CommandReview.Enabled = false;
       centreOverTable();
       w.ComWaitForYou.Top = 100;
@@ -231,18 +230,15 @@ void SetContinueMode(Game& g, int mode) {
       w.LabelMaking.Caption = "Making";
       const int level = LevelOfCall(g.Auction.Contract);
       w.LabelScoreBid.Caption = "   " + Num(level);
-      const int code = g.Auction.DeclaringSideCode;
-      const int human = g.Table.HumanSeat;
-      const bool oursDeclared = (code < 5 && human % 2 == 1) || (code > 5 && human % 2 == 0);
-      if (oursDeclared) {
-        const int made = g.TricksWon[g.OurSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "They Won" : "You Won";
-      } else {
-        const int made = g.TricksWon[g.TheirSide] - 6;
-        w.LabelScoreMade.Caption = "   " + Num(made);
-        w.Caption = made < level ? "You Won" : "They Won";
-      }
+      // The declaring side's tricks over six, and whether the user's side
+      // won, by the side the user holds: the seat is cleared while the
+      // computer finishes a reviewed hand, and the result must not change.
+      const int declaring =
+          g.Auction.DeclaringSide == side::EastWest ? side::EastWest : side::NorthSouth;
+      const int made = g.TricksWon[declaring] - 6;
+      w.LabelScoreMade.Caption = "   " + Num(made);
+      const bool declarersWon = made >= level;
+      w.Caption = declarersWon == (declaring == g.OurSide) ? "You Won" : "They Won";
       w.LabelScoreBid.Top = 735;
       w.LabelScoreMade.Top = 1155;
       w.LabelMaking.Top = 1155;

@@ -42,7 +42,6 @@ void FormWhyModel::ResizeWhy(Game&) {}
 
 // Its loaded flag stays off until the reasons window lands.
 void UnloadWhyWindow(Game& g) {
-  g.FormWhy.Loaded = false;
   g.WhyWindowLoaded = false;
 }
 

@@ -16,6 +16,12 @@ constexpr int kReasonsMinimum = 3300;
 // a fraction is.
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// One place of a call display: a tenth of the room between the North and the
+// South card lines, in whole pixels.
+int CallSymbolSize(int southRowTop, int cardHeight, int px) {
+  return std::max(Nearest((southRowTop - cardHeight) / px * 0.1 * px), 0);
+}
+
 Rect At(double left, double top, int width, int height) {
   return {Nearest(left), Nearest(top), width, height};
 }
@@ -85,7 +91,6 @@ void PlaceButtonsAndLabels(const TableLayoutInput& in, TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
   const int w = out.CardWidth, h = out.CardHeight;
   const int c = in.ContractLabelSize;
-  const int vw = in.VulnerableWidth, vh = in.VulnerableHeight;
   const auto contractRowEndingAt = [&](int right, int top) {
     out.Level = {right - 3 * c, top, c, c};
     out.Suit = {right - 2 * c, top, c, c};
@@ -95,7 +100,6 @@ void PlaceButtonsAndLabels(const TableLayoutInput& in, TableLayout& out) {
     case TableLayout::Kind::Ring:
       out.Rewind = {w, th - 2 * h, 3 * w, h};
       out.Problem = {tw - 4 * w, th - 2 * h, 3 * w, h};
-      out.Vulnerable = {tw - (vw + w), h, vw, vh};
       contractRowEndingAt(tw - w, h);
       out.Number = {w, h, in.NumberWidth, in.NumberHeight};
       break;
@@ -103,13 +107,11 @@ void PlaceButtonsAndLabels(const TableLayoutInput& in, TableLayout& out) {
       out.Number = {0, h, in.NumberWidth, in.NumberHeight};
       out.Rewind = {out.Number.Right(), h, w, in.NumberHeight};
       out.Problem = {out.Rewind.Right(), h, w, in.NumberHeight};
-      out.Vulnerable = {tw - vw, th - (h + vh), vw, vh};
       contractRowEndingAt(tw - w, h);
       break;
     case TableLayout::Kind::Fans:
       out.Rewind = {0, th - h / 3, w, h / 3};
       out.Problem = {tw - w, th - out.Rewind.Height, w, h / 3};
-      out.Vulnerable = {tw - vw, 0, vw, vh};
       out.Level = {0, 0, c, c};
       out.Suit = {c, 0, c, c};
       out.Doubled = {2 * c, 0, c, c};
@@ -168,6 +170,12 @@ void PlaceDirections(TableLayout& out) {
     out.Directions[i] = {out.Cards[1].Left + w, th - (11 - i) * lh, lw, lh};
   out.Directions[11] = {0, out.Cards[14].Top + h, w, lh};
   out.Directions[12] = {tw - w, out.Cards[40].Top - lh, w, lh};
+  // Where a fan starts close to a corner (the natural-size table), a label
+  // stays on the table rather than partly off it.
+  for (Rect& label : out.Directions) {
+    label.Left = std::clamp(label.Left, 0, std::max(tw - label.Width, 0));
+    label.Top = std::clamp(label.Top, 0, std::max(th - label.Height, 0));
+  }
 }
 
 // The trick in the middle and the review button between its cards.
@@ -220,16 +228,57 @@ void PlacePiles(TableLayout& out) {
 void PlaceCalls(const TableLayoutInput& in, TableLayout& out) {
   const int tw = out.Table.Width, th = out.Table.Height;
   const int w = out.CardWidth, h = out.CardHeight;
-  const int px = in.PxY;
-  const int s = std::max(Nearest((out.SouthRowTop - h) / px * 0.1 * px), 0);
+  const int s = CallSymbolSize(out.SouthRowTop, h, in.PxY);
   out.CallFontSize = s / 19;
   const int cyb = th / 2 - (s / 2) * 9;
   const int cxb = tw / 2 - (s / 2) * 9;
   for (int p = 1; p <= 7; ++p) {
     out.Calls[p] = {cxb + p * s, out.SouthRowTop - s - s / 8, s, s};
     out.Calls[7 + p] = {w + s / 8, cyb + p * s, s, s};
-    out.Calls[14 + p] = {cxb + p * s, h, s, s};
+    // North's display stands as clear of North's cards as South's of South's.
+    out.Calls[14 + p] = {cxb + p * s, h + s / 8, s, s};
     out.Calls[21 + p] = {tw - (w + s + s / 8), cyb + p * s, s, s};
+  }
+}
+
+// The vulnerability line, in room of its own: it never lies under a hand,
+// the contract, a call display or the bidding box, and its text is fitted to
+// the room where the table is small.
+void PlaceVulnerable(const TableLayoutInput& in, TableLayout& out) {
+  const int tw = out.Table.Width, th = out.Table.Height;
+  const int w = out.CardWidth, h = out.CardHeight;
+  const int vw = in.VulnerableWidth, vh = in.VulnerableHeight;
+  const int gap = in.PxX;
+  switch (out.kind) {
+    case TableLayout::Kind::Ring: {
+      // The contract stands in the ring's upper right corner; the line takes
+      // the upper left one, where the hidden hand number lies, short of
+      // North's and West's calls and of the bidding box.
+      BidBoxLayoutInput box;
+      box.Table = {0, 0, tw, th};
+      box.SouthRowTop = out.SouthRowTop;
+      box.EastColumnLeft = out.EastColumnLeft;
+      box.PxX = in.PxX;
+      box.PxY = in.PxY;
+      const Rect boxRect = ComputeBidBoxLayout(box).Box;
+      const int right = std::min(out.Calls[15].Left, boxRect.Left) - gap;
+      const int bottom = out.Calls[8].Top - gap;
+      out.Vulnerable = {w + gap, h + gap, std::max(right - (w + gap), 0),
+                        std::max(bottom - (h + gap), 0)};
+      break;
+    }
+    case TableLayout::Kind::NaturalSize: {
+      // Above South's fan at the right, short of South's calls.
+      const int left = std::max(tw - vw, out.Calls[7].Right() + gap);
+      out.Vulnerable = {left, th - (h + vh), std::max(tw - left, 0), vh};
+      break;
+    }
+    case TableLayout::Kind::Fans: {
+      // At the top right corner, right of North's fan.
+      const int left = std::max(tw - vw, out.Cards[39].Right() + gap);
+      out.Vulnerable = {left, 0, std::max(tw - left, 0), vh};
+      break;
+    }
   }
 }
 
@@ -296,6 +345,7 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in) {
   PlaceTrick(in, out);
   PlacePiles(out);
   PlaceCalls(in, out);
+  PlaceVulnerable(in, out);
   return out;
 }
 
@@ -307,9 +357,19 @@ BidBoxLayout ComputeBidBoxLayout(const BidBoxLayoutInput& in) {
   // shows, whatever their size.
   const int unitH = t.Height - in.SouthRowTop;
   const int unitW = t.Width - in.EastColumnLeft;
-  // Whole pixels, so that every button edge lies on a pixel.
-  const int hPixels = std::max((in.SouthRowTop - unitH) / 10 / in.PxY, 0);
-  const int wPixels = std::max((in.EastColumnLeft - unitW) / 7 / in.PxX, 0);
+  // A tenth of the room between the North and South card lines and a
+  // seventh of the room between West's and East's, but short of the calls
+  // shown beside the four hands and a pixel clear of them, so that the
+  // user's own call is never under the box. Whole pixels, so that every
+  // button edge lies on a pixel.
+  const int roomDown = in.SouthRowTop - unitH;
+  const int roomAcross = in.EastColumnLeft - unitW;
+  const int s = CallSymbolSize(in.SouthRowTop, unitH, in.PxY);
+  const int callDown = s + s / 8 + in.PxY;
+  const int callAcross = s + s / 8 + in.PxX;
+  const int hPixels = std::max(std::min(roomDown / 10, (roomDown - 2 * callDown) / 8) / in.PxY, 0);
+  const int wPixels =
+      std::max(std::min(roomAcross / 7, (roomAcross - 2 * callAcross) / 5) / in.PxX, 0);
   const int bh = hPixels * in.PxY;
   const int bw = wPixels * in.PxX;
   out.ButtonHeight = bh;

@@ -47,6 +47,11 @@ struct FormTheHandsModel : WindowFrame {
   void Form_Load(Game& g);
   void Form_Unload(Game& g);
   void Form_Click(Game& g);
+  // Writes the hand number into the hand-number box; a text that differs
+  // from the box's is the box's change event, which routes the focus as a
+  // click on the window does. The Qt box only shows the text.
+  void SetGameNumber(Game& g, const std::string& text);
+  void TxtGameNumber_Change(Game& g);
   // Lays the window out from the main window's size.
   void ReSize(Game& g);
   // Lays the freshly dealt hands out: every image back on its line and drawn.

@@ -8,7 +8,6 @@
 #include "tablewin/table_window.h"
 
 void FormTheHandsModel::Form_Load(Game& g) {
-  Loaded = true;
   // The records load with the table, shown as their options say, at the
   // left edge beside it; the continue window waits out of sight.
   if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
@@ -43,10 +42,17 @@ void FormTheHandsModel::Form_Load(Game& g) {
 }
 
 void FormTheHandsModel::Form_Unload(Game& g) {
-  Loaded = false;
   Visible = false;
   g.TableWindowLoaded = false;
 }
+
+void FormTheHandsModel::SetGameNumber(Game& g, const std::string& text) {
+  if (TxtGameNumber.Caption == text) return;
+  TxtGameNumber.Caption = text;
+  TxtGameNumber_Change(g);
+}
+
+void FormTheHandsModel::TxtGameNumber_Change(Game& g) { Form_Click(g); }
 
 void FormTheHandsModel::Form_Click(Game& g) {
   if (g.ContinueWindowLoaded && g.FormContinue.Visible)

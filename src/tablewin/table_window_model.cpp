@@ -47,8 +47,10 @@ FormTheHandsModel::FormTheHandsModel() {
   }
   LabelVulnerable.FontSize = 12;
   LabelVulnerable.FontBold = true;
+  // The hand number is kept for the deal, not shown.
   TxtGameNumber.Width = 645;
   TxtGameNumber.Height = 330;
+  TxtGameNumber.Visible = false;
   ComRewind.Caption = "OOPS";
   ComRewind.Visible = false;
   CommandProblem.Caption = "Play Default";

@@ -82,7 +82,7 @@ TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
   };
   t.platform.onDispatch = [](Game& game) {
     if (game.FormContinue.Visible) {
-      if (game.ContinueMode == 3)
+      if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
       else
         game.FormContinue.ComWaitForYou_Click(game);

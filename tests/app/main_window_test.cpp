@@ -87,11 +87,16 @@ TEST(StartUp, TheWalkThroughOfferComesAgainAfterNoButNeverAfterCancel) {
     t.platform.answers = {answer, MsgAnswer::Yes};  // the offer, then Yes to quitting
     t.g.MDIDRAQ.Load(t.g);
     t.g.MDIDRAQ.MenuExit_Click(t.g);
+    ASSERT_FALSE(t.platform.messages().empty());
+    EXPECT_EQ(t.platform.messages().front(), kWalkThrough);
 
     ScriptedPlatform next(t.folder.str());
     Game g(next);
     g.MDIDRAQ.Load(g);
-    EXPECT_EQ(next.messages().size(), answer == MsgAnswer::No ? 1u : 0u);
+    const std::vector<std::string> offered =
+        answer == MsgAnswer::No ? std::vector<std::string>{kWalkThrough}
+                                : std::vector<std::string>{};
+    EXPECT_EQ(next.messages(), offered);
   }
 }
 

@@ -187,22 +187,21 @@ TEST(AceAsking, TheAskersChoice) {
        36,
        46,
        "We know of less than 36 points. It looks like we have a small slam. "},
-      {"their bid over our ask, three aces of our own: a small slam",
+      // Partner's pass after their bid over the ask reads as no step at all.
+      {"their bid over our ask, three aces of our own: back to our suit",
        {"S:AKQ54 H:A32 D:A32 C:K2", "", "", ""},
        "1S P 3S P 4NT 5C P P",
        suit::Spades,
        37,
-       46,
-       "They bid over our ask, so our partner could not answer it. We have at least 3 aces "
-       "ourselves. Settle for a small slam. "},
-      {"their bid over our ask, two aces of our own: double them",
+       45,
+       "Our partner has-1 aces and we have 3. They have more than 1 ace. Go back to our suit. "},
+      {"their bid over our ask, two aces of our own: back to our suit",
        {kThreeKings, "", "", ""},
        "1S P 3S P 4NT 5C P P",
        suit::Spades,
        37,
-       1,
-       "They bid over our ask, so our partner could not answer it. We have the points. Let`s "
-       "double them. "},
+       45,
+       "Our partner has-1 aces and we have 2. They have more than 1 ace. Go back to our suit. "},
       {"partner's kings make three: a grand slam",
        {kThreeKings, "", "", ""},
        "1S P 3S P 4NT P 5H P 5NT P 6D P",
@@ -260,15 +259,17 @@ TEST(AceAsking, AGerberAskerWithOneAceAsksForKingsWithFiveClubs) {
             std::string("Our partner has 3 aces and we have 1. ") + kKingAsk + "Bid 5 Clubs. ");
 }
 
-TEST(AceAsking, TheFourAceAnswerToGerberStillAnswersTheKingAsk) {
-  // 1NT - 4C - 4NT: the answer is recorded as an ask of its own, yet over
-  // partner's five-club king ask the opener answers with his kings.
+TEST(AceAsking, TheAceAskerRunsTheAskersRulesThoughPartnerAskedWithGerber) {
+  // 1NT - 4C - 4NT - 5C: the four-ace answer is recorded as an ask of its
+  // own, so over partner's five clubs the opener is the ace asker and runs the
+  // asker's rules, not the answers; without a fit they leave the call open.
   Position p({"S:A32 H:A32 D:A32 C:A432", "", "S:KQ4 H:KQ4 D:KQ54 C:K65", ""}, seat::South,
              "1NT P 4C P 4NT P 5C P");
   ASSERT_EQ(p.g.Auction.AceAsker, seat::South);
+  ASSERT_EQ(p.g.Auction.GerberAsker, seat::North);
   AskOrAnswerAces(p.g, seat::South);
-  EXPECT_EQ(p.Call(), 16);  // no king: six clubs
-  EXPECT_EQ(p.Reasons(), kAnswerKings);
+  EXPECT_EQ(p.Call(), -1);
+  EXPECT_EQ(p.Reasons(), "");
 }
 
 TEST(AceAsking, AskingWithoutEnoughPoints) {

@@ -189,7 +189,7 @@ TEST(OpeningLead, NoMarksWhenATakeBackInterruptsTheLead) {
   g.Play.LastDefenceLeadSuit = Clubs;  // from nowhere: must stay as it is
   t.platform.onDispatch = [](Game& game) {
     if (!game.Play.WaitingForCard) return;
-    game.Play.PlayControl = 2;  // back to the opening lead
+    game.Play.PlayControl = PlaySignal::BackToOpeningLead;
     game.Play.WaitingForCard = false;
   };
   MakeOpeningLead(g);

@@ -59,13 +59,13 @@ TEST_F(Auction, RecordsTheCallShowsItAndPassesTheTurn) {
   Call(g, "1S");
   EXPECT_EQ(g.Table.SeatToAct, seat::West);
   EXPECT_EQ(g.Auction.Contract, Code("1S"));
-  EXPECT_EQ(g.Auction.FirstToNameStrain[4][0], seat::South);
+  EXPECT_EQ(g.Auction.FirstToNameStrain[4][side::NorthSouth], seat::South);
   EXPECT_EQ(g.SuitProfiles[4][1].TimesBid, 1);
   EXPECT_EQ(g.FormAllBidsTable.labelTableofBids[1].Caption, "  1S");
   EXPECT_EQ(g.FormTheHands.PictureofBid[4].Pic, (Picture{Picture::Kind::Symbol, 4}));
   Calls(g, {"P", "2S", "P", "4S"});
   // The same side bidding the same strain again does not move the first namer.
-  EXPECT_EQ(g.Auction.FirstToNameStrain[4][0], seat::South);
+  EXPECT_EQ(g.Auction.FirstToNameStrain[4][side::NorthSouth], seat::South);
   EXPECT_EQ(g.SuitProfiles[4][1].TimesBid, 2);
   EXPECT_TRUE(g.SeatProfiles[1].JumpedNow);
   EXPECT_TRUE(g.SeatProfiles[1].HasJumped);
@@ -218,4 +218,18 @@ TEST_F(Auction, AnIllegalCodeWrittenForTheUserIsRefusedBeforeItsMeaningIsRead) {
   EXPECT_EQ(g.HumanShownMinPoints, 0) << "the user's shown points were taken from a refused call";
   EXPECT_EQ(g.Auction.DoubledState, 0);
   EXPECT_EQ(g.Table.SeatToAct, seat::North);
+}
+
+TEST_F(Auction, AnAuctionThatEndsInTheSeventhRoundKeepsItsContract) {
+  // Twenty-five bids, then three passes: the third pass is the last call of
+  // the seventh round, and the auction has ended with a contract.
+  for (int i = 0; i < 25; ++i)
+    Call(g, std::string(1, static_cast<char>('1' + i / 5)) + "CDHSN"[i % 5]);
+  Calls(g, {"P", "P"});
+  EXPECT_TRUE(AuctionGoesOn(g));
+  Call(g, "P");
+  EXPECT_EQ(g.Auction.Round, 8);
+  EXPECT_EQ(g.Auction.ConsecutivePasses, 3);
+  EXPECT_EQ(g.Auction.Contract, Code("5N"));
+  EXPECT_FALSE(AuctionGoesOn(g));
 }

@@ -295,7 +295,7 @@ TEST(LoadCbf, AMalformedFileIsReportedAndChangesNothing) {
 // elsewhere.
 void PressContinue(Game& g) {
   if (!g.FormContinue.Visible) return;
-  if (g.ContinueMode == 3)
+  if (g.ContinueMode == ContinueLayout::ReplayBar)
     g.FormContinue.CommandReview_Click(g);
   else
     g.FormContinue.ComWaitForYou_Click(g);

@@ -135,7 +135,7 @@ inline bool ClickLegalCard(Game& g) {
 // Presses the continue window's button that lets the hand go on: Continue,
 // or in the replay bar its "Continue" (the Review button's place).
 inline void PressContinue(Game& g) {
-  if (g.ContinueMode == 3)
+  if (g.ContinueMode == ContinueLayout::ReplayBar)
     g.FormContinue.CommandReview_Click(g);
   else
     g.FormContinue.ComWaitForYou_Click(g);

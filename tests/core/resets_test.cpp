@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <type_traits>
+
 #include "support/support.h"
 
 namespace {
+// Every byte of a record set to 1: each flag true, each number and table cell
+// 0x01010101, a value no reset leaves by chance. A field added to a record
+// later is dirtied too.
+template <typename Record>
+void Dirty(Record& r) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  std::memset(static_cast<void*>(&r), 1, sizeof r);
+}
+
 void FillGrids(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
     for (int round = 1; round <= 7; ++round) g.Auction.Calls[round][seat] = 10 + round;
@@ -79,4 +91,45 @@ TEST(Tables, ReadingOutsideARangeIsAnError) {
   EXPECT_THROW(t.g.Auction.Calls[8][1], IndexError);
   EXPECT_THROW(t.g.Table.CardOwner[0], IndexError);
   EXPECT_THROW(t.g.SuitProfiles[5][1], IndexError);
+}
+
+TEST(ResetHandState, BuildsEachRecordFreshKeepingOnlyWhatTheRulesKeep) {
+  for (bool replay : {false, true}) {
+    TestGame t;
+    Game& g = t.g;
+    g.BidAggressiveness = {{{0, 4, 2, 1}}};
+    Dirty(g.Play);
+    Dirty(g.Auction);
+    Dirty(g.PlayPlan);
+    for (SeatProfileRecord& profile : g.SeatProfiles) Dirty(profile);
+    for (auto& bySeat : g.SuitProfiles)
+      for (SuitProfileRecord& profile : bySeat) Dirty(profile);
+    const PlayRecord play = g.Play;
+    const AuctionRecord auction = g.Auction;
+    g.ReplayMode = replay;
+    ResetHandState(g);
+
+    PlayRecord freshPlay;
+    freshPlay.PlayRunning = play.PlayRunning;
+    freshPlay.WaitingForCard = play.WaitingForCard;
+    freshPlay.ChosenCard = play.ChosenCard;
+    freshPlay.PlayControl = play.PlayControl;
+    if (replay) freshPlay.ReplayCards = play.PlayedCards;
+    EXPECT_TRUE(g.Play == freshPlay) << "replay " << replay;
+
+    AuctionRecord freshAuction;
+    freshAuction.LastBidder = auction.LastBidder;
+    freshAuction.AuctionRunning = auction.AuctionRunning;
+    if (replay) freshAuction.ReplayCalls = auction.Calls;
+    EXPECT_TRUE(g.Auction == freshAuction) << "replay " << replay;
+
+    EXPECT_TRUE(g.PlayPlan == PlayPlanRecord{});
+    for (int seat = 1; seat <= 4; ++seat) {
+      SeatProfileRecord freshSeat;
+      freshSeat.TotalPoints = g.BidAggressiveness[seat] - 2;
+      EXPECT_TRUE(g.SeatProfiles[seat] == freshSeat) << seat;
+      for (int suit = 1; suit <= 4; ++suit)
+        EXPECT_TRUE(g.SuitProfiles[suit][seat] == SuitProfileRecord{}) << suit << " " << seat;
+    }
+  }
 }

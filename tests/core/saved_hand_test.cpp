@@ -68,7 +68,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   bool calledOn = false;
   platform.onDispatch = [&](Game& game) {
     if (game.FormContinue.Visible) {
-      if (game.ContinueMode == 3)
+      if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
       else
         game.FormContinue.ComWaitForYou_Click(game);
@@ -140,11 +140,11 @@ Outcome PlayAndReview(int n, Review review, bool gameThree) {
   t.platform.onDispatch = [&](Game& game) {
     if (!game.FormContinue.Visible) return;
     if (game.FormContinue.Caption.find("rubber") != std::string::npos) out.rubberEnded = true;
-    if (game.ContinueMode == 4 && game.FormContinue.ReviewDepth == 0 && out.reviews == 0 &&
+    if (game.ContinueMode == ContinueLayout::HandResult && game.FormContinue.ReviewDepth == 0 && out.reviews == 0 &&
         review != Review::None) {
       ++out.reviews;
       game.FormContinue.CommandReview_Click(game);
-    } else if (game.ContinueMode == 3 &&
+    } else if (game.ContinueMode == ContinueLayout::ReplayBar &&
                (review == Review::ToTheEnd || game.Play.TricksPlayed < 3)) {
       game.FormContinue.CommandReview_Click(game);  // the replay's "Continue"
     } else {

@@ -218,7 +218,7 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
         game.Quitting = true;  // no next deal
       }
       if (!game.FormContinue.Visible) return;
-      if (game.ContinueMode == 3)
+      if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
       else
         game.FormContinue.ComWaitForYou_Click(game);
@@ -227,7 +227,7 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
     EXPECT_TRUE(scored);
     EXPECT_EQ(g.TricksWon[c.biddingSide], 7);
     EXPECT_EQ(g.TricksWon[3 - c.biddingSide], 6);
-    EXPECT_EQ(DeclaringSideOf(g.Auction.DeclaringSideCode), c.biddingSide);
+    EXPECT_EQ(g.Auction.DeclaringSide, c.biddingSide);
     EXPECT_NE(g.ReasonsText.find(c.sentence), std::string::npos) << g.ReasonsText;
     EXPECT_EQ(g.ReasonsText.find("set"), std::string::npos) << g.ReasonsText;
   }
@@ -260,7 +260,7 @@ class PadTest : public ::testing::Test {
   void Score(const Hand& h) {
     g.Auction.Contract = h.contract;
     g.Auction.DoubledState = h.doubled;
-    g.Auction.DeclaringSideCode = h.side == 1 ? 4 : 6;
+    g.Auction.DeclaringSide = h.side;
     g.TricksWon[h.side] = h.tricks;
     g.TricksWon[3 - h.side] = 13 - h.tricks;
     g.FormScore.UpdateScoreCard(g);
@@ -357,7 +357,7 @@ TEST_F(PadTest, RubbersEndCountAndWipe) {
       EXPECT_FALSE(game.Table.NewRubberPending) << "hand " << i;
       game.Auction.Contract = h.contract;
       game.Auction.DoubledState = h.doubled;
-      game.Auction.DeclaringSideCode = h.side == 1 ? 4 : 6;
+      game.Auction.DeclaringSide = h.side;
       game.TricksWon[h.side] = h.tricks;
       game.TricksWon[3 - h.side] = 13 - h.tricks;
       game.FormScore.UpdateScoreCard(game);
@@ -465,6 +465,16 @@ TEST_F(PadTest, LoadFillsTheLabelsAndPlacesThePad) {
   g.Table.HumanSeat = 2;
   g.FormScore.Form_Activate(g);
   EXPECT_EQ(g.FormScore.Caption, "THEM      US");
+  // The computer finishing a reviewed hand for the user at South: the
+  // left column is still the user's.
+  g.Table.HumanSeat = 0;
+  g.OurSide = 1;
+  g.FormScore.Form_Activate(g);
+  EXPECT_EQ(g.FormScore.Caption, "US      THEM");
+  g.OurSide = 2;
+  g.FormScore.Form_Activate(g);
+  EXPECT_EQ(g.FormScore.Caption, "THEM      US");
+  g.Table.HumanSeat = 2;
   EXPECT_FALSE(g.FormScore.Form_QueryUnload(g));
   g.MDIDRAQ.MenuScoreUp.Checked = true;
   EXPECT_TRUE(g.FormScore.Form_QueryUnload(g));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <set>
+#include <string>
 
 #include "rules/types.h"
 #include "gui_fixture.h"
@@ -82,43 +83,80 @@ TEST_F(Painter, TheThirteenBacksAreDistinctAndUnlikeAnyFace) {
   EXPECT_TRUE(painter.Back(66).isNull());
 }
 
-TEST_F(Painter, TheCornerIsTheTopLeftOfTheFaceAndShowsRankAndSuit) {
+// The ink of the suit's colour in an image.
+int SuitInk(const QImage& image, int face) {
+  const int suit = face % 4 + 1;
+  return suit == 2 || suit == 3 ? RedPixels(image) : DarkPixels(image);
+}
+
+TEST_F(Painter, TheCornerShowsRankAndSuitWholeOnACardWithAnEdgeAllRound) {
   std::set<QByteArray> corners;
   for (int face = 0; face < 52; ++face) {
-    // Three times the natural size: the corner is 40 x 84 pixels of the card.
-    const QImage corner = painter.Corner(face, QSize(40, 84));
-    const QImage card = painter.Face(face, QSize(213, 288));
-    EXPECT_EQ(Bytes(corner), Bytes(card.copy(0, 0, 40, 84))) << face;
+    const QImage corner = painter.Corner(face, QSize(44, 44));
+    ASSERT_EQ(corner.size(), QSize(44, 44));
     corners.insert(Bytes(corner));
-    const int suit = face % 4 + 1;
-    if (suit == 2 || suit == 3)
-      EXPECT_GT(RedPixels(corner), 40) << face;
-    else
-      EXPECT_GT(DarkPixels(corner), 40) << face;
+    // An edge on every side, the bottom one included.
+    for (const QPoint edge : {QPoint(22, 0), QPoint(22, 43), QPoint(0, 22), QPoint(43, 22)})
+      EXPECT_LT(QColor(corner.pixel(edge)).lightness(), 100)
+          << face << " edge at " << edge.x() << "," << edge.y();
+    // Inside it (short of its rounded corners), white above and below the
+    // rank and the suit: nothing is cut.
+    const QImage inside = corner.copy(2, 2, 40, 40);
+    for (int x = 6; x < 34; ++x)
+      for (const int y : {0, 1, 38, 39})
+        EXPECT_GT(QColor(inside.pixel(x, y)).lightness(), 200) << face << " at " << x << "," << y;
+    EXPECT_GT(SuitInk(inside, face), 100) << face;
   }
   EXPECT_EQ(corners.size(), 52u);  // every rank and suit tells itself apart
 }
 
-TEST_F(Painter, FollowsTheLibrarysNumbering) {
+TEST_F(Painter, AFaceOfAnEastOrWestFanShowsRankAndSuitInTheStripThatStaysInView) {
+  // A card of the fan shows a sixth of its height of the one beneath, at
+  // its top, or at its bottom when the fan is stacked the other way.
+  const QSize size(106, 144);
+  const int strip = 144 / 6;
+  std::set<QByteArray> tops, bottoms;
+  for (int face = 0; face < 52; ++face) {
+    const QImage card = painter.Face(face, size, true);
+    ASSERT_EQ(card.size(), size);
+    const QImage top = card.copy(0, 0, 106, strip);
+    const QImage bottom = card.copy(0, 144 - strip, 106, strip).mirrored(true, true);
+    tops.insert(Bytes(top));
+    bottoms.insert(Bytes(bottom));
+    EXPECT_GT(SuitInk(top, face), 40) << face;
+    EXPECT_GT(SuitInk(bottom, face), 40) << face;
+  }
+  // Each strip alone tells every rank and suit apart.
+  EXPECT_EQ(tops.size(), 52u);
+  EXPECT_EQ(bottoms.size(), 52u);
+  // North's and South's fans show a strip of the left, where the deck's own
+  // index already stands: their faces are the deck's.
+  EXPECT_EQ(Bytes(painter.Face(7, size)), Bytes(painter.Face(7, size, false)));
+}
+
+TEST(PainterNumbering, EachCardsFaceIndexNamesItsOwnPicture) {
+  const struct {
+    int suit, rank, face;
+    const char* element;
+  } cases[] = {{1, 13, 0, "1_club"},          {4, 13, 3, "1_spade"},
+               {1, 1, 4, "2_club"},           {2, 1, 5, "2_diamond"},
+               {4, 9, 39, "10_spade"},        {1, 10, 40, "jack_club"},
+               {2, 11, 45, "queen_diamond"},  {3, 12, 50, "king_heart"},
+               {4, 12, 51, "king_spade"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FaceIndexOf(CardOf(c.suit, c.rank)), c.face) << c.element;
+    EXPECT_EQ(CardPainter::FaceElement(c.face).toStdString(), c.element) << c.face;
+  }
+  // Every card has a picture of its own, and every picture is in the deck.
   QSvgRenderer deck(QString("/usr/share/carddecks/svg-standard/standard.svgz"));
   ASSERT_TRUE(deck.isValid());
-  const struct {
-    int suit, rank;
-    const char* element;
-  } cases[] = {{1, 13, "1_club"},    {4, 13, "1_spade"},      {1, 1, "2_club"},
-               {4, 9, "10_spade"},   {1, 10, "jack_club"},    {2, 11, "queen_diamond"},
-               {3, 12, "king_heart"}};
-  for (const auto& c : cases) {
-    QImage expected(71, 96, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::transparent);
-    {
-      QPainter p(&expected);
-      p.setRenderHint(QPainter::Antialiasing);
-      deck.render(&p, c.element, QRectF(0, 0, 71, 96));
-    }
-    EXPECT_EQ(Bytes(painter.Face(FaceIndexOf(CardOf(c.suit, c.rank)))), Bytes(expected))
-        << c.element;
+  std::set<std::string> elements;
+  for (int card = 1; card <= 52; ++card) {
+    const QString element = CardPainter::FaceElement(FaceIndexOf(card));
+    EXPECT_TRUE(deck.elementExists(element)) << element.toStdString();
+    elements.insert(element.toStdString());
   }
+  EXPECT_EQ(elements.size(), 52u);
 }
 
 TEST(PainterWithoutDecks, LoadFailsWhenNoDeckIsInstalled) {

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <deque>
 #include <fstream>
@@ -93,6 +94,8 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   EXPECT_TRUE(deck->isVisible());
   EXPECT_EQ(deck->size(), QSize(71, 96));
   EXPECT_FALSE(static_cast<QLabel*>(deck)->pixmap().isNull());
+  // Nothing of a hidden control is drawn: no empty box for the hand number.
+  EXPECT_FALSE(window.tableView()->widgetOf(g.FormTheHands.TxtGameNumber)->isVisible());
 
   g.ContinueWindowLoaded = true;
   g.FormContinue.Visible = true;
@@ -138,4 +141,47 @@ TEST_F(Program, ARefusedCloseKeepsTheProgramRunning) {
   EXPECT_FALSE(g.Quitting);
   EXPECT_FALSE(g.ExitingProgram);
   EXPECT_EQ(platform.asked, std::vector<std::string>{"You do want to quit, don't you?"});
+}
+
+TEST_F(Program, RestoringFromMaximisedReturnsToTheNormalPlaceOnTheScreen) {
+  g.MDIDRAQ.Load(g);
+  platform.SyncViews();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isMaximized()) << "the window starts maximised";
+  const QRect screenArea = window.screen()->availableGeometry();
+  const auto onScreenAndSmaller = [&] {
+    EXPECT_TRUE(screenArea.contains(window.frameGeometry()))
+        << "the title bar and all on the screen";
+    EXPECT_LT(window.width(), screenArea.width());
+    EXPECT_LT(window.height(), screenArea.height());
+  };
+
+  // Restored by the window manager before it ever had a normal place.
+  window.setWindowState(Qt::WindowNoState);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.MDIDRAQ.WindowState, 0);
+  onScreenAndSmaller();
+
+  // A normal place the user chose is kept across maximising, whether the
+  // window manager or the program restores the window.
+  window.move(40, 30);
+  window.resize(500, 400);
+  QCoreApplication::processEvents();
+  for (const bool byTheProgram : {false, true}) {
+    g.MDIDRAQ.WindowState = 2;
+    platform.SyncViews();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isMaximized());
+    if (byTheProgram) {
+      g.MDIDRAQ.WindowState = 0;
+      platform.SyncViews();
+    } else {
+      window.setWindowState(Qt::WindowNoState);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.pos(), QPoint(40, 30)) << byTheProgram;
+    EXPECT_EQ(window.size(), QSize(500, 400)) << byTheProgram;
+    EXPECT_EQ(g.MDIDRAQ.Width, Twips(500));
+  }
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/queries.h"
+#include "rules/types.h"
 #include "gui/card_painter.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
@@ -56,6 +58,40 @@ inline const char* const kQuietSettings =
     "#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n0,1,#FALSE#\r\n#FALSE#,#FALSE#,7\r\n57,0,0,2\r\n"
     "0,2340,5850\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#\r\n"
     "#TRUE#,#FALSE#\r\n-20,1,1\r\n-20,2,2\r\n-20,3,3\r\n-20,0,0\r\n-20,0,0\r\n";
+
+// The quiet settings with texts of it replaced, each pair the text and its
+// replacement.
+inline std::string SettingsWith(
+    std::initializer_list<std::pair<std::string, std::string>> replacements) {
+  std::string s = kQuietSettings;
+  for (const auto& [from, to] : replacements) s.replace(s.find(from), from.size(), to);
+  return s;
+}
+
+// The user at the table, as the tests of whole hands see the game: the
+// user's turn to call in the bidding box, to play a card of the user's side,
+// and the first card of the seat to act that may be played.
+inline bool UsersTurnToCall(const Game& g) {
+  return g.Auction.AuctionRunning && g.BidTableLoaded && g.Table.WaitingForUser &&
+         g.Play.WaitingForCard && g.Table.SeatToAct == g.Table.HumanSeat;
+}
+
+inline bool UsersTurnToPlay(const Game& g) {
+  const int s = g.Table.SeatToAct, u = g.Table.HumanSeat;
+  return g.Play.PlayRunning && g.Play.WaitingForCard &&
+         (s == u || (s == PartnerOf(u) && g.SeatProfiles[s].DeclaringSide));
+}
+
+inline int PlayableSlot(const Game& g) {
+  const int s = g.Table.SeatToAct;
+  for (int slot = 1; slot <= 13; ++slot) {
+    const int card = g.Table.HandSlots[slot][s];
+    if (card == 0) continue;
+    if (g.TrickLeader == s || SuitOf(card) == g.SuitLed || CountSuit(g, s, g.SuitLed) == 0)
+      return slot;
+  }
+  return 0;
+}
 
 struct Program : ::testing::Test {
   explicit Program(const std::string& settings = kQuietSettings) {

@@ -25,15 +25,10 @@ namespace {
 // The quiet settings with both records up and the last card never played
 // for the user.
 std::string HandSettings() {
-  std::string s = kQuietSettings;
-  const auto swap = [&s](const std::string& from, const std::string& to) {
-    const auto at = s.find(from);
-    if (at != std::string::npos) s.replace(at, from.size(), to);
-  };
-  swap("0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
-       "0,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n");
-  swap("#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#", "#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#");
-  return s;
+  return SettingsWith({{"0,#FALSE#,#FALSE#\r\n#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n",
+                        "0,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n"},
+                       {"#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#",
+                        "#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#"}});
 }
 
 std::string CallText(int code) {
@@ -46,29 +41,6 @@ std::string CallText(int code) {
 struct PlayedHand : Program {
   PlayedHand() : Program(HandSettings()) {}
 
-  // The first card of the seat to act that may be played.
-  int PlayableSlot() const {
-    const int s = g.Table.SeatToAct;
-    for (int slot = 1; slot <= 13; ++slot) {
-      const int card = g.Table.HandSlots[slot][s];
-      if (card == 0) continue;
-      if (g.TrickLeader == s || SuitOf(card) == g.SuitLed || CountSuit(g, s, g.SuitLed) == 0)
-        return slot;
-    }
-    return 0;
-  }
-
-  bool UsersTurnToCall() const {
-    return g.Auction.AuctionRunning && g.BidTableLoaded && g.Table.WaitingForUser &&
-           g.Play.WaitingForCard && g.Table.SeatToAct == g.Table.HumanSeat;
-  }
-
-  bool UsersTurnToPlay() const {
-    const int s = g.Table.SeatToAct, u = g.Table.HumanSeat;
-    return g.Play.PlayRunning && g.Play.WaitingForCard &&
-           (s == u || (s == PartnerOf(u) && g.SeatProfiles[s].DeclaringSide));
-  }
-
   // What the user does at each tick: one click, on what the window shows.
   void Act() {
     TableWindowView& table = *window.tableView();
@@ -76,7 +48,7 @@ struct PlayedHand : Program {
     if (g.FormContinue.Visible) {
       QPushButton* button = side.continueWindow->continueButton();
       ASSERT_TRUE(button->isVisible());
-      if (g.ContinueMode == 4) {
+      if (g.ContinueMode == ContinueLayout::HandResult) {
         // The hand's result: "You Won" or "They Won" over the contract and the tricks.
         EXPECT_TRUE(g.FormContinue.Caption == "You Won" || g.FormContinue.Caption == "They Won");
         resultContinued = true;
@@ -85,7 +57,7 @@ struct PlayedHand : Program {
       ++continues;
       return;
     }
-    if (UsersTurnToCall()) {
+    if (UsersTurnToCall(g)) {
       const int suggestion = g.SuggestedCall;
       const int code = IsLegalCall(g, g.Table.SeatToAct, suggestion) ? suggestion : call::Pass;
       QPushButton* button = side.bidTable->button(code == call::Redouble ? 1 : code);
@@ -95,7 +67,7 @@ struct PlayedHand : Program {
       callsMade[g.Auction.Round] = code;
       return;
     }
-    if (UsersTurnToPlay()) {
+    if (UsersTurnToPlay(g)) {
       // The cards already on the table show their faces.
       for (int s = 1; s <= 4; ++s) {
         if (g.Play.CurrentTrick[s] == 0) continue;
@@ -103,7 +75,7 @@ struct PlayedHand : Program {
         EXPECT_TRUE(image->isVisible() && !image->pixmap().isNull()) << "trick card of seat " << s;
       }
       const int s = g.Table.SeatToAct;
-      const int slot = PlayableSlot();
+      const int slot = PlayableSlot(g);
       ASSERT_NE(slot, 0);
       QWidget* image = table.cardImage(13 * (s - 1) + slot);
       // The click lands on the card's index corner, which the fan leaves in view.
@@ -239,4 +211,26 @@ TEST_F(Program, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightB
   g.FormBidTable.DoHumanBid(g);
   EXPECT_EQ(step, 3);
   EXPECT_EQ(g.Auction.Calls[1][seat::South], Code("2C"));
+}
+
+TEST_F(Program, FaceUpCardsOfTheSideFansShowTheirIndexAcrossTheStripInView) {
+  g.MDIDRAQ.Load(g);
+  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+  g.Table.HumanSeat = seat::South;
+  g.Auction.AuctionRunning = true;
+  g.HandFaceUp.fill(true);
+  g.FormTheHands.deal(g);
+  platform.SyncViews();
+  const auto drawn = [&](int image, bool across) {
+    const Control& c = g.FormTheHands.cards[image];
+    return painter.Draw(c.Pic, QSize(Px(c.Width), Px(c.Height)), across).toImage();
+  };
+  for (const int image : {14, 20, 40, 52}) {  // West's and East's
+    ASSERT_EQ(g.FormTheHands.cards[image].Pic.kind, Picture::Kind::Face);
+    EXPECT_EQ(static_cast<QLabel*>(window.tableView()->cardImage(image))->pixmap().toImage(),
+              drawn(image, true)) << image;
+  }
+  for (const int image : {1, 27})  // South's and North's show the deck's own corner
+    EXPECT_EQ(static_cast<QLabel*>(window.tableView()->cardImage(image))->pixmap().toImage(),
+              drawn(image, false)) << image;
 }

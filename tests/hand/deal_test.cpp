@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <vector>
 
 #include "core/resets.h"
 #include "core/hand_fixture.h"
@@ -218,13 +220,25 @@ TEST(Deal, BestAndWorstHandsTurnTheDealOnlyWhenTheTotalsAskForIt) {
 }
 
 TEST(Deal, PickHandNumberDrawsFromTheGamesGeneratorAndKeepsIt) {
-  TestGame t;
-  for (int i = 0; i < 200; ++i) {
-    const int n = PickHandNumber(t.g);
-    EXPECT_GE(n, 0);
-    EXPECT_LE(n, 32767);
-    EXPECT_EQ(t.g.Table.LastDrawnHandNumber, n);
-  }
+  // The numbers drawn after seeding the game's generator with a seed.
+  const auto draws = [](unsigned seed) {
+    TestGame t;
+    t.g.Random.seed(seed);
+    std::vector<int> numbers;
+    for (int i = 0; i < 200; ++i) {
+      const int n = PickHandNumber(t.g);
+      EXPECT_GE(n, 0);
+      EXPECT_LE(n, 32767);
+      EXPECT_EQ(t.g.Table.LastDrawnHandNumber, n);
+      numbers.push_back(n);
+    }
+    return numbers;
+  };
+  const std::vector<int> first = draws(1), again = draws(1), other = draws(2);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+  // The draws spread over the numbers rather than repeat one.
+  EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 190u);
 }
 
 TEST(Deal, ShowHandValueShowsSouthsPointsAndQuickTricks) {

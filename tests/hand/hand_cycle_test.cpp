@@ -72,7 +72,7 @@ void TakeBack(Game& g) {
   g.TrickLeader = leader;
   g.Table.SeatToAct = leader;
   ArrangeHands(g);
-  p.PlayControl = p.TricksPlayed == 0 ? 2 : 1;
+  p.PlayControl = p.TricksPlayed == 0 ? PlaySignal::BackToOpeningLead : PlaySignal::LeadAgain;
   p.WaitingForCard = false;
   p.ChosenCard = 0;
   g.SuggestedCard = 0;
@@ -276,7 +276,7 @@ TEST_F(UsersCards, TakingBackTheOpeningLeadDealsTheSameCardsAgain) {
       owners = game.Table.CardOwner;
       restarted = true;
       game.SameDealerActive = game.SameHandActive = true;  // what OOPS does in trick 1
-      game.Play.PlayControl = -1;
+      game.Play.PlayControl = PlaySignal::Restart;
       game.Play.WaitingForCard = false;
       game.Play.ChosenCard = 0;
       game.SuggestedCard = 0;
@@ -290,7 +290,7 @@ TEST_F(UsersCards, TakingBackTheOpeningLeadDealsTheSameCardsAgain) {
   NewGame(g);
   EXPECT_TRUE(dealtAgain);
   EXPECT_EQ(over, 0) << "a restart is no end of the deal";
-  EXPECT_EQ(g.Play.PlayControl, 0);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::GoOn);
 }
 
 TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningLead) {
@@ -313,7 +313,8 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
       if (!takenBack && game.Play.TricksPlayed == tricksBefore) {
         takenBack = true;
         TakeBack(game);
-        EXPECT_EQ(game.Play.PlayControl, tricksBefore == 1 ? 2 : 1);
+        EXPECT_EQ(game.Play.PlayControl,
+                  tricksBefore == 1 ? PlaySignal::BackToOpeningLead : PlaySignal::LeadAgain);
       }
     };
     u.platform.onDispatch = [&](Game& game) { player.Act(game); };
@@ -326,7 +327,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
     EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 3 : 99);
     EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, "?");
-    EXPECT_EQ(h.Play.PlayControl, 0);
+    EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);
   }
 }
 
@@ -525,15 +526,15 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   g.FormTheHands.Top = 0;
   g.FormTheHands.Height = 7000;
   g.MDIDRAQ.Height = 9000;
-  SetContinueMode(g, 1);
+  SetContinueMode(g, ContinueLayout::Waiting);
   EXPECT_TRUE(w.Visible);
-  SetContinueMode(g, 5);
+  SetContinueMode(g, ContinueLayout::CentreOverTable);
   EXPECT_FALSE(w.Visible);
   EXPECT_EQ(w.Left, 1000 + 3000 - 1000);
   EXPECT_EQ(w.Top, 3500 - 975 / 2);
-  SetContinueMode(g, -1);
+  SetContinueMode(g, ContinueLayout::Show);
   EXPECT_TRUE(w.Visible);
-  SetContinueMode(g, 3);
+  SetContinueMode(g, ContinueLayout::ReplayBar);
   EXPECT_EQ(w.Caption, "Reviewing");
   EXPECT_EQ(w.CommandReview.Caption, "Continue");
   EXPECT_EQ(w.ComWaitForYou.Caption, "  Play");
@@ -541,24 +542,161 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   EXPECT_EQ(w.Width, 4900);
   EXPECT_EQ(w.Top, 9000 - 1450);
   g.RubbersWon = {{{2, 1}}};
-  SetContinueMode(g, 2);
+  SetContinueMode(g, ContinueLayout::RubbersWon);
   EXPECT_EQ(w.LabelScoreBid.Caption, " 2");
   EXPECT_EQ(w.LabelScoreMade.Caption, " 1");
   // The hand's result for the user's side.
   g.Auction.Contract = Code("4S");
-  g.Auction.DeclaringSideCode = 4;
+  g.Auction.DeclaringSide = side::NorthSouth;
   g.TricksWon = {{{9, 4}}};
-  SetContinueMode(g, 4);
+  SetContinueMode(g, ContinueLayout::HandResult);
   EXPECT_EQ(w.Caption, "They Won");
   EXPECT_EQ(w.LabelScoreBid.Caption, "    4");
   EXPECT_EQ(w.LabelScoreMade.Caption, "    3");
-  EXPECT_EQ(g.ContinueMode, 4);
+  EXPECT_EQ(g.ContinueMode, ContinueLayout::HandResult);
   // During a CBF replay, hiding brings the replay bar back.
   g.MDIDRAQ.MenuLoadCBF.Checked = true;
-  SetContinueMode(g, 0);
+  SetContinueMode(g, ContinueLayout::Hide);
   EXPECT_TRUE(w.Visible);
-  EXPECT_EQ(g.ContinueMode, 3);
+  EXPECT_EQ(g.ContinueMode, ContinueLayout::ReplayBar);
   EXPECT_TRUE(g.ReplayMode);
+}
+
+TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersSeat) {
+  struct Case {
+    int declaring;  // the declaring side
+    int ourSide;
+    int humanSeat;  // 0 while the computer finishes a reviewed hand
+    int nsTricks;
+    const char* caption;
+    const char* made;
+  };
+  const int ns = side::NorthSouth, ew = side::EastWest;
+  const Case cases[] = {
+      {ns, ns, seat::South, 7, "They Won", "    1"},  // 3NT two down by our side
+      {ns, ns, 0, 7, "They Won", "    1"},
+      {ns, ns, seat::North, 9, "You Won", "    3"},
+      {ns, ew, seat::West, 7, "You Won", "    1"},  // theirs two down
+      {ns, ew, 0, 9, "They Won", "    3"},
+      {ew, ns, 0, 6, "You Won", "    1"},  // East-West make 7 tricks: two down
+      {ew, ew, 0, 3, "You Won", "    4"},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    Game& g = t.g;
+    g.Auction.Contract = Code("3N");
+    g.Auction.DeclaringSide = c.declaring;
+    g.OurSide = c.ourSide;
+    g.TheirSide = 3 - c.ourSide;
+    g.Table.HumanSeat = c.humanSeat;
+    g.TricksWon = {{{c.nsTricks, 13 - c.nsTricks}}};
+    SetContinueMode(g, ContinueLayout::HandResult);
+    EXPECT_EQ(g.FormContinue.Caption, c.caption) << c.declaring << " " << c.humanSeat;
+    EXPECT_EQ(g.FormContinue.LabelScoreMade.Caption, c.made) << c.declaring << " " << c.humanSeat;
+  }
+}
+
+namespace {
+// The user at the continue window: notes each result of the hand, reviews
+// the first (without everyone's hands), hands the review to the computer
+// ("Finished") at its first stop, and goes on after the second result.
+struct ReviewThenFinish {
+  struct Result {
+    Arr2<int, 0, 7, 1, 4> calls;
+    std::string caption, made;
+  };
+  std::vector<Result> results;
+  bool reviewed = false, finished = false;
+  // The user at South, the hand without pauses.
+  static void UserAtSouth(Game& g) {
+    NoPauses(g);
+    g.Table.HumanSeat = seat::South;
+    g.OurSide = 1;
+    g.TheirSide = 2;
+  }
+  void AtContinue(Game& g, ScriptedPlatform& platform) {
+    FormContinueModel& w = g.FormContinue;
+    if (g.ContinueMode == ContinueLayout::HandResult && g.Table.WaitingForUser) {
+      results.push_back({g.Auction.Calls, w.Caption, w.LabelScoreMade.Caption});
+      if (!reviewed) {
+        reviewed = true;
+        platform.answers.push_back(MsgAnswer::No);  // not everyone's hands
+        w.CommandReview_Click(g);
+      } else {
+        w.ComWaitForYou_Click(g);
+      }
+    } else if (reviewed && !finished && g.ContinueMode == ContinueLayout::ReplayBar) {
+      finished = true;
+      w.CommandStop_Click(g);  // "Finished": the computer plays the rest
+    } else {
+      fixture::PressContinue(g);
+    }
+  }
+};
+}  // namespace
+
+TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
+  TestGame t;
+  Game& g = t.g;
+  ReviewThenFinish::UserAtSouth(g);
+  fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
+  ReviewThenFinish review;
+  User user;
+  t.platform.onDispatch = [&](Game& game) {
+    if (game.FormContinue.Visible)
+      review.AtContinue(game, t.platform);
+    else
+      user.Act(game);
+  };
+  NewGame(g);
+  EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_TRUE(review.finished);
+  ASSERT_EQ(review.results.size(), 2u);
+  EXPECT_EQ(review.results[0].caption, "You Won");
+  EXPECT_EQ(review.results[0].made, "    6");
+  EXPECT_EQ(review.results[1].caption, review.results[0].caption) << "the result after the review";
+  EXPECT_EQ(review.results[1].made, review.results[0].made);
+}
+
+TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
+  // Dealt hands bid and played by a user who takes every suggestion, each
+  // reviewed and finished by the computer from the user's first turn: the
+  // review replays the calls as they were made (the competitive hooks do
+  // not turn a recorded call into another, as they did in hand 111) and
+  // ends with the same result.
+  int hands = 0;
+  for (int first = 101; first <= 500 && hands < 30; first += 10) {
+    TestGame t;
+    Game& g = t.g;
+    ReviewThenFinish::UserAtSouth(g);
+    int next = first;
+    g.NextHandNumber = [&next](Game&) { return next++; };
+    ReviewThenFinish review;
+    t.platform.onDispatch = [&](Game& game) {
+      if (game.FormContinue.Visible) {
+        review.AtContinue(game, t.platform);
+        return;
+      }
+      const AuctionRecord& a = game.Auction;
+      if (game.Play.WaitingForCard && a.AuctionRunning && game.BidTableLoaded) {
+        const int suggestion = a.Calls[a.Round][game.Table.SeatToAct];
+        game.FormBidTable.bidtable_Click(game,
+                                         suggestion == call::Redouble ? call::Double : suggestion);
+      } else if (game.Play.WaitingForCard && game.Play.PlayRunning) {
+        fixture::ClickLegalCard(game);
+      }
+    };
+    NewGame(g);
+    ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+    const auto& results = review.results;
+    if (results.size() != 2) continue;  // passed out, or no turn of the user's to stop at
+    ++hands;
+    SCOPED_TRACE(testing::Message() << "hand " << next - 1);
+    EXPECT_TRUE(results[1].calls == results[0].calls) << "the reviewed auction";
+    EXPECT_EQ(results[1].caption, results[0].caption);
+    EXPECT_EQ(results[1].made, results[0].made);
+  }
+  EXPECT_GE(hands, 20);
 }
 
 TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
@@ -606,7 +744,7 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   g.FormWhy.TextWhyWouldIDoThat[2].Caption = "pane two";
   // The honours announcement is on the table when the report comes.
   g.Table.WaitingForUser = true;
-  SetContinueMode(g, 1);
+  SetContinueMode(g, ContinueLayout::Waiting);
   g.FormContinue.Caption = "150 Honors";
   const FormContinueModel before = g.FormContinue;
   t.platform.answers = {MsgAnswer::No};  // no browser
@@ -632,7 +770,7 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   EXPECT_EQ(g.FormWhy.TextWhyWouldIDoThat[2].Caption, "pane two");
   EXPECT_TRUE(g.Table.WaitingForUser) << "the interrupted wait would end without its answer";
   EXPECT_TRUE(g.FormContinue == before);
-  EXPECT_EQ(g.ContinueMode, 1);
+  EXPECT_EQ(g.ContinueMode, ContinueLayout::Waiting);
   EXPECT_EQ(t.platform.messages().size(), 4u);
 }
 
@@ -672,7 +810,7 @@ TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
   int stops = 0;
   bool boxShown = false;
   t.platform.onDispatch = [&](Game& game) {
-    if (game.FormContinue.Visible && game.ContinueMode == 3 && game.Auction.Round == 1 &&
+    if (game.FormContinue.Visible && game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.Round == 1 &&
         game.Table.SeatToAct == seat::South && game.ReplayMode) {
       ++stops;
       if (game.Table.WaitingForUser && game.Auction.Calls[1][1] == Code("1S")) {
@@ -711,7 +849,7 @@ TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
   int stops = 0;
   User user;
   user.before = [&](Game& game) {
-    if (game.Play.PlayRunning && game.ReplayMode && game.ContinueMode == 3 &&
+    if (game.Play.PlayRunning && game.ReplayMode && game.ContinueMode == ContinueLayout::ReplayBar &&
         game.FormContinue.Visible && game.Table.WaitingForUser) {
       if (++stops == 3)
         game.FormContinue.ComWaitForYou_Click(game);  // "  Play": the user plays on

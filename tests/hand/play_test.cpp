@@ -73,14 +73,14 @@ TEST(FindDeclarer, TheFirstOfTheSideToNameTheStrainDeclares) {
   struct Case {
     int dealer;
     std::vector<const char*> calls;
-    int declarer, leader, code, trump;
+    int declarer, leader, side, trump;
   };
   const Case cases[] = {
-      {seat::North, {"1C", "P", "1N", "P", "P", "P"}, seat::South, seat::West, 4, 5},
-      {seat::North, {"1H", "P", "4H", "P", "P", "P"}, seat::North, seat::East, 4, 3},
-      {seat::North, {"1S", "X", "P", "P", "P"}, seat::North, seat::East, 4, 4},
-      {seat::West, {"1D", "1S", "2D", "2S", "P", "P", "P"}, seat::North, seat::East, 4, 4},
-      {seat::South, {"P", "1H", "P", "2H", "P", "P", "P"}, seat::West, seat::North, 6, 3},
+      {seat::North, {"1C", "P", "1N", "P", "P", "P"}, seat::South, seat::West, side::NorthSouth, 5},
+      {seat::North, {"1H", "P", "4H", "P", "P", "P"}, seat::North, seat::East, side::NorthSouth, 3},
+      {seat::North, {"1S", "X", "P", "P", "P"}, seat::North, seat::East, side::NorthSouth, 4},
+      {seat::West, {"1D", "1S", "2D", "2S", "P", "P", "P"}, seat::North, seat::East, side::NorthSouth, 4},
+      {seat::South, {"P", "1H", "P", "2H", "P", "P", "P"}, seat::West, seat::North, side::EastWest, 3},
   };
   for (const Case& c : cases) {
     TestGame t;
@@ -91,7 +91,7 @@ TEST(FindDeclarer, TheFirstOfTheSideToNameTheStrainDeclares) {
     EXPECT_EQ(t.g.Play.Declarer, c.declarer);
     EXPECT_EQ(t.g.Play.Dummy, PartnerOf(c.declarer));
     EXPECT_EQ(t.g.TrickLeader, c.leader);
-    EXPECT_EQ(t.g.Auction.DeclaringSideCode, c.code);
+    EXPECT_EQ(t.g.Auction.DeclaringSide, c.side);
     EXPECT_EQ(t.g.Play.Trump, c.trump);
     for (int s = 1; s <= 4; ++s)
       EXPECT_EQ(t.g.SeatProfiles[s].DeclaringSide, s == c.declarer || s == PartnerOf(c.declarer));
@@ -200,7 +200,7 @@ TEST(PlayCard, NothingIsRecordedOnceTheHandIsAbandonedOrATakeBackIsPending) {
     TestGame t;
     StartPlay(t.g, kVoidDeal, 4, seat::East);
     if (which == 0) t.g.HandAborted = true;
-    if (which == 1) t.g.Play.PlayControl = 1;
+    if (which == 1) t.g.Play.PlayControl = PlaySignal::LeadAgain;
     if (which == 2) t.g.Play.TricksPlayed = 13;
     const Snapshot before(t.g);
     Play(t.g, "AH");
@@ -335,7 +335,7 @@ TEST(ExposeDummy, HonoursInOneHandOfTheDeclaringSideAreAnnouncedAndShown) {
     TestGame t;
     Game& g = t.g;
     StartPlay(g, deal, c.trump, c.declarer);
-    g.Auction.DeclaringSideCode = c.declarer + PartnerOf(c.declarer);
+    g.Auction.DeclaringSide = SideOf(c.declarer);
     const int holder = c.declarer == seat::North ? seat::South : c.declarer;
     int waits = 0;
     t.platform.onDispatch = [&](Game& game) {

@@ -22,7 +22,7 @@ struct DeclarerPosition : TestGame {
     g.Play.Trump = StrainOfCall(code);
     g.Play.Declarer = declarer;
     g.Play.Dummy = PartnerOf(declarer);
-    g.Auction.DeclaringSideCode = declarer + PartnerOf(declarer);
+    g.Auction.DeclaringSide = SideOf(declarer);
     g.SeatProfiles[declarer].DeclaringSide = true;
     g.SeatProfiles[PartnerOf(declarer)].DeclaringSide = true;
     g.Play.DummyExposed = true;

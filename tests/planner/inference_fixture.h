@@ -76,7 +76,7 @@ struct Table {
     g.Play.Trump = trump;
     g.Play.Declarer = declarer;
     g.Play.Dummy = PartnerOf(declarer);
-    g.Auction.DeclaringSideCode = declarer + PartnerOf(declarer);
+    g.Auction.DeclaringSide = SideOf(declarer);
     g.SeatProfiles[declarer].DeclaringSide = true;
     g.SeatProfiles[PartnerOf(declarer)].DeclaringSide = true;
     g.Play.PlayRunning = true;

@@ -19,7 +19,7 @@ void Opened(Game& g, int seat, const char* call, int suit, int minPoints, int ma
   if (IsSuit(suit)) {
     g.SuitProfiles[suit][seat].NaturalBids = 1;
     g.SuitProfiles[suit][seat].TimesBid = 1;
-    g.Auction.FirstToNameStrain[suit][SideIndexOf(seat)] = seat;
+    g.Auction.FirstToNameStrain[suit][SideOf(seat)] = seat;
   }
 }
 }  // namespace
@@ -240,7 +240,7 @@ TEST(PlaceFromBidding, APreemptGivesTheBidderTheFreeHonoursAndTheLengthOfHisSuit
   g.SeatProfiles[S].ShownMinPoints = 16;
   g.SeatProfiles[S].ShownMaxPoints = 21;
   g.SuitProfiles[4][S].NaturalBids = g.SuitProfiles[4][S].TimesBid = 1;
-  g.Auction.FirstToNameStrain[4][0] = S;
+  g.Auction.FirstToNameStrain[4][side::NorthSouth] = S;
   t.Lead("QC");
   ASSERT_EQ(HeldText(g, S, W).substr(0, 13), "S:43 H:QJT986");
   for (const char* card : {"QH", "JH"}) EXPECT_EQ(Reason(g, S, card), "Add high cards from bid.");

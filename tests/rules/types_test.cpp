@@ -24,10 +24,12 @@ TEST(Seats, NeighboursAndPartners) {
   EXPECT_EQ(SeatFrom(2, 0), 4);
   EXPECT_EQ(PartnerOf(4), 2);
   EXPECT_EQ(PartnerOf(0), 2);
-  EXPECT_EQ(SideIndexOf(1), 0);
-  EXPECT_EQ(SideIndexOf(3), 0);
-  EXPECT_EQ(SideIndexOf(2), 1);
-  EXPECT_EQ(SideIndexOf(4), 1);
+  EXPECT_EQ(SideOf(seat::South), side::NorthSouth);
+  EXPECT_EQ(SideOf(seat::North), side::NorthSouth);
+  EXPECT_EQ(SideOf(seat::West), side::EastWest);
+  EXPECT_EQ(SideOf(seat::East), side::EastWest);
+  EXPECT_EQ(OtherSide(side::NorthSouth), side::EastWest);
+  EXPECT_EQ(OtherSide(side::EastWest), side::NorthSouth);
 }
 
 TEST(Seats, PositionFromTheDealer) {

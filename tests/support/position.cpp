@@ -257,7 +257,7 @@ void BuildPosition(Game& g, const Position& pos) {
     p.Declarer = declarer;
     p.Dummy = PartnerOf(declarer);
     g.TrickLeader = openingLeader;
-    a.DeclaringSideCode = declarer + p.Dummy;
+    a.DeclaringSide = SideOf(declarer);
     g.SeatProfiles[declarer].DeclaringSide = true;
     g.SeatProfiles[p.Dummy].DeclaringSide = true;
   }

@@ -109,10 +109,10 @@ TEST(BiddingBox, OffersExactlyTheLegalCallsAndNotesTheUsersRole) {
     bool checked = false;
     t.platform.onDispatch = [&](Game& game) {
       const FormBidTableModel& box = game.FormBidTable;
-      EXPECT_EQ(box.bidtable[1].Enabled, c.doubleEnabled);
-      EXPECT_EQ(box.bidtable[1].Caption, c.doubleCaption);
-      EXPECT_TRUE(box.bidtable[0].Enabled);
-      EXPECT_TRUE(box.bidtable[2].Enabled) << "rebid";
+      EXPECT_EQ(box.bidtable[bidbutton::Double].Enabled, c.doubleEnabled);
+      EXPECT_EQ(box.bidtable[bidbutton::Double].Caption, c.doubleCaption);
+      EXPECT_TRUE(box.bidtable[bidbutton::Pass].Enabled);
+      EXPECT_TRUE(box.bidtable[bidbutton::Rebid].Enabled) << "rebid";
       const int lowest = *c.lowestBid ? Code(c.lowestBid) : 58;
       for (int level = 1; level <= 7; ++level)
         for (int strain = 1; strain <= 5; ++strain) {
@@ -201,11 +201,20 @@ TEST(BiddingBox, AClickOutsideTheUsersTurnIsIgnored) {
 }
 
 TEST(BiddingBox, RebidInTheFirstRoundDoesNothing) {
+  UserAtSouth plain;
+  for (int round = 1; round <= 3; ++round) plain.Then(call::Pass);
+  RunAuction(plain.g);
+
   UserAtSouth t;
-  t.Then(2, [](Game&) {});
+  t.Then(bidbutton::Rebid, [](Game&) {});
   for (int round = 1; round <= 3; ++round) t.Then(call::Pass);
   RunAuction(t.g);
-  EXPECT_EQ(t.Cell(1, seat::South), call::Pass) << "the rebid click changed nothing";
+  // The rebid click changed nothing: the same auction, call for call, and no
+  // call recorded more; the box only waited for one more click.
+  EXPECT_EQ(t.g.Auction.Calls, plain.g.Auction.Calls);
+  EXPECT_EQ(t.g.CallsRecorded, plain.g.CallsRecorded);
+  EXPECT_EQ(t.turns, plain.turns + 1);
+  EXPECT_EQ(t.Cell(1, seat::South), call::Pass);
 }
 
 TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
@@ -215,7 +224,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
   t.Then(call::Pass);
   // Round 2: everything the calls so far have changed is made stale, then
   // the user takes back the pass of round 1.
-  t.Then(2, [](Game& game) {
+  t.Then(bidbutton::Rebid, [](Game& game) {
     EXPECT_EQ(game.Auction.Round, 2);
     EXPECT_NE(game.Auction.Contract, 0);
     game.Auction.AceAsker = seat::East;
@@ -250,7 +259,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
     }
     EXPECT_EQ(game.Table.HumanSeat, seat::South);
     for (int i = 1; i <= 28; ++i) EXPECT_EQ(game.FormAllBidsTable.labelTableofBids[i].Caption, "");
-    EXPECT_EQ(game.Play.PlayControl, 0);
+    EXPECT_EQ(game.Play.PlayControl, PlaySignal::GoOn);
   });
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
@@ -259,7 +268,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
   EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1D")}));
   EXPECT_EQ(g.Auction.Opener, seat::South);
   EXPECT_EQ(g.Table.HumanSeat, seat::South) << "the user's seat, not the one left in SavedHumanSeat";
-  EXPECT_EQ(g.Play.PlayControl, 0);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::GoOn);
   EXPECT_FALSE(AuctionGoesOn(g));
 }
 
@@ -268,13 +277,13 @@ TEST(BiddingBox, RebidTwiceInARowEndsWithOneCallForTheEarliestTurn) {
   Game& g = t.g;
   t.Then(call::Pass);  // 1
   t.Then(call::Pass);  // 2
-  t.Then(2, [](Game& game) { ASSERT_EQ(game.Auction.Round, 3); });  // take back round 2 ...
-  t.Then(2, [](Game& game) { EXPECT_EQ(game.Auction.Round, 2); });  // ... and then round 1
+  t.Then(bidbutton::Rebid, [](Game& game) { ASSERT_EQ(game.Auction.Round, 3); });  // take back round 2 ...
+  t.Then(bidbutton::Rebid, [](Game& game) { EXPECT_EQ(game.Auction.Round, 2); });  // ... and then round 1
   t.Then(Code("1C"), [](Game& game) { EXPECT_EQ(game.Auction.Round, 1); });
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1C")}));
-  EXPECT_EQ(g.Play.PlayControl, 0);
+  EXPECT_EQ(g.Play.PlayControl, PlaySignal::GoOn);
   EXPECT_EQ(g.FormBidTable.RebidDepth, 0);
 }
 
@@ -285,7 +294,7 @@ TEST(BiddingBox, ARebuildThatCannotReachTheUsersTurnEndsTheHand) {
   t.Then(call::Pass);
   // Round 3: West's and South's cards change places before the take-back,
   // so the rebuilt auction is passed out in its first round.
-  t.Then(2, [](Game& game) {
+  t.Then(bidbutton::Rebid, [](Game& game) {
     for (int card = 1; card <= 52; ++card) {
       int& owner = game.Table.CardOwner[card];
       if (owner == seat::West) owner = seat::South;
@@ -298,4 +307,51 @@ TEST(BiddingBox, ARebuildThatCannotReachTheUsersTurnEndsTheHand) {
   EXPECT_TRUE(g.HandAborted);
   EXPECT_EQ(g.LastErrorText, "bidtable rebid no turn to take back");
   EXPECT_LE(g.CallsRecorded - before, 8 + 8) << "the rebuild stops";
+}
+
+TEST(BiddingBox, TheArrowsStepAcrossTheGridOfCallsOverButtonsThatCannotBePressed) {
+  struct Case {
+    const char* contract;  // "" for no bid yet: then Dbl cannot be pressed
+    const char* from;
+    int across, down;
+    const char* to;
+  };
+  // PASS, rebid and Dbl are the top row; "rebid" is written R below.
+  const Case cases[] = {
+      {"", "1H", -1, 0, "1D"},    // along the level, not to 7D
+      {"", "1H", 1, 0, "1S"},
+      {"", "1C", -1, 0, "1C"},    // nothing further left
+      {"", "7N", 1, 0, "7N"},
+      {"", "3D", 0, 1, "4D"},     // down a level in the same strain
+      {"", "4D", 0, -1, "3D"},
+      {"", "7S", 0, 1, "7S"},
+      {"", "1C", 0, -1, "P"},     // up into the top row: PASS over the minors,
+      {"", "1D", 0, -1, "P"},
+      {"", "1H", 0, -1, "R"},     // rebid over the hearts,
+      {"", "1S", 0, -1, "R"},     // Dbl over the majors, or the nearest that can be pressed
+      {"", "P", 0, 1, "1C"},
+      {"", "R", 0, 1, "1H"},
+      {"", "P", 1, 0, "R"},
+      {"", "R", 1, 0, "R"},       // Dbl cannot be pressed yet
+      {"2H", "P", 0, 1, "3C"},    // 1C and 2C lie below the contract
+      {"2H", "3C", 0, -1, "P"},
+      {"2H", "3S", 0, -1, "2S"},
+      {"2H", "2S", -1, 0, "2S"},
+      {"2H", "R", 1, 0, "X"},
+      {"2H", "X", 0, 1, "2S"},
+      {"2H", "2N", 0, -1, "X"},   // over the spades and no trump
+      {"", "1N", 0, -1, "R"},
+  };
+  const auto code = [](const std::string& name) {
+    return name == "R" ? 2 : name == "X" ? call::Double : Code(name);
+  };
+  for (const Case& c : cases) {
+    FormBidTableModel box;
+    box.bidtable[call::Double].Enabled = *c.contract != '\0';
+    for (int bid = 11; bid <= 57; ++bid)
+      if (IsValidBidCode(bid) && *c.contract)
+        box.bidtable[bid].Enabled = BidRanksAbove(bid, Code(c.contract));
+    EXPECT_EQ(box.ButtonBeside(code(c.from), c.across, c.down), code(c.to))
+        << c.contract << ": " << c.from << " by " << c.across << ", " << c.down;
+  }
 }

@@ -78,7 +78,7 @@ TEST(AuctionRecord, ACloseIsRefusedWhileItsMenuIsCheckedOrTheAuctionRuns) {
   g.ExitingProgram = true;
   RequestUnloadAllBidsWindow(g);
   EXPECT_FALSE(g.AllBidsWindowLoaded);
-  EXPECT_FALSE(g.FormAllBidsTable.Loaded);
+  EXPECT_FALSE(g.AllBidsWindowLoaded);
 }
 
 TEST(CardsPlayedRecord, FillsOnlyTheThirteenTricksOfTheHand) {
@@ -155,11 +155,11 @@ TEST(ContinueWindow, ReviewPlaysTheFinishedHandAgainWithEveryHandShown) {
   t.platform.answers = {MsgAnswer::Yes};  // every hand shown in the review
   t.platform.onDispatch = [&](Game& game) {
     FormContinueModel& w = game.FormContinue;
-    if (w.Visible && game.ContinueMode == 4 && w.ReviewDepth == 0 && reviews == 0) {
+    if (w.Visible && game.ContinueMode == ContinueLayout::HandResult && w.ReviewDepth == 0 && reviews == 0) {
       ++reviews;
       played = game.Play.PlayedCards;
       w.CommandReview_Click(game);
-    } else if (w.Visible && game.ContinueMode == 3) {
+    } else if (w.Visible && game.ContinueMode == ContinueLayout::ReplayBar) {
       ++replayStops;
       for (int s = 1; s <= 4; ++s) allShown = allShown && game.HandFaceUp[s];
       w.CommandReview_Click(game);  // the replay's "Continue"

@@ -90,9 +90,9 @@ TEST(TableLayout, ALargeMaximisedWindowGetsLargeCardsCutToWholeMultiples) {
   EXPECT_EQ(l.Directions[10].Top, 13950 - l.Directions[10].Height);
   EXPECT_EQ(l.DirectionFontSize, 26);
   // The call displays, seven squares of one tenth of the room between the
-  // North and the South lines.
+  // North and the South lines, an eighth of a square clear of the cards.
   EXPECT_EQ(l.Calls[1].Width, 837);
-  EXPECT_EQ(l.Calls[15].Top, 2784);
+  EXPECT_EQ(l.Calls[15].Top, 2784 + 104);
   EXPECT_EQ(l.Calls[1].Top, 11166 - 837 - 104);
 }
 
@@ -216,7 +216,7 @@ TEST(BidBoxLayout, TheBoxFillsTheMiddleWithoutCoveringTheCallsBesideTheHands) {
     bool faces;
   };
   for (const Case c : {Case{1920, 1080, false}, Case{1024, 768, false}, Case{1024, 768, true},
-                       Case{640, 480, false}}) {
+                       Case{640, 480, false}, Case{366, 323, false}, Case{366, 323, true}}) {
     TableLayoutInput in = Screen(c.w, c.h, 2);
     in.Faces = c.faces;
     const TableLayout t = ComputeTableLayout(in);
@@ -230,10 +230,12 @@ TEST(BidBoxLayout, TheBoxFillsTheMiddleWithoutCoveringTheCallsBesideTheHands) {
     EXPECT_EQ(b.Box.Height, 8 * b.ButtonHeight);
     EXPECT_EQ(b.Box.Width, 5 * b.ButtonWidth);
     EXPECT_EQ(b.ButtonHeight % kPx, 0) << "whole pixels";
-    EXPECT_GE(top, t.Calls[15].Bottom()) << "North's call shows above the box";
-    EXPECT_LE(top + b.Box.Height, t.Calls[1].Top + t.Calls[1].Height / 8) << "South's below it";
-    EXPECT_GE(left, t.Calls[8].Right()) << "West's to its left";
-    EXPECT_LE(left + b.Box.Width, t.Calls[22].Left) << "East's to its right";
+    EXPECT_GT(top, t.Calls[15].Bottom()) << "North's call shows above the box";
+    EXPECT_LT(top + b.Box.Height, t.Calls[1].Top) << "the user's call below it, not under it";
+    EXPECT_GT(left, t.Calls[8].Right()) << "West's to its left";
+    EXPECT_LT(left + b.Box.Width, t.Calls[22].Left) << "East's to its right";
+    EXPECT_GT(t.Calls[15].Top, t.CardHeight) << "North's call clear of North's cards";
+    EXPECT_GE(b.ButtonHeight, t.Calls[1].Height * 9 / 10) << "the box still fills the middle";
     // PASS, rebid and the double in the top row, the bids in seven rows of five.
     EXPECT_EQ(b.Buttons[0].Width, 2 * b.ButtonWidth);
     EXPECT_EQ(b.Buttons[2].Left, b.Buttons[0].Width - 1);
@@ -324,4 +326,53 @@ TEST(TableResize, DuringThePlayTheCardJustPlayedIsNotDrawnAgainInItsHand) {
   EXPECT_NE(w.cards[11].Pic, sentinel) << "South has not played yet";
   EXPECT_EQ(w.cards[12].Pic, sentinel) << "slots of the tricks played are not drawn";
   EXPECT_EQ(w.cards[54].Pic, (Picture{Picture::Kind::Face, FaceIndexOf(fixture::Card("QH"))}));
+}
+
+TEST(TableLayout, NothingTheUserNeedsLiesUnderAnotherControlAtAnySize) {
+  // The user's call, the bidding box, the seat labels and the vulnerability
+  // line, from the smallest window to a large screen, normal and maximised,
+  // with the fans and with Faces.
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{367, 324}, Size{640, 500}, Size{1024, 768}, Size{1920, 1080}})
+    for (const int state : {0, 2})
+      for (const bool faces : {false, true}) {
+        TableLayoutInput in = Screen(size.w, size.h, state);
+        in.Faces = faces;
+        in.SideWindowsLoaded = true;
+        const TableLayout l = ComputeTableLayout(in);
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " state " << state
+                                        << (faces ? " faces" : " fans"));
+        BidBoxLayoutInput boxIn;
+        boxIn.Table = {0, 0, l.Table.Width, l.Table.Height};
+        boxIn.SouthRowTop = l.SouthRowTop;
+        boxIn.EastColumnLeft = l.EastColumnLeft;
+        const Rect box = ComputeBidBoxLayout(boxIn).Box;
+        const auto display = [&](int seat) {
+          const Rect& first = l.Calls[7 * (seat - 1) + 1];
+          const Rect& last = l.Calls[7 * (seat - 1) + 7];
+          return Rect{first.Left, first.Top, last.Right() - first.Left, last.Bottom() - first.Top};
+        };
+        std::vector<Rect> needed = {box, l.Vulnerable};
+        for (int seat = 1; seat <= 4; ++seat) needed.push_back(display(seat));
+        if (!l.DirectionsHidden)
+          for (int i = 1; i <= 12; ++i) needed.push_back(l.Directions[i]);
+        for (std::size_t a = 0; a < needed.size(); ++a) {
+          EXPECT_TRUE(Inside(needed[a], l.Table)) << "control " << a;
+          for (std::size_t b = a + 1; b < needed.size(); ++b)
+            EXPECT_FALSE(Overlap(needed[a], needed[b])) << "controls " << a << " and " << b;
+        }
+        // No hand covers the vulnerability line or a call display; North's
+        // calls keep clear of North's cards as South's do of South's.
+        for (int i = 1; i <= 52; ++i) {
+          EXPECT_FALSE(Overlap(l.Vulnerable, l.Cards[i])) << "card " << i;
+          for (int seat = 1; seat <= 4; ++seat)
+            EXPECT_FALSE(Overlap(display(seat), l.Cards[i])) << "seat " << seat << " card " << i;
+        }
+        EXPECT_GT(display(3).Top, l.CardHeight);
+        // The contract, shown during the play, is not under the line either.
+        for (const Rect& contract : {l.Level, l.Suit, l.Doubled})
+          EXPECT_FALSE(Overlap(contract, l.Vulnerable));
+      }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hand/deal.h"
 #include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
 #include "core/table_hands.h"
@@ -258,4 +259,28 @@ TEST(ContinueWindow, StopAsksAndAbandonsAReplayContinueEndsItUnlessHonoursWait) 
   EXPECT_FALSE(g.ReplayMode);
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
   EXPECT_FALSE(w.Visible);
+}
+
+TEST(TableWindow, TheHandNumberBoxsChangeIsTheModelsEventAndRoutesTheFocus) {
+  TestGame t;
+  Game& g = t.g;
+  g.ContinueWindowLoaded = true;
+  g.FormContinue.Visible = true;
+  g.FormTheHands.SetGameNumber(g, "1234");
+  EXPECT_EQ(g.FormTheHands.TxtGameNumber.Caption, "1234");
+  EXPECT_TRUE(g.FormContinue.HasFocus) << "the change routes the focus as a click does";
+  // The same text again is no change.
+  g.FormContinue.HasFocus = false;
+  g.FormTheHands.SetGameNumber(g, "1234");
+  EXPECT_FALSE(g.FormContinue.HasFocus);
+  // The deal writes the number through the box's change: the bidding box
+  // takes the focus when the continue window is not up.
+  g.FormContinue.Visible = false;
+  g.BidTableLoaded = true;
+  g.Table.HumanSeat = seat::South;
+  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+  g.NextHandNumber = [](Game&) { return 77; };
+  NewDeal(g);
+  EXPECT_EQ(g.FormTheHands.TxtGameNumber.Caption, "77");
+  EXPECT_TRUE(g.FormBidTable.HasFocus);
 }

@@ -15,6 +15,7 @@
 #include "hand/replay.h"
 #include "core/game.h"
 #include "hand/hand_cycle.h"
+#include "rules/texts.h"
 #include "rules/types.h"
 #include "platform/scripted_platform.h"
 
@@ -23,12 +24,8 @@ namespace autoplay {
 // The call as the CBF call cells write it, blanks trimmed: "p", "x", "xx",
 // "1s", "3nt".
 inline std::string CallCell(int code) {
-  if (code == call::Pass) return "p";
-  if (code == call::Double) return "x";
-  if (code == call::Redouble) return "xx";
-  if (!IsValidBidCode(code)) return "?";
-  static const char* const kStrains[] = {"c", "d", "h", "s", "nt"};
-  return std::to_string(LevelOfCall(code)) + kStrains[StrainOfCall(code) - 1];
+  const std::string text = CbfCallText(code);
+  return text.empty() ? "?" : text;
 }
 
 inline char SeatLetter(int seat) { return seat >= 1 && seat <= 4 ? "SWNE"[seat - 1] : '-'; }
@@ -165,7 +162,7 @@ class Driver {
     auto dispatch = platform_.onDispatch;
     platform_.onDispatch = [](Game& game) {
       if (!game.FormContinue.Visible) return;
-      if (game.ContinueMode == 3)
+      if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
       else
         game.FormContinue.ComWaitForYou_Click(game);
