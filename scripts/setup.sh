@@ -6,7 +6,7 @@ PONTIVAR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev
   kdegames-card-data-kf5
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev
   xvfb xauth fontconfig fonts-dejavu-core
 )
 

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/pick_cards_dialog.h"
 #include "app/main_window.h"
+#include "app/walk_through.h"
 #include "rules/arr.h"
 
 struct AppState {
@@ -24,6 +25,9 @@ struct AppState {
   FormPickCardsModel FormPickCards;
   FormSelectFileModel FormSelectFile;
   FormChooseHandModel FormChooseHand;
+  // The walk-through's navigation window and bookkeeping.
+  FormShowOffModel FormShowOff;
+  WalkThroughState WalkThrough;
 
   // Settings kept in the settings file besides the options.
   std::string DealFilterString;
@@ -60,7 +64,8 @@ struct AppState {
   bool ProblemReportMode = false;
   bool WalkThroughRunning = false;
   int WalkThroughStep = 0;
-  bool IgnoreBidClick = false;
+  // Modal dialogs open now (ShowModal), one inside another.
+  int ModalDialogsOpen = 0;
   // A settings file has been read in this run (the first-run monitor
   // question is asked only before that).
   bool SettingsFileRead = false;

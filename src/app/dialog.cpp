@@ -21,6 +21,11 @@ void ShowModal(Game& g, DialogModel& dialog) {
   dialog.Modal = true;
   dialog.Form_Load(g);
   dialog.Visible = true;
+  struct Open {
+    Game& g;
+    explicit Open(Game& game) : g(game) { ++g.ModalDialogsOpen; }
+    ~Open() { --g.ModalDialogsOpen; }
+  } open{g};
   g.platform().RunModal(g, dialog);
   // A dialog the platform gave up on (the program closing) still closes.
   dialog.Unload(g);

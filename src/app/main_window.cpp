@@ -58,6 +58,7 @@ void MDIDRAQModel::BindHandlers() {
   MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
   BindGameCommands(*this);
   BindOptionMenus(*this);
+  BindHelpMenu(*this);
 }
 
 void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {

@@ -7,6 +7,8 @@
 void BindGameCommands(MDIDRAQModel& m);
 // Layout dialogs and Choose Position, Deal, Bid and Play Options.
 void BindOptionMenus(MDIDRAQModel& m);
+// The Help items after Tutorial.
+void BindHelpMenu(MDIDRAQModel& m);
 
 // A plain toggle of an option item: the mark flips and the field follows it.
 inline void Toggle(MenuItem& item, bool& field) {

@@ -1,18 +1,13 @@
 #include "cardplay/lead_tests.h"
 
 #include "cardplay/card_queries.h"
+#include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
 
 namespace {
 bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
-
-bool NoTrump(const Game& g) { return !IsSuit(g.Play.Trump); }
-
-bool ShownOut(const Game& g, int seat, int suit) {
-  return IsSuit(suit) && g.SuitProfiles[suit][seat].KnownVoid;
-}
 
 int Gap(const Game& g, int suit, int a, int b) { return CardsOutBetween(g, suit, a, b); }
 
@@ -39,7 +34,7 @@ bool IsSafeWinner(const Game& g, int seat, int suit, bool partnerMustBeVoid,
                   bool partnerTrumpsCover) {
   if (!IsSeat(seat) || !IsSuit(suit)) return false;
   if (HighestRankHeld(g, seat, suit) <= HighestCardOut(g, suit)) return false;
-  if (NoTrump(g)) return true;
+  if (NoTrumpContract(g)) return true;
   const int trump = g.Play.Trump, partner = PartnerOf(seat);
   if (partnerMustBeVoid && CountSuit(g, partner, suit) != 0) return false;
   const int rho = SeatFrom(seat, -1), lho = SeatFrom(seat, 1);
@@ -51,7 +46,7 @@ bool IsSafeWinner(const Game& g, int seat, int suit, bool partnerMustBeVoid,
 }
 
 bool TheyCanRuff(const Game& g, int seat, int suit) {
-  if (!IsSeat(seat) || !IsSuit(suit) || NoTrump(g)) return false;
+  if (!IsSeat(seat) || !IsSuit(suit) || NoTrumpContract(g)) return false;
   const int trump = g.Play.Trump;
   if (KnownCardsInSuit(g, seat, trump) == 13) return false;
   if (KnownCardsInSuit(g, seat, suit) == 13) return true;
@@ -170,7 +165,7 @@ bool WeAreGood(Game& g) {
 
   int a = 0, b = 0, c = 0;
   const int trump = g.Play.Trump;
-  if (!NoTrump(g)) {
+  if (!NoTrumpContract(g)) {
     a = len(me, trump);
     b = len(pn, trump);
     c = CardsOut(g, trump);
@@ -192,7 +187,7 @@ bool WeAreGood(Game& g) {
     if (j == trump) continue;
     const bool bothVoid = len(me, j) == 0 && len(pn, j) == 0;
     const bool eachCovered = winners(j) >= len(me, j) && winners(j) >= len(pn, j);
-    if (NoTrump(g)) {
+    if (NoTrumpContract(g)) {
       if (!(covered(j) || bothVoid || eachCovered)) return false;
       continue;
     }

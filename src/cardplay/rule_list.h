@@ -14,6 +14,19 @@ using CardRule = std::function<int()>;
 
 // The card of the first rule that yields one; 0 when none does or the hand
 // has been abandoned meanwhile.
+// The base of a decision's rules: the reasons they write. Append adds a
+// piece to ReasonsText; Say adds it and gives back the card it explains.
+class RuleReasons {
+ protected:
+  explicit RuleReasons(Game& g) : g_(g) {}
+  void Append(const std::string& text) { g_.ReasonsText += text; }
+  int Say(const std::string& text, int card) {
+    Append(text);
+    return card;
+  }
+  Game& g_;
+};
+
 inline int FirstCardOf(Game& g, std::initializer_list<CardRule> rules) {
   for (const CardRule& rule : rules) {
     const std::string before = g.ReasonsText;

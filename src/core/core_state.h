@@ -28,8 +28,10 @@ struct CoreState {
   // Internal errors reported since the game was built (every ReportError,
   // those that end a hand included), for tools and tests that run without a user.
   long ErrorReports = 0;
-  // Where the problem report asks the user to send it.
-  std::string ProblemReportAddress = "problems@pontivar.example";
+  // Where the problem report asks the user to send it: the e-mail address
+  // the build sets, empty when it sets none (the report then asks for the
+  // files to go to whoever supports the program).
+  std::string ProblemReportAddress;
 
   // The layout the continue window was last given.
   ContinueLayout ContinueMode = ContinueLayout::Hide;

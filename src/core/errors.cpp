@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/cbf.h"
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "rules/types.h"
@@ -25,13 +26,24 @@ void Step(F&& f) {
 }
 
 // The report's wait for Continue. It interrupts whatever wait was running
-// (the user's call, a pause, the result of a hand), so the caller keeps that
-// wait's flag and window and puts them back afterwards.
+// (the user's call, a pause, the result of a hand, a step of the
+// walk-through): that wait's flag comes back as it was, and the caller puts
+// its window back at the end.
 void WaitForContinue(Game& g) {
+  KeepWaitingFlag keep(g);
   g.Table.WaitingForUser = true;
   SetContinueMode(g, ContinueLayout::Show);
   WaitWhile(g, "the problem report", [&g] { return g.Table.WaitingForUser; });
 }
+
+// Whom the report goes to: the address the build sets, or else whoever
+// supports the program for the user.
+std::string Recipient(const Game& g) {
+  return g.ProblemReportAddress.empty() ? "whoever supports Pontivar for you"
+                                        : g.ProblemReportAddress;
+}
+
+constexpr const char* kSavedHandFile = "LastHand.cbf";
 }  // namespace
 
 void ReportError(Game& g, const std::string& text) {
@@ -43,7 +55,7 @@ void ReportError(Game& g, const std::string& text) {
   const std::string message =
       std::string("An error has occured. Please help further this product by cutting and pasting "
                   "the following information into an email to ") +
-      kCrLf + g.ProblemReportAddress + kCrLf + "If you want to do this please click yes.";
+      kCrLf + Recipient(g) + kCrLf + "If you want to do this please click yes.";
   if (g.platform().MessageBox(message, MsgButtons::YesNo) == MsgAnswer::Yes)
     ReportProblem(g, text);
 }
@@ -66,7 +78,7 @@ void HandlerFailed(Game& g, const char* handler, const char* what) noexcept {
 
 void ReportProblem(Game& g, const std::string& text) {
   // What the report interrupts, put back at its end.
-  const bool interruptedWait = g.Table.WaitingForUser;
+  KeepWaitingFlag interruptedWait(g);
   const FormContinueModel interruptedContinue = g.FormContinue;
   const ContinueLayout interruptedMode = g.ContinueMode;
 
@@ -74,7 +86,13 @@ void ReportProblem(Game& g, const std::string& text) {
   auto& panes = g.FormWhy.TextWhyWouldIDoThat;
   const std::string pane1 = panes[1].Caption;
   const std::string pane2 = panes[2].Caption;
+  // The hand on the table is saved for the report; whether a file of it
+  // exists now says whether there is one to send.
+  const std::string markerBefore = g.SavedHandMarker;
+  g.SavedHandMarker.clear();
   Step([&] { SaveLastHand(g); });
+  const bool handSaved = !g.SavedHandMarker.empty();
+  if (!handSaved) g.SavedHandMarker = markerBefore;
   Step([&] {
     if (g.platform().MessageBox(
             "May I launch your browser with a page of email addresses for you to chose from",
@@ -83,7 +101,7 @@ void ReportProblem(Game& g, const std::string& text) {
   });
   std::string settings;
   Step([&] {
-    std::ifstream in(g.AppFolder + "/draq.ini", std::ios::binary);
+    std::ifstream in(AppFilePath(g, "draq.ini"), std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -109,21 +127,25 @@ void ReportProblem(Game& g, const std::string& text) {
           kCrLf + "It is available for cutting and pasting only until you press continue.",
       MsgButtons::OK);
   WaitForContinue(g);
-  g.platform().MessageBox(
-      std::string("There is one more thing I need.") + kCrLf + kCrLf +
-          "You should find a file called lasthand.cbf in your Pontivar directory. If you do not "
-          "remember where this is use find files under tools in your windows explorer to find "
-          "it." +
-          kCrLf + kCrLf +
-          "Please send this file as an attachment to your email, it will allow me to locate the "
-          "problem rapidly.",
-      MsgButtons::OK);
+  std::string last = std::string("There is one more thing I need.") + kCrLf + kCrLf;
+  if (handSaved) {
+    last += std::string("You should find a file called lasthand.cbf in your Pontivar directory; "
+                        "on this computer it is") +
+            kCrLf + "    " + AppFilePath(g, kSavedHandFile) + kCrLf + kCrLf;
+    last += g.ProblemReportAddress.empty()
+                ? "Please attach this file to your message to whoever supports Pontivar for you, "
+                  "it will allow them to locate the problem rapidly."
+                : "Please send this file as an attachment to your email, it will allow me to "
+                  "locate the problem rapidly.";
+  } else {
+    last += "No hand was on the table, so there is no hand file to send with the report.";
+  }
+  g.platform().MessageBox(last, MsgButtons::OK);
   SetContinueMode(g, ContinueLayout::Hide);
   g.SavedHandMarker.clear();
 
   g.FormContinue = interruptedContinue;
   g.ContinueMode = interruptedMode;
-  g.Table.WaitingForUser = interruptedWait;
 }
 
 void FeedbackNotes(Game& g) {

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "services/app.h"
 #include "services/tablewin.h"
 #include "rules/types.h"
 #include "core/play.h"
@@ -57,7 +58,15 @@ void GetHumanCard(Game& g, int seat, int& card) {
       SetContinueMode(g, ContinueLayout::ReplayBar);
       SetContinueMode(g, ContinueLayout::Show);
     }
-    WaitWhile(g, "the user's card", [&] { return p.WaitingForCard && !g.HandAborted; });
+    // The walk-through, when it runs, goes on from this wait; the card
+    // stays the suggested one until the user chooses another.
+    WaitWhile(g, "the user's card", [&] {
+      if (g.WalkThroughRunning) {
+        RunWalkThrough(g);
+        p.ChosenCard = suggestion;
+      }
+      return p.WaitingForCard && !g.HandAborted;
+    });
   }
   if (g.HandAborted || g.Quitting) return;
 

@@ -215,10 +215,18 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     g.Table.HandBeingScored = true;
   }
   if (g.HandAborted || g.Quitting) return;
-  SetContinueMode(g, ContinueLayout::Hide);
-  if (g.WalkThroughRunning) return;
+  // The walk-through has shown its score-pad step and handed the wait back:
+  // the result stays up until Continue, Fwd, Back or End.
+  const bool handedToWalkThrough = g.WalkThroughRunning;
+  if (!handedToWalkThrough) SetContinueMode(g, ContinueLayout::Hide);
   WaitWhile(g, "the hand's result", [&g] { return g.Table.WaitingForUser; });
+  if (handedToWalkThrough) SetContinueMode(g, ContinueLayout::Hide);
   g.Auction.AuctionRunning = false;
+  if (g.WalkThroughRunning) {
+    // The walk-through's own hand: scored, without the end of a rubber.
+    g.Table.HandBeingScored = false;
+    return;
+  }
 
   const std::string vulnerable = VulnerabilityText(pad, g.OurSide);
   if (!vulnerable.empty()) g.FormTheHands.LabelVulnerable.Caption = vulnerable;

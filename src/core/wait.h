@@ -27,8 +27,25 @@ inline void WaitForUser(Game& g, const char* name) {
   WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
 }
 
+// Keeps Table.WaitingForUser while it lives and puts the kept value back as
+// it goes: a wait that interrupts another one (a walk-through step, the
+// problem report) ends with its own answer and leaves the interrupted wait
+// waiting on for its own.
+class KeepWaitingFlag {
+ public:
+  explicit KeepWaitingFlag(Game& g) : g_(g), kept_(g.Table.WaitingForUser) {}
+  ~KeepWaitingFlag() { g_.Table.WaitingForUser = kept_; }
+  KeepWaitingFlag(const KeepWaitingFlag&) = delete;
+  KeepWaitingFlag& operator=(const KeepWaitingFlag&) = delete;
+
+ private:
+  Game& g_;
+  bool kept_;
+};
+
 // A timed pause of h hundredths of a second on the monotonic clock; nothing
-// when there is no human seat or h is 9 or less.
+// when h is 9 or less, or when there is no human seat (unless the
+// walk-through plays its hand for the user to watch).
 void WaitHundredths(Game& g, int h);
 // A pause setting of the play or the auction: 999 waits for Continue in the
 // continue window, anything else is a timed pause. Nothing in a replay.

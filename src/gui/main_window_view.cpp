@@ -15,6 +15,7 @@
 #include "gui/side_window_views.h"
 #include "gui/score_pad_view.h"
 #include "gui/table_window_view.h"
+#include "gui/walk_through_view.h"
 
 MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& painter)
     : ModelView(g), platform_(platform), mdi_(new QMdiArea(this)) {
@@ -44,6 +45,15 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
                  Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Sizing::Whole,
                  std::move(padParts));
 
+  // The walk-through's navigation window: a fixed frame with its caption
+  // and no buttons, sized as a whole, its three buttons shown whole however
+  // tall the title bar.
+  showOff_ = new ShowOffView(g, painter);
+  const FormShowOffModel& nav = g.FormShowOff;
+  AddChildWindow(showOff_, g.FormShowOff, g.WalkThroughWindowLoaded,
+                 Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint, Sizing::Fitted,
+                 {&nav.CommandFwd, &nav.ComStop, &nav.CommandBack});
+
   // Until the window is first shown, the layout works from the screen's size.
   MDIDRAQModel& m = g.MDIDRAQ;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -58,11 +68,13 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
   platform_.AddView(this);
   platform_.AddView(table_);
   platform_.AddView(scorePad_);
+  platform_.AddView(showOff_);
   for (ModelView* view : SideViewList(*side_)) platform_.AddView(view);
 }
 
 MainWindowView::~MainWindowView() {
   for (ModelView* view : SideViewList(*side_)) platform_.RemoveView(view);
+  platform_.RemoveView(showOff_);
   platform_.RemoveView(scorePad_);
   platform_.RemoveView(table_);
   platform_.RemoveView(this);

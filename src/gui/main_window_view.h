@@ -16,6 +16,7 @@ class QMdiSubWindow;
 class QMenu;
 class QtPlatform;
 class ScorePadView;
+class ShowOffView;
 class TableWindowView;
 struct TableSideViews;
 
@@ -32,6 +33,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   TableWindowView* tableView() const { return table_; }
   const TableSideViews& sideViews() const { return *side_; }
   ScorePadView* scorePadView() const { return scorePad_; }
+  ShowOffView* showOffView() const { return showOff_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -91,6 +93,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   TableWindowView* table_;
   std::unique_ptr<TableSideViews> side_;
   ScorePadView* scorePad_;
+  ShowOffView* showOff_;
   std::vector<MenuMirror> menus_;
   std::vector<FrameMirror> frames_;
   // The client area's size when the child windows were last kept inside it.

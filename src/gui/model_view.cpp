@@ -134,7 +134,14 @@ void ControlMirror::Sync(CardPainter& painter) {
   const bool resized = first || c.Width != old.Width || c.Height != old.Height;
 
   if (first || c.Left != old.Left || c.Top != old.Top || resized) ApplyGeometry(widget_, c);
-  if (first || c.Enabled != old.Enabled) widget_->setEnabled(c.Enabled);
+  if (first || c.Enabled != old.Enabled) {
+    // A disabled picture looks as it did and lets presses through to its
+    // window; Qt would draw it greyed.
+    if (kind_ == Kind::Image)
+      widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !c.Enabled);
+    else
+      widget_->setEnabled(c.Enabled);
+  }
   if (first || c.MousePointer != old.MousePointer) ApplyPointer(widget_, c.MousePointer);
 
   if (first || c.BackColor != old.BackColor || c.ForeColor != old.ForeColor) {

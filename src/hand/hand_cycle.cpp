@@ -131,27 +131,18 @@ Next OneHand(Game& g) {
     }
   }
 
-  g.Play.PlayRunning = true;
-  g.FormTheHands.ComRewind.Visible = true;
-  if (m.MenuShowComputerPlay.Checked) g.FormTheHands.CommandProblem.Visible = true;
-  ShowCardsPlayedWindow(g);
-  m.MenuNewOffense.Enabled = false;
+  StartPlay(g);
   DoneBidding(g);
 
   if (g.Quitting) return Next::Return;
   if (g.HandAborted) return Abandon(g);
-  g.FormTheHands.ComRewind.Visible = false;
-  g.FormTheHands.CommandProblem.Visible = false;
+  EndPlay(g);
   if (g.Play.PlayControl == PlaySignal::Restart) {
     // The opening lead was taken back: the same cards are dealt again.
     g.Play.PlayControl = PlaySignal::GoOn;
-    g.Play.PlayRunning = false;
-    m.MenuNewOffense.Enabled = true;
     return Next::Deal;
   }
 
-  g.Play.PlayRunning = false;
-  m.MenuNewOffense.Enabled = true;
   if (m.MenuLoadCBF.Checked) {
     m.MenuLoadCBF.Checked = false;
     g.ReplayMode = false;
@@ -165,6 +156,21 @@ Next OneHand(Game& g) {
   return Next::Return;
 }
 }  // namespace
+
+void StartPlay(Game& g) {
+  g.Play.PlayRunning = true;
+  g.FormTheHands.ComRewind.Visible = true;
+  if (g.MDIDRAQ.MenuShowComputerPlay.Checked) g.FormTheHands.CommandProblem.Visible = true;
+  ShowCardsPlayedWindow(g);
+  g.MDIDRAQ.MenuNewOffense.Enabled = false;
+}
+
+void EndPlay(Game& g) {
+  g.FormTheHands.ComRewind.Visible = false;
+  g.FormTheHands.CommandProblem.Visible = false;
+  g.Play.PlayRunning = false;
+  g.MDIDRAQ.MenuNewOffense.Enabled = true;
+}
 
 void NewGame(Game& g) {
   while (!g.Quitting) {

@@ -17,5 +17,10 @@ void CallOfSeatToAct(Game& g);
 // True while the auction goes on: fewer than three consecutive passes, or
 // three in the first round.
 bool AuctionGoesOn(const Game& g);
+// The play of the cards begins (the take-back button and the cards-played
+// record up, New Offense fixed) and ends again; DoneBidding plays between
+// them. The walk-through plays its own hand the same way.
+void StartPlay(Game& g);
+void EndPlay(Game& g);
 // Ends a played hand on the table and scores it.
 void FinishHand(Game& g);

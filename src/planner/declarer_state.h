@@ -77,7 +77,10 @@ struct DeclarerState {
   // Per-suit marks of the suit lead plans, cleared at every planning pass.
   Arr<bool, 1, 4> HoldUntilTrumpsGone{};   // do not lead the suit until their trumps are gone
   Arr<bool, 1, 4> RuffInShortTrumpHand{};  // lead it so that the hand shorter in trumps ruffs
-  Arr<bool, 1, 4> CreateVoidIn{};          // lead it so that the short hand can discard
+  // Lead it so that the short hand can discard: -1 (or any non-zero value)
+  // as the plans mark it; the lead choice turns it into the suit in which
+  // leading it makes the void, or 0.
+  Arr<int, 1, 4> CreateVoidIn{};
 
   // ---- Values of the last planning pass.
   int PlanPassTricks = -1;          // completed tricks at the last planning pass; -1 none yet
@@ -110,4 +113,12 @@ struct DeclarerState {
   std::string FirstLeadCardReasons;
   Arr<std::string, 1, 4> FirstLeadScoreReasons{};
   Arr<std::string, 1, 4> FirstLeadScoreMarks{};
+  Arr<std::string, 1, 4> FirstLeadScore{};  // the suit's lead score as text (" 5", "-2")
+
+  // ---- The lead choice of the last lead turn.
+  Arr<std::string, 1, 4> LeadScoreReasons{};  // one sentence per point given or taken
+  Arr<std::string, 1, 4> LeadScoreMarks{};    // the arithmetic: "+5 -2 = 3"
+  Arr<bool, 1, 4> SuitEstablished{};          // a long suit whose top cards now run
+  std::string LeadSuitReasons;                // why this suit and not the others
+  std::string LeadCardReasons;                // why this card of it
 };

@@ -123,7 +123,7 @@ void InitOffensePlan(Game& g) {
   ClearPassTexts(g);
   g.TrumpGone = TrumpsGoneInBeliefs(g);
   for (int suit = 1; suit <= 4; ++suit) {
-    g.CreateVoidIn[suit] = false;
+    g.CreateVoidIn[suit] = 0;
     g.KeepControls[suit] = false;
     g.CommittedKeepControls[suit] = false;
     g.RuffInShortTrumpHand[suit] = false;

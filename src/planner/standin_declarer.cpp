@@ -1,17 +1,9 @@
-// Stands in for the declarer engine's suit lead plans, lead choice and
-// following play until they land: the suits keep the plan that stands, and
-// the card led or played is the classic declarer play's.
+// Stands in for the declarer engine's following play until it lands: the
+// card played is the classic declarer play's.
 #include "core/game.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
-#include "planner/suit_plans.h"
 #include "services/cardplay.h"
-
-void PlanSuitLeads(Game& g, int suit) { g.SuitPlanReasons[suit].clear(); }
-
-void PlanLongSuit(Game& g, int suit) { g.SuitPlanReasons[suit].clear(); }
-
-void ChooseLead(Game& g) { g.Offensivelead = ClassicLeadCard(g); }
 
 void CPFollowSuit(Game& g) {
   // The classic play's reasons (a discard's) are the follow text.

@@ -1,7 +1,6 @@
 // What the rest of the program calls of the main window and its dialogs: the
 // walk-through, the file and deal choosers, and the hand-arrangement dialog's
-// stacking of the card images. The walk-through has a stand-in in src/app
-// (standin_services.cpp) until it is built.
+// stacking of the card images.
 #pragma once
 
 #include <string>
@@ -9,7 +8,10 @@
 
 struct Game;
 
-// Walk-through: shows the current step and returns.
+// The walk-through: with WalkThroughStep 0 it starts one; otherwise it goes
+// on with the next step of the running one. It returns when the walk-through
+// ends or is cancelled, and at its score-pad step, whose wait it hands back
+// to the scoring of its hand that called it.
 void RunWalkThrough(Game& g);
 
 // The file chooser over the application folder's files with that extension

@@ -13,6 +13,11 @@ int CardsOutBetween(const Game& g, int suit, int rankA, int rankB);
 // Rank of the highest card of the suit out for the seat to act (neither held
 // nor accounted for; for a defender dummy's cards count as out); 0 none.
 int HighestCardOut(const Game& g, int suit);
+// For the declaring side (0 for a defender): ranks of the suit above `rank`
+// held by the seat to act or its partner, and the unplayed ones held by
+// neither, from the real hands.
+int OurCardsAbove(const Game& g, int suit, int rank);
+int TheirCardsAbove(const Game& g, int suit, int rank);
 
 // The classic declarer play's card for the seat to act, to lead or to
 // follow, without committing it.

@@ -34,6 +34,11 @@ void ClearRoundPlans(Game& g);
 // Offensivelead (a lead) or OffensivePlay (following; 0 when it found none).
 // The caller commits it; after an internal error the hand is abandoned.
 void ComputerOffensePlay(Game& g);
+// The declarer engine's own plans of a side suit, to which the
+// suit-combination planner hands a suit the game plan sets up (a long suit
+// of the long-suit establishment plan) or ruffs (under the cross-ruff plan).
+void PlanLongSuit(Game& g, int suit);
+void PlanRuffSuit(Game& g, int suit);
 
 // ---- Questions of the declarer engine's model of the hands (rebuilt at
 // every planning pass from the declarer's beliefs), as the suit-combination

@@ -10,7 +10,6 @@
 #include "services/planner.h"
 #include "services/suitcombo.h"
 #include "suitcombo/members.h"
-#include "suitcombo/standin_declarer_engine.h"
 #include "suitcombo/suit_plan.h"
 
 namespace suitcombo {
@@ -226,11 +225,11 @@ void PlanTrumps(const Analysis& a) {
 void PlanSideSuit(const Analysis& a) {
   Game& g = a.g;
   if (g.PlayPlan.Plan == 2 && g.RuffTricks[a.suit] != 0) {
-    StandinPlanRuffSuit(g, a.suit);
+    PlanRuffSuit(g, a.suit);
     return;
   }
   if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[a.suit] > 0) {
-    StandinPlanLongSuit(g, a.suit);
+    PlanLongSuit(g, a.suit);
     return;
   }
   const SideSuitFacts facts{a.ourTop,     a.theirTop,  a.theirCount,
@@ -246,7 +245,7 @@ void PlanSideSuit(const Analysis& a) {
       }
       a.Say("We want to create a void in another suit if we can by leading " +
             StrainName(a.suit, true));
-      g.CreateVoidIn[a.suit] = true;
+      g.CreateVoidIn[a.suit] = -1;
       return;
     case SideSuitWay::NoChance:
       a.Say("We do not stand a chance of making any " + StrainName(a.suit, true));

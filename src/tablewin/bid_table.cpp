@@ -255,7 +255,10 @@ void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
     g.FormContinue.HasFocus = true;
     return;
   }
-  if (g.WalkThroughRunning && g.WalkThroughStep < 10) return;  // the walk-through keeps the focus
+  if (g.WalkThroughRunning && g.WalkThroughStep < 10) {
+    g.FormShowOff.HasFocus = true;  // the walk-through keeps the focus
+    return;
+  }
   if (button == MouseButton::Right && g.Auction.AuctionRunning && Armed(g)) FocusSuggestion(g);
 }
 

@@ -69,6 +69,8 @@ void BuildWhatAll(Game& g) {
       AbortHand(g, "BuildWhatAll Offensivelead = 0");
       return;
     }
+    // The play text of a lead: why this suit, then why this card.
+    g.ReasonsText = g.FirstLeadSuitReasons + g.FirstLeadCardReasons;
   }
   g.FirstLeadSuitReasons.clear();
   if (g.MDIDRAQ.MenuWhy.Checked && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);

@@ -104,7 +104,10 @@ void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
     g.FormContinue.HasFocus = true;
     return;
   }
-  if (g.WalkThroughRunning && g.WalkThroughStep < 10) return;  // the walk-through keeps the focus
+  if (g.WalkThroughRunning && g.WalkThroughStep < 10) {
+    g.FormShowOff.HasFocus = true;  // the walk-through keeps the focus
+    return;
+  }
   if (button != MouseButton::Right) return;
   MDIDRAQModel& m = g.MDIDRAQ;
   const AuctionRecord& a = g.Auction;

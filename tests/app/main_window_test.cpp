@@ -91,6 +91,7 @@ TEST(StartUp, TheWalkThroughOfferComesAgainAfterNoButNeverAfterCancel) {
     EXPECT_EQ(t.platform.messages().front(), kWalkThrough);
 
     ScriptedPlatform next(t.folder.str());
+    next.answers = {MsgAnswer::No};  // no walk-through this time either
     Game g(next);
     g.MDIDRAQ.Load(g);
     const std::vector<std::string> offered =

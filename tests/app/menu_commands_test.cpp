@@ -277,8 +277,15 @@ TEST_F(Menus, ClearScoresEmptyThePadAndTheRubbers) {
 
 TEST_F(Menus, TutorialStartsTheWalkThroughFromItsFirstStep) {
   g.WalkThroughStep = 12;
+  std::vector<std::string> shown;
+  user.before = [&](Game& game) {
+    shown.push_back(game.FormShowOff.Caption);
+    game.FormShowOff.ComStop_Click(game);
+    return true;
+  };
   Click(g, m.MenuTutor);
-  EXPECT_EQ(g.WalkThroughStep, 0);
+  EXPECT_EQ(shown, std::vector<std::string>{"Let's begin"});
+  EXPECT_FALSE(g.WalkThroughRunning);
 }
 
 TEST_F(Menus, RestartHandBeforeAnyDealDoesNothing) {

@@ -20,6 +20,7 @@
 
 #include "app/option_dialogs.h"
 #include "services/app.h"
+#include "gui/walk_through_view.h"
 #include "program_fixture.h"
 
 namespace {
@@ -201,6 +202,12 @@ TEST_F(Dialogs, EveryMenuItemActsThroughTheQtMenus) {
   QStringList opened;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
+    // Tutorial starts the walk-through: it is cancelled at its first step.
+    if (g.WalkThroughRunning && window.showOffView()->isVisible()) {
+      opened << QString::fromStdString(g.FormShowOff.Caption);
+      window.showOffView()->cancelButton()->click();
+      return;
+    }
     QWidget* d = QApplication::activeModalWidget();
     if (!d || !d->isVisible()) return;
     opened << d->windowTitle();
@@ -240,7 +247,7 @@ TEST_F(Dialogs, EveryMenuItemActsThroughTheQtMenus) {
   EXPECT_EQ(g.Options.OneLevelBids, 1);
   EXPECT_EQ(opened, (QStringList{"PickCards", "Hand Arrangement", "SetSpeed",
                                  "Who Should be Seen", "Select File",
-                                 "Player Bidding Aggressiveness", "Majors"}));
+                                 "Player Bidding Aggressiveness", "Majors", "Let's begin"}));
 
   // Deal plays a hand inside the click; closing the program unwinds it.
   QTimer::singleShot(50, [this] { g.Quitting = true; });

@@ -325,7 +325,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(h.Play.TricksPlayed, 13);
     EXPECT_EQ(PlayedCount(h), 52);
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
-    EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 3 : 99);
+    EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 2 : 99);  // the slam is played as a cross-ruff
     EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, "?");
     EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);
   }
@@ -714,13 +714,18 @@ TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
   TestGame v;
   ReportError(v.g, "Analize this");
   EXPECT_TRUE(v.platform.messages().empty());
-  v.platform.answers = {MsgAnswer::No};
+  // Without an address of its own the report goes to whoever supports the program.
+  v.platform.answers = {MsgAnswer::No, MsgAnswer::No};
   ReportError(v.g, "Formcontinue lost focus");
-  ASSERT_EQ(v.platform.messages().size(), 1u);
-  EXPECT_EQ(v.platform.messages()[0],
-            "An error has occured. Please help further this product by cutting and pasting the "
-            "following information into an email to \r\n" +
-                v.g.ProblemReportAddress + "\r\nIf you want to do this please click yes.");
+  v.g.ProblemReportAddress = "bridge@club.example";
+  ReportError(v.g, "Formcontinue lost focus");
+  const std::string offer =
+      "An error has occured. Please help further this product by cutting and pasting the "
+      "following information into an email to \r\n";
+  const std::string yes = "\r\nIf you want to do this please click yes.";
+  EXPECT_EQ(v.platform.messages(),
+            (std::vector<std::string>{offer + "whoever supports Pontivar for you" + yes,
+                                      offer + "bridge@club.example" + yes}));
   EXPECT_FALSE(v.g.ProblemReportMode);
 }
 

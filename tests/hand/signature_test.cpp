@@ -14,8 +14,8 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0x91e28bc69d753153;
-constexpr std::uint64_t kClassicSignature = 0x24b929646a97cbe6;
+constexpr std::uint64_t kNewOffenseSignature = 0x2597b6e02680cf31;
+constexpr std::uint64_t kClassicSignature = 0xd1cf885af0846253;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
 void Mix(std::uint64_t& hash, const std::string& text) {

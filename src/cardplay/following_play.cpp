@@ -1,0 +1,118 @@
+// The second, third and fourth card of every trick, for every seat: the
+// declaring side's under New Offense from the declarer engine; otherwise a
+// first stage for both sides (the last card, a single card of the suit led,
+// the doubleton honour), then the declaring side's own following rules or
+// the defender's. The low-lead marks are kept up to date on the way.
+#include <string>
+
+#include "cardplay/card_queries.h"
+#include "cardplay/declarer_follow.h"
+#include "cardplay/defender_follow.h"
+#include "cardplay/doubleton_honour.h"
+#include "core/errors.h"
+#include "core/game.h"
+#include "core/play.h"
+#include "core/queries.h"
+#include "rules/types.h"
+#include "services/cardplay.h"
+#include "services/planner.h"
+
+namespace {
+// Unplayed cards of the suit led from the rank of the opening lead up to
+// the ace that the seat neither holds nor can account for.
+int UnseenHigherCards(const Game& g, int seat) {
+  const int led = g.SuitLed;
+  const int opener = g.Play.TrickLeaderSeat[1];
+  const int from = opener == 0 ? 14 : RankOf(g.Play.PlayedCards[1][opener]);
+  int n = 0;
+  for (int r = from; r <= 13; ++r)
+    if (r >= 1 && g.KnownCards[r][led][seat] == 0 && !HoldsCard(g, led, r)) ++n;
+  return n;
+}
+
+// The low-lead marks go once the suit has shown that the leader's partner
+// (or the declaring side) has nothing more to learn from it.
+void ClearLowLeadMarks(Game& g, int seat) {
+  PlayRecord& p = g.Play;
+  const int led = g.SuitLed;
+  const bool defender = !g.SeatProfiles[seat].DeclaringSide;
+  const int repeats = p.LowLeadSuitRepeats;
+  if (g.PlayPlan.DefenceLeadSuit != led || defender) {
+    if (p.LowLeadSuit != led || !defender || seat == p.TrickLeaderSeat[1]) return;
+    if (KnownCardsInSuit(g, seat, led) + 4 - repeats > 13 ||
+        g.SuitProfiles[led][PartnerOf(seat)].KnownVoid)
+      p.LowLeadSuit = 0;
+    if (p.LowLeadSuit != 0 && UnseenHigherCards(g, seat) + repeats < 4) p.LowLeadSuit = 0;
+    return;
+  }
+  if (UnseenHigherCards(g, seat) + repeats < 4) g.PlayPlan.DefenceLeadSuit = 0;
+}
+
+// The first suit, clubs to spades, in which the seat still holds a card.
+int LastCardsSuit(const Game& g, int seat) {
+  for (int s = 1; s <= 4; ++s)
+    if (CountSuit(g, seat, s) > 0) return s;
+  return 0;
+}
+
+// The card of the seat to act by the following rules (the first stage for
+// both sides, then the declaring side's rules or the defender's), not
+// committed; `stage` names the rules that chose it.
+int FollowingCard(Game& g, const char*& stage) {
+  const int seat = g.Table.SeatToAct;
+  g.ReasonsText.clear();
+  stage = "the last card";
+  if (g.Play.TricksPlayed == 12) {
+    g.ReasonsText = "This is the last card. ";
+    return HighestCardInSuit(g, LastCardsSuit(g, seat));
+  }
+  int card = 0;
+  const int led = g.SuitLed;
+  if (CountSuit(g, seat, led) == 1) {
+    g.ReasonsText =
+        "We must follow suit and this is the last card we have in the suit that was lead. ";
+    card = CoverOrDuck(g, led);
+  }
+  ClearLowLeadMarks(g, seat);
+  if (card == 0 && DoubletonHonourApplies(g)) card = DoubletonHonour(g);
+  if (g.HandAborted) return 0;
+  if (g.SeatProfiles[seat].DeclaringSide) {
+    g.ReasonsText = "We are on the offense ";
+    stage = "the declaring side's following rules";
+    if (card == 0) card = DeclarerFollowCard(g);
+    g.PlayPlan.NoFinesse = false;
+    return card;
+  }
+  stage = "DefenderFollow";
+  return card != 0 ? card : DefenderFollow(g);
+}
+
+// Commits the card, or ends the hand naming what found none. The variable
+// is handed to the card recorder, which leaves in it the card played.
+void Commit(Game& g, int seat, int& card, const std::string& source) {
+  if (g.HandAborted) return;
+  if (card == 0) {
+    AbortHand(g, "PlayNextCard no card from " + source);
+    return;
+  }
+  PlayCard(g, seat, card);
+}
+}  // namespace
+
+int ClassicFollowCard(Game& g) {
+  const char* stage = nullptr;
+  return FollowingCard(g, stage);
+}
+
+void PlayNextCard(Game& g) {
+  g.ReasonsText.clear();
+  int seat = g.Table.SeatToAct;
+  if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
+    ComputerOffensePlay(g);
+    Commit(g, seat, g.OffensivePlay, "the declarer engine");
+    return;
+  }
+  const char* stage = nullptr;
+  int card = FollowingCard(g, stage);
+  Commit(g, seat, card, stage);
+}

@@ -1,0 +1,70 @@
+#include "gui/walk_through_view.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/errors.h"
+#include "core/game.h"
+
+using Kind = ControlMirror::Kind;
+
+ShowOffView::ShowOffView(Game& g, CardPainter& painter)
+    : ChildWindowView(g, painter, g.FormShowOff) {
+  FormShowOffModel& w = g.FormShowOff;
+  // The text lies beneath the buttons, as a label does beneath the window's
+  // controls, and lets their clicks through.
+  text_ = new QLabel(this);
+  text_->setTextFormat(Qt::PlainText);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  const std::pair<const Control*, void (FormShowOffModel::*)(Game&)> buttons[] = {
+      {&w.CommandFwd, &FormShowOffModel::CommandFwd_Click},
+      {&w.ComStop, &FormShowOffModel::ComStop_Click},
+      {&w.CommandBack, &FormShowOffModel::CommandBack_Click}};
+  QPushButton* made[3];
+  int i = 0;
+  for (const auto& [control, handler] : buttons) {
+    auto* b = new QPushButton(this);
+    b->setFocusPolicy(Qt::StrongFocus);
+    Mirror(b, *control, Kind::Button);
+    connect(b, &QPushButton::clicked, this, [this, handler = handler] {
+      RunHandler(g_, "FormShowOff button", [&] { (g_.FormShowOff.*handler)(g_); });
+    });
+    made[i++] = b;
+  }
+  forward_ = made[0];
+  cancel_ = made[1];
+  back_ = made[2];
+  setCursor(Qt::ArrowCursor);
+  connect(qApp, &QApplication::focusChanged, this, &ShowOffView::FocusChanged);
+}
+
+ShowOffView::~ShowOffView() { disconnect(qApp, nullptr, this, nullptr); }
+
+void ShowOffView::FocusChanged(QWidget* old, QWidget* now) {
+  if (!old || !now || !isAncestorOf(old) || isAncestorOf(now) || now == this) return;
+  RunHandler(g_, "FormShowOff Form_LostFocus", [&] { g_.FormShowOff.Form_LostFocus(g_); });
+}
+
+void ShowOffView::Sync() {
+  const FormShowOffModel& w = g_.FormShowOff;
+  const Control& c = w.LabelShowOff[1];
+  if (!shownText_ || !(*shownText_ == c)) {
+    ApplyGeometry(text_, c);
+    QFont font = text_->font();
+    if (c.FontSize > 0) font.setPointSizeF(c.FontSize);
+    text_->setFont(font);
+    // The texts break their lines with CR LF.
+    text_->setText(QString::fromStdString(c.Caption).replace("\r\n", "\n"));
+    text_->setVisible(c.Visible);
+    shownText_ = c;
+  }
+  // A request for the focus, of the window or of Forward, served once.
+  const bool forward = w.CommandFwd.HasFocus;
+  g_.FormShowOff.CommandFwd.HasFocus = false;
+  QWidget* target = w.CommandFwd.Enabled ? forward_ : w.ComStop.Enabled ? cancel_ : back_;
+  SyncWindow(target);
+  if (forward && w.CommandFwd.Enabled) forward_->setFocus();
+}

@@ -1,8 +1,0 @@
-#include "suitcombo/standin_declarer_engine.h"
-
-namespace suitcombo {
-
-void StandinPlanRuffSuit(Game&, int) {}
-void StandinPlanLongSuit(Game&, int) {}
-
-}  // namespace suitcombo

@@ -1,0 +1,109 @@
+// The walk-through's navigation window on the offscreen platform: the view
+// mirrors its model, and a whole walk-through runs through the Qt views,
+// the deck dealt with a click on its image.
+#include "gui/walk_through_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/table_window_view.h"
+#include "program_fixture.h"
+
+namespace {
+
+struct NavigationWindow : Program {
+  ShowOffView* view() const { return window.showOffView(); }
+  QMdiSubWindow* frame() const { return qobject_cast<QMdiSubWindow*>(view()->parentWidget()); }
+  void NoPauses() {
+    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
+  g.MDIDRAQ.Load(g);
+  FormShowOffModel& w = g.FormShowOff;
+  w.Form_Load(g);
+  platform.SyncViews();
+  EXPECT_FALSE(frame()->isVisible()) << "hidden when loaded";
+
+  w.Caption = "Right Mouse Click on Bid Table";
+  w.LabelShowOff[1].Caption = "what that bid would mean to your partner.\r\nAgain you will";
+  w.CommandBack.Enabled = false;
+  w.LayOutControls();
+  w.Visible = true;
+  platform.SyncViews();
+  ASSERT_TRUE(frame()->isVisible());
+  EXPECT_EQ(frame()->windowTitle(), "Right Mouse Click on Bid Table");
+  EXPECT_FALSE(frame()->windowFlags() & Qt::WindowCloseButtonHint) << "no control box";
+  // 300 x 250 pixels as a whole, taller only where the title bar would hide
+  // part of the buttons.
+  EXPECT_EQ(frame()->width(), 300);
+  EXPECT_GE(frame()->height(), 250);
+  for (QPushButton* b : {view()->forwardButton(), view()->cancelButton(), view()->backButton()})
+    EXPECT_TRUE(view()->rect().contains(b->geometry())) << "shown whole";
+  EXPECT_EQ(view()->textLabel()->text(), "what that bid would mean to your partner.\nAgain you will");
+  EXPECT_EQ(view()->forwardButton()->text(), "Forward");
+  EXPECT_EQ(view()->cancelButton()->text(), "Cancel");
+  EXPECT_FALSE(view()->backButton()->isEnabled());
+  // The buttons lie above the text, which lets clicks through to them.
+  for (QPushButton* b : {view()->forwardButton(), view()->cancelButton(), view()->backButton()}) {
+    EXPECT_EQ(b->width(), 300 / 4);
+    EXPECT_EQ(view()->childAt(b->geometry().center()), b);
+  }
+
+  g.Table.WaitingForUser = true;
+  view()->forwardButton()->click();
+  EXPECT_FALSE(g.Table.WaitingForUser);
+}
+
+TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
+  g.MDIDRAQ.Load(g);
+  NoPauses();
+  g.NextHandNumber = [](Game&) { return 1; };
+  QStringList titles;
+  bool acting = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (acting || !g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser)
+      return;
+    acting = true;
+    titles << frame()->windowTitle();
+    if (view()->forwardButton()->isEnabled()) {
+      view()->forwardButton()->click();
+    } else {
+      // Step 2: only the deal moves on.
+      QWidget* deck = window.tableView()->widgetOf(g.FormTheHands.cards[0]);
+      QTest::mouseClick(deck, Qt::LeftButton);
+    }
+    acting = false;
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+
+  EXPECT_EQ(titles,
+            (QStringList{"Let's begin", "Customize the Display", "Changing the Deck of cards",
+                         "Turning the Hands up", "Setting up Your Hand",
+                         "Turning the Hands Back Down", "Majors", "'Bids Made' Pad",
+                         "Show Points", "Show Computer Bid",
+                         "Right Mouse Click to Show Computer Bid",
+                         "Right Mouse Click on Bid Table", "Setting the Speed",
+                         "Showing the 'Cards Played' Pad", "Showing What the Computer Would Play",
+                         "Right Mouse Click to Show Computer Play", "Changing to Faces",
+                         "Showing the Score Pad", "Dealing Options", "Designing a Hand",
+                         "Don't Score Hands", "Help", "HTML Help", "Menu Item: 'Why'",
+                         "The End"}));
+  EXPECT_EQ(g.Play.TricksPlayed, 13);
+  EXPECT_FALSE(g.WalkThroughRunning);
+  platform.SyncViews();
+  EXPECT_FALSE(frame()->isVisible());
+  EXPECT_TRUE(window.ActionOf(g.MDIDRAQ.MenuDeal)->isEnabled());
+}
