@@ -97,6 +97,7 @@ void MDIDRAQModel::Load(Game& g) {
     g.FormTheHands.Form_Load(g);
     g.FormTheHands.Visible = true;
   }
+  if (g.Options.ShowReasons && !g.WhyWindowLoaded) ShowWhyWindow(g);
   Visible = true;
   // Each step that lets events run may have seen the program closed.
   if (g.Quitting) return;
@@ -196,6 +197,7 @@ void MDIDRAQModel::Resize(Game& g) {
   if (!g.TableWindowLoaded) {
     g.FormTheHands.Form_Load(g);
     g.FormTheHands.ReSize(g);
+    if (g.Options.ShowReasons && !g.WhyWindowLoaded) ShowWhyWindow(g);
   }
 }
 

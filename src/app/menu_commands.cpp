@@ -100,8 +100,7 @@ void ShowReasons(Game& g) {
   } else {
     item.Checked = true;
     g.FormWhy.RefreshForm(g);
-    g.FormWhy.Visible = true;
-    g.FormWhy.ResizeWhy(g);
+    ShowWhyWindow(g);
   }
   g.Options.ShowReasons = item.Checked;
   g.FormTheHands.ReSize(g);

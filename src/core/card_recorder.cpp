@@ -127,6 +127,9 @@ void PlayCard(Game& g, int& seat, int& card) {
   if (s == p.Trump) p.TrickRuffed = true;
   if (CardBeats(card, p.WinningCard, p.Trump)) p.WinningCard = card;
   if (who == g.TrickLeader) {
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int s = 1; s <= 4; ++s)
+        p.VoidsAtLead[p.TricksPlayed + 1][suit][s] = g.SuitProfiles[suit][s].KnownVoid;
     p.WinningCard = card;
     g.SuitLed = s;
     p.TrickLeaderSeat[p.TricksPlayed + 1] = who;
@@ -153,6 +156,11 @@ void PlayCard(Game& g, int& seat, int& card) {
 
   p.PlayedCards[p.TricksPlayed + 1][who] = card;
   if (g.CardCommitted) g.CardCommitted(g, who, card);
+  KnowledgeBeforePlay& before = p.KnownBeforePlay[p.TricksPlayed + 1][who];
+  for (int v = 1; v <= 4; ++v) {
+    before.KnownCards[v] = g.KnownCards[r][s][v];
+    before.KnownHolder[v] = g.KnownHolder[r][s][v];
+  }
   for (int v = 1; v <= 4; ++v) g.KnownCards[r][s][v] = 1;
   UpdateThinks(g, who);
   for (int v = 1; v <= 4; ++v) g.KnownHolder[r][s][v] = 0;

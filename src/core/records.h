@@ -56,7 +56,14 @@ struct AuctionRecord {
   friend bool operator==(const AuctionRecord&, const AuctionRecord&) = default;
 };
 
-// The play of one hand.
+// A played card's entries of the knowledge tables, for each viewer, as they
+// stood before the card was played: a take-back puts back exactly these.
+struct KnowledgeBeforePlay {
+  Arr<int, 1, 4> KnownCards{};
+  Arr<int, 1, 4> KnownHolder{};
+  friend bool operator==(const KnowledgeBeforePlay&, const KnowledgeBeforePlay&) = default;
+};
+
 // What the take-back and restart commands ask of the play loop (and, during
 // the auction, of the call recorder).
 enum class PlaySignal {
@@ -67,6 +74,7 @@ enum class PlaySignal {
   BackToOpeningLead = 2,  // everything was taken back to the opening lead
 };
 
+// The play of one hand.
 struct PlayRecord {
   bool TrickRuffed = false;
   int WinningCard = 0;
@@ -86,6 +94,11 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
+  // What the recorder changed, for the take-back: [trick][suit][seat] the
+  // shown-out marks (KnownVoid) as they stood just before the trick was led;
+  // [trick][seat] the knowledge of the card the seat played to it.
+  Arr<Arr2<bool, 1, 4, 1, 4>, 1, 13> VoidsAtLead{};
+  Arr2<KnowledgeBeforePlay, 1, 13, 1, 4> KnownBeforePlay{};
   // The signal of the take-back and restart commands to the play loop and
   // the call recorder.
   PlaySignal PlayControl = PlaySignal::GoOn;

@@ -3,6 +3,7 @@
 #include "services/bidding.h"
 #include "services/cardplay.h"
 #include "services/planner.h"
+#include "services/tablewin.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -76,6 +77,7 @@ void ResetHandState(Game& g) {
   ResetBiddingState(g);
   ResetDeclarerEngine(g);
   ResetInference(g);
+  ResetTableWinState(g);
   // The suit-combination planner starts afresh: no suit reason of an earlier
   // hand shows in this one.
   static_cast<SuitComboState&>(g) = SuitComboState{};

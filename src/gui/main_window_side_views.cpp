@@ -1,14 +1,16 @@
-// The main window's side windows: the bidding box, the two records and the
-// continue window, each a child window of the client area.
+// The main window's side windows: the bidding box, the two records, the
+// continue window and the reasons window, each a child window of the client
+// area.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "core/game.h"
 #include "gui/main_window_view.h"
 #include "gui/side_window_views.h"
+#include "gui/why_window_view.h"
 
 std::vector<ModelView*> SideViewList(const TableSideViews& views) {
-  return {views.bidTable, views.allBids, views.cardsPlayed, views.continueWindow};
+  return {views.bidTable, views.allBids, views.cardsPlayed, views.continueWindow, views.why};
 }
 
 QMdiSubWindow* MainWindowView::AddChildWindow(QWidget* view, WindowFrame& model,
@@ -41,6 +43,10 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
                  Sizing::Fitted,
                  {&w.ComWaitForYou, &w.CommandReview, &w.CommandStop, &w.LabelBid, &w.LabelMaking,
                   &w.LabelScoreBid, &w.LabelScoreMade, &w.TextSubject, &w.TextMessage});
+  // The reasons window: a caption and no buttons, sized as a whole.
+  side_->why = new WhyWindowView(g);
+  AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, Sizing::Outer)
+      ->installEventFilter(side_->why);
   side_->bidTable = new BidTableView(g, painter);
   AddChildWindow(side_->bidTable, g.FormBidTable, g.BidTableLoaded,
                  Qt::SubWindow | Qt::FramelessWindowHint, Sizing::Outer);

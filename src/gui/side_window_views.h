@@ -109,11 +109,14 @@ class ContinueView : public ChildWindowView {
 };
 
 // The four side windows, made by the main window's view.
+class WhyWindowView;
+
 struct TableSideViews {
   BidTableView* bidTable = nullptr;
   AllBidsView* allBids = nullptr;
   CardsPlayedView* cardsPlayed = nullptr;
   ContinueView* continueWindow = nullptr;
+  WhyWindowView* why = nullptr;
 };
 
 std::vector<ModelView*> SideViewList(const TableSideViews& views);

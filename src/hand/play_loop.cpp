@@ -84,10 +84,12 @@ void DoneBidding(Game& g) {
   for (;;) {  // from the opening lead
     {
       const int tricks = p.TricksPlayed;
+      KeepPlayCheckpoint(g);
       MakeOpeningLead(g);
       if (Stalled(g, 0, tricks, "opening lead")) return;
     }
-    if (g.HandAborted || g.Quitting) return;
+    // A take-back of the opening lead deals the hand again: dummy stays down.
+    if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
     if (!p.DummyExposed) ExposeDummy(g);
     if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
     if (!g.Options.NewOffense) {
@@ -125,6 +127,7 @@ void DoneBidding(Game& g) {
       if (p.TricksPlayed < 13) {
         for (;;) {
           const int tricks = p.TricksPlayed;
+          KeepPlayCheckpoint(g);
           LeadToTrick(g);
           if (Stalled(g, 0, tricks, "lead")) return;
           if (g.HandAborted || g.Quitting) return;

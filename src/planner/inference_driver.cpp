@@ -10,6 +10,7 @@
 #include "planner/inference.h"
 #include "planner/local_model.h"
 #include "services/planner.h"
+#include "services/tablewin.h"
 
 namespace {
 const char* const kPlayed = "It's been played.";
@@ -109,14 +110,16 @@ void FirstBuild(Game& g, int seat) {
   const int declarer = g.Play.Declarer;
   if (!BuildView(g, declarer)) return;
   DeclarerExpectations(g);
+  // Only the declarer's view writes placement notes; the reasons window
+  // explains the placement from them and shows the diagram as it starts.
+  PlacementReasons(g);
   for (int viewer : {g.DeclarerLeft, g.DeclarerRight}) {
     g.SlotsForPartner.fill(0);
     if (!BuildView(g, viewer)) return;
     DefenderExpectations(g, viewer);
   }
   // Nothing here lets the window system dispatch events: no command can act
-  // on half-built beliefs. The reasons window composes its placement text
-  // from the declarer's notes once the build is over.
+  // on half-built beliefs.
   PlanThePlay(g);
   if (Stopped(g)) return;
   const int lead = g.Play.CurrentTrick[seat];
@@ -138,6 +141,7 @@ void SaveSnapshot(Game& g, int seat, int card) {
   s.ThinkReason = g.ThinkReason;
   s.ThinksStarted = g.ThinksStarted;
   s.DefenderHandPlaced = g.PlayPlan.DefenderHandPlaced;
+  s.Random = g.Random;
 }
 
 // The blind views of a card: the two maintained views that did not see it.
@@ -314,10 +318,14 @@ void ResetInference(Game& g) {
 
 void UpdateThinks(Game& g, int seat) {
   if (!g.InferenceOn || !g.Play.DummyExposed || g.HandAborted) return;
-  if (!g.ThinksStarted)
+  if (!g.ThinksStarted) {
+    // Taking back the opening lead takes back the whole first build: the
+    // beliefs are built again from the lead made anew.
+    SaveSnapshot(g, seat, g.Play.CurrentTrick[seat]);
     FirstBuild(g, seat);
-  else
+  } else {
     LaterCall(g, seat);
+  }
 }
 
 bool TakeBackThinks(Game& g, int seat, int card) {
@@ -331,6 +339,7 @@ bool TakeBackThinks(Game& g, int seat, int card) {
   g.ThinkReason = s.ThinkReason;
   g.ThinksStarted = s.ThinksStarted;
   g.PlayPlan.DefenderHandPlaced = s.DefenderHandPlaced;
+  g.Random = s.Random;
   --g.SnapshotsTaken;
   return true;
 }

@@ -5,6 +5,7 @@
 // back to these values at every deal.
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct ThinkSnapshot {
   Arr2<std::string, 1, 52, 1, 4> ThinkReason{};
   bool ThinksStarted = false;
   int DefenderHandPlaced = 0;
+  // The coin tosses to come: a card played again after a take-back is
+  // thought about with the same tosses.
+  std::mt19937 Random;
 };
 
 struct InferenceState : ThinkTallies {

@@ -19,10 +19,17 @@ int HighestCardOut(const Game& g, int suit);
 int OurCardsAbove(const Game& g, int suit, int rank);
 int TheirCardsAbove(const Game& g, int suit, int rank);
 
-// The classic declarer play's card for the seat to act, to lead or to
-// follow, without committing it.
-int ClassicLeadCard(const Game& g);
+// The classic declarer play's card for the seat to act to follow with,
+// without committing it.
 int ClassicFollowCard(Game& g);
+// The classic declaring side's lead (New Offense off): the clearing of
+// side-suit losers, the no-trump lead, or the lead of the plan in force
+// (PlayPlan.Plan), committed. The plan is recorded in HandNotes.PlanByTrick
+// for the trick, so that a take-back can restore it.
+void LeadByPlan(Game& g);
+// The title line the lead dispatch writes for a plan (1 "Long Suit Est.",
+// 2 "Cross Ruff", 3 "High Cards And Out", any other "End Game.").
+const char* PlanTitle(int plan);
 
 // The card play's own state back to its start, for a new hand.
 void ResetCardPlayState(Game& g);
@@ -32,3 +39,6 @@ void MakeOpeningLead(Game& g);
 void LeadToTrick(Game& g);
 void PlayNextCard(Game& g);
 void MakePlan(Game& g);
+// The losers of declarer and dummy in every side suit (every suit in no
+// trump), after the ruffs of the short hand: SuitProfiles[suit][seat].Losers.
+void CountLosers(Game& g);

@@ -1,6 +1,6 @@
 // What the rest of the program calls of the table window and its side
-// windows: the body of every wait, the continue window's modes and the
-// reasons window's unloading.
+// windows: the body of every wait, the continue window's modes, and the
+// reasons window's unloading and the texts it composes for the engines.
 #pragma once
 
 struct Game;
@@ -36,5 +36,20 @@ void UnloadWhyWindow(Game& g);
 // Reasons window: composes the texts of the declarer engine's turn that has
 // just ended (a lead when FollowReasons is empty, a following card
 // otherwise) and refreshes the window; exactly one of Offensivelead and
-// OffensivePlay must be set.
+// OffensivePlay must be set, or the hand ends as an internal error.
 void BuildWhatAll(Game& g);
+
+// Reasons window: composes the explanation of the first placement of the
+// cards from the declarer's placement notes and beliefs. The inference runs
+// it once a hand, when the declarer's view is first built; it lets no window
+// event run, so nothing can act on beliefs that are half built.
+void PlacementReasons(Game& g);
+
+// Take-back: before each lead of the play, keeps what the engines carry from
+// trick to trick (the play plan, the declarer engine's and the card play's
+// own state), so that taking the trick back returns them to this moment.
+void KeepPlayCheckpoint(Game& g);
+
+// The reasons window's texts and the take-back's checkpoints of the hand
+// before back to empty, for a new deal.
+void ResetTableWinState(Game& g);

@@ -15,12 +15,7 @@ void ArrangeWindows(Game& g) {
       if (g.CardsPlayedWindowLoaded && g.FormCardsPlayed.Left != 0) g.FormCardsPlayed.Left = 0;
     }
 
-    FormWhyModel& why = g.FormWhy;
-    if (g.WhyWindowLoaded && why.Visible) {
-      Control::Set(why.Top, 0);
-      Control::Set(why.Height, frame.Height - 50 * kTwipsPerPixel);
-      Control::Set(why.Left, table.Left + table.Width + 2 * kTwipsPerPixel);
-    }
+    if (g.WhyWindowLoaded && g.FormWhy.Visible) g.FormWhy.DockBesideTable(g);
 
     FormBidTableModel& box = g.FormBidTable;
     const bool continueShown = g.ContinueWindowLoaded && g.FormContinue.Visible;

@@ -36,6 +36,8 @@ struct FormTheHandsModel : WindowFrame {
   // Set by a right-button press on the deck: the next click on the deck
   // shows the next card back instead of dealing.
   bool NextBackRequested = false;
+  // A take-back ("OOPS") is under way: a second press waits for its end.
+  bool TakeBackRunning = false;
 
   FormTheHandsModel();
 
@@ -84,8 +86,13 @@ struct FormTheHandsModel : WindowFrame {
   // A key pressed anywhere on the window: Enter plays the suggested card
   // while "Show &Computer Play" is checked.
   void Form_KeyPress(Game& g, int key);
+  // "OOPS", while the hand waits for the user's card: the last completed
+  // trick and the trick in progress are taken back and the trick is led
+  // again; with no trick complete the hand is dealt and bid again.
   void ComRewind_Click(Game& g);
   void CommandProblem_Click(Game& g);
+  // " Review Last Trick" shows the last completed trick in the middle of the
+  // table; clicked again (" Restore This Trick") the trick in progress.
   void ComReviewLastTrick_Click(Game& g);
   // Puts a hand image back on its seat's card line.
   void PutBackOnLine(int seat, int slot);

@@ -18,7 +18,7 @@ void FormTheHandsModel::Form_Load(Game& g) {
   g.FormCardsPlayed.Left = 0;
   g.FormScore.Visible = g.Options.ScorePadUp;
   g.FormScore.Left = 0;
-  if (!g.Options.ShowReasons) g.FormWhy.Visible = false;
+  if (!g.Options.ShowReasons && g.WhyWindowLoaded) g.FormWhy.Visible = false;
   if (!g.ContinueWindowLoaded) g.FormContinue.Form_Load(g);
 
   ReSize(g);

@@ -142,6 +142,9 @@ void FormTheHandsModel::Form_KeyPress(Game& g, int key) {
     return;
   }
   if (key != 13 || !g.Play.PlayRunning || !g.MDIDRAQ.MenuShowComputerPlay.Checked) return;
+  // While the last trick is reviewed no card is played, the suggested one
+  // included.
+  if (ComReviewLastTrick.Caption == " Restore This Trick") return;
   if (!WaitingForUsersCard(g)) return;
   g.Play.WaitingForCard = false;
   for (int slot = 1; slot <= 13; ++slot) {

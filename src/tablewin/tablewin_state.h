@@ -1,12 +1,36 @@
 // State of the table windows: their models and the flags they share.
 #pragma once
 
+#include <string>
+
 #include "tablewin/all_bids_window.h"
 #include "tablewin/bid_table.h"
 #include "tablewin/cards_played_window.h"
 #include "tablewin/continue_window.h"
 #include "tablewin/table_window.h"
 #include "tablewin/why_window.h"
+#include "cardplay/cardplay_state.h"
+#include "core/records.h"
+#include "planner/declarer_state.h"
+#include "suitcombo/suitcombo_state.h"
+
+// What the engines carry from trick to trick, as it stood just before a
+// trick was led: a take-back of the trick puts it back.
+struct PlayCheckpoint {
+  bool Kept = false;
+  PlayPlanRecord PlayPlan;
+  int LongSuit = 0;
+  int CurrentPlanNumber = 0;
+  bool DrawTrumps = false;
+  int LowLeadSuit = 0;
+  int LowLeadSuitRepeats = 0;
+  Arr2<int, 1, 4, 1, 4> Losers{};  // [suit][seat]
+  CardViewTable<int> KnownCards{};
+  CardViewTable<int> KnownHolder{};
+  DeclarerState Declarer;
+  CardPlayState CardPlay;
+  SuitComboState SuitCombo;
+};
 
 struct TableWinState {
   FormTheHandsModel FormTheHands;
@@ -20,4 +44,18 @@ struct TableWinState {
   // A right press in the bidding box has shown a call's meaning: the next
   // click on a button only clears it.
   bool RightButtonShown = false;
+
+  // Texts of the reasons window composed for the hand in progress (cleared
+  // at every deal by ResetReasonTexts): the declarer engine's play and plan
+  // texts of its last turn, for a declaring user; the explanation of the
+  // first placement of the cards and the diagram of that placement.
+  std::string PlayReasonsText;
+  std::string PlanReasonsText;
+  std::string PlacementText;
+  std::string CardPlacementText;
+  // The text of the pane given the spare kind: nothing ever fills it.
+  std::string SparePaneText;
+
+  // [trick]: the checkpoint kept before the trick was led.
+  Arr<PlayCheckpoint, 1, 13> PlayCheckpoints{};
 };

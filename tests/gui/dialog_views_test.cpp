@@ -241,7 +241,10 @@ TEST_F(Dialogs, EveryMenuItemActsThroughTheQtMenus) {
       EXPECT_EQ(window.ActionOf(*other)->isChecked(), other->Checked)
           << other->Name << " after " << item->Name;
   }
-  EXPECT_TRUE(g.MDIDRAQ.MenuBidsUp.Checked && g.Options.BidsMadeUp);
+  // Small Monitor, clicked after Show Reasons put the reasons window up,
+  // closes the records and takes their marks off; the option stays.
+  EXPECT_TRUE(g.WhyWindowLoaded && g.MDIDRAQ.MenuSmallMonitor.Checked);
+  EXPECT_TRUE(!g.MDIDRAQ.MenuBidsUp.Checked && g.Options.BidsMadeUp);
   EXPECT_TRUE(g.MDIDRAQ.MenuShowPoints.Checked && g.Options.ShowPoints);
   EXPECT_TRUE(g.MDIDRAQ.MenuThrowThem.Checked) << "the last of the group clicked";
   EXPECT_EQ(g.Options.OneLevelBids, 1);

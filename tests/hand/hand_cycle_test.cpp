@@ -39,45 +39,6 @@ struct User {
   }
 };
 
-// Takes back the trick in progress and the last completed one, as the
-// table's take-back does: 1 leads the taken-back trick again, 2 goes back to
-// the opening lead.
-void TakeBack(Game& g) {
-  PlayRecord& p = g.Play;
-  const auto undo = [&](int trick) {
-    for (int s = 1; s <= 4; ++s) {
-      const int c = p.PlayedCards[trick][s];
-      if (c == 0) continue;
-      g.CardPlayed[c] = false;
-      p.PlayedCards[trick][s] = 0;
-      ++g.SuitProfiles[SuitOf(c)][s].Length;
-    }
-  };
-  int leader = p.TrickLeaderSeat[p.TricksPlayed + 1];
-  undo(p.TricksPlayed + 1);
-  p.TrickLeaderSeat[p.TricksPlayed + 1] = 0;
-  if (p.TricksPlayed > 0) {
-    const int winner = p.TrickWinnerSeat[p.TricksPlayed];
-    --g.TricksWon[SideOf(winner)];
-    p.TrickWinnerSeat[p.TricksPlayed] = 0;
-    leader = p.TrickLeaderSeat[p.TricksPlayed];
-    p.TrickLeaderSeat[p.TricksPlayed] = 0;
-    undo(p.TricksPlayed);
-    --p.TricksPlayed;
-  }
-  p.CurrentTrick.fill(0);
-  p.WinningCard = 0;
-  p.TrickRuffed = false;
-  g.SuitLed = 0;
-  g.TrickLeader = leader;
-  g.Table.SeatToAct = leader;
-  ArrangeHands(g);
-  p.PlayControl = p.TricksPlayed == 0 ? PlaySignal::BackToOpeningLead : PlaySignal::LeadAgain;
-  p.WaitingForCard = false;
-  p.ChosenCard = 0;
-  g.SuggestedCard = 0;
-}
-
 int PlayedCount(const Game& g) {
   int n = 0;
   for (int t = 1; t <= 13; ++t)
@@ -275,11 +236,7 @@ TEST_F(UsersCards, TakingBackTheOpeningLeadDealsTheSameCardsAgain) {
     if (!restarted && game.Play.WaitingForCard && game.Play.PlayRunning) {
       owners = game.Table.CardOwner;
       restarted = true;
-      game.SameDealerActive = game.SameHandActive = true;  // what OOPS does in trick 1
-      game.Play.PlayControl = PlaySignal::Restart;
-      game.Play.WaitingForCard = false;
-      game.Play.ChosenCard = 0;
-      game.SuggestedCard = 0;
+      game.FormTheHands.ComRewind_Click(game);  // OOPS in trick 1
     } else if (restarted && game.Auction.AuctionRunning && !game.Play.PlayRunning) {
       dealtAgain = true;
       EXPECT_TRUE(game.Table.CardOwner == owners);
@@ -303,16 +260,19 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     fixture::ScriptReplay(h, seat::South, fixture::kSlamDeal, kSlamAuction, {});
     User player;
     bool marked = false, takenBack = false;
+    int planAfter = 0;  // the plan at the first card asked after the take-back
     player.before = [&](Game& game) {
       if (!game.Play.WaitingForCard || !game.Play.PlayRunning) return;
+      if (takenBack && planAfter == 0) planAfter = game.PlayPlan.Plan;
       if (!marked) {
         marked = true;
         game.PlayPlan.Plan = 99;  // MakePlan runs again only from the opening lead
-        game.FormTheHands.LabelDirection[1].Caption = "?";  // dummy is laid down once
+        // Dummy is laid down again only after the opening lead made anew.
+        game.FormTheHands.LabelDirection[1].Caption = "?";
       }
       if (!takenBack && game.Play.TricksPlayed == tricksBefore) {
         takenBack = true;
-        TakeBack(game);
+        game.FormTheHands.ComRewind_Click(game);
         EXPECT_EQ(game.Play.PlayControl,
                   tricksBefore == 1 ? PlaySignal::BackToOpeningLead : PlaySignal::LeadAgain);
       }
@@ -325,8 +285,10 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     EXPECT_EQ(h.Play.TricksPlayed, 13);
     EXPECT_EQ(PlayedCount(h), 52);
     EXPECT_EQ(h.TricksWon[1] + h.TricksWon[2], 13);
-    EXPECT_EQ(h.PlayPlan.Plan, tricksBefore == 1 ? 2 : 99);  // the slam is played as a cross-ruff
-    EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, "?");
+    // From the opening lead the slam is planned again, as a cross-ruff.
+    EXPECT_EQ(planAfter, tricksBefore == 1 ? 2 : 99);
+    EXPECT_EQ(h.FormTheHands.LabelDirection[1].Caption, tricksBefore == 1 ? "D" : "?");
+    EXPECT_TRUE(h.Play.DummyExposed);
     EXPECT_EQ(h.Play.PlayControl, PlaySignal::GoOn);
   }
 }

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr std::uint64_t kNewOffenseSignature = 0x2597b6e02680cf31;
-constexpr std::uint64_t kClassicSignature = 0xd1cf885af0846253;
+constexpr std::uint64_t kClassicSignature = 0x512af2418881ec12;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
 void Mix(std::uint64_t& hash, const std::string& text) {

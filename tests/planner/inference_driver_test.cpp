@@ -45,7 +45,12 @@ TEST(UpdateThinks, TheOpeningLeadItselfBuildsNothingDummysExposureBuildsEveryVie
   EXPECT_FALSE(halfBuiltSeen);
   EXPECT_TRUE(g.ThinksStarted);
   EXPECT_EQ(g.LeftPointsShown + g.RightPointsShown, 0);
-  EXPECT_EQ(g.SnapshotsTaken, 0);
+  // Only the first build's own snapshot, for a take-back of the lead.
+  EXPECT_EQ(g.SnapshotsTaken, 1);
+  // The reasons window's placement text, composed inside the build.
+  EXPECT_FALSE(g.PlacementText.empty());
+  EXPECT_EQ(g.PlacementText.substr(g.PlacementText.size() - g.CardPlacementText.size()),
+            g.CardPlacementText);
 }
 
 TEST(UpdateThinks, NewOffenseSwitchedOnInMidHandStartsNothingHalfWay) {

@@ -220,6 +220,8 @@ TEST(ReasonsWindow, TheRefreshFillsThePanesFromTheLatestTexts) {
   EXPECT_EQ(panes[1].Caption, "The offense gets 120. ");
   EXPECT_EQ(panes[2].Caption, "");
   // Nothing for a seat the user does not play, nor without a user.
+  g.Table.HandBeingScored = false;
+  g.Auction.AuctionRunning = true;
   g.ReasonsText = "secret";
   g.Table.SeatToAct = seat::West;
   g.FormWhy.RefreshForm(g);

@@ -1,0 +1,116 @@
+#include "gui/why_window_view.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include "core/errors.h"
+#include "core/game.h"
+
+namespace {
+// "Courier New" where it is installed, else the system's fixed-pitch font:
+// the tables of the texts line up in columns of characters.
+QFont PaneFont(double points) {
+  QFont font("Courier New");
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(points);
+  return font;
+}
+
+// Texts join their lines with CR LF; Qt breaks a line at a line feed alone.
+QString Displayed(const std::string& text) {
+  return QString::fromStdString(text).replace("\r\n", "\n");
+}
+}  // namespace
+
+WhyWindowView::WhyWindowView(Game& g) : ModelView(g) {
+  // The gaps between the panes are where their borders are dragged.
+  setCursor(Qt::SizeVerCursor);
+  for (int i = 1; i <= 5; ++i) {
+    auto* pane = new QPlainTextEdit(this);
+    pane->setReadOnly(true);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane->setFont(PaneFont(g.FormWhy.TextWhyWouldIDoThat[i].FontSize));
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->viewport()->setCursor(Qt::ArrowCursor);
+    pane->viewport()->installEventFilter(this);
+    pane->hide();
+    panes_[static_cast<std::size_t>(i - 1)] = pane;
+  }
+}
+
+void WhyWindowView::Sync() {
+  FormWhyModel& w = g_.FormWhy;
+  const bool copyable = g_.ProblemReportMode;
+  for (int i = 1; i <= 5; ++i) {
+    Control& c = w.TextWhyWouldIDoThat[i];
+    QPlainTextEdit* pane = panes_[static_cast<std::size_t>(i - 1)];
+    Shown& shown = shown_[static_cast<std::size_t>(i - 1)];
+    const QRect geometry(Px(c.Left), Px(c.Top), std::max(Px(c.Width), 0), std::max(Px(c.Height), 0));
+    if (first_ || geometry != shown.geometry) pane->setGeometry(shown.geometry = geometry);
+    if (first_ || c.Caption != shown.text) pane->setPlainText(Displayed(shown.text = c.Caption));
+    if (first_ || c.Visible != shown.visible) pane->setVisible(shown.visible = c.Visible);
+    // Only once the problem report has started do the panes take the focus,
+    // so that their texts can be selected and copied.
+    if (first_ || copyable != shown.takesFocus)
+      pane->setFocusPolicy((shown.takesFocus = copyable) ? Qt::ClickFocus : Qt::NoFocus);
+    if (c.HasFocus) {
+      c.HasFocus = false;
+      pane->setFocus();
+    }
+  }
+  first_ = false;
+}
+
+void WhyWindowView::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  const int y = Twips(static_cast<int>(event->position().y()));
+  RunHandler(g_, "FormWhy Form_MouseDown", [&] { g_.FormWhy.Form_MouseDown(g_, y); });
+}
+
+void WhyWindowView::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  const int y = Twips(static_cast<int>(event->position().y()));
+  RunHandler(g_, "FormWhy Form_MouseMove", [&] { g_.FormWhy.Form_MouseMove(g_, y); });
+}
+
+void WhyWindowView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  RunHandler(g_, "FormWhy Form_MouseUp", [&] { g_.FormWhy.Form_MouseUp(g_); });
+}
+
+bool WhyWindowView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {
+    if (event->type() == QEvent::WindowActivate)
+      RunHandler(g_, "FormWhy Form_GotFocus", [&] { g_.FormWhy.Form_GotFocus(g_); });
+    if (event->type() == QEvent::WindowDeactivate)
+      RunHandler(g_, "FormWhy Form_LostFocus", [&] { g_.FormWhy.Form_LostFocus(g_); });
+    if (event->type() == QEvent::Close) {
+      bool cancel = false;
+      RunHandler(g_, "FormWhy QueryUnload", [&] { g_.FormWhy.QueryUnload(g_, cancel); });
+      if (cancel) {
+        event->ignore();
+        return true;
+      }
+      RunHandler(g_, "FormWhy Form_Unload", [&] { g_.FormWhy.Form_Unload(g_); });
+    }
+    return false;
+  }
+  for (int i = 1; i <= 5; ++i) {
+    QPlainTextEdit* pane = panes_[static_cast<std::size_t>(i - 1)];
+    if (watched != pane->viewport()) continue;
+    if (event->type() == QEvent::MouseButtonPress) {
+      RunHandler(g_, "FormWhy Pane_MouseDown", [&] { g_.FormWhy.Pane_MouseDown(g_, i); });
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      // Measured from the pane's top, as the model places the panes.
+      const auto* release = static_cast<QMouseEvent*>(event);
+      const int y = Twips(pane->viewport()->mapTo(pane, release->position().toPoint()).y());
+      RunHandler(g_, "FormWhy Pane_MouseUp", [&] { g_.FormWhy.Pane_MouseUp(g_, i, y); });
+    }
+    break;
+  }
+  return false;
+}

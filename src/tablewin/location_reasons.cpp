@@ -1,0 +1,216 @@
+#include "tablewin/location_reasons.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/game.h"
+#include "rules/texts.h"
+#include "rules/types.h"
+#include "services/tablewin.h"
+
+namespace {
+const char kSeatLetters[] = " SWNE";
+const char kSmallSeatLetters[] = " swne";
+
+int DeclarerOf(const Game& g) { return g.Play.Declarer; }
+
+bool OnDeclaringSide(const Game& g, int seat) {
+  return seat >= 1 && seat <= 4 && g.SeatProfiles[seat].DeclaringSide;
+}
+
+// The ranks of each seat's cards of each suit in the declarer's beliefs,
+// highest first: [seat][suit].
+using Holdings = std::array<std::array<std::vector<int>, 5>, 5>;
+
+Holdings BelievedHoldings(const Game& g) {
+  Holdings h;
+  const int declarer = DeclarerOf(g);
+  if (declarer < 1 || declarer > 4) return h;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 13; rank >= 1; --rank) {
+      const int holder = g.Thinks[rank][suit][declarer];
+      if (holder >= 1 && holder <= 4) h[holder][suit].push_back(rank);
+    }
+  return h;
+}
+
+int LongestSuit(const Holdings& h, int seat) {
+  std::size_t n = 0;
+  for (int suit = 1; suit <= 4; ++suit) n = std::max(n, h[seat][suit].size());
+  return static_cast<int>(n);
+}
+
+// Row r (from 1) of a hand's column of a suit: " A" .. " 9", " x" for eight
+// and below, blank past the suit's length.
+std::string Cell(const Holdings& h, int seat, int suit, int row) {
+  const std::vector<int>& ranks = h[seat][suit];
+  if (row > static_cast<int>(ranks.size())) return "  ";
+  const int rank = ranks[row - 1];
+  return rank >= 8 ? RankLabel(rank) : " x";
+}
+
+// A hand's row: its cells of spades, hearts, diamonds and clubs.
+std::string Row(const Holdings& h, int seat, int row) {
+  std::string text;
+  for (int suit = 4; suit >= 1; --suit) text += Cell(h, seat, suit, row);
+  return text;
+}
+}  // namespace
+
+std::string CardLocationGrid(const Game& g) {
+  const int toAct = g.Table.SeatToAct;
+  const int viewer = OnDeclaringSide(g, toAct) ? DeclarerOf(g) : toAct;
+  std::string text = "A K Q J T 9 8 7 6 5 4 3 2";
+  text += kCrLf;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 13; rank >= 1; --rank) {
+      const int believed = viewer >= 1 && viewer <= 4 ? g.Thinks[rank][suit][viewer] : 0;
+      const int known = viewer >= 1 && viewer <= 4 ? g.KnownHolder[rank][suit][viewer] : 0;
+      if (believed < 0) {
+        text += "  ";
+      } else if (known >= 1 && known <= 4) {
+        text += kSmallSeatLetters[known];
+        text += ' ';
+      } else if (believed >= 1 && believed <= 4) {
+        text += kSeatLetters[believed];
+        text += ' ';
+      } else {
+        text += ' ';
+      }
+    }
+    text += kCrLf;
+  }
+  text += kCrLf;
+  return text;
+}
+
+std::string DistributionDiagram(const Game& g, bool) {
+  const Holdings h = BelievedHoldings(g);
+  const int north = LongestSuit(h, seat::North), south = LongestSuit(h, seat::South);
+  const int middle = std::max(LongestSuit(h, seat::West), LongestSuit(h, seat::East));
+  const std::string header = "      S H D C", rule = "------------------";
+  std::string text;
+  const auto line = [&text](const std::string& s) {
+    text += s;
+    text += kCrLf;
+  };
+  line(header);
+  line(rule);
+  for (int row = 1; row <= north; ++row) line("     " + Row(h, seat::North, row));
+  line(" S H D C   S H D C");
+  line(rule);
+  for (int row = 1; row <= middle; ++row)
+    line(Row(h, seat::West, row) + " |" + Row(h, seat::East, row));
+  line(header);
+  line(rule);
+  for (int row = 1; row <= south + 1; ++row) line("     " + Row(h, seat::South, row));
+  return text;
+}
+
+std::string WhichCardsAreWhere(const Game& g, int viewer) {
+  if (viewer < 1 || viewer > 4) return "";
+  // The reasons the little cards are counted by, in the order their lines show.
+  struct Tally {
+    const char* reason;
+    const char* line;
+    int count = 0;
+  };
+  std::string text;
+  for (int suit = 4; suit >= 1; --suit) {
+    std::array<Tally, 7> tallies{{{"Declarer has it.", " in the Declarer."},
+                                  {"Dummy has it.", " in the Dummy."},
+                                  {"Cover high card.", " covering high cards."},
+                                  {"Rule of eleven.", " for rule of eleven."},
+                                  {"Needed length.", " for added length."},
+                                  {"Filling out.", " for filling out."},
+                                  {"It's been played.", " Played."}}};
+    text += "The high " + StrainName(suit) + "are ";
+    text += kCrLf;
+    for (int rank = 13; rank >= 1; --rank) {
+      const std::string& reason = g.ThinkReason[CardOf(suit, rank)][viewer];
+      if (rank >= 8) {
+        if (!reason.empty()) text += CardLabel(suit, rank) + " " + reason + kCrLf;
+        continue;
+      }
+      if (reason.find("Traded for") != std::string::npos) {
+        text += "x" + SuitLetter(suit) + " " + reason + kCrLf;
+        continue;
+      }
+      for (Tally& t : tallies)
+        if (reason == t.reason) ++t.count;
+    }
+    text += "The little ones are ";
+    text += kCrLf;
+    for (const Tally& t : tallies)
+      if (t.count != 0) text += Num(t.count) + t.line + kCrLf;
+    text += kCrLf;
+  }
+  return text;
+}
+
+std::string DistributionReasons(const Game& g) {
+  const int dummy = g.Play.Dummy;
+  if (dummy < 1 || dummy > 4 || g.Play.PlayedCards[1][dummy] == 0) return "";
+  std::string text;
+  for (const std::string& piece :
+       {std::string("We believe this to be the current distribution. "), DistributionDiagram(g),
+        std::string("We started with this distribution."), g.CardPlacementText,
+        std::string("The full table of reasons follows "),
+        WhichCardsAreWhere(g, g.Table.SeatToAct)}) {
+    text += piece;
+    text += kCrLf;
+  }
+  return text;
+}
+
+std::string HandValueReasons(const Game& g, int seat) {
+  if (seat < 1 || seat > 4) return "";
+  static const char* const kTitles[] = {"", "   Club Points", "   Diamonds Points",
+                                        "   Heart Points", "   Spade Points"};
+  const HandValueTextsRecord& texts = g.HandValueTexts[seat];
+  const bool asDummy = !texts.TrumpSupportLines.empty();
+  std::string text;
+  for (int suit = 1; suit <= 4; ++suit) {
+    const SuitValueTextsRecord& t = texts.Suits[suit];
+    if (!t.DummyShortnessLines.empty() || !t.HonourLines.empty() ||
+        !t.DeclarerShortnessLines.empty() || !t.LengthLines.empty()) {
+      text += kTitles[suit];
+      text += kCrLf;
+      text += t.HonourLines + t.LengthLines;
+      text += asDummy ? t.DummyShortnessLines : t.DeclarerShortnessLines;
+    }
+    text += kCrLf;
+  }
+  if (asDummy) {
+    text += kCrLf;
+    text += "    Trump Bonus";
+    text += kCrLf;
+    text += kCrLf;
+    text += texts.TrumpSupportLines;
+  }
+  return text;
+}
+
+void PlacementReasons(Game& g) {
+  std::string text;
+  for (int suit = 1; suit <= 4; ++suit) {
+    const SuitPlacementNotes& n = g.PlacementNotes[suit];
+    const std::string notes = n.HonourPlan + n.GuardAndMinimumNote + n.FreeHonourNote +
+                              n.BidLengthNote + n.PointsFillNote + n.MinPointsNote +
+                              n.RuleOfElevenNote + n.CoverCardNote;
+    // Each note of a suit that has one is a sentence, so the suit has notes
+    // exactly when their text is not empty.
+    if (notes.empty()) continue;
+    text += "In " + SuitWord(suit) + " we will place these cards into the defenders hands as follows.  ";
+    text += notes;
+    text += kCrLf;
+    text += kCrLf;
+  }
+  text += "The rest of the cards we are just going to scatter randomly. ";
+  text += kCrLf;
+  text += kCrLf;
+  g.CardPlacementText = DistributionDiagram(g);
+  text += g.CardPlacementText;
+  g.PlacementText = text;
+}

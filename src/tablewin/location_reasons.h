@@ -1,0 +1,28 @@
+// The texts of the reasons window about where the cards lie and what each
+// hand is worth, for its fixed-pitch panes: the grid of who holds each card,
+// the four-hand diagram of the declarer's beliefs, the table of reasons per
+// card, the explanation of the first placement and the point count of a
+// hand. Each builder only reads the game; PlacementReasons (services/
+// tablewin.h), which the inference runs once a hand, stores its texts.
+#pragma once
+
+#include <string>
+
+struct Game;
+
+// Who holds each card in the eyes of the declarer (the seat to act when it
+// defends): a row a suit, clubs first, a column a rank, ace first; a
+// capital for a believed holder, a small letter for a known one.
+std::string CardLocationGrid(const Game& g);
+// The four hands as the declarer believes them, North at the top, West and
+// East side by side, South below. The flag is not used.
+std::string DistributionDiagram(const Game& g, bool flag = false);
+// Why the viewer puts each card where it is: the high cards one by one, the
+// little ones counted by reason, spades first.
+std::string WhichCardsAreWhere(const Game& g, int viewer);
+// The current and the starting diagrams and the table of reasons for the
+// seat to act; empty until dummy has played to the first trick.
+std::string DistributionReasons(const Game& g);
+// How the seat's points were counted, suit by suit, and its trump bonus.
+std::string HandValueReasons(const Game& g, int seat);
+

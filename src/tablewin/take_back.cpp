@@ -1,0 +1,261 @@
+// The table window's look back: "OOPS" takes back the last completed trick
+// with whatever has been played to the trick in progress and has the trick
+// led again (or deals the hand again when no trick is complete); " Review
+// Last Trick" shows the four cards of the last completed trick until it is
+// clicked again.
+#include <cstdlib>
+
+#include "core/game.h"
+#include "core/play.h"
+#include "core/table_hands.h"
+#include "rules/types.h"
+#include "services/cardplay.h"
+#include "services/planner.h"
+#include "services/tablewin.h"
+#include "tablewin/table_window.h"
+
+namespace {
+const char* const kReview = " Review Last Trick";
+const char* const kRestore = " Restore This Trick";
+
+// The cards of a trick in the order they were played, from its leader.
+struct TrickCards {
+  int count = 0;
+  int seats[4] = {};
+  int cards[4] = {};
+};
+
+TrickCards CardsOf(const Arr<int, 1, 4>& row, int leader) {
+  TrickCards t;
+  if (leader < 1 || leader > 4) return t;
+  for (int i = 0, seat = leader; i < 4; ++i, seat = NextSeat(seat))
+    if (row[seat] != 0) {
+      t.seats[t.count] = seat;
+      t.cards[t.count++] = row[seat];
+    }
+  return t;
+}
+
+// Returns the card the player played to the trick to the knowledge of the
+// hand: the viewers account for it and know its holder as they did before
+// it was played (its holder and dummy, and every viewer for dummy's cards
+// and honours shown). `restored` says that the inference has already put
+// its beliefs and known holders back as they stood before the earliest
+// card taken back; they stand.
+void UnplayCard(Game& g, int player, int card, int trick, bool restored) {
+  const int r = RankOf(card), s = SuitOf(card);
+  const KnowledgeBeforePlay& before = g.Play.KnownBeforePlay[trick][player];
+  g.CardPlayed[card] = false;
+  ++g.SuitProfiles[s][player].Length;
+  for (int v = 1; v <= 4; ++v) {
+    g.KnownCards[r][s][v] = before.KnownCards[v];
+    if (!restored) g.KnownHolder[r][s][v] = before.KnownHolder[v];
+    g.Thinks[r][s][v] = std::abs(g.Thinks[r][s][v]);
+    g.ThinkReason[card][v] = "It's been unplayed.";
+  }
+}
+
+// The suit of the latest lead by a defender among the tricks that remain.
+int LatestDefenceLead(const Game& g) {
+  const PlayRecord& p = g.Play;
+  for (int trick = p.TricksPlayed; trick >= 1; --trick) {
+    const int leader = p.TrickLeaderSeat[trick];
+    if (leader >= 1 && leader <= 4 && !g.SeatProfiles[leader].DeclaringSide)
+      return SuitOf(p.PlayedCards[trick][leader]);
+  }
+  return 0;
+}
+
+// The classic declarer's plan and marks back as they were when the trick
+// now taken back was led, where no checkpoint of the trick was kept.
+void RestorePlayPlan(Game& g, int trick) {
+  PlayPlanRecord& plan = g.PlayPlan;
+  if (trick - 1 > 0) {
+    const int then = g.HandNotes.PlanByTrick[trick - 1];
+    if (then != 0 && then != plan.Plan) plan.Plan = then;
+    if (plan.Plan == 2 && plan.CrossRuffing) plan.CrossRuffing = false;
+  }
+  plan.NoFinesse = false;
+  // The trump-finesse hand is marked (negative) once it has won a trick and
+  // so had the lead: the mark again says whether a trick that remains was its.
+  if (const int hand = std::abs(plan.TrumpFinesseHand); hand != 0) {
+    bool won = false;
+    for (int t = 1; t <= g.Play.TricksPlayed; ++t)
+      if (g.Play.TrickWinnerSeat[t] == hand) won = true;
+    plan.TrumpFinesseHand = won ? -hand : hand;
+  }
+}
+// What the engines carried from trick to trick, back as it stood before the
+// trick was led.
+void RestoreCheckpoint(Game& g, const PlayCheckpoint& c) {
+  g.PlayPlan = c.PlayPlan;
+  g.LongSuit = c.LongSuit;
+  g.CurrentPlanNumber = c.CurrentPlanNumber;
+  g.DrawTrumps = c.DrawTrumps;
+  g.Play.LowLeadSuit = c.LowLeadSuit;
+  g.Play.LowLeadSuitRepeats = c.LowLeadSuitRepeats;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int seat = 1; seat <= 4; ++seat) g.SuitProfiles[suit][seat].Losers = c.Losers[suit][seat];
+  g.KnownCards = c.KnownCards;
+  g.KnownHolder = c.KnownHolder;
+  static_cast<DeclarerState&>(g) = c.Declarer;
+  static_cast<CardPlayState&>(g) = c.CardPlay;
+  static_cast<SuitComboState&>(g) = c.SuitCombo;
+}
+}  // namespace
+
+void KeepPlayCheckpoint(Game& g) {
+  const int trick = g.Play.TricksPlayed + 1;
+  if (trick < 1 || trick > 13) return;
+  PlayCheckpoint& c = g.PlayCheckpoints[trick];
+  c.Kept = true;
+  c.PlayPlan = g.PlayPlan;
+  c.LongSuit = g.LongSuit;
+  c.CurrentPlanNumber = g.CurrentPlanNumber;
+  c.DrawTrumps = g.DrawTrumps;
+  c.LowLeadSuit = g.Play.LowLeadSuit;
+  c.LowLeadSuitRepeats = g.Play.LowLeadSuitRepeats;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int seat = 1; seat <= 4; ++seat) c.Losers[suit][seat] = g.SuitProfiles[suit][seat].Losers;
+  c.KnownCards = g.KnownCards;
+  c.KnownHolder = g.KnownHolder;
+  c.Declarer = static_cast<const DeclarerState&>(g);
+  c.CardPlay = static_cast<const CardPlayState&>(g);
+  c.SuitCombo = static_cast<const SuitComboState&>(g);
+}
+
+void FormTheHandsModel::ComRewind_Click(Game& g) {
+  if (g.FormContinue.Visible) {
+    g.FormContinue.HasFocus = true;
+    return;
+  }
+  PlayRecord& p = g.Play;
+  // Only the wait for the user's card can be interrupted: while the
+  // computer plays, or in the pause after a trick's fourth card, the records
+  // are moving under the button.
+  if (!p.PlayRunning || !p.WaitingForCard || !IsUserControlled(g, g.Table.SeatToAct)) return;
+  if (TakeBackRunning) return;
+
+  const int t = p.TricksPlayed;
+  if (t == 0) {
+    // Nothing complete to take back: the hand is dealt and bid again with
+    // the same cards and dealer.
+    g.RestartHandRequested = true;
+    p.WaitingForCard = false;
+    for (int slot = 1; slot <= 13; ++slot) {
+      PutBackOnLine(seat::South, slot);
+      PutBackOnLine(seat::North, slot);
+    }
+    p.PlayControl = PlaySignal::Restart;
+    return;
+  }
+
+  TakeBackRunning = true;
+  ComRewind.Enabled = false;
+  HasFocus = true;
+  ComReviewLastTrick.Caption = kReview;
+
+  // What the inference learnt from each card goes first, the latest card
+  // first, so that each card finds its own snapshot on top.
+  const TrickCards inProgress = CardsOf(p.CurrentTrick, g.TrickLeader);
+  const TrickCards last = CardsOf(p.PlayedCards[t], p.TrickLeaderSeat[t]);
+  Arr<bool, 1, 52> restored{};
+  for (const TrickCards* trick : {&inProgress, &last})
+    for (int i = trick->count - 1; i >= 0; --i)
+      restored[trick->cards[i]] = TakeBackThinks(g, trick->seats[i], trick->cards[i]);
+
+  for (int seat = 1; seat <= 4; ++seat) {
+    if (const int card = p.CurrentTrick[seat]; card != 0) {
+      if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTableEntry(g, seat, t);
+      UnplayCard(g, seat, card, t + 1, restored[card]);
+      p.PlayedCards[t + 1][seat] = 0;
+      p.CurrentTrick[seat] = 0;
+      if (t < 13) p.TrickLeaderSeat[t + 1] = 0;
+    }
+    if (const int card = p.PlayedCards[t][seat]; card != 0)
+      UnplayCard(g, seat, card, t, restored[card]);
+    p.PlayedCards[t][seat] = 0;
+    if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTableEntry(g, seat, t - 1);
+  }
+  ClearTrickImages(g);
+
+  // The shown-out marks as they stood before trick t was led, and the first
+  // discards made in the tricks taken back undone.
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int seat = 1; seat <= 4; ++seat)
+      g.SuitProfiles[suit][seat].KnownVoid = p.VoidsAtLead[t][suit][seat];
+  for (int seat = 1; seat <= 4; ++seat) {
+    SeatProfileRecord& profile = g.SeatProfiles[seat];
+    if (profile.FirstDiscardSuit != 0 && profile.FirstDiscardTrick >= t - 1) {
+      profile.FirstDiscardSuit = 0;
+      profile.FirstDiscardTrick = 0;
+    }
+  }
+
+  // The trick goes back from the side that won it.
+  const int winner = p.TrickWinnerSeat[t];
+  p.TrickWinnerSeat[t] = 0;
+  if (winner >= 1 && winner <= 4) {
+    const int side = SideOf(winner);
+    const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
+    if (g.TricksWon[side] > 0 && pile >= 1 && pile <= 26) PicTricksTaken[pile].Visible = false;
+    if (g.TricksWon[side] > 0) --g.TricksWon[side];
+  }
+  p.TrickLeaderSeat[t] = 0;
+  p.TricksPlayed = t - 1;
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int slot = 1; slot <= 14 - t && slot <= 13; ++slot) cards[13 * (seat - 1) + slot].Enabled = true;
+
+  const PlayCheckpoint& checkpoint = g.PlayCheckpoints[t];
+  if (checkpoint.Kept)
+    RestoreCheckpoint(g, checkpoint);
+  else
+    RestorePlayPlan(g, t);
+  p.TrickRuffed = false;
+  p.WinningCard = 0;
+  g.SuitLed = 0;
+  for (int slot = 1; slot <= 13; ++slot) {
+    PutBackOnLine(seat::South, slot);
+    PutBackOnLine(seat::North, slot);
+  }
+
+  if (t - 1 > 0) {
+    g.TrickLeader = p.TrickWinnerSeat[t - 1];
+    p.PlayControl = PlaySignal::LeadAgain;
+  } else {
+    g.TrickLeader = SeatFrom(p.Dummy, -1);
+    p.PlayControl = PlaySignal::BackToOpeningLead;
+    // Back before the opening lead, dummy goes face down again until the
+    // lead is made anew: the leader chooses without seeing it, and the
+    // beliefs are built again when dummy goes down.
+    if (checkpoint.Kept) p.DummyExposed = false;
+  }
+  p.LastDefenceLeadSuit = LatestDefenceLead(g);
+
+  // With a checkpoint the losers are those the engines counted then.
+  if (!checkpoint.Kept) {
+    g.Table.SeatToAct = p.Declarer;
+    CountLosers(g);
+  }
+  g.Table.SeatToAct = g.TrickLeader;
+  ArrangeHands(g);
+
+  p.WaitingForCard = false;
+  p.ChosenCard = 0;
+  g.SuggestedCard = 0;
+  TakeBackRunning = false;
+}
+
+void FormTheHandsModel::ComReviewLastTrick_Click(Game& g) {
+  const PlayRecord& p = g.Play;
+  const bool review = ComReviewLastTrick.Caption == kReview;
+  if (review && (p.TricksPlayed < 1 || p.TricksPlayed > 13)) return;
+  ComReviewLastTrick.Caption = review ? kRestore : kReview;
+  const Picture::Kind kind = g.Options.Faces ? Picture::Kind::Corner : Picture::Kind::Face;
+  for (int seat = 1; seat <= 4; ++seat) {
+    Control& image = cards[52 + seat];
+    const int card = review ? p.PlayedCards[p.TricksPlayed][seat] : p.CurrentTrick[seat];
+    image.Pic = card == 0 ? Picture{} : Picture{kind, FaceIndexOf(card)};
+    if (review) image.Visible = true;
+  }
+}
