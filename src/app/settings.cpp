@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/safe_files.h"
 #include "rules/types.h"
 
 namespace fs = std::filesystem;
@@ -299,26 +300,9 @@ std::string SettingsText(Game& g) {
 }
 
 bool SaveSettings(Game& g) {
-  const fs::path path = AppFile(g, kSettingsFileName);
-  const fs::path temporary = AppFile(g, std::string(kSettingsFileName) + ".new");
-  const std::string text = SettingsText(g);
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << text;
-      out.close();
-      written = !out.fail();
-    }
-  }
-  std::error_code ec;
-  if (written) {
-    fs::rename(temporary, path, ec);
-    written = !ec;
-  }
-  if (written) return true;
-  fs::remove(temporary, ec);
-  g.platform().MessageBox("Your settings could not be saved in " + path.string() +
+  const std::string path = AppFile(g, kSettingsFileName);
+  if (ReplaceFile(path, SettingsText(g))) return true;
+  g.platform().MessageBox("Your settings could not be saved in " + path +
                               ".\r\nThe choices you made stay in effect until you close the "
                               "program.",
                           MsgButtons::OK, MsgIcon::Exclamation);
@@ -334,10 +318,21 @@ bool LoadSettings(Game& g) {
       return true;
 
     case ReadResult::Short: {
-      const fs::path old = AppFile(g, kOldSettingsFileName);
+      // The rename replaces an older draq.in_ in one step.
       std::error_code ec;
-      fs::remove(old, ec);
-      fs::rename(path, old, ec);
+      fs::rename(path, AppFile(g, kOldSettingsFileName), ec);
+      if (ec) {
+        // The old file stays where it is and is not written over now; the
+        // values read from it are used.
+        g.platform().MessageBox(
+            "Your old INI file could not be saved as draq.in_ (" + ec.message() +
+                "). It is left as draq.ini and its settings are used; a complete draq.ini "
+                "takes its place when the settings are next saved, at the latest when you "
+                "close the program.",
+            MsgButtons::OK, MsgIcon::Exclamation);
+        ApplySettings(g);
+        return true;
+      }
       g.platform().MessageBox(
           "Your old INI file has been saved as draq.in_. If you want to go back to your "
           "previous version change the name of this file to draq.ini and your old version "

@@ -18,17 +18,19 @@ std::string AppFile(const Game& g, const std::string& name);
 std::string SettingsText(Game& g);
 
 // Writes the settings file from the current values. The text goes to a
-// temporary file that is then renamed over the old one, so a failure never
-// leaves half a file. When the file cannot be written the user is told, the
+// temporary file of its own that is then renamed over the old one
+// (ReplaceFile), so neither a failure nor a second copy of the program
+// writing at the same time ever leaves half a file. When the file cannot be written the user is told, the
 // old file and the values in memory stay as they are, and the result is false.
 bool SaveSettings(Game& g);
 
 // Reads the settings file, then sets the menu check marks and the state
 // derived from the options. Every item is checked for its type and range
 // before any value changes. An older, shorter file is moved aside to
-// draq.in_ and written anew; any other fault brings the corrupt-file
-// question: Yes rebuilds the file with the first-run questions, No ends the
-// program (ProgramEnded is set and the result is false).
+// draq.in_ and written anew (when it cannot be moved, the user is told so,
+// and it stays as it is with its values in use); any other fault brings the
+// corrupt-file question: Yes rebuilds the file with the first-run questions,
+// No ends the program (ProgramEnded is set and the result is false).
 bool LoadSettings(Game& g);
 
 // Sets the menu check marks and the state that follows from the settings in

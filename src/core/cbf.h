@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "platform/safe_files.h"
 #include "rules/cbf_deal.h"
 
 struct Game;
@@ -59,12 +60,6 @@ void RemoveAppFile(const Game& g, const std::string& plainName);
 // Reads a whole file; false when it cannot be read or is too large for a
 // deal file.
 bool ReadWholeFile(const std::string& path, std::string& text);
-// Writes the whole file through a temporary file in the same folder and a
-// rename, so that a failure never leaves half a file.
-bool ReplaceFile(const std::string& path, const std::string& text);
-// Adds the text at the end of an existing file the same way: a copy of the
-// file with the text added is renamed over it.
-bool AppendToFile(const std::string& path, const std::string& text);
 
 // ---- The writer.
 
@@ -88,8 +83,9 @@ std::string CleanDealName(const std::string& text);
 bool SaveCbf(Game& g, std::string& fileName);
 // Adds deal texts (CbfDealText, one or more) at the end of a file of the
 // application folder, which is created with the header when missing. True
-// when written.
-bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals);
+// when written; otherwise the reason goes to `why` when one is asked for.
+bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals,
+                    std::string* why = nullptr);
 
 // ---- The reader.
 

@@ -1,5 +1,6 @@
 // Deal files in the application folder: plain names, names compared without
-// regard to letter case, whole-file reads and replacing writes.
+// regard to letter case and whole-file reads. The writes are those of
+// platform/safe_files.h.
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -75,54 +76,6 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
   if (in.bad()) return false;
   text = all.str();
   return true;
-}
-
-namespace {
-fs::path TempFileFor(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".tmp");
-}
-
-// Writes the text into the temporary file (after what it holds, when
-// appending) and renames it over the target.
-bool WriteAndRename(const fs::path& temp, const fs::path& target, const std::string& text,
-                    bool append) {
-  {
-    std::ofstream out(temp, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-    if (out) {
-      out.write(text.data(), static_cast<std::streamsize>(text.size()));
-      out.flush();
-    }
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
-}
-}  // namespace
-
-bool ReplaceFile(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  return WriteAndRename(TempFileFor(target), target, text, false);
-}
-
-bool AppendToFile(const std::string& path, const std::string& text) {
-  const fs::path target(path);
-  const fs::path temp = TempFileFor(target);
-  std::error_code ec;
-  if (!fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec)) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return WriteAndRename(temp, target, text, true);
 }
 
 void PutCbfDealOnTable(Game& g, const CbfDeal& deal) {

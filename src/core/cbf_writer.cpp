@@ -1,6 +1,5 @@
 // Writing deals to CBF files.
 #include <cctype>
-#include <filesystem>
 
 #include "core/cbf.h"
 #include "core/game.h"
@@ -162,11 +161,9 @@ bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, 
 }
 }  // namespace
 
-bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals) {
-  const std::string path = AppFilePath(g, plainName);
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec) ? AppendToFile(path, deals)
-                                                    : ReplaceFile(path, CbfHeader() + deals);
+bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals,
+                    std::string* why) {
+  return AppendToFile(AppFilePath(g, plainName), deals, CbfHeader(), why);
 }
 
 bool SaveCbf(Game& g, std::string& fileName) {

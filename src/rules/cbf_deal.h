@@ -20,6 +20,17 @@ struct CbfDeal {
   CbfDeal() { FillAll(calls, -1); }
 };
 
+// The tricks of the deal with all four cards played.
+inline int CompleteTricks(const CbfDeal& deal) {
+  int tricks = 0;
+  for (int trick = 1; trick <= 13; ++trick) {
+    bool full = true;
+    for (int seat = 1; seat <= 4; ++seat) full = full && deal.cards[trick][seat] != 0;
+    tricks += full;
+  }
+  return tricks;
+}
+
 struct CbfError {
   int line = 0;  // 1-based line of the file
   std::string reason;

@@ -280,10 +280,12 @@ TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
 
 TEST(StartUp, AFirstStartWhereNoFileCanBeWrittenAsksOnceAndGoesOn) {
   SettingsGame t;
-  fs::create_directory(t.folder.path() / "draq.ini.new");
   t.platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::OK,
                         MsgAnswer::No};
-  t.g.MDIDRAQ.Load(t.g);
+  {
+    FullDisc full;
+    t.g.MDIDRAQ.Load(t.g);
+  }
   const std::vector<std::string> shown = t.platform.messages();
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[0], kMonitor);

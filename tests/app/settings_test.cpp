@@ -166,6 +166,27 @@ TEST(SettingsFile, AShortFileIsMovedAsideAndWrittenComplete) {
                 "should continue to work."});
 }
 
+TEST(SettingsFile, AShortFileThatCannotBeMovedAsideIsKeptAndTheMessageSaysSo) {
+  SettingsGame t;
+  std::vector<std::string> lines = WithItem(GameDefaultLines(), 12, 1, "3");
+  lines.resize(20);
+  const std::string old = FileOf(lines);
+  WriteText(t.ini(), old);
+  // A folder that is not empty holds the name draq.in_: the move fails, as
+  // it does in a folder without write access.
+  fs::create_directories(t.oldIni() / "keep");
+
+  ASSERT_TRUE(LoadSettings(t.g));
+
+  EXPECT_EQ(ReadText(t.ini()), old);
+  EXPECT_EQ(t.g.Table.HumanSeat, 3);
+  EXPECT_TRUE(t.g.MDIDRAQ.MenuNewOffense.Checked);  // line 20, the last one read
+  ASSERT_EQ(t.platform.messages().size(), 1u);
+  const std::string shown = t.platform.messages()[0];
+  EXPECT_EQ(shown.rfind("Your old INI file could not be saved as draq.in_ (", 0), 0u) << shown;
+  EXPECT_NE(shown.find("It is left as draq.ini"), std::string::npos) << shown;
+}
+
 TEST(SettingsFile, AShortFileDropsAnUnusableItemAndTheRestOfItsLine) {
   SettingsGame t;
   std::vector<std::string> lines = WithItem(GameDefaultLines(), 7, 1, "9");  // aggressiveness 9
@@ -263,12 +284,13 @@ TEST(SettingsFile, WhenTheFileCannotBeWrittenTheUserIsToldAndNothingIsLost) {
   const std::string text = FileOf(GameDefaultLines());
   WriteText(t.ini(), text);
   ASSERT_TRUE(LoadSettings(t.g));
-  // The temporary file cannot be made: a folder stands in its place.
-  fs::create_directory(t.folder.path() / "draq.ini.new");
   t.g.Options.ShowPoints = true;
   t.g.PauseAfterCard = 60;
 
-  EXPECT_FALSE(SaveSettings(t.g));
+  {
+    FullDisc full;
+    EXPECT_FALSE(SaveSettings(t.g));
+  }
 
   EXPECT_EQ(ReadText(t.ini()), text);
   EXPECT_TRUE(t.g.Options.ShowPoints);
@@ -278,11 +300,38 @@ TEST(SettingsFile, WhenTheFileCannotBeWrittenTheUserIsToldAndNothingIsLost) {
   EXPECT_NE(t.platform.messages()[0].find("draq.ini"), std::string::npos);
 }
 
+TEST(SettingsFile, TwoProgramsSavingWhileAThirdStartsNeverLeaveATornFile) {
+  SettingsGame t;
+  WriteText(t.ini(), FileOf(GameDefaultLines()));
+  ASSERT_TRUE(LoadSettings(t.g));
+  const std::function<bool()> saver = [&t] {
+    for (int k = 0; k < 40; ++k) {
+      t.g.PauseAfterCard = k;
+      t.g.Options.ShowPoints = k % 2 == 1;
+      if (!SaveSettings(t.g)) return false;
+    }
+    return true;
+  };
+  int starts = 0;
+  std::vector<std::string> questions;
+  EXPECT_EQ(RunInChildren({saver, saver},
+                          [&] {
+                            ScriptedPlatform platform(t.folder.str());
+                            Game g(platform);
+                            LoadSettings(g);
+                            ++starts;
+                            for (const std::string& text : platform.messages())
+                              questions.push_back(text);
+                          }),
+            0);
+  EXPECT_EQ(questions, std::vector<std::string>{}) << "in " << starts << " starts";
+}
+
 TEST(SettingsFile, ACorruptFileThatCannotBeRebuiltGoesOnWithTheDefaults) {
   SettingsGame t;
   WriteText(t.ini(), FileOf(WithItem(GameDefaultLines(), 2, 1, "9")));
-  fs::create_directory(t.folder.path() / "draq.ini.new");
   t.platform.answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No};
+  FullDisc full;
   EXPECT_TRUE(LoadSettings(t.g));  // ends, rather than meet the corrupt file again
   EXPECT_EQ(t.g.Table.Dealer, 0);
   EXPECT_EQ(t.platform.messages().size(), 4u);  // the three questions and the failure

@@ -379,4 +379,28 @@ TEST(LoadCbf, ReplaysTheDealCallByCallAndCardByCardInReviewing) {
   EXPECT_FALSE(g.ReplayMode);
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
 }
+// A recorded pass that the penalty-double hook would have made a double (a
+// pass over the opponents' six clubs): the replay keeps the file's auction.
+TEST(LoadCbf, ARecordedCallStandsAsTheFileHasIt) {
+  TestGame t;
+  t.g.Table.HumanSeat = 0;
+  WriteFile(t.folder.path() / "slam.cbf",
+            CbfHeader() +
+                "\r\n\r\nDEAL:     N5\r\n\r\nDEALER:   N\r\n\r\nVULN: NONE\r\n\r\n"
+                "Cards:    S: S:J73 H:Q84 D:K95 C:AT62 \r\n"
+                "          W: S:Q84 H:K95 D:AT62 C:J73 \r\n"
+                "          N: S:K95 H:AT62 D:J73 C:Q84 \r\n"
+                "          E: S:AT62 H:J73 D:Q84 C:K95 \r\n\r\n"
+                "BIDS:      6c  p   p   p  \r\n\r\nPLAY: S  W  N  E\r\n     ............\r\n");
+  t.platform.onDispatch = PressContinue;
+  std::string name = "slam.cbf";
+  LoadCbf(t.g, name);
+  EXPECT_TRUE(t.platform.messages().empty());
+  EXPECT_EQ(t.g.Auction.Calls[1][seat::North], 16);
+  for (const int seat : {seat::East, seat::South, seat::West})
+    EXPECT_EQ(t.g.Auction.Calls[1][seat], call::Pass) << SeatName(seat);
+  EXPECT_EQ(t.g.Auction.Contract, 16);
+  EXPECT_EQ(t.g.Auction.DoubledState, 0);
+  EXPECT_EQ(t.g.Play.TricksPlayed, 13);
+}
 }  // namespace

@@ -86,17 +86,6 @@ inline void PlayLowest(Game& g, int declarer, int trump, int cards) {
   }
 }
 
-// The tricks of a deal with all four cards played.
-inline int CompleteTricks(const CbfDeal& deal) {
-  int tricks = 0;
-  for (int trick = 1; trick <= 13; ++trick) {
-    bool full = true;
-    for (int seat = 1; seat <= 4; ++seat) full = full && deal.cards[trick][seat] != 0;
-    tricks += full;
-  }
-  return tricks;
-}
-
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream all;

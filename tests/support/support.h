@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "platform/scripted_platform.h"
@@ -22,6 +24,33 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// A disc that is full for as long as the object lives: no file the process
+// writes can grow past a few bytes (the write fails as on a full disc), and
+// the signal that would otherwise end the process is ignored.
+class FullDisc {
+ public:
+  FullDisc();
+  ~FullDisc();
+  FullDisc(const FullDisc&) = delete;
+  FullDisc& operator=(const FullDisc&) = delete;
+
+ private:
+  unsigned long long oldLimit_;
+  void (*oldHandler_)(int);
+};
+
+// A whole file as it is on the disc (empty when it cannot be read), and a
+// file written with exactly that text.
+std::string ReadText(const std::filesystem::path& path);
+void WriteText(const std::filesystem::path& path, const std::string& text);
+
+// Runs each body in a process of its own, all at once, for tests of several
+// programs working in one folder; meanwhile `alongside` runs here again and
+// again until every child has ended. The result is the number of bodies that
+// did not return true.
+int RunInChildren(const std::vector<std::function<bool()>>& bodies,
+                  const std::function<void()>& alongside = nullptr);
 
 // A game with a scripted platform whose application folder is a fresh
 // temporary folder.

@@ -81,6 +81,9 @@ struct Result {
   int hands = 0;
   int aborted = 0;
   std::vector<std::string> errors;  // "hand N: text", one per aborted deal
+  // Why the deals played could not be added to the deal file; empty when
+  // they were (or none was to be kept).
+  std::string unwritten;
 };
 
 class Driver {
@@ -135,9 +138,7 @@ class Driver {
     const Explaining explaining(*this);
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
-    if (!deals.empty() && !AddDealsToFile(g, kAutoPlayFile, deals))
-      result.errors.push_back("the deals could not be written to " +
-                              AppFilePath(g, kAutoPlayFile));
+    Keep(deals, result);
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
@@ -191,9 +192,7 @@ class Driver {
     }
     g.HandOver = nullptr;
     platform_.onDispatch = dispatch;
-    if (!played.empty() && !AddDealsToFile(g, kAutoPlayFile, played))
-      result.errors.push_back("the deals could not be written to " +
-                              AppFilePath(g, kAutoPlayFile));
+    Keep(played, result);
     return true;
   }
 
@@ -235,6 +234,16 @@ class Driver {
       for (const std::string& made : explained_) line(made);
     }
     explained_.clear();
+  }
+
+  // Adds the deals of a run to the automatic deal file; the reason when
+  // that fails.
+  void Keep(const std::string& deals, Result& result) {
+    if (deals.empty()) return;
+    std::string why;
+    if (!AddDealsToFile(game_, kAutoPlayFile, deals, &why))
+      result.unwritten = "the deals could not be written to " +
+                         AppFilePath(game_, kAutoPlayFile) + " (" + why + ")";
   }
 
   // While a run explains, the recorders hand each call and card over.

@@ -1,12 +1,19 @@
 // autoplay: plays deals with every seat by the computer through the real
-// hand cycle, one line per deal, and exits non-zero when any hand ended
-// through the internal-error protocol.
+// hand cycle, one line per deal, and adds every deal to AutoPlay.cbf in its
+// folder as it was played.
 //
 //   autoplay --hands N --first K [--old-offense] [--dir D] [--explain]
 //   autoplay --cbf FILE [--dir D] [--explain]
+//
+// Exit status: 0 when every deal ended normally and was written; 1 when a
+// hand ended through the internal-error protocol; 2 for a wrong argument, a
+// folder it cannot use or a deal file it cannot read; 3 when the deals or the
+// output could not be written (a read-only folder, a full disc).
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,11 +21,15 @@
 #include "autoplay_driver.h"
 
 namespace {
-int Usage(const char* message) {
-  if (message) std::cerr << "autoplay: " << message << "\n";
+constexpr int kUsageError = 2;
+constexpr int kWriteError = 3;
+constexpr long kLastHandNumber = 32767;
+
+int Usage(const std::string& message) {
+  if (!message.empty()) std::cerr << "autoplay: " << message << "\n";
   std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D] [--explain]\n"
                "       autoplay --cbf FILE [--dir D] [--explain]\n"
-               "  --hands N      deals to play (default 100)\n"
+               "  --hands N      deals to play, at least 1 (default 100)\n"
                "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
                "  --old-offense  the classic declarer play instead of New Offense\n"
                "  --dir D        the application folder of the run (default: a folder\n"
@@ -28,14 +39,23 @@ int Usage(const char* message) {
                "                 two blanks, call or card, the seat, the call or card,\n"
                "                 a tab and the reasons (line breaks as \\n)\n"
                "Every deal is added to AutoPlay.cbf in the folder as it was played (a\n"
-               "replayed deal: the file's calls and cards, then the live play).\n";
-  return 2;
+               "replayed deal: the file's calls and cards, then the live play).\n"
+               "Exit status: 0 all well, 1 a hand ended through the internal-error\n"
+               "protocol, 2 a wrong argument or an unreadable file, 3 a file that could\n"
+               "not be written.\n";
+  return kUsageError;
 }
 
-bool ReadInt(const char* text, long& value) {
-  char* end = nullptr;
-  value = std::strtol(text, &end, 10);
-  return end != text && *end == '\0';
+// A whole decimal number from lo to hi; false for anything else: no digits,
+// text after them, or a number out of range however many digits it has.
+bool ReadNumber(const std::string& text, long lo, long hi, long& value) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  long long number = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, number);
+  if (ec != std::errc() || ptr != end || number < lo || number > hi) return false;
+  value = static_cast<long>(number);
+  return true;
 }
 }  // namespace
 
@@ -45,35 +65,46 @@ int main(int argc, char** argv) {
   std::string dir, cbf;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--hands" && hasValue) {
-      if (!ReadInt(argv[++i], hands) || hands < 0) return Usage("--hands needs a count");
-    } else if (arg == "--first" && hasValue) {
-      if (!ReadInt(argv[++i], first)) return Usage("--first needs a hand number");
+    const bool takesValue = arg == "--hands" || arg == "--first" || arg == "--dir" || arg == "--cbf";
+    if (takesValue && i + 1 >= argc) return Usage(arg + " needs a value");
+    if (arg == "--hands") {
+      const std::string value = argv[++i];
+      if (!ReadNumber(value, 1, kLastHandNumber + 1, hands))
+        return Usage("--hands needs a count of deals from 1 to " +
+                     std::to_string(kLastHandNumber + 1) + ", not '" + value + "'");
+    } else if (arg == "--first") {
+      const std::string value = argv[++i];
+      if (!ReadNumber(value, 0, kLastHandNumber, first))
+        return Usage("--first needs a hand number from 0 to " + std::to_string(kLastHandNumber) +
+                     ", not '" + value + "'");
     } else if (arg == "--old-offense") {
       oldOffense = true;
     } else if (arg == "--explain") {
       explain = true;
-    } else if (arg == "--dir" && hasValue) {
+    } else if (arg == "--dir") {
       dir = argv[++i];
-    } else if (arg == "--cbf" && hasValue) {
+    } else if (arg == "--cbf") {
       cbf = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
-      return Usage(nullptr);
+      return Usage("");
     } else {
-      return Usage(("unknown argument " + arg).c_str());
+      return Usage("unknown argument " + arg);
     }
   }
-  if (first < 0 || hands > 32768 || first + hands - 1 > 32767)
-    return Usage("hand numbers run from 0 to 32767");
+  // Both are in range here, so the sum cannot overflow.
+  if (cbf.empty() && first + hands - 1 > kLastHandNumber)
+    return Usage("--hands " + std::to_string(hands) + " from hand " + std::to_string(first) +
+                 " runs past hand " + std::to_string(kLastHandNumber) + ": at most " +
+                 std::to_string(kLastHandNumber + 1 - first) + " deals from there");
 
   namespace fs = std::filesystem;
-  const fs::path folder = dir.empty() ? fs::temp_directory_path() / "pontivar-autoplay" : fs::path(dir);
   std::error_code ec;
+  const fs::path folder =
+      dir.empty() ? fs::temp_directory_path(ec) / "pontivar-autoplay" : fs::path(dir);
   fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder)) {
+  if (!fs::is_directory(folder, ec)) {
     std::cerr << "autoplay: cannot use the folder " << folder << "\n";
-    return 2;
+    return kUsageError;
   }
 
   autoplay::Driver driver(folder.string(), !oldOffense);
@@ -89,7 +120,7 @@ int main(int argc, char** argv) {
     std::string why;
     if (!driver.Replay(cbf, result, print, why)) {
       std::cerr << "autoplay: " << why << "\n";
-      return 2;
+      return kUsageError;
     }
   } else {
     result = driver.Run(static_cast<int>(hands), static_cast<int>(first), print);
@@ -97,6 +128,12 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (const std::string& error : result.errors) std::cerr << "autoplay: " << error << "\n";
+  if (!result.unwritten.empty()) std::cerr << "autoplay: " << result.unwritten << "\n";
   std::printf("hands=%d aborted=%d seconds=%.2f\n", result.hands, result.aborted, seconds);
-  return result.aborted == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "autoplay: the output could not be written: " << std::strerror(errno) << "\n";
+    return kWriteError;
+  }
+  if (result.aborted != 0) return 1;
+  return result.unwritten.empty() ? 0 : kWriteError;
 }

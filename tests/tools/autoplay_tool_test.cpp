@@ -1,0 +1,134 @@
+// The autoplay tool as a program: its arguments, its exit status and the
+// deal file that several runs at once add to.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/cbf.h"
+#include "support/support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+ToolRun Autoplay(const std::vector<std::string>& args) {
+  std::string command = Quoted(PONTIVAR_AUTOPLAY);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
+  ToolRun run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(AutoplayTool, NumbersOutOfRangeAreRefusedWithTheReason) {
+  TempFolder folder;
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"--first", "99999999999999999999999"}, "--first needs a hand number from 0 to 32767"},
+      {{"--first", "4294967295"}, "--first needs a hand number from 0 to 32767"},
+      {{"--first", "32768"}, "--first needs a hand number from 0 to 32767"},
+      {{"--first", "-1"}, "--first needs a hand number from 0 to 32767"},
+      {{"--first", "12abc"}, "--first needs a hand number"},
+      {{"--first", ""}, "--first needs a hand number"},
+      {{"--hands", "0"}, "--hands needs a count of deals from 1 to 32768"},
+      {{"--hands", "-3"}, "--hands needs a count of deals"},
+      {{"--hands", "9223372036854775808"}, "--hands needs a count of deals"},
+      {{"--hands", "4294967297"}, "--hands needs a count of deals"},
+      {{"--first", "32000", "--hands", "800"}, "at most 768 deals from there"},
+      {{"--hands"}, "--hands needs a value"},
+      {{"--deals", "3"}, "unknown argument --deals"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), {"--dir", folder.str()});
+    const ToolRun run = Autoplay(args);
+    EXPECT_EQ(run.status, 2) << c.args[0] << " " << run.output;
+    EXPECT_EQ(run.output.rfind("autoplay: ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("hands="), std::string::npos) << "nothing is played";
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / kAutoPlayFile));
+}
+
+TEST(AutoplayTool, TheLastHandNumbersPlayAndTheDealsAreKept) {
+  TempFolder folder;
+  const ToolRun run = Autoplay({"--first", "32765", "--hands", "3", "--dir", folder.str()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.rfind("32765 ", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("\n32767 "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("hands=3 aborted=0"), std::string::npos) << run.output;
+  EXPECT_EQ(CbfDealNames(ReadText(folder.path() / kAutoPlayFile)).size(), 3u);
+}
+
+TEST(AutoplayTool, ADealFileThatCannotBeWrittenFailsTheRunAndIsNamed) {
+  TempFolder folder;
+  const std::string file = (folder.path() / kAutoPlayFile).string();
+  {
+    FullDisc full;  // the run inherits the limit
+    const ToolRun run = Autoplay({"--hands", "5", "--dir", folder.str()});
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("the deals could not be written to " + file), std::string::npos)
+        << run.output;
+  }
+  EXPECT_FALSE(fs::exists(file));
+
+  // A folder of that name: the deals cannot be added to it, played or
+  // replayed.
+  fs::create_directories(fs::path(file) / "inside");
+  const std::string deals = (SourceDir() / "tests/data/cbf/played_to_the_end.cbf").string();
+  for (const auto& args : {std::vector<std::string>{"--hands", "5", "--dir", folder.str()},
+                           std::vector<std::string>{"--cbf", deals, "--dir", folder.str()}}) {
+    const ToolRun run = Autoplay(args);
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("the deals could not be written to " + file), std::string::npos)
+        << run.output;
+  }
+}
+
+TEST(AutoplayTool, RunsAtOnceInOneFolderKeepEveryDealAndTheHeader) {
+  TempFolder folder;
+  constexpr int kRuns = 4, kRounds = 3, kHands = 150;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::function<bool()>> runs;
+    for (int r = 0; r < kRuns; ++r)
+      runs.push_back([&folder, r] {
+        return Autoplay({"--hands", std::to_string(kHands), "--first",
+                         std::to_string(1 + r * kHands), "--dir", folder.str()})
+                   .status == 0;
+      });
+    ASSERT_EQ(RunInChildren(runs), 0);
+  }
+  const std::string text = ReadText(folder.path() / kAutoPlayFile);
+  EXPECT_EQ(text.rfind(CbfHeader(), 0), 0u);
+  EXPECT_EQ(Count(text, "DOCTYPE"), 1u);
+  EXPECT_EQ(CbfDealNames(text).size(), static_cast<size_t>(kRuns * kRounds * kHands));
+}
+
+}  // namespace
