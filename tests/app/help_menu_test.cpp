@@ -242,8 +242,9 @@ TEST_F(Help, ReportProblemSavesTheHandAndNamesItsFile) {
   int continues = 0;
   t.platform.onDispatch = [&](Game& game) {
     if (!game.FormContinue.Visible) return;
-    if (++continues == 1)
+    if (++continues == 1) {
       EXPECT_EQ(game.FormWhy.TextWhyWouldIDoThat[1].Caption.rfind("Subject ", 0), 0u);
+    }
     game.FormContinue.ComWaitForYou_Click(game);
   };
   Click(m.MenuReportProblem);

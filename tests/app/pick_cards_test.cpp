@@ -124,7 +124,7 @@ TEST_F(PickCardsDialog, PlayIsEnabledExactlyWhileEveryHandHoldsThirteenCards) {
 }
 
 TEST_F(PickCardsDialog, FilloutDealsOnlyTheCardsNotYetPlaced) {
-  for (const std::string& c : {"AS", "KS", "QS", "JS", "TS", "9S", "8S", "7S", "6S", "5S", "4S",
+  for (const char* c : {"AS", "KS", "QS", "JS", "TS", "9S", "8S", "7S", "6S", "5S", "4S",
                                "3S", "2S"})
     d.ImageCard_Click(g, Card(c));
   d.CommandFillout_Click(g);

@@ -219,9 +219,12 @@ TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
                  side.continueWindow->rect().contains(b->geometry());
         };
         EXPECT_TRUE(shown(side.continueWindow->continueButton()));
-        if (layout == Layout::ReplayBar || layout == Layout::HandResult)
+        if (layout == Layout::ReplayBar || layout == Layout::HandResult) {
           EXPECT_TRUE(shown(side.continueWindow->reviewButton()));
-        if (layout == Layout::ReplayBar) EXPECT_TRUE(shown(side.continueWindow->stopButton()));
+        }
+        if (layout == Layout::ReplayBar) {
+          EXPECT_TRUE(shown(side.continueWindow->stopButton()));
+        }
         SetContinueMode(g, Layout::Hide);
       }
     }

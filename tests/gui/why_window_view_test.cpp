@@ -42,7 +42,9 @@ TEST_F(ReasonsShown, ThePanesShowTheModelAndTheMouseDragsGoToIt) {
   for (int i = 1; i <= 5; ++i) {
     const Control& c = w.TextWhyWouldIDoThat[i];
     EXPECT_EQ(view.pane(i)->isVisible(), i <= 3) << i;
-    if (i <= 3) EXPECT_EQ(view.pane(i)->geometry(), QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height)));
+    if (i <= 3) {
+      EXPECT_EQ(view.pane(i)->geometry(), QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height)));
+    }
   }
 
   // The gap between panes 1 and 2, dragged 40 pixels down.

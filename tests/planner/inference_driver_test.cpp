@@ -8,7 +8,7 @@
 using namespace inference;
 
 namespace {
-constexpr int S = seat::South, W = seat::West, N = seat::North, E = seat::East;
+constexpr int S = seat::South, W = seat::West, E = seat::East;
 
 // Everything the inference keeps about a hand.
 struct Beliefs {

@@ -280,7 +280,6 @@ TEST(TakeBack, BeforeAnyTrickIsCompleteTheSameCardsAreDealtAndBidAgain) {
 
 TEST(TakeBack, ActsOnlyWhileTheHandWaitsForTheUsersCard) {
   DeclaredHand hand(false);
-  Game& g = hand.g;
   int checked = 0;
   hand.atTurn = [&](Game& game) {
     if (game.Play.TricksPlayed != 2 || checked) return;
