@@ -213,8 +213,6 @@ struct CellWrite {
 
 // What a member decides for a holding.
 struct Decision {
-  const Member* member = nullptr;
-  const Group* group = nullptr;
   const Rule* rule = nullptr;  // nullptr: no rule matched
   View view;
   int number() const { return rule ? rule->number : 0; }
