@@ -5,9 +5,6 @@ namespace suitcombo {
 using namespace ranks;
 
 const Member& SuitComboThreeThree() {
-  // H is the hand with the higher top card, O the other; High and Other
-  // their seats.
-  static constexpr Pos H1 = L1, H2 = L2, H3 = L3, O1 = S1, O2 = S2;
   static const Opening B{"Our best bet in ", false};
   static const Opening M{"It really does not matter who leads ", false};
   static const Member m{"SuitComboThreeThree", Hands::HighOther, {
