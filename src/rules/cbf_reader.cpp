@@ -117,9 +117,7 @@ struct HandLine {
 };
 
 struct RawDeal {
-  int dealLine = 0;
   int dealer = 0;
-  int dealerLine = 0;
   std::array<HandLine, 4> hands{};
   std::array<int, 4> handLines{};
   bool hasHands = false;
@@ -137,7 +135,6 @@ class DealParser {
       : lines_(lines), error_(error) {}
 
   bool Parse(size_t dealIndex, RawDeal& raw) {
-    raw.dealLine = static_cast<int>(dealIndex) + 1;
     bool seen[7] = {};
     size_t i = dealIndex + 1;
     while (i < lines_.size()) {
@@ -154,7 +151,6 @@ class DealParser {
           size_t end = line.size();
           while (end > 0 && IsBlank(line[end - 1])) --end;
           raw.dealer = end > 0 ? SeatOfLetter(line[end - 1]) : 0;
-          raw.dealerLine = static_cast<int>(i) + 1;
           if (raw.dealer == 0) return Fail(i, "the dealer must be S, W, N or E");
           ++i;
           break;
@@ -371,7 +367,6 @@ struct AuctionState {
   int doubled = 0;
   int bidder = 0;   // seat of the last bid
   int passes = 0;
-  int calls = 0;
   bool ended = false;
 };
 
@@ -386,7 +381,6 @@ bool CheckCalls(const RawDeal& raw, CbfDeal& deal, AuctionState& a, CbfError& er
         return Fail(error, line,
                     SeatName(seat) + "`s " + CallName(code) + " is not a legal call there");
       deal.calls[round][seat] = code;
-      ++a.calls;
       if (code == call::Pass) {
         ++a.passes;
       } else {
@@ -426,7 +420,7 @@ bool CheckPlay(const RawDeal& raw, const AuctionState& a, CbfDeal& deal, CbfErro
   bool unfinished = false;
   for (int trick = 1; trick <= static_cast<int>(raw.cardRows.size()); ++trick) {
     const int line = raw.cardRowLines[trick - 1];
-    int suitLed = 0, winner = 0, count = 0;
+    int suitLed = 0, count = 0;
     bool gap = false;
     for (int k = 0, seat = leader; k < 4; ++k, seat = NextSeat(seat)) {
       const int card = deal.cards[trick][seat];
@@ -449,12 +443,11 @@ bool CheckPlay(const RawDeal& raw, const AuctionState& a, CbfDeal& deal, CbfErro
       }
       played[card] = true;
       ++count;
-      if (winner == 0 || CardBeats(card, deal.cards[trick][winner], trump)) winner = seat;
     }
     if (count < 4)
       unfinished = true;
     else
-      leader = winner;
+      leader = TrickWinner(deal.cards[trick], leader, trump);
   }
   return true;
 }

@@ -3,11 +3,10 @@
 
 namespace suitcombo {
 using namespace ranks;
+using namespace openings;
 
 const Member& SuitComboTwoTwo() {
   // Declarer's cards are L1 L2, dummy's S1 S2.
-  static const Opening B{"Our best bet in ", false};
-  static const Opening N{"It really does not matter who leads ", false};
   static const Member m{"SuitComboTwoTwo", Hands::LongShort, {
     {"A, declarer holds the ace", L1 == A, {
       {1, L2 == Q && S1 == J, {.lead = 5, .notLead = Declarer, .card = 1},
@@ -61,9 +60,7 @@ const Member& SuitComboTwoTwo() {
 }
 
 const Member& SuitComboThreeTwo() {
-  static const Opening I{"In ", false};
   static const Opening F{"If they lead in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Opening W{"We want to lead ", false};
   static const Opening E{"We want to lead toward the Ace King ", true};
   static const Member m{"SuitComboThreeTwo", Hands::LongShort, {
@@ -148,8 +145,6 @@ const Member& SuitComboThreeTwo() {
 }
 
 const Member& SuitComboFourTwo() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond jackTenNine = Held(J) && Held(T) && Held(Nine);
   static const Member m{"SuitComboFourTwo", Hands::LongShort, {
     {"A1, the long hand holds the ace, and the king is held", L1 == A && Held(K), {
@@ -286,9 +281,6 @@ const Member& SuitComboFourTwo() {
 }
 
 const Member& SuitComboFiveTwo() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening I{"In ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond aceHeld = L1 == A || S1 == A;
   static const Member m{"SuitComboFiveTwo", Hands::LongShort, {
     {"A, we hold the ace", aceHeld, {
@@ -401,7 +393,6 @@ namespace {
 // Six-two and eight-two open alike: the ace in the short hand, or the king
 // opposite the long hand's ace.
 const std::vector<Group>& AceOppositeTheDoubletonOrTheKing() {
-  static const Opening I{"In ", false};
   static const std::vector<Group> groups{
     {"A, the short hand holds the ace", S1 == A, {
       {1, S2 == K, {.take = Short, .take2 = Short},
@@ -423,9 +414,6 @@ const std::vector<Group>& AceOppositeTheDoubletonOrTheKing() {
 
 // Seven-two is six-two with three rules changed.
 const Member& SuitComboSixTwo() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening I{"In ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Member m{"SuitComboSixTwo", Hands::LongShort, Joined(AceOppositeTheDoubletonOrTheKing(), {
     {"B1, the long hand holds the ace and the king", L1 == A && L2 == K, {
       {6, S1 == Q, {.take = Short},
@@ -518,7 +506,6 @@ const Member& SuitComboSixTwo() {
 }
 
 const Member& SuitComboSevenTwo() {
-  static const Opening B{"Our best bet in ", false};
   static const Member m = SuitComboSixTwo().Variant("SuitComboSevenTwo", {
       Replace({24, S1 == K, {.lead = 5, .notLead = Short, .card = 1},
         B("is to let them lead. Trying to flush the Ace with out losing the King has to be our top priority. ")}),
@@ -531,9 +518,6 @@ const Member& SuitComboSevenTwo() {
 
 // Nine-two is eight-two with some rules left out or changed.
 const Member& SuitComboEightTwo() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening I{"In ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Member m{"SuitComboEightTwo", Hands::LongShort, Joined(AceOppositeTheDoubletonOrTheKing(), {
     {"B1, the long hand holds the ace and the king", L1 == A && L2 == K, {
       {6, S1 == Q, {.take = Short},
@@ -614,8 +598,6 @@ const Member& SuitComboEightTwo() {
 }
 
 const Member& SuitComboNineTwo() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Member m = SuitComboEightTwo().Variant("SuitComboNineTwo", {
       Drop(7),
       Drop(8),

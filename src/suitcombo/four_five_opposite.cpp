@@ -3,32 +3,28 @@
 
 namespace suitcombo {
 using namespace ranks;
+using namespace openings;
 
 const Member& SuitComboFourFour() {
-  // H is the hand with the higher top card, O the other; High and Other
-  // their seats.
-  static constexpr Pos H1 = L1, H2 = L2, H3 = L3, H4 = L4, O1 = S1, O2 = S2, O3 = S3;
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads ", false};
   static const Member m{"SuitComboFourFour", Hands::HighOther, {
     {"A1, the ace and the king beside it", H1 == A && H2 == K, {
       {1, H3 == Q && OneOf(T, {H4, O1}) && OneOf(Nine, {H4, O1, O2}), {.lead = 5, .notLead = High, .card = 1},
        B(" is to let them lead. If we must we want to lead high at the Ace King Queen to try to drop the Jack. ")},
       {2, H3 == Q && OneOf(T, {H4, O1}), {},
-       M("we Make the Ace King Queen, and the Ten if the Jack is in the short side or we get a good split. ")},
-      {3, H3 == Q, {}, M("we Make the Ace King Queen, the last one is ours with a normal split. ")},
+       N("we Make the Ace King Queen, and the Ten if the Jack is in the short side or we get a good split. ")},
+      {3, H3 == Q, {}, N("we Make the Ace King Queen, the last one is ours with a normal split. ")},
       {4, O1 == Q && OneOf(T, {H3, O2}) && OneOf(Nine, {H3, H4, O2, O3}), {.lead = 5, .notLead = High, .card = 1},
        B(" is to let them lead. If we must we want to lead high at the Ace King Queen to try to drop the Jack. ")},
       {5, O1 == Q && OneOf(T, {H3, O2}), {},
-       M("we Make the Ace King Queen, and the Ten if the Jack is in the short side or we get a good split. ")},
-      {6, O1 == Q, {}, M("we Make the Ace King Queen, the last one is ours with a normal split. ")},
+       N("we Make the Ace King Queen, and the Ten if the Jack is in the short side or we get a good split. ")},
+      {6, O1 == Q, {}, N("we Make the Ace King Queen, the last one is ours with a normal split. ")},
       {7, H3 == J, {.lead = 5, .notLead = High, .card = 1},
        B(" is to let them lead. If we must we want to lead high at the Ace King Jack and hope the Queen falls along the way. ")},
       {8, O1 == J, {.lead = 5, .notLead = 6},
        B(" is to let them lead. If we must it really does not matter, if we lead them twice we can not hope to make the Jack good. ")},
       {9, H3 == T, {.lead = 5, .notLead = High, .card = 1},
        B(" is to let them lead. If we must we want to lead high at the Ace King Ten and hope the Queen and Jack fall along the way. ")},
-      {10, Always, {}, M("we Make the Ace King and thats about it. ")},
+      {10, Always, {}, N("we Make the Ace King and thats about it. ")},
     }},
     {"A2, the ace and the king opposite", H1 == A && O1 == K, {
       {11, H2 == Q, {.lead = 5, .notLead = Other},
@@ -43,7 +39,7 @@ const Member& SuitComboFourFour() {
        B(" is to let them lead. If we must we want to lead low at the King the first time, then back at the Ace Ten. ")},
       {16, O2 == T, {.lead = 5, .notLead = High},
        B(" is to let them lead. If we must we want to lead low at the Ace the first time, then back at the King Ten. ")},
-      {17, Always, {}, M("we Make the Ace King and thats about it. ")},
+      {17, Always, {}, N("we Make the Ace King and thats about it. ")},
     }},
     {"A3, no king, the queen beside the ace", H1 == A && H2 == Q, {
       {18, OneOf(J, {H3, O1}) && OneOf(T, {H3, H4, O1, O2}) && OneOf(Nine, {H3, H4, O1, O2, O3}),
@@ -64,15 +60,15 @@ const Member& SuitComboFourFour() {
        B(" is to let them lead. If we must lead it is better to lead toward the Ace Jack. ")},
       {23, O1 == J, {.lead = 5, .notLead = Other},
        B(" is to let them lead. If we must lead it is better to lead away from the Ace than the Jack. ")},
-      {24, Always, {}, M("we Make the Ace. ")},
+      {24, Always, {}, N("we Make the Ace. ")},
     }},
     {"B1, the king and the queen beside it", H1 == K && H2 == Q, {
-      {25, OneOf(J, {H3, O1}) && OneOf(T, {H3, H4, O1, O2}), {}, M("we make 3 out of 4. ")},
+      {25, OneOf(J, {H3, O1}) && OneOf(T, {H3, H4, O1, O2}), {}, N("we make 3 out of 4. ")},
       {26, Always, {.lead = 5, .notLead = High},
        B(" is to let them lead. If we must lead it is better to lead toward the King Queen than away from them. ")},
     }},
     {"B2, the king and the queen opposite", H1 == K && O1 == Q, {
-      {27, OneOf(J, {H2, O2}) && OneOf(T, {H2, H3, O2, O3}), {}, M("we make 3 out of 4. ")},
+      {27, OneOf(J, {H2, O2}) && OneOf(T, {H2, H3, O2, O3}), {}, N("we make 3 out of 4. ")},
       {28, Always, {.lead = 5, .notLead = 6},
        B(" is to let them lead. If we must lead we give them a trick. ")},
     }},
@@ -98,8 +94,6 @@ const Member& SuitComboFourFour() {
 }
 
 const Member& SuitComboFiveFour() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond aceHeld = L1 == A || S1 == A;
   static const Cond kingWithAce = OneOf(K, {L1, L2, S1, S2});
   static const Cond kingOnTop = NoneOf(A, {L1, S1}) && OneOf(K, {L1, S1});
@@ -196,8 +190,6 @@ const Member& SuitComboFiveFour() {
 }
 
 const Member& SuitComboSixFour() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond aceHeld = L1 == A || S1 == A;
   static const Cond noKing = NoneOf(K, {L1, L2, S1, S2});
   static const Member m{"SuitComboSixFour", Hands::LongShort, {
@@ -264,7 +256,6 @@ const Member& SuitComboSixFour() {
 }
 
 const Member& SuitComboSevenFour() {
-  static const Opening B{"Our best bet in ", false};
   static const Cond aceHeld = L1 == A || S1 == A;
   static const Member m{"SuitComboSevenFour", Hands::LongShort, {{"seven opposite four", Always, {
       // The king is not looked at beside the ace.
@@ -286,12 +277,6 @@ const Member& SuitComboSevenFour() {
 }
 
 const Member& SuitComboFiveFive() {
-  // H is the hand with the higher top card, O the other; High and Other
-  // their seats.
-  static constexpr Pos H1 = L1, H2 = L2, H3 = L3, H4 = L4, O1 = S1, O2 = S2;
-  static const Opening B{"Our best bet in ", false};
-  static const Opening I{"In ", false};
-  static const Opening N{"It really does not matter who leads ", false};
   static const Member m{"SuitComboFiveFive", Hands::HighOther, {
     {"A, the ace is ours", H1 == A, {
       {1, H2 == K, {.notLead = High},
@@ -346,7 +331,6 @@ const Member& SuitComboFiveFive() {
 }
 
 const Member& SuitComboSixFive() {
-  static const Opening B{"Our best bet in ", false};
   static const Member m{"SuitComboSixFive", Hands::LongShort, {
     {"A, the ace is ours", L1 == A || S1 == A, {
       {22, L2 == Q || S2 == Q, {.lead = 5, .notLead = HandOf(A)},

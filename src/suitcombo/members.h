@@ -9,6 +9,16 @@
 
 namespace suitcombo {
 
+// The openings of the sentences that the tables share; a member declares its
+// other openings itself. B("tail") makes "Our best bet in " + the suit word +
+// tail.
+namespace openings {
+inline constexpr Opening B{"Our best bet in ", false};
+inline constexpr Opening I{"In ", false};
+inline constexpr Opening M{"It really does not matter who leads in ", true};
+inline constexpr Opening N{"It really does not matter who leads ", false};
+}  // namespace openings
+
 // The member that plans the holding with these lengths of the long and the
 // short hand (equal lengths: either order); nullptr where no member plans it
 // (a void hand, totals below 2 or above 11).

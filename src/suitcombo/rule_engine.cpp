@@ -150,13 +150,11 @@ Member Member::Variant(const char* variantName, std::vector<Change> changes) con
 // ---- Deciding.
 Decision Decide(const Member& m, const Holding& h) {
   Decision d;
-  d.member = &m;
   d.view = ViewOf(h, m.hands);
   for (const Group& group : m.groups) {
     if (!group.when(d.view)) continue;
     for (const Rule& rule : group.rules) {
       if (rule.when(d.view)) {
-        d.group = &group;
         d.rule = &rule;
         return d;
       }

@@ -92,6 +92,11 @@ struct Pos {
 };
 inline constexpr Pos L1{false, 1}, L2{false, 2}, L3{false, 3}, L4{false, 4}, L5{false, 5};
 inline constexpr Pos S1{true, 1}, S2{true, 2}, S3{true, 3}, S4{true, 4}, S5{true, 5};
+// The same positions as the members of equal lengths name them
+// (Hands::HighOther): H the hand with the higher top card, O the other; High
+// and Other their seats.
+inline constexpr Pos H1 = L1, H2 = L2, H3 = L3, H4 = L4, H5 = L5;
+inline constexpr Pos O1 = S1, O2 = S2, O3 = S3, O4 = S4, O5 = S5;
 
 Cond operator==(Pos p, int rank);
 Cond operator!=(Pos p, int rank);
@@ -213,8 +218,6 @@ struct CellWrite {
 
 // What a member decides for a holding.
 struct Decision {
-  const Member* member = nullptr;
-  const Group* group = nullptr;
   const Rule* rule = nullptr;  // nullptr: no rule matched
   View view;
   int number() const { return rule ? rule->number : 0; }

@@ -3,10 +3,10 @@
 
 namespace suitcombo {
 using namespace ranks;
+using namespace openings;
 
 const Member& SuitComboOneOne() {
   // Declarer's card is L1, dummy's S1.
-  static const Opening N{"It really does not matter who leads ", false};
   static const Member m{"SuitComboOneOne", Hands::LongShort, {{"one card each", Always, {
       {1, L1 < J, {}, N("we do not stand a chance. ")},
       {2, S1 < J, {.lead = Dummy}, Opening{"We want to lead toward our face card in ", true}("")},
@@ -16,9 +16,7 @@ const Member& SuitComboOneOne() {
 }
 
 const Member& SuitComboTwoOne() {
-  static const Opening B{"Our best bet in ", false};
   static const Opening H{"Our best hope of winning a trick in ", false};
-  static const Opening N{"It really does not matter who leads ", false};
   static const Member m{"SuitComboTwoOne", Hands::LongShort, {{"two opposite one", Always, {
       {1, L1 == A && L2 == Q, {.lead = 5, .notLead = Long, .card = 1},
        B(" is to let them lead them. If we must lead, lead high toward to Ace Queen, we make one if the King follows our Ace, two if it is before it. ")},
@@ -42,7 +40,6 @@ const Member& SuitComboTwoOne() {
 }
 
 const Member& SuitComboThreeOne() {
-  static const Opening N{"It really does not matter who leads ", false};
   // L1 at most one rank above S1.
   static const Cond touching([](const View& v) { return v.L[0] <= v.S[0] + 1; });
   static const Member m{"SuitComboThreeOne", Hands::LongShort, {{"three opposite one", Always, {
@@ -71,14 +68,12 @@ const Member& SuitComboThreeOne() {
 }
 
 const Member& SuitComboFourOne() {
-  static const Opening N{"It really does not matter who leads in ", true};
   static const Opening G{"Letting them lead ", false};
-  static const Opening B{"Our best bet in ", false};
   static const Member m{"SuitComboFourOne", Hands::LongShort, {
     {"A, the long hand holds the ace", L1 == A, {
       {1, L2 == K && L3 == Q && L4 == T, {.lead = Short, .notLead = Long},
        Opening{"We want to lead toward the Ace King ", true}(" Because the only way to make 4 is a finesse of the Ten or traping the King. ")},
-      {2, L2 == K && L3 == Q, {}, N(" Because we are making 3 out of 4. ")},
+      {2, L2 == K && L3 == Q, {}, M(" Because we are making 3 out of 4. ")},
       {3, L2 == K && L3 == J && S1 == T, {.lead = 5, .notLead = Long},
        G("is the best way to make our Jack and Ten both good. ")},
       {4, L2 == K && L3 == J, {.lead = Short, .notLead = Long},
@@ -94,34 +89,34 @@ const Member& SuitComboFourOne() {
       {10, L2 == Q, {.lead = 5, .notLead = Long},
        G("is the best way to make our Queen good if we must lead this suit lead toward the Ace Queen. ")},
       {11, L2 == J && L3 == T && (S1 == K || S1 == Q), {.lead = 5},
-       N(" Because we have no lead to finesse the Jack. If we let them lead we have a good shot at 4 of these. ")},
+       M(" Because we have no lead to finesse the Jack. If we let them lead we have a good shot at 4 of these. ")},
       {12, L2 == J && (S1 == K || S1 == Q), {.lead = 5},
-       N(" Because we have no lead to finesse the Jack. If we let them lead we have a good shot at 3 of these. ")},
+       M(" Because we have no lead to finesse the Jack. If we let them lead we have a good shot at 3 of these. ")},
       {13, L2 == J, {.lead = 5, .notLead = Long},
        G("is the best way to make our Jack good if we must lead this suit lead toward the Ace Jack. ")},
       {14, S1 == K && L2 == T, {.lead = 5, .notLead = Long},
        G("is the best way to make our Ten good if we must lead this suit lead toward the Ace. ")},
-      {15, Always, {}, N(" We have the Ace and nothing else. ")},
+      {15, Always, {}, M(" We have the Ace and nothing else. ")},
     }},
     {"B, the short hand holds the ace", S1 == A, {
       {16, L1 == K && L2 == Q && (L3 == T || L3 == Nine), {.lead = 5},
        G("is the best way to make our Ten good if we must lead this suit lead it really does not matter who leads it. ")},
       {17, L1 == K && L2 == Q, {},
-       N(" We have the Ace King and Queen, they probably get the last one if it gets played. ")},
+       M(" We have the Ace King and Queen, they probably get the last one if it gets played. ")},
       {18, L1 == K && L2 == J, {.lead = 5},
        G("is the best way to make our Jack good if we must lead this suit lead it really does not matter who leads it. ")},
       {19, L1 == K, {}, Silent},
       {20, L1 == Q || L1 == J, {.lead = 5, .notLead = Long},
        G("is the best way to make our face card good if we must lead this suit we do not want to lead away from the face card. ")},
-      {21, Always, {}, N(" We have the Ace and that is about it. ")},
+      {21, Always, {}, M(" We have the Ace and that is about it. ")},
     }},
     {"C, neither hand holds the ace", Always, {
       {22, L1 == K && L2 == Q && (L3 == J || S1 == J), {},
-       N({L3 == T || L4 == T || S1 == T, " We have the last 3 out of 4. ", " We should have the last 3 out of 4. "})},
+       M({L3 == T || L4 == T || S1 == T, " We have the last 3 out of 4. ", " We should have the last 3 out of 4. "})},
       {23, L1 == K && L2 == Q, {.lead = 5, .notLead = Long},
        G("is the best way to make both our King and Queen good if we must lead this suit lead toward them. ")},
       {24, L1 == K && S1 == Q && L2 == J, {},
-       N({L3 == T, " We have the last 3 out of 4. ", " We should have the last 3 out of 4. "})},
+       M({L3 == T, " We have the last 3 out of 4. ", " We should have the last 3 out of 4. "})},
       {25, L1 == K && S1 == Q, {.lead = 5, .notLead = Long},
        G("is the best way to make both our King and Queen good if we must lead this suit lead toward them. ")},
       {26, L1 == K && L2 == J, {.lead = 5, .notLead = Long},
@@ -137,13 +132,13 @@ const Member& SuitComboFourOne() {
       {31, S1 == Q, {.lead = 5}, B("is to let them lead. If we must lead it really does not matter, they are all theirs. ")},
       {32, S1 != K, {}, Silent},
       // The short hand's card is the king from here on.
-      {33, L1 == Q && L2 == J && L3 == T, {}, N(" We have the last 3 out of 4. ")},
+      {33, L1 == Q && L2 == J && L3 == T, {}, M(" We have the last 3 out of 4. ")},
       {34, L1 == Q && (L2 == J || L2 == T), {.lead = 5},
        G("is the best way to make our Ten good if we must lead this suit lead it really does not matter who leads it. ")},
       {35, L1 == Q, {}, Silent},
       {36, L1 == J, {.lead = 5, .notLead = Long},
        G("is the best way to make our King and or Jack good if we must lead this suit we do not want to lead away from the face card. ")},
-      {37, DummyShort, {}, N(" We have the King stiff in the Dummy and that is about it. ")},
+      {37, DummyShort, {}, M(" We have the King stiff in the Dummy and that is about it. ")},
       {38, Always, {.lead = 5, .notLead = Declarer},
        G("is the best way to make our stiff King good if we must lead this suit we want to lead toward him. ")},
     }},
@@ -154,20 +149,18 @@ const Member& SuitComboFourOne() {
 // Six to ten cards opposite a singleton share one table; five-one adds a
 // rule for the singleton jack or ten.
 const Member& SuitComboSixOne() {
-  static const Opening N{"It really does not matter who leads in ", true};
-  static const Opening B{"Our best bet in ", false};
   static const Member m{"SuitComboSixOne", Hands::LongShort, {{"long suit opposite one", Always, {
-      {1, S1 == A, {.take = Short}, N(" The Ace wins the first round. ")},
-      {2, S1 == K && L1 == A, {.take = Short}, N(" The King wins the first round. ")},
+      {1, S1 == A, {.take = Short}, M(" The Ace wins the first round. ")},
+      {2, S1 == K && L1 == A, {.take = Short}, M(" The King wins the first round. ")},
       {3, S1 == K && DeclarerShort, {.lead = 5, .notLead = Short},
        B("is to let them lead. If we must lead lead at the stiff King. ")},
-      {4, S1 == K, {}, N(" The King is nothing but a loser. ")},
+      {4, S1 == K, {}, M(" The King is nothing but a loser. ")},
       {5, S1 == Q && DeclarerShort, {.lead = 5, .notLead = Short},
        B("is to let them lead. If we must lead lead at the stiff Queen. ")},
-      {6, S1 == Q, {}, N(" The Queen is nothing but a loser. ")},
+      {6, S1 == Q, {}, M(" The Queen is nothing but a loser. ")},
       {7, L1 == A && (L2 == Q || L2 == J), {.lead = 5, .notLead = Long},
        B("is to let them lead. If we must lead lead at the Ace and try to finesse. ")},
-      {8, L1 == A, {}, N(" We can not help but win the first round. ")},
+      {8, L1 == A, {}, M(" We can not help but win the first round. ")},
       {9, L1 == K || L1 == Q || L1 == J, {.lead = 5, .notLead = Long},
        B("is to let them lead. If we must lead lead at the short side. ")},
       {11, Always, {}, Silent},
@@ -176,9 +169,8 @@ const Member& SuitComboSixOne() {
 }
 
 const Member& SuitComboFiveOne() {
-  static const Opening N{"It really does not matter who leads in ", true};
   static const Member m = SuitComboSixOne().Variant("SuitComboFiveOne", {
-      AddBefore(11, {10, S1 == J || S1 == T, {}, N(" We can only hope to make the last one. ")}),
+      AddBefore(11, {10, S1 == J || S1 == T, {}, M(" We can only hope to make the last one. ")}),
   });
   return m;
 }

@@ -3,13 +3,9 @@
 
 namespace suitcombo {
 using namespace ranks;
+using namespace openings;
 
 const Member& SuitComboThreeThree() {
-  // H is the hand with the higher top card, O the other; High and Other
-  // their seats.
-  static constexpr Pos H1 = L1, H2 = L2, H3 = L3, O1 = S1, O2 = S2;
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads ", false};
   static const Member m{"SuitComboThreeThree", Hands::HighOther, {
     {"the ace and the king in the high hand", H1 == A && H2 == K, {
       {1, H3 == J, {.lead = 5, .notLead = High, .card = 1},
@@ -18,7 +14,7 @@ const Member& SuitComboThreeThree() {
        B(" is to let them lead. If we must we want to lead high at the Ace King Ten and hope the Queen and Jack fall along the way. ")},
       {3, O1 == J, {.lead = 5, .notLead = High},
        B(" is to let them lead. If we must it really does not matter, if we lead them twice we can not hope to make the Jack good. ")},
-      {4, Always, {}, M("we Make the Ace King and thats about it. ")},
+      {4, Always, {}, N("we Make the Ace King and thats about it. ")},
     }},
     {"the ace and the queen in the high hand", H1 == A && H2 == Q, {
       {5, OneOf(J, {H3, O1}) && OneOf(T, {H3, O1, O2}), {.lead = 5, .notLead = High},
@@ -35,12 +31,12 @@ const Member& SuitComboThreeThree() {
        B(" is to let them lead. If we must we want to lead low at the King the first time, then back at the Ace Ten. ")},
       {10, O2 == T, {.lead = 5, .notLead = High},
        B(" is to let them lead. If we must we want to lead low at the Ace the first time, then back at the King Ten. ")},
-      {11, Always, {}, M("we Make the Ace King and thats about it. ")},
+      {11, Always, {}, N("we Make the Ace King and thats about it. ")},
     }},
     {"the ace, the other hand headed below the queen", H1 == A && O1 < Q, {
       {12, H2 == J, {.lead = 5, .notLead = High},
        B(" is to let them lead. If we must lead it is better to lead toward the Ace Jack. ")},
-      {13, Always, {}, M("we Make the Ace. ")},
+      {13, Always, {}, N("we Make the Ace. ")},
     }},
     {"the ace, and the queen in the other hand", H1 == A, {
       {14, OneOf(J, {H2, O2}) && OneOf(T, {H2, H3, O2}), {.lead = 5, .notLead = High, .card = 1, .ride = Other},
@@ -49,12 +45,12 @@ const Member& SuitComboThreeThree() {
        B(" is to let them lead. If we must lead it is better to lead away from the Ace than the Queen. ")},
     }},
     {"the king and the queen in the high hand", H1 == K && H2 == Q, {
-      {16, H3 == J || O1 == J, {}, M("we make 2 out of 3. ")},
+      {16, H3 == J || O1 == J, {}, N("we make 2 out of 3. ")},
       {17, Always, {.lead = 5, .notLead = High, .card = When(O2 >= Nine, 1, {})},
        B(" is to let them lead. If we must lead it is better to lead toward the King Queen than away from it. ")},
     }},
     {"the king, and the queen in the other hand", H1 == K && O1 == Q, {
-      {18, H2 == J || O2 == J, {}, M("we make 2 out of 3. ")},
+      {18, H2 == J || O2 == J, {}, N("we make 2 out of 3. ")},
       {19, Always, {.lead = 5, .notLead = When(H2 > O2, High, Other), .card = 10},
        B(" is to let them lead. If we must lead it is best to lead our highest non face card. ")},
     }},
@@ -80,8 +76,6 @@ const Member& SuitComboThreeThree() {
 }
 
 const Member& SuitComboFourThree() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond kingWithAce = OneOf(K, {L2, S1});
   static const Cond kingWithAceOpposite = OneOf(K, {L1, S2});
   static const Member m{"SuitComboFourThree", Hands::LongShort, {
@@ -219,8 +213,6 @@ const Member& SuitComboFourThree() {
 }
 
 const Member& SuitComboFiveThree() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond queenAndJack =
       OneOf(Q, {L3, L2, L1, S1, S2, S3}) && OneOf(J, {L4, L3, L2, L1, S1, S2, S3});
   static const Cond queenUnderKing = OneOf(Q, {L2, L1, S1, S2});
@@ -319,8 +311,6 @@ const Member& SuitComboFiveThree() {
 }
 
 const Member& SuitComboSixThree() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond aceHeld = L1 == A || S1 == A;
   static const Cond kingWithAce = OneOf(K, {L1, L2, S1, S2});
   static const Cond kingOnTop = NoneOf(A, {L1, S1}) && OneOf(K, {L1, S1});
@@ -423,8 +413,6 @@ const Member& SuitComboSixThree() {
 }
 
 const Member& SuitComboSevenThree() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening M{"It really does not matter who leads in ", true};
   static const Cond kingWithAce = OneOf(K, {L2, L1, S1, S2});
   static const Cond queenOnTop = L1 == Q || S1 == Q;
   static const Member m{"SuitComboSevenThree", Hands::LongShort, {
@@ -478,8 +466,6 @@ const Member& SuitComboSevenThree() {
 }
 
 const Member& SuitComboEightThree() {
-  static const Opening B{"Our best bet in ", false};
-  static const Opening I{"In ", false};
   static const Member m{"SuitComboEightThree", Hands::LongShort, {
     {"1, one of the hands holds the ace", L1 == A || S1 == A, {
       // The king is looked for only beside the ace.
