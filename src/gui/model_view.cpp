@@ -12,6 +12,10 @@
 
 QColor ColorOf(long rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
+QString ShownText(const std::string& text) {
+  return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   event->accept();
   emit pressed(event->button());
