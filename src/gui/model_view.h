@@ -127,4 +127,4 @@ void ApplyPointer(QWidget* widget, Pointer pointer);
 void ApplyBackColor(QWidget* widget, long rgb, long& shown);
 // Restacks sibling widgets by the ZOrder of their controls (equal values keep
 // the order of the list), when any of them changed.
-void Restack(const std::vector<ControlMirror*>& siblings, std::vector<int>& shownOrder);
+void Restack(const std::vector<ControlMirror>& siblings, std::vector<int>& shownOrder);
