@@ -15,9 +15,6 @@
 #include "tablewin/table_window.h"
 
 namespace {
-const char* const kReview = " Review Last Trick";
-const char* const kRestore = " Restore This Trick";
-
 // The cards of a trick in the order they were played, from its leader.
 struct TrickCards {
   int count = 0;
@@ -151,7 +148,7 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   TakeBackRunning = true;
   ComRewind.Enabled = false;
   HasFocus = true;
-  ComReviewLastTrick.Caption = kReview;
+  ComReviewLastTrick.Caption = kReviewLastTrick;
 
   // What the inference learnt from each card goes first, the latest card
   // first, so that each card finds its own snapshot on top.
@@ -246,9 +243,9 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
 
 void FormTheHandsModel::ComReviewLastTrick_Click(Game& g) {
   const PlayRecord& p = g.Play;
-  const bool review = ComReviewLastTrick.Caption == kReview;
+  const bool review = ComReviewLastTrick.Caption == kReviewLastTrick;
   if (review && (p.TricksPlayed < 1 || p.TricksPlayed > 13)) return;
-  ComReviewLastTrick.Caption = review ? kRestore : kReview;
+  ComReviewLastTrick.Caption = review ? kRestoreThisTrick : kReviewLastTrick;
   const Picture::Kind kind = g.Options.Faces ? Picture::Kind::Corner : Picture::Kind::Face;
   for (int seat = 1; seat <= 4; ++seat) {
     Control& image = cards[52 + seat];
