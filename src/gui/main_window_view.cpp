@@ -184,8 +184,9 @@ void MainWindowView::SyncFrame() {
 }
 
 QSize MainWindowView::FittedContent(const FrameMirror& mirror) {
-  // What a window of the Parts' toolkit keeps of its size for its caption
-  // and borders: a 19-pixel title bar and 4-pixel borders.
+  // What a window of the toolkit the windows were drawn for keeps of its
+  // size for its caption and borders: a 19-pixel title bar and 4-pixel
+  // borders.
   constexpr int kTitleTwips = (19 + 2 * 4) * kTwipsPerPixel;
   constexpr int kBorderTwips = 2 * 4 * kTwipsPerPixel;
   constexpr int kMarginTwips = 4 * kTwipsPerPixel;

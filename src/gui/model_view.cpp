@@ -12,6 +12,10 @@
 
 QColor ColorOf(long rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
+QString ShownText(const std::string& text) {
+  return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
   event->accept();
   emit pressed(event->button());
@@ -196,14 +200,14 @@ void ControlMirror::Sync(CardPainter& painter) {
   shown_ = c;
 }
 
-void Restack(const std::vector<ControlMirror*>& siblings, std::vector<int>& shownOrder) {
+void Restack(const std::vector<ControlMirror>& siblings, std::vector<int>& shownOrder) {
   std::vector<int> order(siblings.size());
-  for (std::size_t i = 0; i < siblings.size(); ++i) order[i] = siblings[i]->control().ZOrder;
+  for (std::size_t i = 0; i < siblings.size(); ++i) order[i] = siblings[i].control().ZOrder;
   if (order == shownOrder) return;
   shownOrder = order;
   std::vector<std::size_t> byZ(siblings.size());
   std::iota(byZ.begin(), byZ.end(), 0);
   std::stable_sort(byZ.begin(), byZ.end(),
                    [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
-  for (std::size_t i : byZ) siblings[i]->widget()->raise();
+  for (std::size_t i : byZ) siblings[i].widget()->raise();
 }

@@ -45,6 +45,9 @@ inline int Px(int twips) { return twips / kTwipsPerPixel; }
 inline int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 // An RGB number of the models (red in the low byte) as a Qt colour.
 QColor ColorOf(long rgb);
+// A text of the models as Qt shows it: the texts join their lines with
+// CR LF, and Qt breaks a line at a line feed alone.
+QString ShownText(const std::string& text);
 
 // An image or label that reports a press (with its button) and a click
 // (press and release of the left button).
@@ -124,4 +127,4 @@ void ApplyPointer(QWidget* widget, Pointer pointer);
 void ApplyBackColor(QWidget* widget, long rgb, long& shown);
 // Restacks sibling widgets by the ZOrder of their controls (equal values keep
 // the order of the list), when any of them changed.
-void Restack(const std::vector<ControlMirror*>& siblings, std::vector<int>& shownOrder);
+void Restack(const std::vector<ControlMirror>& siblings, std::vector<int>& shownOrder);

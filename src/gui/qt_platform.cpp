@@ -19,15 +19,6 @@
 #include "gui/card_painter.h"
 #include "gui/model_view.h"
 
-namespace {
-
-// Message texts join their lines with CR LF; Qt shows a line feed alone.
-QString Shown(const std::string& text) {
-  return QString::fromStdString(text).replace("\r\n", "\n");
-}
-
-}  // namespace
-
 QtPlatform::QtPlatform(CardPainter& painter) : painter_(painter) {
   wake_.setSingleShot(true);
   wake_.setTimerType(Qt::PreciseTimer);
@@ -91,7 +82,7 @@ MsgAnswer QtPlatform::MessageBox(const std::string& text, MsgButtons buttons, Ms
   SyncViews();
   QMessageBox box(parentWidget());
   box.setWindowTitle(QString::fromStdString(title));
-  box.setText(Shown(text));
+  box.setText(ShownText(text));
   switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -132,7 +123,7 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
   SyncViews();
   bool ok = false;
   const QString text =
-      QInputDialog::getText(parentWidget(), QString::fromStdString(title), Shown(prompt),
+      QInputDialog::getText(parentWidget(), QString::fromStdString(title), ShownText(prompt),
                             QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
   return ok ? text.toStdString() : "";
 }

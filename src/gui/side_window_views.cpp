@@ -75,9 +75,7 @@ void BidTableView::Sync() {
   for (int code = 0; code <= 57; ++code)
     if (buttons_[code] && box.bidtable[code].HasFocus) target = buttons_[code];
   SyncWindow(target);
-  std::vector<ControlMirror*> siblings;
-  for (ControlMirror& mirror : mirrors_) siblings.push_back(&mirror);
-  Restack(siblings, shownOrder_);
+  Restack(mirrors_, shownOrder_);
 }
 
 void BidTableView::mousePressEvent(QMouseEvent* event) {

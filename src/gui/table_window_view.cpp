@@ -128,7 +128,5 @@ void TableWindowView::Sync() {
   ApplyBackColor(this, t.BackColor, shownBackColor_);
   if (t.MousePointer != shownPointer_) ApplyPointer(this, shownPointer_ = t.MousePointer);
   for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
-  std::vector<ControlMirror*> siblings;
-  for (ControlMirror& mirror : mirrors_) siblings.push_back(&mirror);
-  Restack(siblings, shownOrder_);
+  Restack(mirrors_, shownOrder_);
 }

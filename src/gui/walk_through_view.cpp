@@ -56,8 +56,7 @@ void ShowOffView::Sync() {
     QFont font = text_->font();
     if (c.FontSize > 0) font.setPointSizeF(c.FontSize);
     text_->setFont(font);
-    // The texts break their lines with CR LF.
-    text_->setText(QString::fromStdString(c.Caption).replace("\r\n", "\n"));
+    text_->setText(ShownText(c.Caption));
     text_->setVisible(c.Visible);
     shownText_ = c;
   }

@@ -19,11 +19,6 @@ QFont PaneFont(double points) {
   font.setPointSizeF(points);
   return font;
 }
-
-// Texts join their lines with CR LF; Qt breaks a line at a line feed alone.
-QString Displayed(const std::string& text) {
-  return QString::fromStdString(text).replace("\r\n", "\n");
-}
 }  // namespace
 
 WhyWindowView::WhyWindowView(Game& g) : ModelView(g) {
@@ -51,7 +46,7 @@ void WhyWindowView::Sync() {
     Shown& shown = shown_[static_cast<std::size_t>(i - 1)];
     const QRect geometry(Px(c.Left), Px(c.Top), std::max(Px(c.Width), 0), std::max(Px(c.Height), 0));
     if (first_ || geometry != shown.geometry) pane->setGeometry(shown.geometry = geometry);
-    if (first_ || c.Caption != shown.text) pane->setPlainText(Displayed(shown.text = c.Caption));
+    if (first_ || c.Caption != shown.text) pane->setPlainText(ShownText(shown.text = c.Caption));
     if (first_ || c.Visible != shown.visible) pane->setVisible(shown.visible = c.Visible);
     // Only once the problem report has started do the panes take the focus,
     // so that their texts can be selected and copied.

@@ -85,7 +85,7 @@ std::string CardLocationGrid(const Game& g) {
   return text;
 }
 
-std::string DistributionDiagram(const Game& g, bool) {
+std::string DistributionDiagram(const Game& g) {
   const Holdings h = BelievedHoldings(g);
   const int north = LongestSuit(h, seat::North), south = LongestSuit(h, seat::South);
   const int middle = std::max(LongestSuit(h, seat::West), LongestSuit(h, seat::East));

@@ -15,8 +15,8 @@ struct Game;
 // capital for a believed holder, a small letter for a known one.
 std::string CardLocationGrid(const Game& g);
 // The four hands as the declarer believes them, North at the top, West and
-// East side by side, South below. The flag is not used.
-std::string DistributionDiagram(const Game& g, bool flag = false);
+// East side by side, South below.
+std::string DistributionDiagram(const Game& g);
 // Why the viewer puts each card where it is: the high cards one by one, the
 // little ones counted by reason, spades first.
 std::string WhichCardsAreWhere(const Game& g, int viewer);

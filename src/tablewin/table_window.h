@@ -9,6 +9,11 @@
 
 struct Game;
 
+// The two captions of the review button: while the trick in progress
+// shows, and while the last completed trick does.
+inline constexpr const char* kReviewLastTrick = " Review Last Trick";
+inline constexpr const char* kRestoreThisTrick = " Restore This Trick";
+
 struct FormTheHandsModel : WindowFrame {
   // cards(0) the deck; 1..52 hand slot k of seat p at 13 * (p - 1) + k;
   // 53..56 the card seat p played to the current trick at 52 + p.
@@ -96,4 +101,6 @@ struct FormTheHandsModel : WindowFrame {
   void ComReviewLastTrick_Click(Game& g);
   // Puts a hand image back on its seat's card line.
   void PutBackOnLine(int seat, int slot);
+  // The last completed trick shows in the middle of the table.
+  bool ReviewingLastTrick() const { return ComReviewLastTrick.Caption == kRestoreThisTrick; }
 };

@@ -58,7 +58,7 @@ void FormTheHandsModel::Cards_Click(Game& g, int index) {
     g.FormContinue.HasFocus = true;
     return;
   }
-  if (ComReviewLastTrick.Caption == " Restore This Trick") return;
+  if (ReviewingLastTrick()) return;
   if (NextBackRequested) {
     NextCardBack(g);
     return;
@@ -144,7 +144,7 @@ void FormTheHandsModel::Form_KeyPress(Game& g, int key) {
   if (key != 13 || !g.Play.PlayRunning || !g.MDIDRAQ.MenuShowComputerPlay.Checked) return;
   // While the last trick is reviewed no card is played, the suggested one
   // included.
-  if (ComReviewLastTrick.Caption == " Restore This Trick") return;
+  if (ReviewingLastTrick()) return;
   if (!WaitingForUsersCard(g)) return;
   g.Play.WaitingForCard = false;
   for (int slot = 1; slot <= 13; ++slot) {

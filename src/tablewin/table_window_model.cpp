@@ -55,7 +55,7 @@ FormTheHandsModel::FormTheHandsModel() {
   ComRewind.Visible = false;
   CommandProblem.Caption = "Play Default";
   CommandProblem.Visible = false;
-  ComReviewLastTrick.Caption = " Review Last Trick";
+  ComReviewLastTrick.Caption = kReviewLastTrick;
   ComReviewLastTrick.Width = 960;
   ComReviewLastTrick.Height = 645;
   ComReviewLastTrick.Visible = false;
@@ -84,7 +84,7 @@ void FormTheHandsModel::ResetForm(Game& g) {
     label->Visible = false;
     label->Caption.clear();
   }
-  ComReviewLastTrick.Caption = " Review Last Trick";
+  ComReviewLastTrick.Caption = kReviewLastTrick;
   ComReviewLastTrick.Visible = false;
   for (int seat = 1; seat <= 4; ++seat)
     for (int place = 1; place <= 7; ++place) PlaceBid(g, seat, place, 14);

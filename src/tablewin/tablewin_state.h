@@ -53,8 +53,6 @@ struct TableWinState {
   std::string PlanReasonsText;
   std::string PlacementText;
   std::string CardPlacementText;
-  // The text of the pane given the spare kind: nothing ever fills it.
-  std::string SparePaneText;
 
   // [trick]: the checkpoint kept before the trick was led.
   Arr<PlayCheckpoint, 1, 13> PlayCheckpoints{};

@@ -15,9 +15,6 @@
 #include "tablewin/table_window.h"
 
 namespace {
-const char* const kReview = " Review Last Trick";
-const char* const kRestore = " Restore This Trick";
-
 // The cards of a trick in the order they were played, from its leader.
 struct TrickCards {
   int count = 0;
@@ -85,22 +82,32 @@ void RestorePlayPlan(Game& g, int trick) {
     plan.TrumpFinesseHand = won ? -hand : hand;
   }
 }
+
+// Each part of the game a checkpoint keeps, with its copy in the checkpoint:
+// `copy(live, kept)` copies one way for a keep and the other for a restore,
+// so that both always cover the same parts.
+template <class Copy>
+void EachKeptPart(Game& g, PlayCheckpoint& c, Copy copy) {
+  copy(g.PlayPlan, c.PlayPlan);
+  copy(g.LongSuit, c.LongSuit);
+  copy(g.CurrentPlanNumber, c.CurrentPlanNumber);
+  copy(g.DrawTrumps, c.DrawTrumps);
+  copy(g.Play.LowLeadSuit, c.LowLeadSuit);
+  copy(g.Play.LowLeadSuitRepeats, c.LowLeadSuitRepeats);
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int seat = 1; seat <= 4; ++seat)
+      copy(g.SuitProfiles[suit][seat].Losers, c.Losers[suit][seat]);
+  copy(g.KnownCards, c.KnownCards);
+  copy(g.KnownHolder, c.KnownHolder);
+  copy(static_cast<DeclarerState&>(g), c.Declarer);
+  copy(static_cast<CardPlayState&>(g), c.CardPlay);
+  copy(static_cast<SuitComboState&>(g), c.SuitCombo);
+}
+
 // What the engines carried from trick to trick, back as it stood before the
 // trick was led.
-void RestoreCheckpoint(Game& g, const PlayCheckpoint& c) {
-  g.PlayPlan = c.PlayPlan;
-  g.LongSuit = c.LongSuit;
-  g.CurrentPlanNumber = c.CurrentPlanNumber;
-  g.DrawTrumps = c.DrawTrumps;
-  g.Play.LowLeadSuit = c.LowLeadSuit;
-  g.Play.LowLeadSuitRepeats = c.LowLeadSuitRepeats;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int seat = 1; seat <= 4; ++seat) g.SuitProfiles[suit][seat].Losers = c.Losers[suit][seat];
-  g.KnownCards = c.KnownCards;
-  g.KnownHolder = c.KnownHolder;
-  static_cast<DeclarerState&>(g) = c.Declarer;
-  static_cast<CardPlayState&>(g) = c.CardPlay;
-  static_cast<SuitComboState&>(g) = c.SuitCombo;
+void RestoreCheckpoint(Game& g, PlayCheckpoint& c) {
+  EachKeptPart(g, c, [](auto& live, const auto& kept) { live = kept; });
 }
 }  // namespace
 
@@ -109,19 +116,7 @@ void KeepPlayCheckpoint(Game& g) {
   if (trick < 1 || trick > 13) return;
   PlayCheckpoint& c = g.PlayCheckpoints[trick];
   c.Kept = true;
-  c.PlayPlan = g.PlayPlan;
-  c.LongSuit = g.LongSuit;
-  c.CurrentPlanNumber = g.CurrentPlanNumber;
-  c.DrawTrumps = g.DrawTrumps;
-  c.LowLeadSuit = g.Play.LowLeadSuit;
-  c.LowLeadSuitRepeats = g.Play.LowLeadSuitRepeats;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int seat = 1; seat <= 4; ++seat) c.Losers[suit][seat] = g.SuitProfiles[suit][seat].Losers;
-  c.KnownCards = g.KnownCards;
-  c.KnownHolder = g.KnownHolder;
-  c.Declarer = static_cast<const DeclarerState&>(g);
-  c.CardPlay = static_cast<const CardPlayState&>(g);
-  c.SuitCombo = static_cast<const SuitComboState&>(g);
+  EachKeptPart(g, c, [](const auto& live, auto& kept) { kept = live; });
 }
 
 void FormTheHandsModel::ComRewind_Click(Game& g) {
@@ -153,7 +148,7 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   TakeBackRunning = true;
   ComRewind.Enabled = false;
   HasFocus = true;
-  ComReviewLastTrick.Caption = kReview;
+  ComReviewLastTrick.Caption = kReviewLastTrick;
 
   // What the inference learnt from each card goes first, the latest card
   // first, so that each card finds its own snapshot on top.
@@ -206,7 +201,7 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   for (int seat = 1; seat <= 4; ++seat)
     for (int slot = 1; slot <= 14 - t && slot <= 13; ++slot) cards[13 * (seat - 1) + slot].Enabled = true;
 
-  const PlayCheckpoint& checkpoint = g.PlayCheckpoints[t];
+  PlayCheckpoint& checkpoint = g.PlayCheckpoints[t];
   if (checkpoint.Kept)
     RestoreCheckpoint(g, checkpoint);
   else
@@ -248,9 +243,9 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
 
 void FormTheHandsModel::ComReviewLastTrick_Click(Game& g) {
   const PlayRecord& p = g.Play;
-  const bool review = ComReviewLastTrick.Caption == kReview;
+  const bool review = ComReviewLastTrick.Caption == kReviewLastTrick;
   if (review && (p.TricksPlayed < 1 || p.TricksPlayed > 13)) return;
-  ComReviewLastTrick.Caption = review ? kRestore : kReview;
+  ComReviewLastTrick.Caption = review ? kRestoreThisTrick : kReviewLastTrick;
   const Picture::Kind kind = g.Options.Faces ? Picture::Kind::Corner : Picture::Kind::Face;
   for (int seat = 1; seat <= 4; ++seat) {
     Control& image = cards[52 + seat];

@@ -34,13 +34,14 @@ void Write(Game& g, int kind, bool auction, const std::string& text) {
   if (Control* pane = FirstPane(g, kind, auction)) pane->Caption = text;
 }
 
-// The text of a kind during the play.
+// The text of a kind during the play; nothing fills the pane of the spare
+// kind.
 std::string PlayText(const Game& g, int kind, bool weDeclare) {
   switch (kind) {
     case 1: return weDeclare ? g.PlayReasonsText : DefenseReasons(g);
     case 2: return CardLocationGrid(g) + DistributionReasons(g) + g.PlacementText;
     case 3: return weDeclare ? g.PlanReasonsText : g.ReasonsText;
-    default: return g.SparePaneText;
+    default: return "";
   }
 }
 }  // namespace
