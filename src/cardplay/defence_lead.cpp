@@ -367,7 +367,7 @@ class DefenceLead : RuleReasons {
     Append("TOTAL DESPERATION GONE TO SLUFF !!!! ");
     SeatProfileRecord& me = g_.SeatProfiles[leader_];
     const int suit = me.FirstDiscardSuit, trick = me.FirstDiscardTrick;
-    const int card = ChooseDiscard(g_, leader_);
+    const int card = ChooseDiscard(g_);
     me.FirstDiscardSuit = suit;
     me.FirstDiscardTrick = trick;
     return card;

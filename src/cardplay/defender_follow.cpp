@@ -50,7 +50,7 @@ class DefendersCard : RuleReasons {
   // The reason goes before the sentences of the choice it hands over to.
   int Discard(const std::string& why = "") {
     Append(why);
-    return ChooseDiscard(g_, seat_);
+    return ChooseDiscard(g_);
   }
   int RuffOrDiscard(const std::string& why = "") {
     Append(why);

@@ -416,8 +416,8 @@ class Discard {
 };
 }  // namespace
 
-int ChooseDiscard(Game& g, int seat) {
-  seat = g.Table.SeatToAct;
+int ChooseDiscard(Game& g) {
+  const int seat = g.Table.SeatToAct;
   if (seat < 1 || seat > 4) return 0;
   return Discard(g, seat).Choose();
 }
