@@ -59,12 +59,7 @@ class TrumpRules {
 
  private:
   bool Void(int seat, int suit) const { return ShownOut(g_, seat, suit); }
-  int Masters(int seat) const {
-    int n = 0;
-    for (int r = hout_ + 1; r <= 13; ++r)
-      if (SeatHoldsCard(g_, seat, CardOf(t_, r))) ++n;
-    return n;
-  }
+  int Masters(int seat) const { return SeatCardsAbove(g_, seat, t_, hout_); }
   int Gap(int x, int y) const { return CardsOutBetween(g_, t_, x, y); }
   int Highest() const { return HighestCardInSuit(g_, t_); }
   int SecondHighest() const { return SecondHighestCardInSuit(g_, t_); }
