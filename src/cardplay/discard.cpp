@@ -16,10 +16,10 @@
 #include "services/planner.h"
 
 namespace {
-class Discard {
+class Discard : RuleReasons {
  public:
   Discard(Game& g, int seat)
-      : g_(g), seat_(seat), partner_(PartnerOf(seat)), trump_(g.Play.Trump),
+      : RuleReasons(g), seat_(seat), partner_(PartnerOf(seat)), trump_(g.Play.Trump),
         noTrump_(!IsSuit(g.Play.Trump)) {}
 
   int Choose() {
@@ -46,11 +46,6 @@ class Discard {
   std::string Name(int s) const { return StrainName(s, false); }
   int Trumps(int seat) const { return noTrump_ ? 0 : CountSuit(g_, seat, trump_); }
 
-  void Append(const std::string& text) { g_.ReasonsText += text; }
-  int Say(const std::string& text, int card) {
-    Append(text);
-    return card;
-  }
   void RecordFirstDiscard(int s) {
     SeatProfileRecord& me = g_.SeatProfiles[seat_];
     if (me.FirstDiscardSuit != 0 || s == 0) return;
@@ -407,7 +402,6 @@ class Discard {
     return n_ >= 2 && !noTrump_ && Trumps(seat_) > 0 && shortest_ != 0 && Count(shortest_) == 1;
   }
 
-  Game& g_;
   const int seat_, partner_, trump_;
   const bool noTrump_;
   int n_ = 0;
