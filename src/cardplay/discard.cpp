@@ -10,6 +10,7 @@
 #include "cardplay/counts.h"
 #include "cardplay/ducking.h"
 #include "cardplay/rule_list.h"
+#include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
@@ -326,9 +327,8 @@ class Discard : RuleReasons {
   }
   int KeepPartnersEntries() {
     if (!noTrump_) return 0;
-    const int partnersCard = g_.Play.CurrentTrick[partner_];
-    const bool partnerWins = partnersCard != 0 && partnersCard == g_.Play.WinningCard &&
-                             RankOf(partnersCard) > HighestCardOut(g_, g_.SuitLed);
+    const bool partnerWins =
+        PartnerIsWinning(g_) && RankOf(PartnersCard(g_)) > HighestCardOut(g_, g_.SuitLed);
     const auto keptHeld = [this](int s) { return Held(s) && protected_[s]; };
     int s = 0;
     if (partnerWins) {
