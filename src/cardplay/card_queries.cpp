@@ -68,6 +68,18 @@ int SecondLowestCardInSuit(const Game& g, int suit) { return NthOfSeat(g, suit, 
 int PartnerHighestRank(const Game& g, int suit) { return PartnerNthRank(g, suit, 1); }
 int PartnerSecondHighestRank(const Game& g, int suit) { return PartnerNthRank(g, suit, 2); }
 
+// ---- Any seat's hand.
+bool SeatHoldsRank(const Game& g, int seat, int suit, int rank) {
+  return IsRank(rank) && SeatHoldsCard(g, seat, CardOf(suit, rank));
+}
+
+int SeatCardsAbove(const Game& g, int seat, int suit, int rank) {
+  int n = 0;
+  for (int r = rank + 1; r <= 13; ++r)
+    if (SeatHoldsRank(g, seat, suit, r)) ++n;
+  return n;
+}
+
 int SpareLosers(const Game& g) {
   if (!IsSeat(g.Play.Declarer)) return 0;
   const int defenders = OtherSide(SideOf(g.Play.Declarer));

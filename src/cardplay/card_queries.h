@@ -43,6 +43,13 @@ int SecondLowestCardInSuit(const Game& g, int suit);
 int PartnerHighestRank(const Game& g, int suit);
 int PartnerSecondHighestRank(const Game& g, int suit);
 
+// ---- Any seat's hand.
+// True when the seat holds the rank of the suit; a rank outside 1..13 is no
+// card.
+bool SeatHoldsRank(const Game& g, int seat, int suit, int rank);
+// The seat's cards of the suit above the rank.
+int SeatCardsAbove(const Game& g, int seat, int suit, int rank);
+
 // Further tricks the declaring side can lose and still make the contract:
 // 7 - level - the defenders' tricks so far (negative once it is defeated).
 int SpareLosers(const Game& g);

@@ -16,10 +16,6 @@ int Len(const Game& g, int seat, int suit) { return CountSuit(g, seat, suit); }
 // highest card out.
 int Top(const Game& g, int suit) { return OurCardsAbove(g, suit, HighestCardOut(g, suit)); }
 int Next(const Game& g, int suit) { return OurCardsAbove(g, suit, SecondHighestCardOut(g, suit)); }
-
-bool HoldsRank(const Game& g, int seat, int suit, int rank) {
-  return rank >= 1 && rank <= 13 && SeatHoldsCard(g, seat, CardOf(suit, rank));
-}
 }  // namespace
 
 int CountOurTricks(Game& g) {
@@ -170,9 +166,9 @@ int EntriesToPartner(Game& g, int fromSeat, bool countTrumpEntries) {
     const int lenF = Len(g, f, s), lenPa = Len(g, pa, s);
     if (paTop && lenF > 0 && LowestRankHeld(g, f, s) < d) {
       // The partner's touching cards below his top card, in his own hand.
-      const bool twice = HoldsRank(g, pa, s, d - 1) && lenF > 1 && lenPa > 1;
+      const bool twice = SeatHoldsRank(g, pa, s, d - 1) && lenF > 1 && lenPa > 1;
       const int need = twice ? 2 : 1;
-      const bool third = HoldsRank(g, pa, s, d - 2) && lenF > need && lenPa > need;
+      const bool third = SeatHoldsRank(g, pa, s, d - 2) && lenF > need && lenPa > need;
       high = twice && third ? 6 : twice ? 4 : third ? 3 : 2;
       high = std::min(high, 2 * lenF);
       if (suitContract && KnownCardsInSuit(g, f, trump) < 13) high = std::min(high, CardsOut(g, s));

@@ -14,11 +14,7 @@ int Masters(const Game& g, int suit) { return OurCardsAbove(g, suit, HighestCard
 
 // The seat's trumps above the highest trump out (all of them when none is out).
 int MasterTrumps(const Game& g, int seat, int trump) {
-  const int out = HighestCardOut(g, trump);
-  int n = 0;
-  for (int r = out + 1; r <= 13; ++r)
-    if (SeatHoldsCard(g, seat, CardOf(trump, r))) ++n;
-  return n;
+  return SeatCardsAbove(g, seat, trump, HighestCardOut(g, trump));
 }
 }  // namespace
 

@@ -45,12 +45,7 @@ class CrossRuffTrumps : public LeadTerms {
   }
 
  private:
-  int MasterTrumps(int seat) const {
-    int n = 0;
-    for (int r = out_ + 1; r <= 13; ++r)
-      if (SeatHoldsCard(g_, seat, CardOf(trump_, r))) ++n;
-    return n;
-  }
+  int MasterTrumps(int seat) const { return SeatCardsAbove(g_, seat, trump_, out_); }
   // The low trumps, and the masters beyond the most trumps a defender can
   // hold.
   int RuffingTrumps(int seat) {

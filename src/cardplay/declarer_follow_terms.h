@@ -59,7 +59,7 @@ struct FollowTerms {
   // Appends the reason, then the discard choice appends its own.
   int Discard(const std::string& reason) const {
     g.ReasonsText += reason;
-    return ChooseDiscard(g, seat);
+    return ChooseDiscard(g);
   }
   // Appends the reason, then the ruff-or-discard choice appends its own.
   int Ruff(const std::string& reason = "") const {

@@ -33,9 +33,6 @@ int HighCardsAndOutLead(Game& g);
 int PlayEndGame(Game& g);
 
 // ---- The long-suit plan's steps.
-// The trump lead under the long-suit plan and what to do once trumps are
-// drawn: a card, 0, or -1 when the trump rules switched to the cross-ruff.
-int HandleTrumpsForLongSuit(Game& g);
 // The card that works on a suit to establish: suits never led only
 // (`neverLedOnly`), the leader's suit or partner's (`owner`), suits with a
 // singleton in one hand only (`singletonOnly`).
@@ -80,9 +77,6 @@ int PickLastResortSuit(Game& g);
 // or 0.
 int LeadAgainstTrumpsOut(Game& g);
 int LeadAgainstOneTrump(Game& g);
-// The declaring side sees to the end with winners in both hands: the order
-// in which to take them.
-int WeNeedToSplitWinners(Game& g);
 // The winners of both hands taken in the order the entries allow (the
 // split of winners in a suit contract, the cash-out in no trump).
 int TakeWinnersInTurn(Game& g);

@@ -35,8 +35,6 @@ class ThirdHand : FollowTerms {
   const int S2, PC;
   bool take_ = false;
 
-  int Highest() const { return HighestCardInSuit(g, led); }
-
   // ---- The seat holds none of the suit led.
   int OutOfTheSuit() {
     Append("We are out of ");

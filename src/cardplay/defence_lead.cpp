@@ -64,9 +64,7 @@ class DefenceLead : RuleReasons {
     if (!DummyCanRuff(s)) return true;
     return dummy_ == Lho() && ShownOut(g_, partner_, s) && !ShownOut(g_, partner_, trump_);
   }
-  bool DummyHoldsRank(int s, int rank) const {
-    return rank >= 1 && rank <= 13 && SeatHoldsCard(g_, dummy_, CardOf(s, rank));
-  }
+  bool DummyHoldsRank(int s, int rank) const { return SeatHoldsRank(g_, dummy_, s, rank); }
 
   int Set(const std::string& text, int card) {
     g_.ReasonsText = text;
@@ -367,7 +365,7 @@ class DefenceLead : RuleReasons {
     Append("TOTAL DESPERATION GONE TO SLUFF !!!! ");
     SeatProfileRecord& me = g_.SeatProfiles[leader_];
     const int suit = me.FirstDiscardSuit, trick = me.FirstDiscardTrick;
-    const int card = ChooseDiscard(g_, leader_);
+    const int card = ChooseDiscard(g_);
     me.FirstDiscardSuit = suit;
     me.FirstDiscardTrick = trick;
     return card;

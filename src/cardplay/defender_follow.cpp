@@ -40,9 +40,7 @@ class DefendersCard : RuleReasons {
   int Between(int a, int b) const { return CardsOutBetween(g_, led_, a, b); }
   int Known() const { return KnownCardsInSuit(g_, seat_, led_); }
   int DummysTop(int suit) const { return HighestRankHeld(g_, dummy_, suit); }
-  bool DummyHolds(int rank) const {
-    return rank >= 1 && rank <= 13 && SeatHoldsCard(g_, dummy_, CardOf(led_, rank));
-  }
+  bool DummyHolds(int rank) const { return SeatHoldsRank(g_, dummy_, led_, rank); }
   int Above(int rank) const { return NextHigherCardInSuit(g_, led_, rank); }
   int Below(int rank) const { return NextLowerCardInSuit(g_, led_, rank); }
   int Duck() const { return DuckInSuit(g_, led_); }
@@ -50,7 +48,7 @@ class DefendersCard : RuleReasons {
   // The reason goes before the sentences of the choice it hands over to.
   int Discard(const std::string& why = "") {
     Append(why);
-    return ChooseDiscard(g_, seat_);
+    return ChooseDiscard(g_);
   }
   int RuffOrDiscard(const std::string& why = "") {
     Append(why);

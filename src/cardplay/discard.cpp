@@ -10,16 +10,17 @@
 #include "cardplay/counts.h"
 #include "cardplay/ducking.h"
 #include "cardplay/rule_list.h"
+#include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
 #include "services/planner.h"
 
 namespace {
-class Discard {
+class Discard : RuleReasons {
  public:
   Discard(Game& g, int seat)
-      : g_(g), seat_(seat), partner_(PartnerOf(seat)), trump_(g.Play.Trump),
+      : RuleReasons(g), seat_(seat), partner_(PartnerOf(seat)), trump_(g.Play.Trump),
         noTrump_(!IsSuit(g.Play.Trump)) {}
 
   int Choose() {
@@ -46,11 +47,6 @@ class Discard {
   std::string Name(int s) const { return StrainName(s, false); }
   int Trumps(int seat) const { return noTrump_ ? 0 : CountSuit(g_, seat, trump_); }
 
-  void Append(const std::string& text) { g_.ReasonsText += text; }
-  int Say(const std::string& text, int card) {
-    Append(text);
-    return card;
-  }
   void RecordFirstDiscard(int s) {
     SeatProfileRecord& me = g_.SeatProfiles[seat_];
     if (me.FirstDiscardSuit != 0 || s == 0) return;
@@ -331,9 +327,8 @@ class Discard {
   }
   int KeepPartnersEntries() {
     if (!noTrump_) return 0;
-    const int partnersCard = g_.Play.CurrentTrick[partner_];
-    const bool partnerWins = partnersCard != 0 && partnersCard == g_.Play.WinningCard &&
-                             RankOf(partnersCard) > HighestCardOut(g_, g_.SuitLed);
+    const bool partnerWins =
+        PartnerIsWinning(g_) && RankOf(PartnersCard(g_)) > HighestCardOut(g_, g_.SuitLed);
     const auto keptHeld = [this](int s) { return Held(s) && protected_[s]; };
     int s = 0;
     if (partnerWins) {
@@ -407,7 +402,6 @@ class Discard {
     return n_ >= 2 && !noTrump_ && Trumps(seat_) > 0 && shortest_ != 0 && Count(shortest_) == 1;
   }
 
-  Game& g_;
   const int seat_, partner_, trump_;
   const bool noTrump_;
   int n_ = 0;
@@ -416,8 +410,8 @@ class Discard {
 };
 }  // namespace
 
-int ChooseDiscard(Game& g, int seat) {
-  seat = g.Table.SeatToAct;
+int ChooseDiscard(Game& g) {
+  const int seat = g.Table.SeatToAct;
   if (seat < 1 || seat > 4) return 0;
   return Discard(g, seat).Choose();
 }

@@ -148,5 +148,4 @@ bool LeaderOnLead(const Game& g) { return g.TrickLeader >= 1 && g.TrickLeader <=
 }  // namespace
 
 int PlayEndGame(Game& g) { return LeaderOnLead(g) ? EndGamePlan(g).Lead() : 0; }
-int WeNeedToSplitWinners(Game& g) { return LeaderOnLead(g) ? EndGamePlan(g).SplitWinners() : 0; }
 int TakeWinnersInTurn(Game& g) { return LeaderOnLead(g) ? EndGamePlan(g).WinnersInTurn() : 0; }

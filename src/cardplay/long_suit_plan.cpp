@@ -237,9 +237,6 @@ int PlayLongSuit(Game& g) {
   if (!SuitContractLead(g)) return LongSuitLead(g);
   return LongSuitPlan(g).Lead();
 }
-int HandleTrumpsForLongSuit(Game& g) {
-  return SuitContractLead(g) ? LongSuitPlan(g).HandleTrumps() : 0;
-}
 int EstablishSuit(Game& g, bool neverLedOnly, int owner, bool singletonOnly) {
   return SuitContractLead(g) ? LongSuitPlan(g).Establish(neverLedOnly, owner, singletonOnly) : 0;
 }

@@ -32,7 +32,7 @@ class RuffOrDiscard : RuleReasons {
  private:
   int Discard(const std::string& why) {
     Append(why);
-    return ChooseDiscard(g_, seat_);
+    return ChooseDiscard(g_);
   }
   int LowestTrump() const { return LowestCardInSuit(g_, trump_); }
   int Known(int suit) const { return KnownCardsInSuit(g_, seat_, suit); }

@@ -7,16 +7,17 @@
 #include "cardplay/counts.h"
 #include "cardplay/cross_ruff_counts.h"
 #include "cardplay/lead_tests.h"
+#include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
 
 namespace {
-class TrumpRules {
+class TrumpRules : RuleReasons {
  public:
   explicit TrumpRules(Game& g)
-      : g_(g),
+      : RuleReasons(g),
         t_(g.Play.Trump),
         leader_(g.TrickLeader),
         partner_(PartnerOf(g.TrickLeader)),
@@ -59,21 +60,12 @@ class TrumpRules {
 
  private:
   bool Void(int seat, int suit) const { return ShownOut(g_, seat, suit); }
-  int Masters(int seat) const {
-    int n = 0;
-    for (int r = hout_ + 1; r <= 13; ++r)
-      if (SeatHoldsCard(g_, seat, CardOf(t_, r))) ++n;
-    return n;
-  }
+  int Masters(int seat) const { return SeatCardsAbove(g_, seat, t_, hout_); }
   int Gap(int x, int y) const { return CardsOutBetween(g_, t_, x, y); }
   int Highest() const { return HighestCardInSuit(g_, t_); }
   int SecondHighest() const { return SecondHighestCardInSuit(g_, t_); }
   int ThirdHighest() const { return NthCardInSuit(g_, leader_, t_, 3); }
   int Lowest() const { return LowestCardInSuit(g_, t_); }
-  int Say(const std::string& text, int card) {
-    g_.ReasonsText += text;
-    return card;
-  }
 
   int Choose() {
     if (tout_ > 3 && lt_ > hout_ && pt_ < hout_ && pc_ > 0) return FourOrMoreOut();
@@ -195,7 +187,6 @@ class TrumpRules {
     return false;
   }
 
-  Game& g_;
   const int t_, leader_, partner_;
   const int hout_, lt_, pt_, lc_, pc_, tout_;
   const bool oneHolder_;

@@ -83,6 +83,25 @@ TEST(HandQueries, PartnersRanks) {
   EXPECT_EQ(PartnerSecondHighestRank(t.g, Hearts), 6);
 }
 
+TEST(HandQueries, AnySeatsRanksAndTheCardsAboveARank) {
+  TestGame t;
+  BuildPosition(t.g, {.hands = {"", "", "S:KT H:7 D:AKQ32 C:AKQ32", ""},
+                      .contract = "3N", .declarer = South, .seatToAct = South});
+  const Game& g = t.g;
+  EXPECT_TRUE(SeatHoldsRank(g, North, Spades, 12));
+  EXPECT_FALSE(SeatHoldsRank(g, North, Spades, 13));
+  // Past the ace of clubs is not North's deuce of diamonds, below the deuce
+  // of diamonds not his ace of clubs.
+  EXPECT_FALSE(SeatHoldsRank(g, North, Clubs, 14));
+  EXPECT_FALSE(SeatHoldsRank(g, North, Diamonds, 0));
+  // King and ten of spades (ranks 12 and 9), the seven of hearts (6).
+  EXPECT_EQ(SeatCardsAbove(g, North, Spades, 8), 2);
+  EXPECT_EQ(SeatCardsAbove(g, North, Spades, 9), 1);
+  EXPECT_EQ(SeatCardsAbove(g, North, Spades, 13), 0);
+  EXPECT_EQ(SeatCardsAbove(g, North, Hearts, 6), 0);
+  EXPECT_EQ(SeatCardsAbove(g, North, Diamonds, 0), 5);
+}
+
 TEST(StrainNames, WordsAndSentenceEnds) {
   EXPECT_EQ(StrainName(Clubs), "Clubs ");
   EXPECT_EQ(StrainName(Hearts, true), "Hearts. ");

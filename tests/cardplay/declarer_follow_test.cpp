@@ -2,11 +2,11 @@
 // the exact reasons of each rule, in suit and no-trump contracts.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "cardplay/declarer_follow.h"
+#include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "services/cardplay.h"
 #include "rules/types.h"
@@ -24,20 +24,13 @@ std::string Name(int card) {
   return std::string(1, "23456789TJQKA"[RankOf(card) - 1]) + "CDHS"[SuitOf(card) - 1];
 }
 
-struct FollowCase {
-  const char* name;
-  Position position;
-  std::function<void(Game&)> setup;  // plan marks, where the case needs them
-  const char* card;
-  std::string reasons;  // after "We are on the offense "
-};
-
-void Check(const FollowCase& c) {
+// The reasons of a case come after "We are on the offense ".
+void Check(const PlayCase& c) {
   SCOPED_TRACE(c.name);
   TestGame t;
   Game& g = t.g;
   BuildPosition(g, c.position);
-  if (c.setup) c.setup(g);
+  if (c.setUp) c.setUp(g);
   g.ReasonsText = "We are on the offense ";
   const int card = DeclarerFollowCard(g);
   EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
@@ -77,7 +70,7 @@ Position SouthSecond(const char* south, const char* north, const char* west,
 }
 
 TEST(DeclarerFollows, SecondHand) {
-  const std::vector<FollowCase> cases = {
+  const std::vector<PlayCase> cases = {
       {"partner void with trumps: the ace beats everything out", DummyOverAHeartLead(), {}, "AH",
        "in the second position, Our partner cant follow suit, but he has trump, our highest is "
        "higher than the highest out, so we want to take this trick if we can. Our highest card "
@@ -140,7 +133,7 @@ TEST(DeclarerFollows, SecondHand) {
        "if we can. Although we would like to take this trick the high card on the table is a face "
        "card, so lowest over "},
   };
-  for (const FollowCase& c : cases) Check(c);
+  for (const PlayCase& c : cases) Check(c);
 }
 
 // Four spades by South: South wins West's diamond lead and leads the three
@@ -169,7 +162,7 @@ const char* const kLookForAFinesse =
 TEST(DeclarerFollows, ThirdHand) {
   const std::string takeIt = kTakeIt, finesse = kLookForAFinesse;
   const char* const northVoid = "S:5432 D:K432 C:AK765";
-  const std::vector<FollowCase> cases = {
+  const std::vector<PlayCase> cases = {
       {"A-Q-4 over the eight, the king out: the finesse",
        AceQueenOverTheEight("S:543 H:AQ4 D:K43 C:AK76", "S:T9 H:8765 D:QJT9 C:QJT", "4S"), {},
        "QH",
@@ -244,7 +237,7 @@ TEST(DeclarerFollows, ThirdHand) {
        "cross ruff out, so trump rules This trick has not been trumped, we know the player to our "
        "left is out of Hearts but we don`t think he is out of trump so take it high. "},
   };
-  for (const FollowCase& c : cases) Check(c);
+  for (const PlayCase& c : cases) Check(c);
 }
 
 // Through the following play's dispatch, with New Offense off: dummy's
@@ -304,7 +297,7 @@ Position SouthFourth(const char* south, const char* west, const char* north, con
 
 TEST(DeclarerFollows, FourthHand) {
   const char* const north = "S:543 H:A73 D:654 C:AK76";
-  const std::vector<FollowCase> cases = {
+  const std::vector<PlayCase> cases = {
       {"partner's ace wins: the lowest card",
        SouthFourth("S:AKQJ2 H:K4 D:A32 C:543", "S:T9 H:QJ65 D:QJT9 C:QJT", north, "5H AH 2H"), {},
        "4H",
@@ -328,6 +321,6 @@ TEST(DeclarerFollows, FourthHand) {
                    "none, so let`s trump. ") +
            "This trick has not been trumped, We are the last to play, so trump it low. "},
   };
-  for (const FollowCase& c : cases) Check(c);
+  for (const PlayCase& c : cases) Check(c);
 }
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/queries.h"
@@ -17,16 +15,6 @@
 namespace {
 using namespace seat;
 using suit::Clubs, suit::Diamonds, suit::Hearts, suit::Spades;
-
-struct LeadCase {
-  const char* name;
-  Position position;
-  std::function<void(Game&)> setUp;
-  const char* card;
-  const char* reasons;
-};
-
-void Nothing(Game&) {}
 
 // Three no trump by South: West led the seven of clubs and East won the
 // ace; East is on lead, out of clubs.
@@ -59,10 +47,10 @@ Position WestWonAHeart() {
 
 void LastDefenceLead(Game& g, int suit) { g.Play.LastDefenceLeadSuit = suit; }
 
-const LeadCase kLeads[] = {
+const PlayCase kLeads[] = {
     {"the last card",
      {.hands = {"H:2", "D:2", "H:3", "C:2"}, .contract = "4S", .declarer = South, .leader = West},
-     Nothing,
+     {},
      "2D",
      "Lead our last card. "},
     {"partner is out of trumps: the top trump",
@@ -76,15 +64,15 @@ const LeadCase kLeads[] = {
      "Trump is not no trump and our partner is out of trump but neither the dummy or the declarer "
      "is out of trump our highest is not higher than the highest out, so second high "},
     {"no trump, the opening suit again: the card over dummy on the right",
-     SecondClubTrick("7C 6C AC 2C"), Nothing, "TC",
+     SecondClubTrick("7C 6C AC 2C"), {}, "TC",
      "Trump is no trump, player on our right is the dummy, so lead the lowest over the dummy "
      "highest card if possible, else go low in the first lead suit "},
     {"no trump, the opening suit again through dummy: low from four",
-     SecondClubTrick("KC 6C TC 2C"), Nothing, "5C",
+     SecondClubTrick("KC 6C TC 2C"), {}, "5C",
      "Trump is no trump, player on our left is the dummy, we have more than 2 of the first lead "
      "suit, go low "},
     {"no trump, out of the opening suit: up to dummy's weakest suit", EastWonTheFirstClub(),
-     Nothing, "JH",
+     {}, "JH",
      "Trump is no trump, we are out of the suit lead on the first trick we leading through the "
      "declarer, to the dummys low suit, go high "},
     {"no trump, one trick from setting it: cash the first winner", EastWonTheFirstClub(),
@@ -118,13 +106,13 @@ const LeadCase kLeads[] = {
      "declarer is out our second highest card is higher than the highest out there is still at "
      "least 1  Hearts so lead our second highest "},
     {"a winner, the second card good too: the second-highest",
-     FourSpades({"H:QJ S:AK", "H:AK S:32", "C:5432", "H:T9 D:32"}, "", West), Nothing, "KH",
+     FourSpades({"H:QJ S:AK", "H:AK S:32", "C:5432", "H:T9 D:32"}, "", West), {}, "KH",
      "This suit has not already been lead and our second highest card is higher than the highest "
      "out if the dummy is on our right and has some or is out of trump of if the dummy is on our "
      "left and we believe our partner might be able to over trump the dummy this suit is not "
      "trump, we have not seen all of these so play our second highest "},
     {"a winner alone: the winner",
-     FourSpades({"H:J9 S:AK", "H:AQ S:32", "C:5432", "H:KT D:32"}, "", West), Nothing, "AH",
+     FourSpades({"H:J9 S:AK", "H:AQ S:32", "C:5432", "H:KT D:32"}, "", West), {}, "AH",
      "This suit has not already been lead and our second highest card is not higher than the "
      "highest out. "},
     {"through dummy on the left, in partner's suit",
@@ -140,7 +128,7 @@ const LeadCase kLeads[] = {
      {.hands = {"H:A D:AK S:A", "H:Q C:432", "S:T987", "H:K5 D:32"},
       .auction = "1S 2H 4S P P P",
       .leader = East},
-     Nothing,
+     {},
      "KH",
      "We are leading through the declarer for Club to spade our partner bidHearts the dummy does "
      "not have one lower than our highest cardthen go high "},
@@ -160,24 +148,24 @@ const LeadCase kLeads[] = {
      "leading to and through rules failed, trump is not no trump dummy has less than 3 trump, go "
      "low "},
     {"one suit left: low", FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, "", West),
-     Nothing, "2H", "leading to and through rules failed, this is the only suit left, go low "},
+     {}, "2H", "leading to and through rules failed, this is the only suit left, go low "},
     {"a suit nobody else holds",
-     FourSpades({"H:AK S:AK", "D:32 H:QJ", "S:T9 C:32", "H:T9 C:54"}, "", West), Nothing, "2D",
+     FourSpades({"H:AK S:AK", "D:32 H:QJ", "S:T9 C:32", "H:T9 C:54"}, "", West), {}, "2D",
      "nobody else has any of these "},
     {"touching cards under the top card out",
-     FourSpades({"H:A C:A S:AK", "C:73 H:KQ", "S:T9 D:32", "C:96 H:J D:4"}, "", West), Nothing,
+     FourSpades({"H:A C:A S:AK", "C:73 H:KQ", "S:T9 D:32", "C:96 H:J D:4"}, "", West), {},
      "QH",
      "suit Club to spade, the high out > our highest I think if our two highest cards are the same "
      "then play the little one "},
 };
 
 TEST(DefenceLead, TheCardAndItsReasons) {
-  for (const LeadCase& c : kLeads) {
+  for (const PlayCase& c : kLeads) {
     SCOPED_TRACE(c.name);
     TestGame t;
     Game& g = t.g;
     if (!BuildCase(g, c.position, c.name)) continue;
-    c.setUp(g);
+    if (c.setUp) c.setUp(g);
     const int card = ChooseDefenceLead(g);
     EXPECT_EQ(CardNumberLabel(card), CardNumberLabel(ParseCard(c.card)));
     EXPECT_EQ(g.ReasonsText, c.reasons);

@@ -21,7 +21,7 @@ struct Sluff {
 
 Sluff Discard(Game& g) {
   g.ReasonsText.clear();
-  const int card = ChooseDiscard(g, g.Table.SeatToAct);
+  const int card = ChooseDiscard(g);
   return {card, g.ReasonsText};
 }
 

@@ -83,28 +83,21 @@ TEST(FollowingPlay, TheSingleCardAndTheVoidAreTheCardsHeld) {
   EXPECT_EQ(SuitOf(ruff.card), suit::Spades) << ruff.reasons;
 }
 
-struct DoubletonCase {
-  const char* name;
-  Position position;
-  const char* card;
-  const char* reasons;
-};
-
-const DoubletonCase kDoubletonHonour[] = {
+const PlayCase kDoubletonHonour[] = {
     {"defender: partner is winning, the choice goes on to the defender's rules",
-     FourSpades({"H:2 S:AK", "H:K4 D:32", "H:AJ C:AK", "H:5 C:32"}, "QH 3H", East), "4H",
+     FourSpades({"H:2 S:AK", "H:K4 D:32", "H:AJ C:AK", "H:5 C:32"}, "QH 3H", East), {}, "4H",
      "We are in position 2 or 3, we have 2 Hearts and one or more of those is a face card higher "
      "than the highcard played so far. Our partner is taking this trick, We are on the defense, in "
      "position 3. We have to follow suit and our partner is taking this trick so far. With ethier "
      "the highest card in this suit or a face card. "},
     {"defender: the ace of trumps led through, on to the defender's rules",
-     FourSpades({"S:KQ H:2", "S:A4 D:32", "S:JT9 H:3", "S:876 C:2"}, "3S", South), "4S",
+     FourSpades({"S:KQ H:2", "S:A4 D:32", "S:JT9 H:3", "S:876 C:2"}, "3S", South), {}, "4S",
      "We are in position 2 or 3, we have 2 Spades and one or more of those is a face card higher "
      "than the highcard played so far. The suit is trump and our highest is the ace. We are on the "
      "defense, in position 2. The suit lead is trump, our ace will always be good, so go low maybe "
      "our partner has a high one. "},
     {"defender, second hand after a low side-suit lead: go high",
-     FourSpades({"D:A2 S:A", "D:Q4 C:32", "D:KJ C:AK", "D:T9 H:32"}, "3D", South), "QD",
+     FourSpades({"D:A2 S:A", "D:Q4 C:32", "D:KJ C:AK", "D:T9 H:32"}, "3D", South), {}, "QD",
      "We are in position 2 or 3, we have 2 Diamonds and one or more of those is a face card higher "
      "than the highcard played so far. This trick has not been trumped, so go high. "},
     {"the same in no trump",
@@ -113,39 +106,32 @@ const DoubletonCase kDoubletonHonour[] = {
       .declarer = South,
       .tricks = {"3D"},
       .leader = South},
+     {},
      "QD",
      "We are in position 2 or 3, we have 2 Diamonds and one or more of those is a face card higher "
      "than the highcard played so far. Go high. "},
     {"defender, trumps led: the honour",
-     FourSpades({"S:AQ H:2", "S:K4 D:32", "S:JT9 H:3", "S:876 C:2"}, "3S", South), "KS",
+     FourSpades({"S:AQ H:2", "S:K4 D:32", "S:JT9 H:3", "S:876 C:2"}, "3S", South), {}, "KS",
      "We are in position 2 or 3, we have 2 Spades and one or more of those is a face card higher "
      "than the highcard played so far. "},
     {"dummy ruffed partner's lead: follow low",
-     FourSpades({"H:AQ S:AK", "H:76 D:2", "S:3 C:AK", "H:K4 C:32"}, "5H 2S", West), "4H",
+     FourSpades({"H:AQ S:AK", "H:76 D:2", "S:3 C:AK", "H:K4 C:32"}, "5H 2S", West), {}, "4H",
      "We are in position 2 or 3, we have 2 Hearts and one or more of those is a face card higher "
      "than the highcard played so far. this trick has been trumped and we have to follow suit, so "
      "duckit "},
     {"declaring side, second hand: the honour, with the offense's own reasons",
-     FourSpades({"H:A2 S:AK", "H:7 C:32", "H:K3 C:AK", "H:QJ D:32"}, "5H", West), "KH",
+     FourSpades({"H:A2 S:AK", "H:7 C:32", "H:K3 C:AK", "H:QJ D:32"}, "5H", West), {}, "KH",
      "We are on the offense "},
     {"declaring side, partner's last card wins and he has trumps: the ace over the cards out",
-     FourSpades({"S:32 D:2", "H:K C:32", "H:A3 C:AK", "H:QJ D:43"}, "5H 2H", South), "AH",
+     FourSpades({"S:32 D:2", "H:K C:32", "H:A3 C:AK", "H:QJ D:43"}, "5H 2H", South), {}, "AH",
      "We are on the offense "},
     {"declaring side, no card out between partner's and ours: low",
-     FourSpades({"S:32 D:2", "C:432", "H:A3 C:AK", "H:2 D:543"}, "5H 4H", South), "3H",
+     FourSpades({"S:32 D:2", "C:432", "H:A3 C:AK", "H:2 D:543"}, "5H 4H", South), {}, "3H",
      "We are on the offense "},
 };
 
 TEST(FollowingPlay, TheDoubletonHonourForEitherSide) {
-  for (const DoubletonCase& c : kDoubletonHonour) {
-    SCOPED_TRACE(c.name);
-    TestGame t;
-    Game& g = t.g;
-    BuildPosition(g, c.position);
-    const Played p = Follow(g);
-    EXPECT_EQ(CardNumberLabel(p.card), CardNumberLabel(ParseCard(c.card)));
-    EXPECT_EQ(p.reasons, c.reasons);
-  }
+  for (const PlayCase& c : kDoubletonHonour) ExpectFollow(c);
 }
 
 // Four spades by South. West led his singleton five of diamonds (a low

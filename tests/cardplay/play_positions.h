@@ -5,9 +5,15 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <string>
 
+#include "core/game.h"
+#include "rules/types.h"
+#include "services/cardplay.h"
+#include "support/bridge_text.h"
 #include "support/position.h"
+#include "support/support.h"
 
 // Four spades by South, North dummy: the cards each seat still holds (the
 // rest were played in earlier tricks), the trick in progress (none when
@@ -28,4 +34,31 @@ inline bool BuildCase(Game& g, const Position& p, const char* name) {
     return false;
   }
   return true;
+}
+
+// A case of a table of card-play tests: the position, what the case sets on
+// top of it (nothing when empty), and the card the choice under test gives
+// with its exact reasons.
+struct PlayCase {
+  const char* name;
+  Position position;
+  std::function<void(Game&)> setUp;
+  const char* card;
+  std::string reasons;
+};
+
+// Plays the seat to act's card through the following play's dispatch and
+// checks the card committed and the reasons it gave.
+inline void ExpectFollow(const PlayCase& c) {
+  SCOPED_TRACE(c.name);
+  TestGame t;
+  Game& g = t.g;
+  if (!BuildCase(g, c.position, c.name)) return;
+  if (c.setUp) c.setUp(g);
+  const int seat = g.Table.SeatToAct;
+  PlayNextCard(g);
+  ASSERT_FALSE(g.HandAborted) << c.name << ": " << g.LastErrorText;
+  EXPECT_EQ(CardNumberLabel(g.Play.CurrentTrick[seat]), CardNumberLabel(ParseCard(c.card)))
+      << c.name;
+  EXPECT_EQ(g.ReasonsText, c.reasons) << c.name;
 }

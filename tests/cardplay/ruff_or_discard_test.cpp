@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "rules/types.h"
@@ -17,27 +15,18 @@ namespace {
 using namespace seat;
 using suit::Hearts, suit::Spades;
 
-struct RuffCase {
-  const char* name;
-  Position position;
-  std::function<void(Game&)> setUp;
-  const char* card;
-  const char* reasons;
-};
-
-void Nothing(Game&) {}
 void DummyShownOutOfHearts(Game& g) { g.SuitProfiles[Hearts][North].KnownVoid = true; }
 
-const RuffCase kRuffs[] = {
+const PlayCase kRuffs[] = {
     {"nobody has ruffed, the next player may follow: ruff low",
-     FourSpades({"H:Q D:AK", "S:852 D:3", "H:T9 C:54", "H:J C:32"}, "4H KH", East), Nothing, "2S",
+     FourSpades({"H:Q D:AK", "S:852 D:3", "H:T9 C:54", "H:J C:32"}, "4H KH", East), {}, "2S",
      "This trick has not been trumped, We don`t think the player to our left is out of Hearts so "
      "trump it low. "},
     {"over the ruff already made",
-     FourSpades({"S:3 D:AK", "S:94 D:32", "H:T9 C:54", "H:J C:32"}, "4H 7S", East), Nothing, "9S",
+     FourSpades({"S:3 D:AK", "S:94 D:32", "H:T9 C:54", "H:J C:32"}, "4H 7S", East), {}, "9S",
      "This trick has alredy been trumped, but we can over trump it. "},
     {"the ruff made is too high: discard",
-     FourSpades({"S:2 D:AK", "S:43 D:32", "H:T9 C:54", "H:J C:32"}, "4H 7S", East), Nothing, "3D",
+     FourSpades({"S:2 D:AK", "S:43 D:32", "H:T9 C:54", "H:J C:32"}, "4H 7S", East), {}, "3D",
      "This trick has alredy been trumped, and we can not go over it, so sluff. We only have one "
      "non trump suit, play it low. "},
     {"dummy next, out of the suit with two trumps above ours: our highest under his",
@@ -67,7 +56,7 @@ const RuffCase kRuffs[] = {
      "This trick has not been trumped, we know the player to our left is out of Hearts but we "
      "don`t think he is out of trump so take it high. "},
     {"the last to play ruffs low",
-     FourSpades({"H:3 D:AK", "H:5 D:32", "H:6 C:54", "S:72 D:4 C:2"}, "2H 4H 7H", South), Nothing,
+     FourSpades({"H:3 D:AK", "H:5 D:32", "H:6 C:54", "S:72 D:4 C:2"}, "2H 4H 7H", South), {},
      "2S", "This trick has not been trumped, We are the last to play, so trump it low. "},
     {"no trump: discard",
      {.hands = {"H:Q D:AK", "D:5432", "H:T9 C:54", "H:J C:32"},
@@ -75,12 +64,12 @@ const RuffCase kRuffs[] = {
       .declarer = South,
       .tricks = {"4H KH"},
       .leader = East},
-     Nothing,
+     {},
      "4D",
      "This is no trump and though we would like to trump we must sluff. We only have one non "
      "trump suit, play it low. "},
     {"no trumps left: discard",
-     FourSpades({"H:Q D:AK", "D:5432", "H:T9 C:65", "H:J C:32"}, "4H KH", East), Nothing, "4D",
+     FourSpades({"H:Q D:AK", "D:5432", "H:T9 C:65", "H:J C:32"}, "4H KH", East), {}, "4D",
      "We have no trump and though we would like to trump we must sluff. We only have one non trump "
      "suit, play it low. "},
     {"the declaring side cross-ruffs: over every trump out",
@@ -97,12 +86,12 @@ const RuffCase kRuffs[] = {
 };
 
 TEST(RuffOrDiscard, TheCardAndItsReasons) {
-  for (const RuffCase& c : kRuffs) {
+  for (const PlayCase& c : kRuffs) {
     SCOPED_TRACE(c.name);
     TestGame t;
     Game& g = t.g;
     BuildPosition(g, c.position);
-    c.setUp(g);
+    if (c.setUp) c.setUp(g);
     g.ReasonsText.clear();
     const int card = TrumpOrSluff(g);
     EXPECT_EQ(CardNumberLabel(card), CardNumberLabel(ParseCard(c.card)));
