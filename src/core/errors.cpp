@@ -42,8 +42,6 @@ std::string Recipient(const Game& g) {
   return g.ProblemReportAddress.empty() ? "whoever supports Pontivar for you"
                                         : g.ProblemReportAddress;
 }
-
-constexpr const char* kSavedHandFile = "LastHand.cbf";
 }  // namespace
 
 void ReportError(Game& g, const std::string& text) {

@@ -234,7 +234,6 @@ struct CoreRecords {
   int HumanShownMaxPoints = 0;
   int CurrentPlanNumber = 0;
   bool ThinksStarted = false;
-  Arr<bool, 1, 4> NineCardFit{};
   bool DrawTrumps = false;
   std::string ReasonsText;  // reasons of the latest bidding, play or scoring decision
   std::string BidMeanings;

@@ -70,7 +70,6 @@ void ResetHandState(Game& g) {
   g.HumanShownMinPoints = 0;
   g.BidMeanings.clear();
   g.HumanBidMeaning.clear();
-  g.NineCardFit.fill(false);
   g.TricksWon[1] = 0;
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;

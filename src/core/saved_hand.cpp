@@ -4,6 +4,6 @@
 #include "core/game.h"
 
 void SaveLastHand(Game& g) {
-  std::string name = "LastHand.cbf";
+  std::string name = kSavedHandFile;
   if (SaveCbf(g, name)) g.SavedHandMarker = kSavedHandMarker;
 }

@@ -7,6 +7,9 @@
 struct Game;
 
 inline constexpr const char* kSavedHandMarker = "RestartFromCBF";
+// The file of the saved hand in the application folder (found there in any
+// letter case).
+inline constexpr const char* kSavedHandFile = "LastHand.cbf";
 
 // Writes the hand on the table to LastHand.cbf, replacing the file without a
 // question, and sets the marker. Nothing is written, and the marker stays as

@@ -14,8 +14,8 @@ void RunAuction(Game& g);
 // The call of the seat to act, from the role entry its place in the auction
 // gives it: opener (or no opening yet), responder, advancer or defender.
 void CallOfSeatToAct(Game& g);
-// True while the auction goes on: fewer than three consecutive passes, or
-// three in the first round.
+// True while the auction goes on: until four passes without a bid, or three
+// passes in a row after one.
 bool AuctionGoesOn(const Game& g);
 // The play of the cards begins (the take-back button and the cards-played
 // record up, New Offense fixed) and ends again; DoneBidding plays between

@@ -3,13 +3,10 @@
 #include "core/cbf.h"
 #include "core/game.h"
 #include "core/resets.h"
+#include "core/saved_hand.h"
 #include "hand/hand_cycle.h"
 #include "services/app.h"
 #include "services/tablewin.h"
-
-namespace {
-constexpr const char* kSavedHandFile = "lasthand.cbf";
-}  // namespace
 
 void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   g.ReplayMode = false;
@@ -65,6 +62,7 @@ void LoadCbf(Game& g, std::string& fileName) {
 }
 
 void LoadLastHand(Game& g) {
+  // The saved hand's file, in the letter case its messages give it.
   std::string name = "lasthand.cbf";
   const long before = g.ReplaysLoaded;
   LoadCbf(g, name);

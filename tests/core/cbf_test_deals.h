@@ -3,9 +3,7 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "core/cbf.h"
@@ -86,16 +84,10 @@ inline void PlayLowest(Game& g, int declarer, int trump, int cards) {
   }
 }
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
+// The CBF tests' names for the file helpers of support.h.
+inline std::string ReadFile(const std::filesystem::path& path) { return ReadText(path); }
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
+  WriteText(path, text);
 }
 
 // The golden files of tests/data/cbf, each one deal.
@@ -107,7 +99,7 @@ inline const char* const kGoldenFiles[] = {
 // The golden files of the source tree (the test program is built with the
 // source folder's name).
 inline std::filesystem::path Golden(const std::string& name) {
-  return std::filesystem::path(PONTIVAR_SOURCE_DIR) / "tests" / "data" / "cbf" / name;
+  return SourceDir() / "tests" / "data" / "cbf" / name;
 }
 
 }  // namespace cbftest

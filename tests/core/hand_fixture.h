@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,55 +17,19 @@
 #include "core/queries.h"
 #include "core/resets.h"
 #include "rules/types.h"
+#include "support/bridge_text.h"
 #include "support/support.h"
 
 namespace fixture {
 
-inline int RankFromChar(char c) {
-  static const std::string ranks = "23456789TJQKA";
-  const auto at = ranks.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
-}
-
-inline int SuitFromChar(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'C': return 1;
-    case 'D': return 2;
-    case 'H': return 3;
-    case 'S': return 4;
-    default: return 0;
-  }
-}
-
-// "AS", "TH", "2C".
-inline int Card(const std::string& name) {
-  return CardOf(SuitFromChar(name.at(1)), RankFromChar(name.at(0)));
-}
+// "AS", "TH", "2C" (the card texts of bridge_text.h).
+inline int Card(const std::string& name) { return ParseCard(name); }
 
 // "P", "X", "XX", "1S", "3N".
-inline int Code(const std::string& name) {
-  if (name == "P") return call::Pass;
-  if (name == "X") return call::Double;
-  if (name == "XX") return call::Redouble;
-  const int strain = name.at(1) == 'N' ? 5 : SuitFromChar(name.at(1));
-  return BidCode(name.at(0) - '0', strain);
-}
+inline int Code(const std::string& name) { return ParseCall(name); }
 
 // The cards of a hand written "S:AKQJT H:AK2 D:A2 C:432" (a void as "-").
-inline std::vector<int> HandCards(const std::string& text) {
-  std::vector<int> cards;
-  int suit = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (i + 1 < text.size() && text[i + 1] == ':') {
-      suit = SuitFromChar(c);
-      ++i;
-    } else if (c != ' ' && c != '-') {
-      cards.push_back(CardOf(suit, RankFromChar(c)));
-    }
-  }
-  return cards;
-}
+inline std::vector<int> HandCards(const std::string& text) { return ParseHand(text); }
 
 // Deals the four hands (South, West, North, East) as the cards of a
 // numberless deal and values them, as the pick-cards dialog would.

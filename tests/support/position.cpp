@@ -14,6 +14,7 @@
 #include "hand/play_loop.h"
 #include "core/resets.h"
 #include "core/table_hands.h"
+#include "rules/auction.h"
 #include "rules/types.h"
 #include "platform/scripted_platform.h"
 
@@ -74,14 +75,12 @@ int DeclarerOfCalls(Game& g, int dealer, const std::vector<int>& calls, Contract
   return declarer;
 }
 
-// The card that wins the trick: the highest trump, else the highest card of
-// the suit led.
+// The card that wins the trick, its cards in the order played: the highest
+// trump, else the highest card of the suit led.
 int TrickWinner(const std::vector<int>& cards, int trump) {
   int best = cards.front();
-  for (int card : cards) {
-    const bool ruffsBest = SuitOf(card) == trump && SuitOf(best) != trump;
-    if (ruffsBest || (SuitOf(card) == SuitOf(best) && RankOf(card) > RankOf(best))) best = card;
-  }
+  for (int card : cards)
+    if (CardBeats(card, best, trump)) best = card;
   return best;
 }
 
