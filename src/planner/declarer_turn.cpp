@@ -63,8 +63,6 @@ void FollowTurn(Game& g, bool trumpGone) {
 }
 }  // namespace
 
-bool CPNoGood(Game&) { return false; }
-
 void ComputerOffensePlay(Game& g) {
   g.OffensivePlay = 0;
   g.Offensivelead = 0;
@@ -78,7 +76,6 @@ void ComputerOffensePlay(Game& g) {
     if (g.OffensivePlay == 0) return;
   }
   if (g.HandAborted) return;
-  CPNoGood(g);
   BuildWhatAll(g);
 }
 

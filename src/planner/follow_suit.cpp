@@ -191,8 +191,6 @@ void CPFollowSuit(Game& g) {
   MarkTrumpEntry(g, f);
   f.lastEntry = LastEntry(g, f);
   if (g.HandAborted) return;
-  g.FollowWinningCard = f.winningCard;
-  g.FollowTrickTrumped = f.trumped;
 
   int card = 0;
   bool afterSecondHand = false;
@@ -223,7 +221,6 @@ void CPFollowSuit(Game& g) {
   }
   PlayThisCard(g, g.OurHand, card);
   if (g.HandAborted) return;
-  CPNoGood(g);
   if (afterSecondHand && g.Play.WinningCard == 0) {
     AbortHand(g, "CPFollowSuit no highcard");
     return;

@@ -38,7 +38,6 @@ struct SuitWalk {
   bool IsTrump(int suit) const { return IsSuit(trump) && suit == trump; }
   bool Ruffs(int suit) const { return g.PlayPlan.Plan == 2 && g.RuffInShortTrumpHand[suit]; }
 
-  void Keep() {}
   void TakeIt() { best = i; }
   // Check b: a lower score than the best keeps the best.
   bool Prefer() {

@@ -42,8 +42,6 @@ void SetOurHand(Game& g, int seat) {
 void ResetLocalModel(Game& g) {
   SetOurHand(g, g.Play.Declarer);
   g.TrumpGone = false;
-  g.FollowWinningCard = 0;
-  g.FollowTrickTrumped = false;
   FillAll(g.HandList, 0);
   FillAll(g.SimTrick, 0);
   for (int i = 1; i <= 4; ++i) {
