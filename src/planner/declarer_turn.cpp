@@ -13,15 +13,6 @@
 #include "services/tablewin.h"
 
 namespace {
-// TimesSuitLed := the tricks completed in each suit.
-void CountCompletedLeads(Game& g) {
-  g.TimesSuitLed.fill(0);
-  for (int trick = 1; trick <= g.Play.TricksPlayed; ++trick) {
-    const int leader = g.Play.TrickLeaderSeat[trick];
-    if (leader > 0) ++g.TimesSuitLed[SuitOf(g.Play.PlayedCards[trick][leader])];
-  }
-}
-
 bool RowInRange(int row) { return row >= 1 && row <= 13; }
 
 void LeadTurn(Game& g) {
@@ -54,7 +45,6 @@ void FollowTurn(Game& g, bool trumpGone) {
   ResetLocalModel(g);
   g.TrumpGone = trumpGone;
   SetOurHand(g, g.Table.SeatToAct);
-  CopyDeclarerThinks(g);
   CreateLocalThinks(g);
   if (g.HandAborted) return;
   CountCompletedLeads(g);

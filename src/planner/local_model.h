@@ -26,8 +26,6 @@ struct Game;
 
 // Empties the model; OurHand becomes declarer.
 void ResetLocalModel(Game& g);
-// LocalHolder := the declarer's beliefs for all 52 cards.
-void CopyDeclarerThinks(Game& g);
 // Builds the whole model from the declarer's beliefs and, once two tricks
 // are complete, checks every hand's size; a wrong size ends the hand
 // ("createlocalthinks ...").

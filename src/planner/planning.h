@@ -19,6 +19,8 @@ void MakeOffensePlan(Game& g);
 bool TrumpsGoneInBeliefs(const Game& g);
 // Tricks the defenders may still win without defeating the contract.
 int SpareTricksOf(const Game& g);
+// TimesSuitLed := the tricks completed in each suit.
+void CountCompletedLeads(Game& g);
 
 // ---- Winners, ruffs and entries (counts.cpp).
 // Ruff tricks the ruffer (the short hand, `ruffLength` cards of the suit)
