@@ -6,6 +6,7 @@
 #include "core/queries.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
+#include "planner/planning.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 #include "services/cardplay.h"
@@ -62,7 +63,7 @@ class SluffChoice {
     return Length(s) > PartnerLength(s) ? Length(s) : PartnerLength(s);
   }
   int Entries(int s) const {
-    return (player_ == g.Play.Declarer ? g.DummyEntries : g.DeclarerEntries).Suit[s].Entries;
+    return EntriesOf(g, partner_).Suit[s].Entries;
   }
 
   template <typename Test>

@@ -10,6 +10,7 @@
 #include "planner/declarer_turn.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"
+#include "planner/planning.h"
 #include "rules/types.h"
 
 namespace {
@@ -39,9 +40,8 @@ bool RhoShowedOutBefore(const Game& g, int suit) {
 // The mark that this trick is the last way into our hand and every card of
 // it is good: we should win it even over partner.
 bool LastEntry(Game& g, const FollowPlay& f) {
-  const bool dummy = f.hand == g.Play.Dummy;
-  const int ours = (dummy ? g.DummyEntries : g.DeclarerEntries).Totals.Entries;
-  const int theirs = (dummy ? g.DeclarerEntries : g.DummyEntries).Totals.Entries;
+  const int ours = EntriesOf(g, f.hand).Totals.Entries;
+  const int theirs = EntriesOf(g, f.partner).Totals.Entries;
   if (!((ours == 0 && theirs != 0) || ours == 1) || f.ourLength <= 0) return false;
   const int partnerCard = g.Play.CurrentTrick[f.partner];
   const int p = partnerCard != 0 ? RankOf(partnerCard) : f.partnerLow;

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
+#include "planner/planning.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 
@@ -354,7 +355,7 @@ int AvoidSettingLead(Game& g, int suit) {
   const char* const kMoved =
       "If we lead the suit we decided to above, we will set. We have an entry to our partner lets "
       "use it. ";
-  const EntryTallyRecord& tally = partner == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
+  const EntryTallyRecord& tally = EntriesOf(g, partner);
   for (int a = 1; a <= 4; ++a) {
     if (tally.Suit[a].Entries != 0 && Holds(g, lead, a)) {
       g.LeadSuitReasons += kMoved;

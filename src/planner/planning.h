@@ -6,6 +6,7 @@
 
 #include <string>
 
+struct EntryTallyRecord;
 struct Game;
 
 // ---- The pass (planning.cpp); the whole pass, PlanThePlay, is a service
@@ -23,6 +24,9 @@ int SpareTricksOf(const Game& g);
 void CountCompletedLeads(Game& g);
 
 // ---- Winners, ruffs and entries (counts.cpp).
+// The entry tally of the hand: dummy's for dummy, declarer's for any other seat.
+EntryTallyRecord& EntriesOf(Game& g, int seat);
+const EntryTallyRecord& EntriesOf(const Game& g, int seat);
 // Ruff tricks the ruffer (the short hand, `ruffLength` cards of the suit)
 // can take in the suit when the long hand can lead it `limit` times.
 int RuffTricksInSuit(const Game& g, int suit, int limit, int ruffLength, int ruffer);
