@@ -8,6 +8,7 @@
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
+#include "planner/round_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 
@@ -380,7 +381,7 @@ void KeepScore(Game& g, int s, int score) {
 
 void ScoreSuit(LeadScoring& t, int s) {
   Game& g = t.g;
-  const int row = g.TimesSuitLed[s] + 1 <= 13 ? g.TimesSuitLed[s] + 1 : 0;
+  const int row = CurrentRound(g, s);
   const SuitScore x{t, s, row, t.score[s], g.LeadScoreReasons[s], g.LeadScoreMarks[s]};
   x.reasons.clear();
   x.marks.clear();

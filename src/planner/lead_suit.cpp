@@ -5,6 +5,7 @@
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
+#include "planner/round_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 
@@ -24,9 +25,7 @@ struct SuitWalk {
   void Say(const std::string& text) const { g.LeadSuitReasons += text; }
   std::string Plain(int suit) const { return StrainName(suit); }
   std::string Closing(int suit) const { return StrainName(suit, true); }
-  int Row(int suit) const {
-    return IsSuit(suit) && g.TimesSuitLed[suit] + 1 <= 13 ? g.TimesSuitLed[suit] + 1 : 0;
-  }
+  int Row(int suit) const { return CurrentRound(g, suit); }
   int Take(int suit) const {
     const int row = Row(suit);
     return row != 0 ? g.WhoShouldTake[row][suit] : 0;

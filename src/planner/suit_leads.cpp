@@ -3,6 +3,7 @@
 // card in one or both hands.
 #include "core/errors.h"
 #include "planner/local_model.h"
+#include "planner/round_plans.h"
 #include "planner/suit_lead_plan.h"
 #include "planner/suit_plans.h"
 
@@ -12,7 +13,7 @@ SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
       trump(game.Play.Trump),
       declarer(game.Play.Declarer),
       dummy(game.Play.Dummy),
-      row(game.TimesSuitLed[suitToPlan] + 1 <= 13 ? game.TimesSuitLed[suitToPlan] + 1 : 0) {
+      row(CurrentRound(game, suitToPlan)) {
   DeclarerLength = SuitLength(g, declarer, suit);
   DummyLength = SuitLength(g, dummy, suit);
   DeclarerTop = HighestHeld(g, declarer, suit);
