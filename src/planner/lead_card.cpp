@@ -31,7 +31,7 @@ Choice ChooseCard(const Game& g, int s, int outsideEntries) {
   const int theirTop = RankOf(HighOut(g, s));
   const int theirSecond = RankOf(NthHighOut(g, s, 1));
   const int theirThird = RankOf(NthHighOut(g, s, 2));
-  const bool topIsTheirs = theirTop != 0 && HighestUnplayed(g, s) == HighOut(g, s);
+  const bool topIsTheirs = TopIsTheirs(g, s);
   const int longer = DefenderLength(g, s, -1), shorter = DefenderLength(g, s, 0);
   const bool partnerTakes = partnerHigh > theirTop && partnerLength <= length;
 

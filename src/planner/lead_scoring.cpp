@@ -17,12 +17,6 @@ using namespace roundplan;
 
 bool Holds(const Game& g, int seat, int suit) { return SuitLength(g, seat, suit) > 0; }
 
-// The highest live card of the suit is a defender's.
-bool TopIsTheirs(const Game& g, int suit) {
-  const int theirs = HighOut(g, suit);
-  return theirs != 0 && HighestUnplayed(g, suit) == theirs;
-}
-
 // The last decimal digit of a bonus, as the sentences show it.
 std::string Digit(int bonus) { return std::to_string(std::abs(bonus) % 10); }
 

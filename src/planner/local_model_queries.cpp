@@ -138,6 +138,11 @@ int OffenseCardsAbove(const Game& g, int suit, int rank) {
   return CountRanks(suit, [&](int r) { return r > rank && IsOffenceCard(g, suit, r); });
 }
 
+bool TopIsTheirs(const Game& g, int suit) {
+  const int theirs = HighOut(g, suit);
+  return theirs != 0 && HighestUnplayed(g, suit) == theirs;
+}
+
 int DefenceCardsAbove(const Game& g, int suit, int rank) {
   if (!OnDeclaringSide(g, g.Table.SeatToAct)) return 0;
   return CountRanks(suit, [&](int r) { return r > rank && IsDefenceCard(g, suit, r); });

@@ -30,9 +30,7 @@ SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
 
 int SuitLeadPlan::TheirSecond() const { return RankOf(NthHighOut(g, suit, 1)); }
 
-bool SuitLeadPlan::TopIsTheirs() const {
-  return TheirTop != 0 && RankOf(HighestUnplayed(g, suit)) == TheirTop;
-}
+bool SuitLeadPlan::TopIsTheirs() const { return ::TopIsTheirs(g, suit); }
 
 bool SuitLeadPlan::OutAndTrumpless() const {
   const auto bare = [&](int seat) {
