@@ -4,6 +4,7 @@
 // count of the rounds of each side suit the hand is expected to lose.
 #include "core/game.h"
 #include "core/queries.h"
+#include "planner/beliefs.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
@@ -56,7 +57,7 @@ class SluffChoice {
   // What the hand can account for in the suit; dummy's own table holds only
   // what it saw going down, so the declarer's stands for it.
   int KnownCards(int s) const {
-    return KnownCardsInSuit(g, player_ == g.Play.Dummy ? g.Play.Declarer : player_, s);
+    return KnownCardsInSuit(g, ViewFor(g, player_), s);
   }
   int LowestCard(int s) const { return CardOf(s, Low(s)); }
   int LongerHandLength(int s) const {

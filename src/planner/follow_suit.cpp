@@ -21,10 +21,6 @@ int RoundOf(const Game& g, int suit) {
   return std::clamp(g.TimesSuitLed[suit], 1, 13);
 }
 
-// The seat whose knowledge table stands for the hand: dummy keeps only what
-// it saw when it went down, so the declarer's is read for it.
-int ViewOf(const Game& g, int seat) { return seat == g.Play.Dummy ? g.Play.Declarer : seat; }
-
 // Whether RHO has failed to follow the suit in an earlier trick.
 bool RhoShowedOutBefore(const Game& g, int suit) {
   for (int trick = 1; trick <= g.Play.TricksPlayed; ++trick) {
@@ -112,7 +108,7 @@ bool FollowPlay::PartnerWinning() const {
   return card != 0 && card == winningCard;
 }
 
-int FollowPlay::OurKnownHolder(int card) const { return KnownHolderOf(g, ViewOf(g, hand), card); }
+int FollowPlay::OurKnownHolder(int card) const { return KnownHolderOf(g, ViewFor(g, hand), card); }
 int FollowPlay::DeclarerKnownHolder(int card) const { return KnownHolderOf(g, g.Play.Declarer, card); }
 
 bool FollowPlay::HoldsAbove(int rank) const { return CheapestOver(rank) != 0; }

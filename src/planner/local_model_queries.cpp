@@ -284,7 +284,7 @@ bool ThinksNthHighCardsGood(Game& g, int suit) {
     }
   }
   // The lengths as the seat believes them; dummy's beliefs are the declarer's.
-  const int view = seat == g.Play.Dummy ? g.Play.Declarer : seat;
+  const int view = ViewFor(g, seat);
   const int ours = ThoughtSuitLength(g, view, seat, suit);
   if (left > 0 && ThoughtSuitLength(g, view, g.OurLeft, suit) < ours) good = true;
   if (right > 0 && ThoughtSuitLength(g, view, g.OurRight, suit) < ours) good = true;
