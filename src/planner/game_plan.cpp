@@ -6,9 +6,6 @@
 #include "planner/local_model.h"
 #include "planner/planning.h"
 
-namespace {
-// The hand with fewer cards of the suit; on equal lengths dummy when its
-// dealt high-card points in the suit are fewer than declarer's.
 int ShortHandOf(const Game& g, int suit) {
   const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
   const int d = SuitLength(g, declarer, suit), m = SuitLength(g, dummy, suit);
@@ -18,6 +15,7 @@ int ShortHandOf(const Game& g, int suit) {
              : declarer;
 }
 
+namespace {
 // Our cards of the suit above the defenders' best card.
 int OurTopCards(const Game& g, int suit) {
   return OffenseCardsAbove(g, suit, RankOf(HighOut(g, suit)));

@@ -181,10 +181,7 @@ void MakeOffensePlan(Game& g) {
         ++g.LongSuitCount;
         // Neither hand is longer: the suit is marked with the hand the game
         // plan treats as its short hand (fewer dealt high-card points).
-        plan.ShortHand[suit] = g.SuitProfiles[suit][dummy].HighCardPoints <
-                                           g.SuitProfiles[suit][declarer].HighCardPoints
-                                       ? dummy
-                                       : declarer;
+        plan.ShortHand[suit] = ShortHandOf(g, suit);
       }
       continue;
     }

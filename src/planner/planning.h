@@ -67,6 +67,9 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g);
 int SettleTrumpRounds(Game& g, bool withSentences);
 
 // ---- Game plan (game_plan.cpp).
+// The hand with fewer cards of the suit; on equal lengths dummy when its
+// dealt high-card points in the suit are fewer than declarer's.
+int ShortHandOf(const Game& g, int suit);
 // A ruffing asset in the hand shorter in trumps.
 bool CrossRuffSuitTest(const Game& g);
 // PlayPlan.Plan (never rising within a hand), the ruff caps, LongSuit, the
