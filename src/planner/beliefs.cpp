@@ -5,11 +5,7 @@
 #include "planner/inference.h"
 #include "services/planner.h"
 
-namespace {
-// Dummy keeps no beliefs of its own beyond what it saw: the queries that
-// stand for the declaring side read the declarer's view for it.
-int ViewFor(const Game& g, int viewer) { return viewer == g.Play.Dummy ? g.Play.Declarer : viewer; }
-}  // namespace
+int ViewFor(const Game& g, int seat) { return seat == g.Play.Dummy ? g.Play.Declarer : seat; }
 
 int KnownHolderOf(const Game& g, int viewer, int card) {
   return g.KnownHolder[RankOf(card)][SuitOf(card)][viewer];

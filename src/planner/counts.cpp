@@ -11,10 +11,6 @@
 namespace {
 bool OurSeat(const Game& g, int seat) { return seat == g.Play.Declarer || seat == g.Play.Dummy; }
 
-EntryTallyRecord& TallyOf(Game& g, int seat) {
-  return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
-}
-
 // " 2 ruffs in Clubs and  1 ruffs in Hearts": the ruffs of one hand.
 std::string RuffList(const Game& g, int hand) {
   std::string list;
@@ -29,6 +25,14 @@ std::string RuffList(const Game& g, int hand) {
 // The rank of the defenders' (n+1)-th highest card of the suit; 0 none.
 int TheirRank(const Game& g, int suit, int n) { return RankOf(NthHighOut(g, suit, n)); }
 }  // namespace
+
+EntryTallyRecord& EntriesOf(Game& g, int seat) {
+  return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
+}
+
+const EntryTallyRecord& EntriesOf(const Game& g, int seat) {
+  return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
+}
 
 int RuffTricksInSuit(const Game& g, int suit, int limit, int ruffLength, int ruffer) {
   int theirs = 0, ours = 0;
@@ -87,8 +91,8 @@ void CountEntriesAndRuffs(Game& g) {
     const bool dummyShorter = SuitLength(g, dummy, suit) < SuitLength(g, declarer, suit);
     const int x = dummyShorter ? dummy : declarer, y = PartnerOf(x);
     const int nX = SuitLength(g, x, suit), nY = SuitLength(g, y, suit);
-    EntryCountRecord& xCount = TallyOf(g, x).Suit[suit];
-    EntryCountRecord& yCount = TallyOf(g, y).Suit[suit];
+    EntryCountRecord& xCount = EntriesOf(g, x).Suit[suit];
+    EntryCountRecord& yCount = EntriesOf(g, y).Suit[suit];
     // Entry rounds: in round k each hand's k-th card is an entry when it
     // beats their best card and the other hand's card of that round.
     int k = 0;
@@ -144,7 +148,7 @@ void KeepLastTrumpEntry(Game& g) {
   for (int suit = 1; suit <= 4; ++suit) {
     const int hand = g.LongSuitHand[suit];
     if (g.LongSuitWinners[suit] <= 0 || hand == 0) continue;
-    if (TallyOf(g, hand).Totals.Entries < TallyOf(g, PartnerOf(hand)).Totals.Entries &&
+    if (EntriesOf(g, hand).Totals.Entries < EntriesOf(g, PartnerOf(hand)).Totals.Entries &&
         SuitLength(g, hand, g.Play.Trump) > 0) {
       g.PlayPlan.KeepTrumpEntryHand = hand;
       g.TrumpEntryReasons = "Hang on to the last entry in trump. ";

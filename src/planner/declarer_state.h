@@ -56,8 +56,6 @@ struct DeclarerState {
   bool TrumpGone = false; // the declarer's beliefs give neither defender a trump
   int TurnRow = 0;        // row of SimTrick for the trick in progress
   int LeadHand = 0;       // seat on lead in the engine's view of the turn
-  int FollowWinningCard = 0;       // the following play's card winning the simulated trick
-  bool FollowTrickTrumped = false;  // and its mark that the trick has been trumped
 
   // ---- Round plans: five working tables and their committed copies.
   SuitRoundTable WhoShouldLead{};     // seat; 5 the defenders; 6 either of us; 0 no wish

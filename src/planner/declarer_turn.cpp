@@ -13,15 +13,6 @@
 #include "services/tablewin.h"
 
 namespace {
-// TimesSuitLed := the tricks completed in each suit.
-void CountCompletedLeads(Game& g) {
-  g.TimesSuitLed.fill(0);
-  for (int trick = 1; trick <= g.Play.TricksPlayed; ++trick) {
-    const int leader = g.Play.TrickLeaderSeat[trick];
-    if (leader > 0) ++g.TimesSuitLed[SuitOf(g.Play.PlayedCards[trick][leader])];
-  }
-}
-
 bool RowInRange(int row) { return row >= 1 && row <= 13; }
 
 void LeadTurn(Game& g) {
@@ -54,7 +45,6 @@ void FollowTurn(Game& g, bool trumpGone) {
   ResetLocalModel(g);
   g.TrumpGone = trumpGone;
   SetOurHand(g, g.Table.SeatToAct);
-  CopyDeclarerThinks(g);
   CreateLocalThinks(g);
   if (g.HandAborted) return;
   CountCompletedLeads(g);
@@ -62,8 +52,6 @@ void FollowTurn(Game& g, bool trumpGone) {
   CPFollowSuit(g);
 }
 }  // namespace
-
-bool CPNoGood(Game&) { return false; }
 
 void ComputerOffensePlay(Game& g) {
   g.OffensivePlay = 0;
@@ -78,7 +66,6 @@ void ComputerOffensePlay(Game& g) {
     if (g.OffensivePlay == 0) return;
   }
   if (g.HandAborted) return;
-  CPNoGood(g);
   BuildWhatAll(g);
 }
 

@@ -22,5 +22,3 @@ int CPChooseSluff(Game& g, int player);
 // The rounds of each side suit the seat to act holds that it is expected
 // to lose to the defenders, into SuitProfiles Losers (of declarer and dummy).
 void CountDefenceWinners(Game& g);
-// The engine's model-consistency hook: no check, never a fault.
-bool CPNoGood(Game& g);

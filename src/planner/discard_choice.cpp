@@ -4,8 +4,10 @@
 // count of the rounds of each side suit the hand is expected to lose.
 #include "core/game.h"
 #include "core/queries.h"
+#include "planner/beliefs.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
+#include "planner/planning.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 #include "services/cardplay.h"
@@ -55,14 +57,14 @@ class SluffChoice {
   // What the hand can account for in the suit; dummy's own table holds only
   // what it saw going down, so the declarer's stands for it.
   int KnownCards(int s) const {
-    return KnownCardsInSuit(g, player_ == g.Play.Dummy ? g.Play.Declarer : player_, s);
+    return KnownCardsInSuit(g, ViewFor(g, player_), s);
   }
   int LowestCard(int s) const { return CardOf(s, Low(s)); }
   int LongerHandLength(int s) const {
     return Length(s) > PartnerLength(s) ? Length(s) : PartnerLength(s);
   }
   int Entries(int s) const {
-    return (player_ == g.Play.Declarer ? g.DummyEntries : g.DeclarerEntries).Suit[s].Entries;
+    return EntriesOf(g, partner_).Suit[s].Entries;
   }
 
   template <typename Test>

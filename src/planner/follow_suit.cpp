@@ -10,6 +10,7 @@
 #include "planner/declarer_turn.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"
+#include "planner/planning.h"
 #include "rules/types.h"
 
 namespace {
@@ -19,10 +20,6 @@ int RoundOf(const Game& g, int suit) {
   if (!IsSuit(suit)) return 1;
   return std::clamp(g.TimesSuitLed[suit], 1, 13);
 }
-
-// The seat whose knowledge table stands for the hand: dummy keeps only what
-// it saw when it went down, so the declarer's is read for it.
-int ViewOf(const Game& g, int seat) { return seat == g.Play.Dummy ? g.Play.Declarer : seat; }
 
 // Whether RHO has failed to follow the suit in an earlier trick.
 bool RhoShowedOutBefore(const Game& g, int suit) {
@@ -39,9 +36,8 @@ bool RhoShowedOutBefore(const Game& g, int suit) {
 // The mark that this trick is the last way into our hand and every card of
 // it is good: we should win it even over partner.
 bool LastEntry(Game& g, const FollowPlay& f) {
-  const bool dummy = f.hand == g.Play.Dummy;
-  const int ours = (dummy ? g.DummyEntries : g.DeclarerEntries).Totals.Entries;
-  const int theirs = (dummy ? g.DeclarerEntries : g.DummyEntries).Totals.Entries;
+  const int ours = EntriesOf(g, f.hand).Totals.Entries;
+  const int theirs = EntriesOf(g, f.partner).Totals.Entries;
   if (!((ours == 0 && theirs != 0) || ours == 1) || f.ourLength <= 0) return false;
   const int partnerCard = g.Play.CurrentTrick[f.partner];
   const int p = partnerCard != 0 ? RankOf(partnerCard) : f.partnerLow;
@@ -112,7 +108,7 @@ bool FollowPlay::PartnerWinning() const {
   return card != 0 && card == winningCard;
 }
 
-int FollowPlay::OurKnownHolder(int card) const { return KnownHolderOf(g, ViewOf(g, hand), card); }
+int FollowPlay::OurKnownHolder(int card) const { return KnownHolderOf(g, ViewFor(g, hand), card); }
 int FollowPlay::DeclarerKnownHolder(int card) const { return KnownHolderOf(g, g.Play.Declarer, card); }
 
 bool FollowPlay::HoldsAbove(int rank) const { return CheapestOver(rank) != 0; }
@@ -191,8 +187,6 @@ void CPFollowSuit(Game& g) {
   MarkTrumpEntry(g, f);
   f.lastEntry = LastEntry(g, f);
   if (g.HandAborted) return;
-  g.FollowWinningCard = f.winningCard;
-  g.FollowTrickTrumped = f.trumped;
 
   int card = 0;
   bool afterSecondHand = false;
@@ -223,7 +217,6 @@ void CPFollowSuit(Game& g) {
   }
   PlayThisCard(g, g.OurHand, card);
   if (g.HandAborted) return;
-  CPNoGood(g);
   if (afterSecondHand && g.Play.WinningCard == 0) {
     AbortHand(g, "CPFollowSuit no highcard");
     return;

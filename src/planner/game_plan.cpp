@@ -6,13 +6,6 @@
 #include "planner/local_model.h"
 #include "planner/planning.h"
 
-namespace {
-const EntryTallyRecord& TallyOf(const Game& g, int seat) {
-  return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
-}
-
-// The hand with fewer cards of the suit; on equal lengths dummy when its
-// dealt high-card points in the suit are fewer than declarer's.
 int ShortHandOf(const Game& g, int suit) {
   const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
   const int d = SuitLength(g, declarer, suit), m = SuitLength(g, dummy, suit);
@@ -22,6 +15,7 @@ int ShortHandOf(const Game& g, int suit) {
              : declarer;
 }
 
+namespace {
 // Our cards of the suit above the defenders' best card.
 int OurTopCards(const Game& g, int suit) {
   return OffenseCardsAbove(g, suit, RankOf(HighOut(g, suit)));
@@ -201,7 +195,7 @@ void ChooseGamePlan(Game& g) {
         if (hand == 0)
           hand = HighestHeld(g, dummy, longSuit) > HighestHeld(g, declarer, longSuit) ? dummy
                                                                                     : declarer;
-        const EntryTallyRecord& e = TallyOf(g, hand);
+        const EntryTallyRecord& e = EntriesOf(g, hand);
         const bool sideEntries =
             e.Totals.Entries - e.Totals.RuffEntries - e.Suit[trump].Entries > 0 &&
             e.Suit[trump].Entries < e.Totals.Entries;

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
+#include "planner/round_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 
@@ -20,7 +21,7 @@ struct Choice {
 Choice ChooseCard(const Game& g, int s, int outsideEntries) {
   const int L = g.LeadHand, P = PartnerOf(L), trump = g.Play.Trump;
   const bool suitContract = IsSuit(trump);
-  const int row = g.TimesSuitLed[s] + 1 <= 13 ? g.TimesSuitLed[s] + 1 : 0;
+  const int row = CurrentRound(g, s);
   const int C = row != 0 ? g.CardToLead[row][s] : 0;
   const int T = row != 0 ? g.WhoShouldTake[row][s] : 0;
   const int N = row != 0 ? g.WhoShouldNotLead[row][s] : 0;
@@ -30,7 +31,7 @@ Choice ChooseCard(const Game& g, int s, int outsideEntries) {
   const int theirTop = RankOf(HighOut(g, s));
   const int theirSecond = RankOf(NthHighOut(g, s, 1));
   const int theirThird = RankOf(NthHighOut(g, s, 2));
-  const bool topIsTheirs = theirTop != 0 && HighestUnplayed(g, s) == HighOut(g, s);
+  const bool topIsTheirs = TopIsTheirs(g, s);
   const int longer = DefenderLength(g, s, -1), shorter = DefenderLength(g, s, 0);
   const bool partnerTakes = partnerHigh > theirTop && partnerLength <= length;
 

@@ -8,6 +8,7 @@
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
+#include "planner/round_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 
@@ -15,12 +16,6 @@ namespace {
 using namespace roundplan;
 
 bool Holds(const Game& g, int seat, int suit) { return SuitLength(g, seat, suit) > 0; }
-
-// The highest live card of the suit is a defender's.
-bool TopIsTheirs(const Game& g, int suit) {
-  const int theirs = HighOut(g, suit);
-  return theirs != 0 && HighestUnplayed(g, suit) == theirs;
-}
 
 // The last decimal digit of a bonus, as the sentences show it.
 std::string Digit(int bonus) { return std::to_string(std::abs(bonus) % 10); }
@@ -380,7 +375,7 @@ void KeepScore(Game& g, int s, int score) {
 
 void ScoreSuit(LeadScoring& t, int s) {
   Game& g = t.g;
-  const int row = g.TimesSuitLed[s] + 1 <= 13 ? g.TimesSuitLed[s] + 1 : 0;
+  const int row = CurrentRound(g, s);
   const SuitScore x{t, s, row, t.score[s], g.LeadScoreReasons[s], g.LeadScoreMarks[s]};
   x.reasons.clear();
   x.marks.clear();

@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
+#include "planner/planning.h"
+#include "planner/round_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 
@@ -23,9 +25,7 @@ struct SuitWalk {
   void Say(const std::string& text) const { g.LeadSuitReasons += text; }
   std::string Plain(int suit) const { return StrainName(suit); }
   std::string Closing(int suit) const { return StrainName(suit, true); }
-  int Row(int suit) const {
-    return IsSuit(suit) && g.TimesSuitLed[suit] + 1 <= 13 ? g.TimesSuitLed[suit] + 1 : 0;
-  }
+  int Row(int suit) const { return CurrentRound(g, suit); }
   int Take(int suit) const {
     const int row = Row(suit);
     return row != 0 ? g.WhoShouldTake[row][suit] : 0;
@@ -38,7 +38,6 @@ struct SuitWalk {
   bool IsTrump(int suit) const { return IsSuit(trump) && suit == trump; }
   bool Ruffs(int suit) const { return g.PlayPlan.Plan == 2 && g.RuffInShortTrumpHand[suit]; }
 
-  void Keep() {}
   void TakeIt() { best = i; }
   // Check b: a lower score than the best keeps the best.
   bool Prefer() {
@@ -355,7 +354,7 @@ int AvoidSettingLead(Game& g, int suit) {
   const char* const kMoved =
       "If we lead the suit we decided to above, we will set. We have an entry to our partner lets "
       "use it. ";
-  const EntryTallyRecord& tally = partner == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
+  const EntryTallyRecord& tally = EntriesOf(g, partner);
   for (int a = 1; a <= 4; ++a) {
     if (tally.Suit[a].Entries != 0 && Holds(g, lead, a)) {
       g.LeadSuitReasons += kMoved;

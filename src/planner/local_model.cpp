@@ -28,6 +28,19 @@ int HeldSuitToGive(const Game& g, int seat) {
     if (SuitLength(g, seat, suit) > 0) return suit;
   return 0;
 }
+
+// LocalHolder := the declarer's beliefs for all 52 cards, no card yet in a
+// hand list.
+void CopyDeclarerThinks(Game& g) {
+  const int declarer = g.Play.Declarer;
+  for (int suit = 1; suit <= 4; ++suit)
+    for (int rank = 1; rank <= 13; ++rank)
+      g.LocalHolder[rank][suit] = g.Thinks[rank][suit][declarer];
+  for (int i = 1; i <= 4; ++i) {
+    g.LocalCardCount[i] = 0;
+    g.SuitCardsGone[i] = 0;
+  }
+}
 }  // namespace
 
 void ResetDeclarerEngine(Game& g) { static_cast<DeclarerState&>(g) = DeclarerState{}; }
@@ -42,8 +55,6 @@ void SetOurHand(Game& g, int seat) {
 void ResetLocalModel(Game& g) {
   SetOurHand(g, g.Play.Declarer);
   g.TrumpGone = false;
-  g.FollowWinningCard = 0;
-  g.FollowTrickTrumped = false;
   FillAll(g.HandList, 0);
   FillAll(g.SimTrick, 0);
   for (int i = 1; i <= 4; ++i) {
@@ -54,17 +65,6 @@ void ResetLocalModel(Game& g) {
     g.TimesSuitLed[i] = 0;
   }
   g.CardLive.fill(false);
-}
-
-void CopyDeclarerThinks(Game& g) {
-  const int declarer = g.Play.Declarer;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank)
-      g.LocalHolder[rank][suit] = g.Thinks[rank][suit][declarer];
-  for (int i = 1; i <= 4; ++i) {
-    g.LocalCardCount[i] = 0;
-    g.SuitCardsGone[i] = 0;
-  }
 }
 
 void CreateLocalThinks(Game& g) {

@@ -26,8 +26,6 @@ struct Game;
 
 // Empties the model; OurHand becomes declarer.
 void ResetLocalModel(Game& g);
-// LocalHolder := the declarer's beliefs for all 52 cards.
-void CopyDeclarerThinks(Game& g);
 // Builds the whole model from the declarer's beliefs and, once two tricks
 // are complete, checks every hand's size; a wrong size ends the hand
 // ("createlocalthinks ...").
@@ -72,6 +70,8 @@ int NthHighestUnplayed(const Game& g, int suit, int n);
 // mode -1: the longer defender's length. Otherwise the shorter's; but when
 // that is 0 and neither defender has shown out, half their total.
 int DefenderLength(const Game& g, int suit, int mode);
+// The highest live card of the suit is a defence card.
+bool TopIsTheirs(const Game& g, int suit);
 // Defence cards above the rank; 0 when the seat to act is a defender.
 int DefenceCardsAbove(const Game& g, int suit, int rank);
 // Defence cards strictly between two ranks, in either order.

@@ -138,6 +138,11 @@ int OffenseCardsAbove(const Game& g, int suit, int rank) {
   return CountRanks(suit, [&](int r) { return r > rank && IsOffenceCard(g, suit, r); });
 }
 
+bool TopIsTheirs(const Game& g, int suit) {
+  const int theirs = HighOut(g, suit);
+  return theirs != 0 && HighestUnplayed(g, suit) == theirs;
+}
+
 int DefenceCardsAbove(const Game& g, int suit, int rank) {
   if (!OnDeclaringSide(g, g.Table.SeatToAct)) return 0;
   return CountRanks(suit, [&](int r) { return r > rank && IsDefenceCard(g, suit, r); });
@@ -279,7 +284,7 @@ bool ThinksNthHighCardsGood(Game& g, int suit) {
     }
   }
   // The lengths as the seat believes them; dummy's beliefs are the declarer's.
-  const int view = seat == g.Play.Dummy ? g.Play.Declarer : seat;
+  const int view = ViewFor(g, seat);
   const int ours = ThoughtSuitLength(g, view, seat, suit);
   if (left > 0 && ThoughtSuitLength(g, view, g.OurLeft, suit) < ours) good = true;
   if (right > 0 && ThoughtSuitLength(g, view, g.OurRight, suit) < ours) good = true;

@@ -111,9 +111,16 @@ int SpareTricksOf(const Game& g) {
   return 7 - LevelOfContract(g) - g.TricksWon[defenders];
 }
 
+void CountCompletedLeads(Game& g) {
+  g.TimesSuitLed.fill(0);
+  for (int trick = 1; trick <= g.Play.TricksPlayed; ++trick) {
+    const int leader = g.Play.TrickLeaderSeat[trick];
+    if (leader > 0) ++g.TimesSuitLed[SuitOf(g.Play.PlayedCards[trick][leader])];
+  }
+}
+
 void InitOffensePlan(Game& g) {
   ResetLocalModel(g);
-  CopyDeclarerThinks(g);
   g.TrumpDrawingDone = false;
   g.LeadHand = g.TrickLeader;
   g.SpareTricks = SpareTricksOf(g);
@@ -142,10 +149,7 @@ void InitOffensePlan(Game& g) {
   }
   g.LongSuitCount = 0;
   g.TotalLosers = 0;
-  for (int trick = 1; trick <= g.Play.TricksPlayed; ++trick) {
-    const int leader = g.Play.TrickLeaderSeat[trick];
-    if (leader > 0) ++g.TimesSuitLed[SuitOf(g.Play.PlayedCards[trick][leader])];
-  }
+  CountCompletedLeads(g);
   CreateLocalThinks(g);
   g.PlanPassTricks = g.Play.TricksPlayed;
 }
@@ -177,10 +181,7 @@ void MakeOffensePlan(Game& g) {
         ++g.LongSuitCount;
         // Neither hand is longer: the suit is marked with the hand the game
         // plan treats as its short hand (fewer dealt high-card points).
-        plan.ShortHand[suit] = g.SuitProfiles[suit][dummy].HighCardPoints <
-                                           g.SuitProfiles[suit][declarer].HighCardPoints
-                                       ? dummy
-                                       : declarer;
+        plan.ShortHand[suit] = ShortHandOf(g, suit);
       }
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+struct EntryTallyRecord;
 struct Game;
 
 // ---- The pass (planning.cpp); the whole pass, PlanThePlay, is a service
@@ -19,8 +20,13 @@ void MakeOffensePlan(Game& g);
 bool TrumpsGoneInBeliefs(const Game& g);
 // Tricks the defenders may still win without defeating the contract.
 int SpareTricksOf(const Game& g);
+// TimesSuitLed := the tricks completed in each suit.
+void CountCompletedLeads(Game& g);
 
 // ---- Winners, ruffs and entries (counts.cpp).
+// The entry tally of the hand: dummy's for dummy, declarer's for any other seat.
+EntryTallyRecord& EntriesOf(Game& g, int seat);
+const EntryTallyRecord& EntriesOf(const Game& g, int seat);
 // Ruff tricks the ruffer (the short hand, `ruffLength` cards of the suit)
 // can take in the suit when the long hand can lead it `limit` times.
 int RuffTricksInSuit(const Game& g, int suit, int limit, int ruffLength, int ruffer);
@@ -61,6 +67,9 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g);
 int SettleTrumpRounds(Game& g, bool withSentences);
 
 // ---- Game plan (game_plan.cpp).
+// The hand with fewer cards of the suit; on equal lengths dummy when its
+// dealt high-card points in the suit are fewer than declarer's.
+int ShortHandOf(const Game& g, int suit);
 // A ruffing asset in the hand shorter in trumps.
 bool CrossRuffSuitTest(const Game& g);
 // PlayPlan.Plan (never rising within a hand), the ruff caps, LongSuit, the

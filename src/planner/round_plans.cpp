@@ -2,8 +2,13 @@
 
 #include "core/errors.h"
 #include "core/game.h"
+#include "rules/types.h"
 #include "planner/suit_plans.h"
 #include "services/planner.h"
+
+int CurrentRound(const Game& g, int suit) {
+  return IsSuit(suit) && g.TimesSuitLed[suit] + 1 <= 13 ? g.TimesSuitLed[suit] + 1 : 0;
+}
 
 void ClearRoundPlans(Game& g) {
   for (SuitRoundTable* table :

@@ -11,6 +11,10 @@
 
 struct Game;
 
+// The suit's current round while planning and leading, TimesSuitLed + 1; 0
+// when the suit has no round left (or is no suit).
+int CurrentRound(const Game& g, int suit);
+
 // ClearRoundPlans, which empties every cell of the ten tables, is a service
 // (services/planner.h): the inference runs it at its first build.
 // Re-plans one suit for its current round and commits all its rounds.

@@ -15,6 +15,9 @@
 #include "rules/types.h"
 #include "services/planner.h"
 
+// The sentence for a suit both defenders are out of while they hold trumps.
+inline constexpr const char* kNotUntilGone = "We dont want to lead this until the trump is gone. ";
+
 struct SuitLeadPlan {
   SuitLeadPlan(Game& game, int suitToPlan);
 
@@ -60,9 +63,13 @@ struct SuitLeadPlan {
   std::string Closing() const { return StrainName(suit, true); }
   std::string Plain() const { return StrainName(suit); }
 
-  // Both defenders are out of the suit: lead it from either hand once the
-  // trumps are gone; until then hold it back, saying `notGone`.
-  void BothOut(const std::string& notGone) const;
+  // Both defenders are out of the suit: `leader` (either of our hands unless
+  // named) leads it once the trumps are gone; until then hold it back,
+  // saying `notGone`.
+  void BothOut(const std::string& notGone, int leader = roundplan::EitherOfUs) const;
+  // OverruffDanger holds: let the defenders lead it, and hold it back until
+  // the trumps are gone.
+  void AvoidTheOverruff() const;
   // A singleton opposite a longer holding: the ruff worry once one defender
   // is out.
   void TrumpSentence() const;

@@ -3,6 +3,7 @@
 // card in one or both hands.
 #include "core/errors.h"
 #include "planner/local_model.h"
+#include "planner/round_plans.h"
 #include "planner/suit_lead_plan.h"
 #include "planner/suit_plans.h"
 
@@ -12,7 +13,7 @@ SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
       trump(game.Play.Trump),
       declarer(game.Play.Declarer),
       dummy(game.Play.Dummy),
-      row(game.TimesSuitLed[suitToPlan] + 1 <= 13 ? game.TimesSuitLed[suitToPlan] + 1 : 0) {
+      row(CurrentRound(game, suitToPlan)) {
   DeclarerLength = SuitLength(g, declarer, suit);
   DummyLength = SuitLength(g, dummy, suit);
   DeclarerTop = HighestHeld(g, declarer, suit);
@@ -29,9 +30,7 @@ SuitLeadPlan::SuitLeadPlan(Game& game, int suitToPlan)
 
 int SuitLeadPlan::TheirSecond() const { return RankOf(NthHighOut(g, suit, 1)); }
 
-bool SuitLeadPlan::TopIsTheirs() const {
-  return TheirTop != 0 && RankOf(HighestUnplayed(g, suit)) == TheirTop;
-}
+bool SuitLeadPlan::TopIsTheirs() const { return ::TopIsTheirs(g, suit); }
 
 bool SuitLeadPlan::OutAndTrumpless() const {
   const auto bare = [&](int seat) {
@@ -45,18 +44,24 @@ bool SuitLeadPlan::OverruffDanger() const {
          NthHighestOfDefender(g, SeatFrom(dummy, +1), trump, 0) > LowestHeld(g, dummy, trump);
 }
 
-void SuitLeadPlan::BothOut(const std::string& notGone) const {
+void SuitLeadPlan::BothOut(const std::string& notGone, int leader) const {
   Say("Both of them are out, ");
   if (g.TrumpGone) {
     Say("and the trump is gone. ");
     Say("We want to lead this from either side. ");
-    Lead(roundplan::EitherOfUs);
   } else {
     Say("and they still have some trump. ");
     Say(notGone);
-    Lead(roundplan::EitherOfUs);
     HoldBack();
   }
+  Lead(leader);
+}
+
+void SuitLeadPlan::AvoidTheOverruff() const {
+  Say("One of them could be out and we have no tricks to spare, since the trump is not gone we "
+      "better let them lead. ");
+  Lead(roundplan::Defenders);
+  HoldBack();
 }
 
 void SuitLeadPlan::TrumpSentence() const {
@@ -71,7 +76,6 @@ void SuitLeadPlan::TrumpSentence() const {
 
 namespace {
 using namespace roundplan;
-const char* const kNotUntilGone = "We dont want to lead this until the trump is gone. ";
 
 // Declarer or dummy is void in another side suit (neither this one nor
 // trumps): a hand that can ruff, so the plan turns to the cross-ruff.
@@ -147,10 +151,7 @@ void PlanSingleton(const SuitLeadPlan& p, bool dummyLone) {
     return;
   }
   if (p.OverruffDanger()) {
-    p.Say("One of them could be out and we have no tricks to spare, since the trump is not gone "
-          "we better let them lead. ");
-    p.Lead(Defenders);
-    p.HoldBack();
+    p.AvoidTheOverruff();
     return;
   }
   const int theirSecond = p.TheirSecond();

@@ -57,7 +57,7 @@ void ToBeRuffed(const SuitLeadPlan& p) {
 
 void PlanTwoEach(const SuitLeadPlan& p) {
   if (p.LongerDefender == 0) {
-    p.BothOut("We dont want to lead this until the trump is gone. ");
+    p.BothOut(kNotUntilGone);
     return;
   }
   if (p.ShorterDefender != 0) {

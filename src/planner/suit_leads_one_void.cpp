@@ -14,28 +14,6 @@ bool CanRuff(const SuitLeadPlan& p, int seat) {
   return SuitLength(p.g, seat, p.suit) == 0 && SuitLength(p.g, seat, p.trump) > 0;
 }
 
-// The defenders are out of the suit too: the hand that holds it leads it,
-// once their trumps are gone.
-void BothOut(const SuitLeadPlan& p, int hand) {
-  p.Say("Both of them are out, ");
-  if (p.g.TrumpGone) {
-    p.Say("and the trump is gone. ");
-    p.Say("We want to lead this from either side. ");
-  } else {
-    p.Say("and they still have some trump. ");
-    p.Say("We dont want to lead this until the trump is gone. ");
-    p.HoldBack();
-  }
-  p.Lead(hand);
-}
-
-void OverruffRisk(const SuitLeadPlan& p) {
-  p.Say("One of them could be out and we have no tricks to spare, since the trump is not gone we "
-        "better let them lead. ");
-  p.Lead(Defenders);
-  p.HoldBack();
-}
-
 void VoidAfterOurs(const SuitLeadPlan& p) {
   p.Say("Since their void is after our void, we do not what to lead this until the trump is "
         "gone. ");
@@ -62,9 +40,9 @@ void PlanDummyVoid(const SuitLeadPlan& p) {
   p.Say("The Dummy is out of " + p.Closing());
   const bool dummyShortTrumps = Trumps(p, dummy) > 0 && Trumps(p, dummy) < Trumps(p, declarer);
   if (p.LongerDefender == 0) {
-    BothOut(p, declarer);
+    p.BothOut(kNotUntilGone, declarer);
   } else if (p.OverruffDanger()) {
-    OverruffRisk(p);
+    p.AvoidTheOverruff();
   } else if (p.ShorterDefender != 0) {
     p.Say("We think both of them have some. ");
     if (p.TheirTop < p.DeclarerTop) {
@@ -115,9 +93,9 @@ void PlanDeclarerVoid(const SuitLeadPlan& p) {
   const int declarer = p.declarer, dummy = p.dummy;
   p.Say("The Declarer is out of " + p.Closing());
   if (p.LongerDefender == 0) {
-    BothOut(p, dummy);
+    p.BothOut(kNotUntilGone, dummy);
   } else if (p.OverruffDanger()) {
-    OverruffRisk(p);
+    p.AvoidTheOverruff();
   } else if (p.ShorterDefender != 0) {
     p.Say("We think both of them have some. ");
     if (p.TheirTop < p.DummyTop) {

@@ -7,10 +7,6 @@
 #include "planner/planning.h"
 
 namespace {
-const EntryTallyRecord& TallyOf(const Game& g, int seat) {
-  return seat == g.Play.Dummy ? g.DummyEntries : g.DeclarerEntries;
-}
-
 // Appends the long suits of one hand to the sentence; gives the count of the
 // hand's best long suit (the first with the largest count), 0 with none.
 int AddLongSuits(Game& g, int hand, const std::string& first, const std::string& has) {
@@ -158,7 +154,7 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
         DefenceCardsAbove(g, trump, NthHighestOurs(g, trump, 1)) == longerDefender)
       r = 0;
     if (g.SpareTricks >= 2 && SuitLength(g, shortSide, trump) == 1 &&
-        TallyOf(g, shortSide).Totals.RuffEntries == 1) {
+        EntriesOf(g, shortSide).Totals.RuffEntries == 1) {
       a.DrawingDone = true;
       r = 0;
     } else if (r == 0 && longerDefender == 1 && (g.SpareTricks < 3 || g.TotalLosers == 0) &&

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "rules/auction.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
@@ -80,8 +81,7 @@ struct DeclarerPosition : TestGame {
     int seat = leader, winner = leader, best = played[0];
     for (int card : played) {
       Play(seat, card);
-      const bool trumps = SuitOf(card) == g.Play.Trump && SuitOf(best) != g.Play.Trump;
-      if (trumps || (SuitOf(card) == SuitOf(best) && RankOf(card) > RankOf(best))) {
+      if (CardBeats(card, best, g.Play.Trump)) {
         best = card;
         winner = seat;
       }

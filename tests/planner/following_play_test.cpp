@@ -53,9 +53,7 @@ void RunTurn(DeclarerPosition& t, const FollowCase& c) {
     t.Play(seat, Card(played.substr(i, 2).c_str()));
     // The card recorder's note of the card winning the trick.
     const int card = g.Play.CurrentTrick[seat], best = g.Play.WinningCard;
-    const bool ruff = SuitOf(card) == g.Play.Trump && SuitOf(best) != g.Play.Trump;
-    if (best == 0 || ruff || (SuitOf(card) == SuitOf(best) && RankOf(card) > RankOf(best)))
-      g.Play.WinningCard = card;
+    if (best == 0 || CardBeats(card, best, g.Play.Trump)) g.Play.WinningCard = card;
     seat = NextSeat(seat);
   }
   if (c.tweak) c.tweak(g);
