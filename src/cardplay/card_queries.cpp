@@ -6,7 +6,6 @@
 #include "rules/types.h"
 
 namespace {
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
 bool IsRank(int rank) { return rank >= 1 && rank <= 13; }
 
 int Seat(const Game& g) { return g.Table.SeatToAct; }
@@ -30,7 +29,7 @@ bool SeesDummyAsOut(const Game& g) {
 
 // The declaring-side test of the questions only declarer and dummy ask.
 bool OnDeclaringSide(const Game& g) {
-  return IsSeat(Seat(g)) && g.SeatProfiles[Seat(g)].DeclaringSide;
+  return ::OnDeclaringSide(g, Seat(g));
 }
 
 bool Accounts(const Game& g, int viewer, int suit, int rank) {

@@ -9,8 +9,6 @@
 #include "rules/types.h"
 
 namespace {
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
-
 int Len(const Game& g, int seat, int suit) { return CountSuit(g, seat, suit); }
 // The partnership's cards above every card out, and above all but the
 // highest card out.

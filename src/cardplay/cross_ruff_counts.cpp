@@ -7,7 +7,6 @@
 #include "rules/types.h"
 
 namespace {
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The partnership's cards of the suit above every card out.
 int Masters(const Game& g, int suit) { return OurCardsAbove(g, suit, HighestCardOut(g, suit)); }

@@ -6,10 +6,6 @@
 #include "core/queries.h"
 #include "rules/types.h"
 
-namespace {
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
-}  // namespace
-
 void ReadTrumpSituation(Game& g) {
   EndGameRecord& e = g.EndGameState;
   e.LeaderTopTrump = e.LeaderTrumpCount = e.PartnerTrumpCount = e.TrumpsOut = 0;

@@ -7,7 +7,6 @@
 #include "rules/types.h"
 
 namespace {
-bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 int Gap(const Game& g, int suit, int a, int b) { return CardsOutBetween(g, suit, a, b); }
 

@@ -15,6 +15,10 @@ int OpeningLeadSuit(const Game& g) {
   return leader == 0 ? 0 : SuitOf(g.Play.PlayedCards[1][leader]);
 }
 
+bool OnDeclaringSide(const Game& g, int seat) {
+  return IsSeat(seat) && g.SeatProfiles[seat].DeclaringSide;
+}
+
 bool SuitLedBefore(const Game& g, int suit) {
   for (int trick = 1; trick <= g.Play.TricksPlayed && trick <= 13; ++trick) {
     const int leader = g.Play.TrickLeaderSeat[trick];

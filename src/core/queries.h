@@ -8,6 +8,8 @@
 struct Game;
 
 int TricksLeft(const Game& g);
+// True when the seat is declarer or dummy (false for a number that is no seat).
+bool OnDeclaringSide(const Game& g, int seat);
 int WinningSuit(const Game& g);
 int WinningRank(const Game& g);
 // Suit of the card the leader of trick 1 played to it.

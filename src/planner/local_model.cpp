@@ -7,7 +7,6 @@
 #include "services/planner.h"
 
 namespace {
-bool ValidSeat(int seat) { return seat >= 1 && seat <= 4; }
 
 // The slot of the seat's hand list that holds the card; 0 when none does.
 int SlotOf(const Game& g, int seat, int card) {
@@ -146,7 +145,7 @@ void PlayThisCard(Game& g, int player, int card) {
     AbortHand(g, "playthiscard card = 0");
     return;
   }
-  if (card < 1 || card > 52 || !ValidSeat(player)) {
+  if (card < 1 || card > 52 || !IsSeat(player)) {
     AbortHand(g, "playthiscard no such card or player");
     return;
   }
@@ -160,7 +159,7 @@ void PlayThisCard(Game& g, int player, int card) {
   if (other != player) {
     // The model had the card in another hand: the player gives that hand a
     // card back, always one it holds, so that both hands keep their counts.
-    if (!ValidSeat(other)) {
+    if (!IsSeat(other)) {
       AbortHand(g, "playthiscard card held by no hand");
       return;
     }

@@ -2,15 +2,12 @@
 // the local model. None of them changes anything.
 #include "core/errors.h"
 #include "core/game.h"
+#include "core/queries.h"
 #include "rules/types.h"
 #include "planner/beliefs.h"
 #include "planner/local_model.h"
 
 namespace {
-bool OnDeclaringSide(const Game& g, int seat) {
-  return seat >= 1 && seat <= 4 && g.SeatProfiles[seat].DeclaringSide;
-}
-
 bool Live(const Game& g, int suit, int rank) { return g.CardLive[CardOf(suit, rank)]; }
 int Holder(const Game& g, int suit, int rank) { return g.LocalHolder[rank][suit]; }
 

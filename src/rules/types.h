@@ -42,6 +42,8 @@ constexpr int SeatFrom(int seat, int direction) {
   if (direction == 0) return PartnerOf(seat);
   return seat >= 4 ? 1 : seat + 1;
 }
+// A seat number, 1 South to 4 East.
+constexpr bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
 // The side of a seat: 1 North-South, 2 East-West.
 constexpr int SideOf(int seat) { return seat % 2 == 1 ? side::NorthSouth : side::EastWest; }
 // The other side.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/queries.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 #include "services/tablewin.h"
@@ -14,10 +15,6 @@ const char kSeatLetters[] = " SWNE";
 const char kSmallSeatLetters[] = " swne";
 
 int DeclarerOf(const Game& g) { return g.Play.Declarer; }
-
-bool OnDeclaringSide(const Game& g, int seat) {
-  return seat >= 1 && seat <= 4 && g.SeatProfiles[seat].DeclaringSide;
-}
 
 // The ranks of each seat's cards of each suit in the declarer's beliefs,
 // highest first: [seat][suit].

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/game.h"
+#include "core/queries.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 #include "services/tablewin.h"
@@ -14,10 +15,6 @@ const char kSeatLetters[] = " SWNE";
 void Line(std::string& text, const std::string& s) {
   text += s;
   text += kCrLf;
-}
-
-bool OnDeclaringSide(const Game& g, int seat) {
-  return seat >= 1 && seat <= 4 && g.SeatProfiles[seat].DeclaringSide;
 }
 
 // How often a suit was led or discarded, seven characters.
