@@ -232,7 +232,6 @@ struct CoreRecords {
   int SuggestedCall = 0;
   int HumanShownMinPoints = 0;
   int HumanShownMaxPoints = 0;
-  int CurrentPlanNumber = 0;
   bool ThinksStarted = false;
   bool DrawTrumps = false;
   std::string ReasonsText;  // reasons of the latest bidding, play or scoring decision

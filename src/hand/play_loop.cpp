@@ -92,10 +92,7 @@ void DoneBidding(Game& g) {
     if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
     if (!p.DummyExposed) ExposeDummy(g);
     if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;
-    if (!g.Options.NewOffense) {
-      MakePlan(g);
-      g.CurrentPlanNumber = g.PlayPlan.Plan;
-    }
+    if (!g.Options.NewOffense) MakePlan(g);
 
     bool restart = false;
     while (!restart) {

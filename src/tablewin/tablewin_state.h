@@ -20,7 +20,6 @@ struct PlayCheckpoint {
   bool Kept = false;
   PlayPlanRecord PlayPlan;
   int LongSuit = 0;
-  int CurrentPlanNumber = 0;
   bool DrawTrumps = false;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;

@@ -90,7 +90,6 @@ template <class Copy>
 void EachKeptPart(Game& g, PlayCheckpoint& c, Copy copy) {
   copy(g.PlayPlan, c.PlayPlan);
   copy(g.LongSuit, c.LongSuit);
-  copy(g.CurrentPlanNumber, c.CurrentPlanNumber);
   copy(g.DrawTrumps, c.DrawTrumps);
   copy(g.Play.LowLeadSuit, c.LowLeadSuit);
   copy(g.Play.LowLeadSuitRepeats, c.LowLeadSuitRepeats);
