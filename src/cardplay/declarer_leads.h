@@ -14,6 +14,15 @@
 
 struct Game;
 
+// The classic declaring side's lead (New Offense off): the clearing of
+// side-suit losers, the no-trump lead, or the lead of the plan in force
+// (PlayPlan.Plan), committed. The plan is recorded in HandNotes.PlanByTrick
+// for the trick, so that a take-back can restore it.
+void LeadByPlan(Game& g);
+// The title line the lead dispatch writes for a plan (1 "Long Suit Est.",
+// 2 "Cross Ruff", 3 "High Cards And Out", any other "End Game.").
+const char* PlanTitle(int plan);
+
 // ---- The lead dispatch's steps.
 // A card that gets rid of side-suit losers before the plan's own step: a
 // safe winner partner can discard on, or a start on the losing suits when

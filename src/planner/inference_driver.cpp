@@ -9,6 +9,7 @@
 #include "planner/beliefs.h"
 #include "planner/inference.h"
 #include "planner/local_model.h"
+#include "planner/round_plans.h"
 #include "services/planner.h"
 #include "services/tablewin.h"
 

@@ -15,8 +15,9 @@ struct Game;
 // when the suit has no round left (or is no suit).
 int CurrentRound(const Game& g, int suit);
 
-// ClearRoundPlans, which empties every cell of the ten tables, is a service
-// (services/planner.h): the inference runs it at its first build.
+// Empties every cell of the ten tables; the inference runs it at its first
+// build.
+void ClearRoundPlans(Game& g);
 // Re-plans one suit for its current round and commits all its rounds.
 void UpdateWhoShouldLeadFirstForReal(Game& g, int suit);
 // The committed copy of one suit := its working tables, rounds 1..13, with

@@ -21,15 +21,6 @@ int TheirCardsAbove(const Game& g, int suit, int rank);
 // The cards of the suit declarer cannot account for, whoever asks.
 int CardsOut(const Game& g, int suit);
 
-// The classic declaring side's lead (New Offense off): the clearing of
-// side-suit losers, the no-trump lead, or the lead of the plan in force
-// (PlayPlan.Plan), committed. The plan is recorded in HandNotes.PlanByTrick
-// for the trick, so that a take-back can restore it.
-void LeadByPlan(Game& g);
-// The title line the lead dispatch writes for a plan (1 "Long Suit Est.",
-// 2 "Cross Ruff", 3 "High Cards And Out", any other "End Game.").
-const char* PlanTitle(int plan);
-
 // The card play's own state back to its start, for a new hand.
 void ResetCardPlayState(Game& g);
 

@@ -26,10 +26,8 @@ void ResetDeclarerEngine(Game& g);
 
 // The declarer engine's planning pass, before every lead from the second
 // trick on and once at the inference's first build (it does nothing while
-// New Offense is off), and the clearing of its round plans, which that first
-// build runs too.
+// New Offense is off).
 void PlanThePlay(Game& g);
-void ClearRoundPlans(Game& g);
 // One turn of declarer or dummy under New Offense: leaves the card chosen in
 // Offensivelead (a lead) or OffensivePlay (following; 0 when it found none).
 // The caller commits it; after an internal error the hand is abandoned.

@@ -7,6 +7,7 @@
 #include "planner/lead_choice.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
+#include "planner/round_plans.h"
 #include "services/planner.h"
 
 namespace {

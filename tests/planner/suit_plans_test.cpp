@@ -6,6 +6,7 @@
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
+#include "planner/round_plans.h"
 #include "planner/suit_plans.h"
 #include "services/planner.h"
 
