@@ -130,9 +130,7 @@ bool DefaultSettings(Game& g) {
         p.InputBox("What direction do you want to play? I can not , at this time, guarantee "
                    "that this will work with any player other than south.",
                    kAppTitle, "South"));
-  const bool northSouth = g.Table.HumanSeat % 2 == 1;
-  g.OurSide = northSouth ? 1 : 2;
-  g.TheirSide = northSouth ? 2 : 1;
+  SetSides(g);
   SetOptionDefaults(g, path);
 
   g.FormTheHands.Form_Unload(g);

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "app/option_dialogs.h"
+#include "app/settings.h"
 #include "core/game.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
@@ -57,9 +58,8 @@ void ChoosePosition(Game& g) {
   }
   for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
 
-  const bool northSouth = t.HumanSeat == seat::South || t.HumanSeat == seat::North;
-  g.OurSide = northSouth ? 1 : 2;
-  g.TheirSide = northSouth ? 2 : 1;
+  SetSides(g);
+  const bool northSouth = g.OurSide == side::NorthSouth;
   // The majors setting belongs to a partnership, whichever side the user is on.
   if (g.OurSide != oldSide) std::swap(g.FourCardMajors[1], g.FourCardMajors[2]);
   g.FormScore.Caption = northSouth ? "US      THEM" : "THEM      US";

@@ -216,11 +216,6 @@ ReadResult ReadSettingsFile(Game& g, const fs::path& path) {
 
 // ---- The state that follows from the values read.
 
-void SetSides(Game& g) {
-  g.OurSide = g.Table.HumanSeat % 2 == 1 ? side::NorthSouth : side::EastWest;
-  g.TheirSide = OtherSide(g.OurSide);
-}
-
 // The part score of the game in progress, from the points below the line:
 // the latest game not yet made that holds points.
 void RebuildPartScore(Game& g) {
@@ -271,6 +266,11 @@ void SetRemainingMarks(Game& g) {
 }
 
 }  // namespace
+
+void SetSides(Game& g) {
+  g.OurSide = SideOf(g.Table.HumanSeat);
+  g.TheirSide = OtherSide(g.OurSide);
+}
 
 void ApplySettings(Game& g) {
   g.SavedHumanSeat = g.Table.HumanSeat;
