@@ -78,28 +78,24 @@ void ChoosePosition(Game& g) {
 
 // ---- Deal Options
 
+// A toggle of one of two items that are never both checked: checking it
+// clears the other and its field.
+void ToggleOneOfTwo(MenuItem& item, bool& field, MenuItem& other, bool& otherField) {
+  if (!item.Checked) {
+    other.Checked = false;
+    otherField = false;
+  }
+  Toggle(item, field);
+}
+
 void BestHands(Game& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
-  if (m.MenuBestHands.Checked) {
-    m.MenuBestHands.Checked = false;
-  } else {
-    m.MenuBestHands.Checked = true;
-    m.MenuWorstHands.Checked = false;
-    g.Options.WorstHands = false;
-  }
-  g.Options.BestHands = m.MenuBestHands.Checked;
+  ToggleOneOfTwo(m.MenuBestHands, g.Options.BestHands, m.MenuWorstHands, g.Options.WorstHands);
 }
 
 void WorstHands(Game& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
-  if (m.MenuWorstHands.Checked) {
-    m.MenuWorstHands.Checked = false;
-  } else {
-    m.MenuWorstHands.Checked = true;
-    m.MenuBestHands.Checked = false;
-    g.Options.BestHands = false;
-  }
-  g.Options.WorstHands = m.MenuWorstHands.Checked;
+  ToggleOneOfTwo(m.MenuWorstHands, g.Options.WorstHands, m.MenuBestHands, g.Options.BestHands);
 }
 
 void SameDealer(Game& g) {
@@ -147,20 +143,18 @@ void Majors(Game& g) { ShowModal(g, g.FormMajors); }
 
 void ShowPoints(Game& g) {
   MenuItem& item = g.MDIDRAQ.MenuShowPoints;
-  item.Checked = !item.Checked;
+  Toggle(item, g.Options.ShowPoints);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[29].Caption =
         item.Checked ? Num(g.SeatProfiles[seat::South].TotalPoints) : "";
-  g.Options.ShowPoints = item.Checked;
 }
 
 void ShowQuickTricks(Game& g) {
   MenuItem& item = g.MDIDRAQ.MenuShowQuickTricks;
-  item.Checked = !item.Checked;
+  Toggle(item, g.Options.ShowQuickTricks);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[32].Caption =
         item.Checked ? HalfTricksText(g.SeatProfiles[seat::South].QuickTricks) : "";
-  g.Options.ShowQuickTricks = item.Checked;
 }
 
 // The four items of "1 &Level Bids" act as one choice; unchecking one of the
