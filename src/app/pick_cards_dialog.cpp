@@ -109,26 +109,22 @@ void FormPickCardsModel::Form_Activate(Game& g) {
   CommandFaces_Click(g);
 }
 
-void FormPickCardsModel::PlaceInSuitRow(int card) {
+void FormPickCardsModel::Place(int card, const Control& frame, int column, bool draggable) {
   CardImage& image = ImageCard[card];
-  const Control& frame = FrameSuit[SuitOf(card)];
-  image.Left = frame.Left + (RankOf(card) + 1) * CardStep;
-  image.Top = frame.Top + CardHeight / 10;
-  image.Width = CardStep;
-  image.Height = CardHeight;
-  image.DragMode = true;
-  BringToFront(*this, image);
-}
-
-void FormPickCardsModel::PlaceInHand(int card, int seat, int column) {
-  CardImage& image = ImageCard[card];
-  const Control& frame = FrameHand[seat];
   image.Left = frame.Left + (column + 1) * CardStep;
   image.Top = frame.Top + CardHeight / 10;
   image.Width = CardStep;
   image.Height = CardHeight;
-  image.DragMode = false;
+  image.DragMode = draggable;
   BringToFront(*this, image);
+}
+
+void FormPickCardsModel::PlaceInSuitRow(int card) {
+  Place(card, FrameSuit[SuitOf(card)], RankOf(card), true);
+}
+
+void FormPickCardsModel::PlaceInHand(int card, int seat, int column) {
+  Place(card, FrameHand[seat], column, false);
 }
 
 void FormPickCardsModel::GiveCard(Game& g, int card, int seat) {
