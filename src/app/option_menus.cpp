@@ -4,8 +4,6 @@
 // consult them when they next need them.
 #include "app/menu_commands.h"
 
-#include <cctype>
-
 #include "app/option_dialogs.h"
 #include "app/settings.h"
 #include "core/game.h"
@@ -22,17 +20,6 @@ void SetSpeed(Game& g) { ShowModal(g, g.FormSetSpeed); }
 void ShowCards(Game& g) {
   ShowModal(g, g.FormWhosVisible);
   for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
-}
-
-int SeatOfAnswer(const std::string& answer, int seat) {
-  if (answer.empty()) return seat;
-  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
-    case 'S': return seat::South;
-    case 'N': return seat::North;
-    case 'E': return seat::East;
-    case 'W': return seat::West;
-    default: return seat;
-  }
 }
 
 bool Vulnerable(const ScorePadRecord& pad, int side) {

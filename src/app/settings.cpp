@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +271,17 @@ void SetRemainingMarks(Game& g) {
 void SetSides(Game& g) {
   g.OurSide = SideOf(g.Table.HumanSeat);
   g.TheirSide = OtherSide(g.OurSide);
+}
+
+int SeatOfAnswer(const std::string& answer, int otherwise) {
+  if (answer.empty()) return otherwise;
+  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
+    case 'S': return seat::South;
+    case 'N': return seat::North;
+    case 'E': return seat::East;
+    case 'W': return seat::West;
+    default: return otherwise;
+  }
 }
 
 void ApplySettings(Game& g) {
