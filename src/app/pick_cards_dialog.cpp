@@ -192,7 +192,7 @@ void FormPickCardsModel::CheckHere_Click(Game&, int seat) {
   if (seat >= 1 && seat <= 4) OnlyOne(CheckHere, seat);
 }
 
-void FormPickCardsModel::DrawFaces(Game&) {
+void FormPickCardsModel::DrawFaces() {
   for (int card = 1; card <= 52; ++card) {
     CardImage& image = ImageCard[card];
     image.Pic = {Picture::Kind::Face, FaceIndexOf(card)};
@@ -202,9 +202,9 @@ void FormPickCardsModel::DrawFaces(Game&) {
   }
 }
 
-void FormPickCardsModel::CommandFaces_Click(Game& g) {
+void FormPickCardsModel::CommandFaces_Click(Game&) {
   CornerView = !CornerView;
-  DrawFaces(g);
+  DrawFaces();
 }
 
 void FormPickCardsModel::CommandFillout_Click(Game& g) {

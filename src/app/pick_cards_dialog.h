@@ -62,7 +62,7 @@ struct FormPickCardsModel : DialogModel {
   void PlaceInSuitRow(int card);
   void PlaceInHand(int card, int seat, int column);
   void GiveCard(Game& g, int card, int seat);
-  void DrawFaces(Game& g);
+  void DrawFaces();
   bool shown_ = false;
 };
 
