@@ -94,11 +94,8 @@ void FormArrangeHandsModel::Form_Load(Game& g) {
 void FormArrangeHandsModel::Form_Activate(Game& g) {
   if (shown_) return;
   shown_ = true;
-  for (int seat : {seat::West, seat::South, seat::North, seat::East}) {
-    const bool left = PipsLeft(g.Options, seat);
-    Pips(seat)[1].Value = left;
-    Pips(seat)[0].Value = !left;
-  }
+  for (int seat : {seat::West, seat::South, seat::North, seat::East})
+    SelectOf(Pips(seat), PipsLeft(g.Options, seat) ? 1 : 0);
   const int code = g.HandArrangement;
   const int thousands = code / 1000 % 10, hundreds = code / 100 % 10, tens = code / 10 % 10,
             units = code % 10;
@@ -122,8 +119,7 @@ void FormArrangeHandsModel::Checksuit_Click(Game&, int i) {
 
 void FormArrangeHandsModel::Pip_Click(Game&, int seat, int index) {
   if (seat < 1 || seat > 4 || (index != 0 && index != 1)) return;
-  Pips(seat)[index].Value = 1;
-  Pips(seat)[1 - index].Value = 0;
+  SelectOf(Pips(seat), index);
 }
 
 int FormArrangeHandsModel::Code() const {

@@ -1,11 +1,11 @@
 // The first-run setup: the defaults of every setting and the questions that
 // choose between the tutor set and the game set.
-#include <cctype>
 #include <string>
 
 #include "app/dialog.h"
 #include "app/settings.h"
 #include "core/game.h"
+#include "rules/types.h"
 
 namespace {
 
@@ -74,17 +74,6 @@ void SetOptionDefaults(Game& g, Path path) {
   o.WhyPanes = {{{{-20, 1, 1}, {-20, 2, 2}, {-20, 3, 3}, {-20, 0, 0}, {-20, 0, 0}}}};
 }
 
-// The seat from the first letter of the answer; any other answer is South.
-int SeatOfAnswer(const std::string& answer) {
-  if (answer.empty()) return 1;
-  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
-    case 'N': return 3;
-    case 'E': return 4;
-    case 'W': return 2;
-    default: return 1;
-  }
-}
-
 }  // namespace
 
 bool DefaultSettings(Game& g) {
@@ -129,10 +118,9 @@ bool DefaultSettings(Game& g) {
     g.Table.HumanSeat = SeatOfAnswer(
         p.InputBox("What direction do you want to play? I can not , at this time, guarantee "
                    "that this will work with any player other than south.",
-                   kAppTitle, "South"));
-  const bool northSouth = g.Table.HumanSeat % 2 == 1;
-  g.OurSide = northSouth ? 1 : 2;
-  g.TheirSide = northSouth ? 2 : 1;
+                   kAppTitle, "South"),
+        seat::South);
+  SetSides(g);
   SetOptionDefaults(g, path);
 
   g.FormTheHands.Form_Unload(g);

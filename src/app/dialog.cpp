@@ -30,3 +30,8 @@ void ShowModal(Game& g, DialogModel& dialog) {
   // A dialog the platform gave up on (the program closing) still closes.
   dialog.Unload(g);
 }
+
+void SelectOf(Arr<Control, 0, 1>& pair, int index) {
+  pair[index].Value = 1;
+  pair[1 - index].Value = 0;
+}

@@ -7,6 +7,7 @@
 
 #include "core/controls.h"
 #include "platform/platform.h"
+#include "rules/arr.h"
 
 struct Game;
 
@@ -41,3 +42,6 @@ struct DialogModel : WindowFrame, ModalDialog {
 // Opens the dialog modally and returns once it has closed. A dialog that is
 // already open is left as it is.
 void ShowModal(Game& g, DialogModel& dialog);
+
+// Selects option button `index` (0 or 1) of a pair and clears the other.
+void SelectOf(Arr<Control, 0, 1>& pair, int index);

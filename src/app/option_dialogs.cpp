@@ -5,16 +5,6 @@
 #include "core/game.h"
 #include "rules/types.h"
 
-namespace {
-
-// Selects one option button of a pair and clears the other.
-void SelectOf(Arr<Control, 0, 1>& pair, int index) {
-  pair[index].Value = 1;
-  pair[1 - index].Value = 0;
-}
-
-}  // namespace
-
 // ---- Who Should be Seen
 
 FormWhosVisibleModel::FormWhosVisibleModel() {

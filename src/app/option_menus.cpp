@@ -4,9 +4,8 @@
 // consult them when they next need them.
 #include "app/menu_commands.h"
 
-#include <cctype>
-
 #include "app/option_dialogs.h"
+#include "app/settings.h"
 #include "core/game.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
@@ -21,17 +20,6 @@ void SetSpeed(Game& g) { ShowModal(g, g.FormSetSpeed); }
 void ShowCards(Game& g) {
   ShowModal(g, g.FormWhosVisible);
   for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
-}
-
-int SeatOfAnswer(const std::string& answer, int seat) {
-  if (answer.empty()) return seat;
-  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
-    case 'S': return seat::South;
-    case 'N': return seat::North;
-    case 'E': return seat::East;
-    case 'W': return seat::West;
-    default: return seat;
-  }
 }
 
 bool Vulnerable(const ScorePadRecord& pad, int side) {
@@ -57,9 +45,8 @@ void ChoosePosition(Game& g) {
   }
   for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
 
-  const bool northSouth = t.HumanSeat == seat::South || t.HumanSeat == seat::North;
-  g.OurSide = northSouth ? 1 : 2;
-  g.TheirSide = northSouth ? 2 : 1;
+  SetSides(g);
+  const bool northSouth = g.OurSide == side::NorthSouth;
   // The majors setting belongs to a partnership, whichever side the user is on.
   if (g.OurSide != oldSide) std::swap(g.FourCardMajors[1], g.FourCardMajors[2]);
   g.FormScore.Caption = northSouth ? "US      THEM" : "THEM      US";
@@ -78,28 +65,24 @@ void ChoosePosition(Game& g) {
 
 // ---- Deal Options
 
+// A toggle of one of two items that are never both checked: checking it
+// clears the other and its field.
+void ToggleOneOfTwo(MenuItem& item, bool& field, MenuItem& other, bool& otherField) {
+  if (!item.Checked) {
+    other.Checked = false;
+    otherField = false;
+  }
+  Toggle(item, field);
+}
+
 void BestHands(Game& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
-  if (m.MenuBestHands.Checked) {
-    m.MenuBestHands.Checked = false;
-  } else {
-    m.MenuBestHands.Checked = true;
-    m.MenuWorstHands.Checked = false;
-    g.Options.WorstHands = false;
-  }
-  g.Options.BestHands = m.MenuBestHands.Checked;
+  ToggleOneOfTwo(m.MenuBestHands, g.Options.BestHands, m.MenuWorstHands, g.Options.WorstHands);
 }
 
 void WorstHands(Game& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
-  if (m.MenuWorstHands.Checked) {
-    m.MenuWorstHands.Checked = false;
-  } else {
-    m.MenuWorstHands.Checked = true;
-    m.MenuBestHands.Checked = false;
-    g.Options.BestHands = false;
-  }
-  g.Options.WorstHands = m.MenuWorstHands.Checked;
+  ToggleOneOfTwo(m.MenuWorstHands, g.Options.WorstHands, m.MenuBestHands, g.Options.BestHands);
 }
 
 void SameDealer(Game& g) {
@@ -147,20 +130,18 @@ void Majors(Game& g) { ShowModal(g, g.FormMajors); }
 
 void ShowPoints(Game& g) {
   MenuItem& item = g.MDIDRAQ.MenuShowPoints;
-  item.Checked = !item.Checked;
+  Toggle(item, g.Options.ShowPoints);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[29].Caption =
         item.Checked ? Num(g.SeatProfiles[seat::South].TotalPoints) : "";
-  g.Options.ShowPoints = item.Checked;
 }
 
 void ShowQuickTricks(Game& g) {
   MenuItem& item = g.MDIDRAQ.MenuShowQuickTricks;
-  item.Checked = !item.Checked;
+  Toggle(item, g.Options.ShowQuickTricks);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[32].Caption =
         item.Checked ? HalfTricksText(g.SeatProfiles[seat::South].QuickTricks) : "";
-  g.Options.ShowQuickTricks = item.Checked;
 }
 
 // The four items of "1 &Level Bids" act as one choice; unchecking one of the

@@ -109,26 +109,22 @@ void FormPickCardsModel::Form_Activate(Game& g) {
   CommandFaces_Click(g);
 }
 
-void FormPickCardsModel::PlaceInSuitRow(int card) {
+void FormPickCardsModel::Place(int card, const Control& frame, int column, bool draggable) {
   CardImage& image = ImageCard[card];
-  const Control& frame = FrameSuit[SuitOf(card)];
-  image.Left = frame.Left + (RankOf(card) + 1) * CardStep;
-  image.Top = frame.Top + CardHeight / 10;
-  image.Width = CardStep;
-  image.Height = CardHeight;
-  image.DragMode = true;
-  BringToFront(*this, image);
-}
-
-void FormPickCardsModel::PlaceInHand(int card, int seat, int column) {
-  CardImage& image = ImageCard[card];
-  const Control& frame = FrameHand[seat];
   image.Left = frame.Left + (column + 1) * CardStep;
   image.Top = frame.Top + CardHeight / 10;
   image.Width = CardStep;
   image.Height = CardHeight;
-  image.DragMode = false;
+  image.DragMode = draggable;
   BringToFront(*this, image);
+}
+
+void FormPickCardsModel::PlaceInSuitRow(int card) {
+  Place(card, FrameSuit[SuitOf(card)], RankOf(card), true);
+}
+
+void FormPickCardsModel::PlaceInHand(int card, int seat, int column) {
+  Place(card, FrameHand[seat], column, false);
 }
 
 void FormPickCardsModel::GiveCard(Game& g, int card, int seat) {
@@ -196,7 +192,7 @@ void FormPickCardsModel::CheckHere_Click(Game&, int seat) {
   if (seat >= 1 && seat <= 4) OnlyOne(CheckHere, seat);
 }
 
-void FormPickCardsModel::DrawFaces(Game&) {
+void FormPickCardsModel::DrawFaces() {
   for (int card = 1; card <= 52; ++card) {
     CardImage& image = ImageCard[card];
     image.Pic = {Picture::Kind::Face, FaceIndexOf(card)};
@@ -206,9 +202,9 @@ void FormPickCardsModel::DrawFaces(Game&) {
   }
 }
 
-void FormPickCardsModel::CommandFaces_Click(Game& g) {
+void FormPickCardsModel::CommandFaces_Click(Game&) {
   CornerView = !CornerView;
-  DrawFaces(g);
+  DrawFaces();
 }
 
 void FormPickCardsModel::CommandFillout_Click(Game& g) {

@@ -57,10 +57,12 @@ struct FormPickCardsModel : DialogModel {
   bool DealComplete() const;
 
  private:
+  // Puts a card's image in column `column` of a frame's row, on top.
+  void Place(int card, const Control& frame, int column, bool draggable);
   void PlaceInSuitRow(int card);
   void PlaceInHand(int card, int seat, int column);
   void GiveCard(Game& g, int card, int seat);
-  void DrawFaces(Game& g);
+  void DrawFaces();
   bool shown_ = false;
 };
 

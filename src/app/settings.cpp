@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -216,11 +217,6 @@ ReadResult ReadSettingsFile(Game& g, const fs::path& path) {
 
 // ---- The state that follows from the values read.
 
-void SetSides(Game& g) {
-  g.OurSide = g.Table.HumanSeat % 2 == 1 ? side::NorthSouth : side::EastWest;
-  g.TheirSide = OtherSide(g.OurSide);
-}
-
 // The part score of the game in progress, from the points below the line:
 // the latest game not yet made that holds points.
 void RebuildPartScore(Game& g) {
@@ -271,6 +267,22 @@ void SetRemainingMarks(Game& g) {
 }
 
 }  // namespace
+
+void SetSides(Game& g) {
+  g.OurSide = SideOf(g.Table.HumanSeat);
+  g.TheirSide = OtherSide(g.OurSide);
+}
+
+int SeatOfAnswer(const std::string& answer, int otherwise) {
+  if (answer.empty()) return otherwise;
+  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
+    case 'S': return seat::South;
+    case 'N': return seat::North;
+    case 'E': return seat::East;
+    case 'W': return seat::West;
+    default: return otherwise;
+  }
+}
 
 void ApplySettings(Game& g) {
   g.SavedHumanSeat = g.Table.HumanSeat;

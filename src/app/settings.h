@@ -33,6 +33,13 @@ bool SaveSettings(Game& g);
 // No ends the program (ProgramEnded is set and the result is false).
 bool LoadSettings(Game& g);
 
+// The user's side and the other side (OurSide, TheirSide) from the user's seat.
+void SetSides(Game& g);
+// The seat named by the first letter of an answer to the question which seat
+// the user wants to play, in either case; `otherwise` for an empty answer or
+// another letter.
+int SeatOfAnswer(const std::string& answer, int otherwise);
+
 // Sets the menu check marks and the state that follows from the settings in
 // memory (the sides, the part score, the rubbers caption), as LoadSettings
 // does once it has read the file.

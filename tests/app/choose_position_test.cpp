@@ -84,7 +84,7 @@ TEST_F(ChoosePosition, WithoutAUserSeatNothingHappens) {
 }
 
 TEST_F(ChoosePosition, DuringThePlayTheUsersWaitEndsAndTheHandGoesOnFromTheNewSeat) {
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  NoPauses(g);
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.SameHandActive = g.SameDealerActive = true;
   m.MenuPlayThem.Checked = true;

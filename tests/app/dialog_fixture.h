@@ -1,6 +1,6 @@
 // Helpers for the tests of the main window's dialogs and menus: the lines
-// of the settings file written from a game, and clicks as the user makes
-// them on the dialogs' controls.
+// of the settings file written from a game, clicks as the user makes them on
+// the dialogs' controls, and a game without pauses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,11 @@ inline std::vector<std::string> SettingsLines(Game& g) { return LinesOf(Settings
 
 // Line n (1-based) of the settings file.
 inline std::string SettingsLine(Game& g, int n) { return SettingsLines(g).at(n - 1); }
+
+// No pause after a call, the auction, a card or a trick.
+inline void NoPauses(Game& g) {
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+}
 
 // A click on a check box: its state flips, then its handler runs.
 template <typename Handler>

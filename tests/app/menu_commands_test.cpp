@@ -14,10 +14,6 @@ namespace {
 
 void Click(Game& g, MenuItem& item) { g.MDIDRAQ.ClickMenu(g, item); }
 
-void NoPauses(Game& g) {
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
-}
-
 // The user at the table: goes on whenever the continue window asks, calls
 // pass, and plays the first card that may be played. `before` runs first at
 // every dispatch and may end the script's part by returning true.

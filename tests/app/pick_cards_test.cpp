@@ -145,7 +145,7 @@ TEST(PickCards, PlayDealsThePickedCardsWithTheChosenDealerAndRestoresTheFlags) {
   TestGame t;
   Game& g = t.g;
   g.Table.HumanSeat = seat::South;
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  NoPauses(g);
   g.FormTheHands.Form_Load(g);
   g.SameHandActive = true;  // still an empty owner table on opening
   g.Table.CardOwner.fill(seat::North);
@@ -204,7 +204,7 @@ TEST(PickCards, IsNotOfferedWhileAHandIsInProgress) {
   TestGame t;
   Game& g = t.g;
   g.Table.HumanSeat = seat::South;
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  NoPauses(g);
   g.FormTheHands.Form_Load(g);
   bool seen = false;
   t.platform.onDispatch = [&](Game& game) {

@@ -22,10 +22,6 @@
 
 namespace {
 
-void NoPauses(Game& g) {
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
-}
-
 // What the navigation window showed at one step.
 struct Shown {
   int step = 0;
