@@ -1,6 +1,5 @@
 #include "app/settings.h"
 
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -274,14 +273,8 @@ void SetSides(Game& g) {
 }
 
 int SeatOfAnswer(const std::string& answer, int otherwise) {
-  if (answer.empty()) return otherwise;
-  switch (std::toupper(static_cast<unsigned char>(answer[0]))) {
-    case 'S': return seat::South;
-    case 'N': return seat::North;
-    case 'E': return seat::East;
-    case 'W': return seat::West;
-    default: return otherwise;
-  }
+  const int named = answer.empty() ? 0 : SeatOfLetter(answer[0]);
+  return named != 0 ? named : otherwise;
 }
 
 void ApplySettings(Game& g) {

@@ -1,6 +1,5 @@
 #include "hand/deal.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "services/bidding.h"
@@ -60,15 +59,8 @@ int PickHandNumber(Game& g) {
 
 void AskDealer(Game& g) {
   const std::string answer = g.platform().InputBox("What direction should deal?");
-  const char first = answer.empty() ? ' ' : static_cast<char>(std::toupper(
-                                                static_cast<unsigned char>(answer[0])));
-  switch (first) {
-    case 'S': g.Table.Dealer = seat::South; break;
-    case 'W': g.Table.Dealer = seat::West; break;
-    case 'N': g.Table.Dealer = seat::North; break;
-    case 'E': g.Table.Dealer = seat::East; break;
-    default: break;
-  }
+  const int named = answer.empty() ? 0 : SeatOfLetter(answer[0]);
+  if (named != 0) g.Table.Dealer = named;
   if (g.Table.Dealer == 0) g.Table.Dealer = seat::South;
 }
 

@@ -60,16 +60,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-int SeatOfLetter(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'S': return seat::South;
-    case 'W': return seat::West;
-    case 'N': return seat::North;
-    case 'E': return seat::East;
-    default: return 0;
-  }
-}
-
 int SuitOfLetter(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
     case 'C': return suit::Clubs;

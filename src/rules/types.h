@@ -44,6 +44,16 @@ constexpr int SeatFrom(int seat, int direction) {
 }
 // A seat number, 1 South to 4 East.
 constexpr bool IsSeat(int seat) { return seat >= 1 && seat <= 4; }
+// The seat a letter names (S, W, N or E, in either case); 0 for any other.
+constexpr int SeatOfLetter(char c) {
+  switch (c) {
+    case 'S': case 's': return seat::South;
+    case 'W': case 'w': return seat::West;
+    case 'N': case 'n': return seat::North;
+    case 'E': case 'e': return seat::East;
+    default: return 0;
+  }
+}
 // The side of a seat: 1 North-South, 2 East-West.
 constexpr int SideOf(int seat) { return seat % 2 == 1 ? side::NorthSouth : side::EastWest; }
 // The other side.
