@@ -255,7 +255,7 @@ void PointsShown(Game& g, int seat, int card) {
 
 // Once a defender's remaining cards are all known, so are his partner's.
 void PlacedHandRules(Game& g, int seat) {
-  if (g.SeatProfiles[seat].DeclaringSide || g.PlayPlan.DefenderHandPlaced != 0) return;
+  if (g.SeatProfiles[seat].DeclaringSide || g.PlayPlan.DefenderHandPlaced) return;
   const int declarer = g.Play.Declarer, partner = PartnerOf(seat);
   const int left = 12 - g.Play.TricksPlayed;
   int voids = 0, fourth = 0;
@@ -279,7 +279,7 @@ void PlacedHandRules(Game& g, int seat) {
   for (int card = 1; card <= 52; ++card)
     if (ThinksOf(g, declarer, card) == partner)
       g.KnownHolder[RankOf(card)][SuitOf(card)][declarer] = partner;
-  g.PlayPlan.DefenderHandPlaced = -1;
+  g.PlayPlan.DefenderHandPlaced = true;
 }
 
 void LaterCall(Game& g, int seat) {

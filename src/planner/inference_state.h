@@ -65,7 +65,7 @@ struct ThinkSnapshot {
   CardViewTable<bool> ThinkFixed{};
   Arr2<std::string, 1, 52, 1, 4> ThinkReason{};
   bool ThinksStarted = false;
-  int DefenderHandPlaced = 0;
+  bool DefenderHandPlaced = false;
   // The coin tosses to come: a card played again after a take-back is
   // thought about with the same tosses.
   std::mt19937 Random;

@@ -16,7 +16,7 @@ struct Beliefs {
   CardViewTable<bool> fixed;
   Arr2<std::string, 1, 52, 1, 4> reasons;
   ThinkTallies tallies;
-  int handPlaced;
+  bool handPlaced;
   explicit Beliefs(const Game& g)
       : thinks(g.Thinks), known(g.KnownHolder), fixed(g.ThinkFixed), reasons(g.ThinkReason),
         tallies(static_cast<const ThinkTallies&>(g)), handPlaced(g.PlayPlan.DefenderHandPlaced) {}
