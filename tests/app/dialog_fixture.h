@@ -21,11 +21,6 @@ inline std::vector<std::string> SettingsLines(Game& g) { return LinesOf(Settings
 // Line n (1-based) of the settings file.
 inline std::string SettingsLine(Game& g, int n) { return SettingsLines(g).at(n - 1); }
 
-// No pause after a call, the auction, a card or a trick.
-inline void NoPauses(Game& g) {
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
-}
-
 // A click on a check box: its state flips, then its handler runs.
 template <typename Handler>
 void ClickBox(Control& box, Handler handler) {

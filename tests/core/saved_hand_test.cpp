@@ -9,6 +9,7 @@
 #include "core/cbf.h"
 #include "hand/replay.h"
 #include "hand/hand_cycle.h"
+#include "support/support.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;
@@ -124,7 +125,7 @@ Outcome PlayAndReview(int n, Review review, bool gameThree) {
   TestGame t;
   Game& g = t.g;
   g.Table.HumanSeat = 0;
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  NoPauses(g);
   if (gameThree) {
     g.ScorePad.BelowLine[1][1] = 100;
     g.ScorePad.BelowLine[2][2] = 120;

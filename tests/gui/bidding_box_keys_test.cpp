@@ -17,6 +17,7 @@
 #include "gui/table_window_view.h"
 #include "program_fixture.h"
 #include "rules/types.h"
+#include "support/support.h"
 
 using fixture::Code;
 
@@ -100,7 +101,7 @@ TEST_F(KeyboardBidding, TheSuggestionHasTheFocusAtEveryCallOfEveryHand) {
   g.MDIDRAQ.Load(g);
   ASSERT_FALSE(g.ProgramEnded);
   ASSERT_TRUE(g.MDIDRAQ.MenuShowCompBid.Checked);
-  g.PauseAfterBid = g.PauseAfterCard = g.PauseAfterTrick = g.PauseAfterAllBids = 0;
+  NoPauses(g);
   platform.SyncViews();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

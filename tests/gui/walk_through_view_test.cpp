@@ -14,15 +14,13 @@
 
 #include "gui/table_window_view.h"
 #include "program_fixture.h"
+#include "support/support.h"
 
 namespace {
 
 struct NavigationWindow : Program {
   ShowOffView* view() const { return window.showOffView(); }
   QMdiSubWindow* frame() const { return qobject_cast<QMdiSubWindow*>(view()->parentWidget()); }
-  void NoPauses() {
-    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
-  }
 };
 
 }  // namespace
@@ -66,7 +64,7 @@ TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
 
 TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
   g.MDIDRAQ.Load(g);
-  NoPauses();
+  NoPauses(g);
   g.NextHandNumber = [](Game&) { return 1; };
   QStringList titles;
   bool acting = false;

@@ -10,14 +10,13 @@
 #include "services/tablewin.h"
 #include "core/table_hands.h"
 #include "core/hand_fixture.h"
+#include "support/support.h"
 
 using fixture::Card;
 using fixture::Code;
 
 namespace {
 const std::vector<const char*> kSlamAuction = {"1S", "P", "3S", "P", "4S", "X", "P", "P", "P"};
-
-void NoPauses(Game& g) { g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0; }
 
 // The user at the table: goes on whenever the continue window asks, calls
 // pass, and plays the first card that may be played.

@@ -180,7 +180,7 @@ Auctions ThroughLoadCbf(const std::string& name, int partScore) {
   Game& g = t.g;
   std::filesystem::copy_file(SourceDir() / "tests/data/cbf" / name, t.folder.path() / name);
   g.Table.HumanSeat = g.SavedHumanSeat = 0;
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  NoPauses(g);
   // Nobody at the table: the replay bar's Continue steps the replay on.
   t.platform.onDispatch = [](Game& game) {
     if (!game.FormContinue.Visible) return;

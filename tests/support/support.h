@@ -60,5 +60,10 @@ struct TestGame {
   Game g{platform};
 };
 
+// No pause after a call, the auction, a card or a trick.
+inline void NoPauses(Game& g) {
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+}
+
 // The folder of the source tree, for golden files.
 std::filesystem::path SourceDir();

@@ -4,6 +4,7 @@
 
 #include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
+#include "support/support.h"
 
 using fixture::Card;
 using fixture::Code;
@@ -145,7 +146,7 @@ TEST(ContinueWindow, StopOutsideAReplayGivesTheHandUp) {
 TEST(ContinueWindow, ReviewPlaysTheFinishedHandAgainWithEveryHandShown) {
   TestGame t;
   Game& g = t.g;
-  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  NoPauses(g);
   g.MDIDRAQ.MenuDecideatTime.Checked = false;
   g.MDIDRAQ.MenuPlayThem.Checked = true;
   g.NextHandNumber = [](Game&) { return 7; };

@@ -13,6 +13,7 @@
 #include "support/position.h"
 #include "hand/hand_cycle.h"
 #include "rules/types.h"
+#include "support/support.h"
 
 using fixture::Card;
 
@@ -143,7 +144,7 @@ struct DeclaredHand {
   explicit DeclaredHand(bool newOffense, int human = seat::South, bool playSuggested = false,
                         int handNumber = 0)
       : suggested(playSuggested) {
-    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+    NoPauses(g);
     g.Table.HumanSeat = human;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     g.Options.NewOffense = newOffense;
