@@ -1,7 +1,5 @@
 #include "hand/play_loop.h"
 
-#include <algorithm>
-
 #include "services/cardplay.h"
 #include "core/errors.h"
 #include "rules/auction.h"
@@ -35,9 +33,8 @@ bool Stalled(Game& g, int cardsBefore, int tricksBefore, const char* what) {
 void ShowContract(Game& g) {
   FormTheHandsModel& w = g.FormTheHands;
   const int contract = g.Auction.Contract;
-  static const char* const kLetters[] = {"", "C", "D", "H", "S", "N"};
   w.LabelLevel.Caption = std::to_string(LevelOfCall(contract));
-  w.LabelSuit.Caption = kLetters[std::clamp(StrainOfCall(contract), 0, 5)];
+  w.LabelSuit.Caption = StrainLetter(StrainOfCall(contract));
   const int doubled = g.Auction.DoubledState;
   w.LabelDoubled.Caption = doubled == 1 ? "D" : doubled == 2 ? "R" : "";
   for (Control* label : {&w.LabelLevel, &w.LabelSuit, &w.LabelDoubled}) {

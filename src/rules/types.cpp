@@ -9,6 +9,8 @@ std::string SuitLetter(int suit) {
   return suit >= 1 && suit <= 4 ? letters[suit - 1] : "";
 }
 
+std::string StrainLetter(int strain) { return strain == suit::NoTrump ? "N" : SuitLetter(strain); }
+
 std::string SeatName(int seat) {
   static const std::array<const char*, 4> names{"South", "West", "North", "East"};
   return seat >= 1 && seat <= 4 ? names[seat - 1] : "";

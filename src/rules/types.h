@@ -80,6 +80,7 @@ constexpr bool IsValidBidCode(int code) {
 
 // ---- Labels.
 std::string SuitLetter(int suit);       // "C" "D" "H" "S"
+std::string StrainLetter(int strain);   // "C" "D" "H" "S" "N"
 std::string SeatName(int seat);         // "South" "West" "North" "East"
 std::string SuitWord(int suit);         // "Club" .. "Spade", singular, no blank
 std::string RankLabel(int rank);        // always two characters: " 2" .. " A"

@@ -54,12 +54,11 @@ void FormAllBidsTableModel::UpdateTable(Game& g, int seat, int round, int strain
   // writes one row lower.
   const int index = seat < g.Table.Dealer ? seat + 4 * round : seat + 4 * round - 4;
   if (seat < 1 || seat > 4 || index < 1 || index > 32) return;
-  static const char* const kLetters[] = {"C", "D", "H", "S", "N"};
   std::string text;
   if (strain == 0)
     text = level == 0 ? "  P" : level == 1 ? "  D" : level == 2 ? "  R" : "   ";
   else if (strain >= 1 && strain <= 5)
-    text = "  " + std::to_string(level) + kLetters[strain - 1];
+    text = "  " + std::to_string(level) + StrainLetter(strain);
   else
     text = "   ";
   labelTableofBids[index].Caption = text;

@@ -53,11 +53,10 @@ FormBidTableModel::FormBidTableModel() {
   bidtable[bidbutton::Pass].Caption = "PASS";
   bidtable[bidbutton::Double].Caption = "Dbl";
   bidtable[bidbutton::Rebid].Caption = "rebid";
-  static const char kStrains[] = "CDHSN";
   for (int code = 3; code <= 57; ++code) {
     Control& button = bidtable[code];
     button.Visible = IsValidBidCode(code);
-    if (button.Visible) button.Caption = std::to_string(code % 10) + kStrains[code / 10 - 1];
+    if (button.Visible) button.Caption = std::to_string(code % 10) + StrainLetter(code / 10);
   }
 }
 

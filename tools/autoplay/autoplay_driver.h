@@ -51,10 +51,9 @@ inline bool HasContract(const Game& g) {
 
 inline std::string ContractText(const Game& g) {
   if (!HasContract(g)) return "PASS";
-  static const char* const kStrains[] = {"C", "D", "H", "S", "N"};
   const int code = g.Auction.Contract;
   const int doubled = g.Auction.DoubledState;
-  return std::to_string(LevelOfCall(code)) + kStrains[StrainOfCall(code) - 1] +
+  return std::to_string(LevelOfCall(code)) + StrainLetter(StrainOfCall(code)) +
          (doubled == 1 ? "X" : doubled == 2 ? "XX" : "");
 }
 
