@@ -134,10 +134,12 @@ std::vector<std::string> SplitItems(const std::string& line) {
 }
 
 // Converts one item of the file to the type of its field and checks its
-// range; false when it cannot be used.
-bool ReadItem(const std::string& raw, const Item& item, Value& value) {
+// range; false when it cannot be used, with what it should have been in
+// `wanted`.
+bool ReadItem(const std::string& raw, const Item& item, Value& value, std::string& wanted) {
   const std::string text = Trim(raw);
   if (std::holds_alternative<std::string*>(item.field)) {
+    wanted = "a text between double quotes";
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
     std::string inner = text.substr(1, text.size() - 2);
     if (inner.find('"') != std::string::npos) return false;
@@ -145,16 +147,19 @@ bool ReadItem(const std::string& raw, const Item& item, Value& value) {
     return true;
   }
   if (std::holds_alternative<bool*>(item.field)) {
+    wanted = "#TRUE# or #FALSE#";
     const std::string word = Upper(text);
     if (word != "#TRUE#" && word != "#FALSE#") return false;
     value = word == "#TRUE#";
     return true;
   }
+  wanted = "a whole number from " + std::to_string(item.lo) + " to " + std::to_string(item.hi);
   long number = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, number);
   if (text.empty() || ec != std::errc() || ptr != end) return false;
   if (number < item.lo || number > item.hi) return false;
+  wanted = "a hand-arrangement code";
   if (item.usable && !item.usable(number)) return false;
   value = number;
   return true;
@@ -173,13 +178,26 @@ enum class ReadResult { Complete, Short, Corrupt };
 // complete, sound file is taken whole; a sound file that ends early (written
 // by an older version) gives the items it holds; a faulty one changes nothing.
 // In a file that ends early an item that cannot be used is dropped together
-// with the rest of its line, and the other lines are still taken.
-ReadResult ReadSettingsFile(Game& g, const fs::path& path) {
+// with the rest of its line, and the other lines are still taken. `fault`,
+// when given, receives what was found, to follow the file's name: "cannot
+// be read", "is corrupt: " and the first fault, or how many lines a file
+// that ends early holds.
+ReadResult ReadSettingsFile(Game& g, const fs::path& path, std::string* fault = nullptr) {
+  std::string found;
+  const auto note = [&found](const std::string& text) {
+    if (found.empty()) found = text;
+  };
+  const auto result = [&found, fault](ReadResult r) {
+    if (fault) *fault = found;
+    return r;
+  };
   std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadResult::Corrupt;
   std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return ReadResult::Corrupt;
+  if (in) buffer << in.rdbuf();
+  if (!in || in.bad()) {
+    note("cannot be read");
+    return result(ReadResult::Corrupt);
+  }
 
   std::vector<std::string> fileLines;
   std::string line;
@@ -198,20 +216,30 @@ ReadResult ReadSettingsFile(Game& g, const fs::path& path) {
     const Line& expected = layout[n];
     const std::vector<std::string> items = SplitItems(fileLines[n]);
     const bool lastLineRead = endsEarly && n + 1 == fileLines.size();
-    if (items.size() > expected.size() || (items.size() < expected.size() && !lastLineRead))
+    const std::string where = "line " + std::to_string(n + 1);
+    if (items.size() > expected.size() || (items.size() < expected.size() && !lastLineRead)) {
       faulty = true;
+      note("is corrupt: " + where + " has " + std::to_string(items.size()) + " items, not " +
+           std::to_string(expected.size()));
+    }
     for (std::size_t k = 0; k < expected.size() && k < items.size(); ++k) {
       Value value;
-      if (!ReadItem(items[k], expected[k], value)) {
+      std::string wanted;
+      if (!ReadItem(items[k], expected[k], value, wanted)) {
         faulty = true;
+        note("is corrupt: " + where + ", item " + std::to_string(k + 1) + " (" + Trim(items[k]) +
+             ") is not " + wanted);
         break;
       }
       values.emplace_back(&expected[k], value);
     }
   }
-  if (faulty && !endsEarly) return ReadResult::Corrupt;
+  if (faulty && !endsEarly) return result(ReadResult::Corrupt);
   for (const auto& [item, value] : values) Assign(*item, value);
-  return endsEarly ? ReadResult::Short : ReadResult::Complete;
+  if (!endsEarly) return result(ReadResult::Complete);
+  found = "holds only " + std::to_string(fileLines.size()) + " of the " +
+          std::to_string(layout.size()) + " lines";
+  return result(ReadResult::Short);
 }
 
 // ---- The state that follows from the values read.
@@ -363,4 +391,31 @@ bool LoadSettings(Game& g) {
       return true;
   }
   return true;
+}
+
+SettingsFileRead ReadSettingsFrom(Game& g, const std::string& path, std::string& message) {
+  const std::string named = "the settings file " + path;
+  message.clear();
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) {
+    message = named + " does not exist";
+    return SettingsFileRead::Refused;
+  }
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    message = named + " is not a file";
+    return SettingsFileRead::Refused;
+  }
+  std::string found;
+  const ReadResult read = ReadSettingsFile(g, path, &found);
+  if (read == ReadResult::Corrupt) {
+    message = named + " " + found;
+    return SettingsFileRead::Refused;
+  }
+  if (read == ReadResult::Short)
+    message = named + " " + found + ", as an older version wrote it: the settings it lacks keep "
+              "their values";
+  g.SettingsFileRead = true;
+  ApplySettings(g);
+  return read == ReadResult::Short ? SettingsFileRead::Older : SettingsFileRead::Complete;
 }

@@ -33,6 +33,20 @@ bool SaveSettings(Game& g);
 // No ends the program (ProgramEnded is set and the result is false).
 bool LoadSettings(Game& g);
 
+// What ReadSettingsFrom made of a settings file.
+enum class SettingsFileRead { Complete, Older, Refused };
+
+// Reads a settings file the caller names as LoadSettings reads draq.ini at
+// start-up, with the same items, checks and ranges, and then sets the state
+// that follows from it (ApplySettings); but it asks nothing and moves no
+// file, for a program that plays without a window. An older, shorter file
+// gives the items it holds and leaves the others as they are (Older). A
+// file that is missing, cannot be read or is corrupt changes nothing
+// (Refused). Except for a complete file, `message` says what was found:
+// "the settings file F is corrupt: line 7, item 2 (9) is not a whole number
+// from 0 to 4".
+SettingsFileRead ReadSettingsFrom(Game& g, const std::string& path, std::string& message);
+
 // The user's side and the other side (OurSide, TheirSide) from the user's seat.
 void SetSides(Game& g);
 // The seat named by the first letter of an answer to the question which seat

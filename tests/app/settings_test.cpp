@@ -249,6 +249,102 @@ TEST(SettingsFile, AnUnusableItemGetsTheCorruptFileQuestionAndChangesNothing) {
   }
 }
 
+// A file named by a program without a window: read with the same checks,
+// but nothing asked and nothing moved.
+TEST(SettingsFileNamed, IsTakenAsTheStartUpTakesDraqIni) {
+  SettingsGame named, started;
+  const fs::path file = named.folder.path() / "varied.ini";
+  WriteText(file, FileOf(VariedLines()));
+  WriteText(started.ini(), FileOf(VariedLines()));
+  std::string message = "left over";
+  EXPECT_EQ(ReadSettingsFrom(named.g, file.string(), message), SettingsFileRead::Complete);
+  EXPECT_EQ(message, "");
+  ASSERT_TRUE(LoadSettings(started.g));
+  EXPECT_EQ(SettingsText(named.g), SettingsText(started.g));
+  EXPECT_EQ(named.g.OurSide, 2);
+  EXPECT_TRUE(named.g.MDIDRAQ.MenuPlayThem.Checked);
+  EXPECT_TRUE(named.g.MDIDRAQ.MenuChooseDealer.Checked);
+  EXPECT_EQ(named.g.MDIDRAQ.MenuShowWonLostRubbers.Caption,
+            started.g.MDIDRAQ.MenuShowWonLostRubbers.Caption);
+  EXPECT_EQ(named.g.ScorePad.PartScore[1], started.g.ScorePad.PartScore[1]);
+  EXPECT_TRUE(named.platform.shown.empty());
+  EXPECT_FALSE(fs::exists(named.ini()));
+}
+
+TEST(SettingsFileNamed, AnOlderShorterFileGivesWhatItHoldsAndStaysWhereItIs) {
+  SettingsGame t;
+  std::vector<std::string> lines = WithItem(GameDefaultLines(), 7, 0, "4");
+  lines = WithItem(lines, 8, 1, "#FALSE#");
+  lines.resize(12);
+  lines[11] = "0,3";  // the file ends inside line 12
+  const fs::path file = t.folder.path() / "old.ini";
+  const std::string text = FileOf(lines);
+  WriteText(file, text);
+  t.g.Options.NewOffense = false;  // line 20, which the file lacks
+  std::string message;
+  EXPECT_EQ(ReadSettingsFrom(t.g, file.string(), message), SettingsFileRead::Older);
+  EXPECT_EQ(message, "the settings file " + file.string() +
+                         " holds only 12 of the 25 lines, as an older version wrote it: the "
+                         "settings it lacks keep their values");
+  EXPECT_EQ(t.g.BidAggressiveness[1], 4);
+  EXPECT_FALSE(t.g.FourCardMajors[2]);
+  EXPECT_EQ(t.g.Table.HumanSeat, 3);
+  EXPECT_FALSE(t.g.Options.NewOffense);
+  EXPECT_FALSE(t.g.MDIDRAQ.MenuNewOffense.Checked);
+  EXPECT_EQ(ReadText(file), text);
+  EXPECT_FALSE(fs::exists(t.folder.path() / "old.in_"));
+  EXPECT_FALSE(fs::exists(t.oldIni()));
+  EXPECT_TRUE(t.platform.shown.empty());
+}
+
+TEST(SettingsFileNamed, ARefusedFileChangesNothingAndTheMessageSaysWhy) {
+  struct Case {
+    const char* what;
+    std::string text;  // empty: no file of that name
+    std::string says;  // after the file's name
+  } cases[] = {
+      {"no file", "", " does not exist"},
+      {"aggressiveness 5", FileOf(WithItem(GameDefaultLines(), 7, 1, "5")),
+       " is corrupt: line 7, item 2 (5) is not a whole number from 0 to 4"},
+      {"a flag written as a number", FileOf(WithItem(GameDefaultLines(), 8, 0, "-1")),
+       " is corrupt: line 8, item 1 (-1) is not #TRUE# or #FALSE#"},
+      {"a string without quotes", FileOf(WithItem(GameDefaultLines(), 2, 4, "RestartFromCBF")),
+       " is corrupt: line 2, item 5 (RestartFromCBF) is not a text between double quotes"},
+      {"no suit-order digit", FileOf(WithItem(GameDefaultLines(), 3, 0, "2059")),
+       " is corrupt: line 3, item 1 (2059) is not a hand-arrangement code"},
+      {"a number beyond 16 bits", FileOf(WithItem(GameDefaultLines(), 16, 0, "40000")),
+       " is corrupt: line 16, item 1 (40000) is not a whole number from 0 to 32767"},
+      {"a line with one item too many",
+       FileOf(WithItem(GameDefaultLines(), 6, 1, "#FALSE#,#TRUE#")),
+       " is corrupt: line 6 has 3 items, not 2"},
+      {"the first of two faults",
+       FileOf(WithItem(WithItem(GameDefaultLines(), 9, 0, "x"), 4, 0, "y")),
+       " is corrupt: line 4, item 1 (y) is not a whole number from 0 to 32767"},
+  };
+  for (const Case& c : cases) {
+    SettingsGame t;
+    Game& g = t.g;
+    const fs::path file = t.folder.path() / "named.ini";
+    if (!c.text.empty()) WriteText(file, c.text);
+    g.BidAggressiveness[1] = 3;
+    g.Table.HumanSeat = 0;
+    g.PauseAfterBid = 77;
+    const std::string before = SettingsText(g);
+    std::string message;
+    EXPECT_EQ(ReadSettingsFrom(g, file.string(), message), SettingsFileRead::Refused) << c.what;
+    EXPECT_EQ(message, "the settings file " + file.string() + c.says) << c.what;
+    EXPECT_EQ(SettingsText(g), before) << c.what;
+    EXPECT_TRUE(t.platform.shown.empty()) << c.what;
+    if (!c.text.empty()) {
+      EXPECT_EQ(ReadText(file), c.text) << c.what;
+    }
+  }
+  SettingsGame t;
+  std::string message;
+  EXPECT_EQ(ReadSettingsFrom(t.g, t.folder.str(), message), SettingsFileRead::Refused);
+  EXPECT_EQ(message, "the settings file " + t.folder.str() + " is not a file");
+}
+
 TEST(SettingsFile, ACorruptFileIsRebuiltOnRequestWithoutTheMonitorQuestion) {
   SettingsGame t;
   WriteText(t.ini(), FileOf(WithItem(GameDefaultLines(), 12, 1, "7")));
