@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/settings_fixture.h"
 #include "core/cbf.h"
 #include "support/support.h"
 
@@ -129,6 +132,126 @@ TEST(AutoplayTool, RunsAtOnceInOneFolderKeepEveryDealAndTheHeader) {
   EXPECT_EQ(text.rfind(CbfHeader(), 0), 0u);
   EXPECT_EQ(Count(text, "DOCTYPE"), 1u);
   EXPECT_EQ(CbfDealNames(text).size(), static_cast<size_t>(kRuns * kRounds * kHands));
+}
+
+// A settings file of the game defaults, human at South, with some lines
+// replaced: line number (from 1) and its text.
+std::string SettingsFile(const TempFolder& folder, const std::map<int, std::string>& changes) {
+  std::vector<std::string> lines = GameDefaultLines();
+  for (const auto& [line, text] : changes) lines[line - 1] = text;
+  const fs::path file = folder.path() / "options.ini";
+  WriteText(file, FileOf(lines));
+  return file.string();
+}
+
+// The output without the time the run took.
+std::string Untimed(const std::string& output) {
+  return output.substr(0, output.find(" seconds="));
+}
+
+// The first line where two outputs part, both ways, or an empty text when
+// they agree.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream one(a), two(b);
+  std::string x, y;
+  for (int n = 1;; ++n) {
+    const bool moreA = static_cast<bool>(std::getline(one, x));
+    const bool moreB = static_cast<bool>(std::getline(two, y));
+    if (!moreA && !moreB) return "";
+    if (moreA != moreB || x != y)
+      return "line " + std::to_string(n) + ": '" + (moreA ? x : "") + "' against '" +
+             (moreB ? y : "") + "'";
+  }
+}
+
+TEST(AutoplayTool, ARefusedSettingsFileEndsTheRunBeforeAnyDeal) {
+  TempFolder folder;
+  const std::string missing = (folder.path() / "none.ini").string();
+  const std::string damaged = SettingsFile(folder, {{7, "2,2,7,2"}});
+  const struct {
+    std::string file, says;
+  } cases[] = {
+      {missing, "autoplay: the settings file " + missing + " does not exist\n"},
+      {damaged, "autoplay: the settings file " + damaged +
+                    " is corrupt: line 7, item 3 (7) is not a whole number from 0 to 4\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Autoplay({"--settings", c.file, "--hands", "5", "--dir", folder.str()});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.output, c.says);
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / kAutoPlayFile));
+  const ToolRun empty = Autoplay({"--settings", "", "--dir", folder.str()});
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.output.find("--settings needs the name of a settings file"), std::string::npos);
+}
+
+// A file whose options are the defaults plays the deals of a run without
+// it, whatever seat and pauses it holds; New Offense is the file's unless
+// --old-offense is given.
+TEST(AutoplayTool, ASettingsFileOfTheDefaultsPlaysAsTheRunWithoutIt) {
+  TempFolder folder;
+  const std::vector<std::string> deals = {"--hands", "30", "--first", "1", "--explain"};
+  const auto run = [&folder, &deals](std::vector<std::string> args) {
+    args.insert(args.end(), deals.begin(), deals.end());
+    args.insert(args.end(), {"--dir", folder.str()});
+    const ToolRun r = Autoplay(args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    return Untimed(r.output);
+  };
+  const std::string newOffense = run({}), oldOffense = run({"--old-offense"});
+  ASSERT_NE(newOffense, oldOffense);
+  const struct {
+    const char* what;
+    std::map<int, std::string> changes;
+    std::vector<std::string> flags;
+    const std::string& same;
+  } cases[] = {
+      {"the game defaults", {}, {}, newOffense},
+      {"the user at North, waiting for Continue",
+       {{4, "999,999,999,999,16711680"}, {6, "#TRUE#,#TRUE#"}, {12, "0,3,#FALSE#"}},
+       {},
+       newOffense},
+      {"no user seat", {{12, "0,0,#FALSE#"}}, {}, newOffense},
+      {"no user seat, classic play", {{12, "0,0,#FALSE#"}}, {"--old-offense"}, oldOffense},
+      {"the classic play in the file", {{20, "#FALSE#,#FALSE#"}}, {}, oldOffense},
+      {"--old-offense over the file's New Offense", {}, {"--old-offense"}, oldOffense},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.flags;
+    args.insert(args.end(), {"--settings", SettingsFile(folder, c.changes)});
+    EXPECT_EQ(FirstDifference(run(args), c.same), "") << c.what;
+  }
+}
+
+TEST(AutoplayTool, TheBiddingOptionsOfASettingsFileChangeTheAuctions) {
+  TempFolder folder;
+  const auto auctions = [&folder](std::vector<std::string> args) {
+    args.insert(args.end(), {"--hands", "60", "--first", "900", "--dir", folder.str()});
+    const ToolRun r = Autoplay(args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("hands=60 aborted=0"), std::string::npos) << r.output;
+    std::vector<std::string> lines;
+    std::istringstream text(r.output);
+    // "hand dealer auction ..." on each deal's line, then the count.
+    for (std::string hand, dealer, auction, rest; text >> hand >> dealer >> auction;) {
+      if (hand.rfind("hands=", 0) != 0) lines.push_back(auction);
+      std::getline(text, rest);
+    }
+    return lines;
+  };
+  const std::vector<std::string> defaults = auctions({});
+  ASSERT_EQ(defaults.size(), 60u);
+  const std::pair<const char*, std::map<int, std::string>> options[] = {
+      {"five-card majors", {{8, "#FALSE#,#FALSE#"}}},
+      {"Reckless", {{7, "4,4,4,4"}}},
+      {"Timid", {{7, "0,0,0,0"}}},
+  };
+  for (const auto& [what, changes] : options) {
+    const std::vector<std::string> played = auctions({"--settings", SettingsFile(folder, changes)});
+    ASSERT_EQ(played.size(), defaults.size()) << what;
+    EXPECT_NE(played, defaults) << what;
+  }
 }
 
 }  // namespace

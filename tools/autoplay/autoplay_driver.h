@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "core/cbf.h"
 #include "hand/replay.h"
 #include "core/game.h"
@@ -90,12 +91,8 @@ class Driver {
   // The application folder of the run: settings and deal files go there.
   explicit Driver(const std::string& folder, bool newOffense = true)
       : platform_(folder), game_(platform_) {
-    Game& g = game_;
-    g.Table.HumanSeat = 0;
-    g.SavedHumanSeat = 0;
-    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
-    g.Options.NewOffense = newOffense;
-    g.MDIDRAQ.MenuNewOffense.Checked = newOffense;
+    NobodyAtTheTable();
+    PlayNewOffense(newOffense);
     // Nobody sits at the table: whatever waits for Continue goes on at once.
     platform_.onDispatch = [](Game& game) {
       if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
@@ -103,6 +100,30 @@ class Driver {
   }
 
   Game& game() { return game_; }
+
+  // New Offense for the declaring side, or the classic declarer play.
+  void PlayNewOffense(bool on) {
+    game_.Options.NewOffense = on;
+    game_.MDIDRAQ.MenuNewOffense.Checked = on;
+  }
+
+  // Plays with the settings of a settings file, read as the game reads its
+  // own at start-up (ReadSettingsFrom); the options, the score and the
+  // dealer are the file's, New Offense included. Nobody sits at the table
+  // and nothing pauses whatever the file says, and the sides are those the
+  // game plays the file with: from the user's seat in it, South when it
+  // names none. `message` as ReadSettingsFrom gives it.
+  SettingsFileRead UseSettings(const std::string& path, std::string& message) {
+    Game& g = game_;
+    const SettingsFileRead read = ReadSettingsFrom(g, path, message);
+    if (read == SettingsFileRead::Refused) return read;
+    if (g.Table.HumanSeat == 0) {
+      g.Table.HumanSeat = seat::South;
+      SetSides(g);
+    }
+    NobodyAtTheTable();
+    return read;
+  }
 
   // Called with each deal as it ends, before its line is written.
   std::function<void(const Game&)> onDeal;
@@ -214,6 +235,14 @@ class Driver {
   }
 
  private:
+  // Every seat is the computer's, and no call, card or trick waits.
+  void NobodyAtTheTable() {
+    Game& g = game_;
+    g.Table.HumanSeat = 0;
+    g.SavedHumanSeat = 0;
+    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  }
+
   // Counts the deal that has just ended, notes its error, and gives its line.
   void EndOfDeal(Game& game, Result& result, long& errorsBefore,
                  const std::function<void(const std::string&)>& line) {

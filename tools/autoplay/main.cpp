@@ -2,13 +2,14 @@
 // hand cycle, one line per deal, and adds every deal to AutoPlay.cbf in its
 // folder as it was played.
 //
-//   autoplay --hands N --first K [--old-offense] [--dir D] [--explain]
-//   autoplay --cbf FILE [--dir D] [--explain]
+//   autoplay --hands N --first K [--old-offense] [--settings FILE] [--dir D] [--explain]
+//   autoplay --cbf FILE [--settings FILE] [--dir D] [--explain]
 //
 // Exit status: 0 when every deal ended normally and was written; 1 when a
 // hand ended through the internal-error protocol; 2 for a wrong argument, a
-// folder it cannot use or a deal file it cannot read; 3 when the deals or the
-// output could not be written (a read-only folder, a full disc).
+// folder it cannot use, a settings file it refuses or a deal file it cannot
+// read; 3 when the deals or the output could not be written (a read-only
+// folder, a full disc).
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -27,11 +28,17 @@ constexpr long kLastHandNumber = 32767;
 
 int Usage(const std::string& message) {
   if (!message.empty()) std::cerr << "autoplay: " << message << "\n";
-  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--dir D] [--explain]\n"
-               "       autoplay --cbf FILE [--dir D] [--explain]\n"
+  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--settings FILE] [--dir D]\n"
+               "                [--explain]\n"
+               "       autoplay --cbf FILE [--settings FILE] [--dir D] [--explain]\n"
                "  --hands N      deals to play, at least 1 (default 100)\n"
                "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
                "  --old-offense  the classic declarer play instead of New Offense\n"
+               "  --settings FILE\n"
+               "                 play with a settings file read as the game reads its\n"
+               "                 draq.ini: its options (majors, aggressiveness, New\n"
+               "                 Offense unless --old-offense), score and dealer; every\n"
+               "                 seat stays the computer's and nothing pauses\n"
                "  --dir D        the application folder of the run (default: a folder\n"
                "                 'pontivar-autoplay' in the system's temporary folder)\n"
                "  --cbf FILE     replay the deals of a CBF file\n"
@@ -62,10 +69,11 @@ bool ReadNumber(const std::string& text, long lo, long hi, long& value) {
 int main(int argc, char** argv) {
   long hands = 100, first = 1;
   bool oldOffense = false, explain = false;
-  std::string dir, cbf;
+  std::string dir, cbf, settings;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool takesValue = arg == "--hands" || arg == "--first" || arg == "--dir" || arg == "--cbf";
+    const bool takesValue = arg == "--hands" || arg == "--first" || arg == "--dir" ||
+                            arg == "--cbf" || arg == "--settings";
     if (takesValue && i + 1 >= argc) return Usage(arg + " needs a value");
     if (arg == "--hands") {
       const std::string value = argv[++i];
@@ -85,6 +93,9 @@ int main(int argc, char** argv) {
       dir = argv[++i];
     } else if (arg == "--cbf") {
       cbf = argv[++i];
+    } else if (arg == "--settings") {
+      settings = argv[++i];
+      if (settings.empty()) return Usage("--settings needs the name of a settings file");
     } else if (arg == "--help" || arg == "-h") {
       return Usage("");
     } else {
@@ -108,6 +119,13 @@ int main(int argc, char** argv) {
   }
 
   autoplay::Driver driver(folder.string(), !oldOffense);
+  if (!settings.empty()) {
+    std::string message;
+    const SettingsFileRead read = driver.UseSettings(settings, message);
+    if (!message.empty()) std::cerr << "autoplay: " << message << "\n";
+    if (read == SettingsFileRead::Refused) return kUsageError;
+    if (oldOffense) driver.PlayNewOffense(false);
+  }
   const auto print = [](const std::string& line) {
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
