@@ -2,6 +2,7 @@
 // error, no illegal call, no revoke, and every hand ends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "../../tools/autoplay/autoplay_driver.h"
@@ -69,20 +70,62 @@ void CheckDeal(const Game& g) {
   EXPECT_EQ(Revoke(g), "") << hand;
 }
 
-void PlaySeeded(bool newOffense, int hands, int first) {
+// Plays the deals and checks each; `options`, when given, sets the options
+// of the run before the first deal. The auction of each deal, in order.
+std::vector<std::string> PlaySeeded(bool newOffense, int hands, int first,
+                                    const std::function<void(Game&)>& options = nullptr) {
   TempFolder folder;
   autoplay::Driver driver(folder.str(), newOffense);
-  driver.onDeal = CheckDeal;
+  if (options) options(driver.game());
+  std::vector<std::string> auctions;
+  driver.onDeal = [&auctions](const Game& g) {
+    CheckDeal(g);
+    auctions.push_back(autoplay::AuctionText(g));
+  };
   const autoplay::Result result = driver.Run(hands, first, nullptr);
   EXPECT_EQ(result.hands, hands);
   EXPECT_EQ(result.aborted, 0);
   for (const std::string& e : result.errors) ADD_FAILURE() << e;
+  return auctions;
 }
 }  // namespace
 
 TEST(Autoplay, ThousandsOfDealsAreBidAndPlayedWithoutAFault) {
   PlaySeeded(true, 3000, 1);
   PlaySeeded(false, 1000, 20000);
+}
+
+// Five-card majors for both sides, and each aggressiveness for every seat
+// from Timid to Reckless (the defaults give every seat Normal): still no
+// fault, and each option changes some of the auctions.
+TEST(Autoplay, DealsAreBidAndPlayedWithoutAFaultUnderTheBiddingOptions) {
+  constexpr int kHands = 300, kFirst = 7001;
+  const std::vector<std::string> defaults = PlaySeeded(true, kHands, kFirst);
+  const auto aggressiveness = [](int level) {
+    return [level](Game& g) { g.BidAggressiveness = {{{level, level, level, level}}}; };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Game&)> options;
+    bool newOffense;
+  } runs[] = {
+      {"five-card majors", [](Game& g) { g.FourCardMajors = {{{false, false}}}; }, true},
+      {"five-card majors, classic play", [](Game& g) { g.FourCardMajors = {{{false, false}}}; },
+       false},
+      {"Timid", aggressiveness(0), true},
+      {"Cautious", aggressiveness(1), true},
+      {"Aggressive", aggressiveness(3), true},
+      {"Reckless", aggressiveness(4), true},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.name);
+    const std::vector<std::string> auctions =
+        PlaySeeded(run.newOffense, kHands, kFirst, run.options);
+    ASSERT_EQ(auctions.size(), defaults.size());
+    int differ = 0;
+    for (std::size_t k = 0; k < auctions.size(); ++k) differ += auctions[k] != defaults[k];
+    EXPECT_GT(differ, 0);
+  }
 }
 
 TEST(Autoplay, TwoRunsPrintTheSameLines) {
