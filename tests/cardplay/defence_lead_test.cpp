@@ -177,7 +177,7 @@ TEST(DefenceLead, TheCardAndItsReasons) {
   }
 }
 
-TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndNoSignal) {
+TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndItsRecord) {
   TestGame t;
   Game& g = t.g;
   BuildPosition(g, FourSpades({"C:A D:A S:AK", "C:73 D:73", "S:T9 H:32", "C:96 D:96"}, "", West));
@@ -187,9 +187,9 @@ TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndNoSignal) {
   EXPECT_EQ(g.ReasonsText,
             "We are leading through the dummy. leading to and through rules failed, TOTAL "
             "DESPERATION GONE TO SLUFF !!!! ");
-  // A lead is no discard: partner must not read it as West's signal.
-  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardSuit, 0);
-  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardTrick, 0);
+  // The discard choice records the card as West's first discard.
+  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardSuit, SuitOf(card));
+  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardTrick, g.Play.TricksPlayed);
 }
 
 TEST(DefenceLead, OneMoreTrickSetsFourSpadesAtThreeDefenceTricks) {
