@@ -259,8 +259,9 @@ TEST(DeclarerFollows, TheDispatchPlaysTheseRulesCard) {
 
 // Three no trump: South cashes the queen of hearts, its last heart, and
 // dummy holds A-K-4 with no other way in: dummy's two heart winners make it
-// want the trick, yet the count of them leaves the plan's marks alone.
-TEST(DeclarerFollows, ThirdHandCountsItsWinnersWithoutTouchingThePlan) {
+// want the trick, and the count of them is the end game's, left in the plan
+// for the next lead (the stale counts and marks set here go).
+TEST(DeclarerFollows, ThirdHandCountsItsWinnersIntoThePlan) {
   TestGame t;
   Game& g = t.g;
   BuildPosition(g, {.hands = {"S:AKQJ H:Q D:AKQJ C:AKQJ", "S:T9 H:T9873 D:T98 C:T98",
@@ -269,11 +270,8 @@ TEST(DeclarerFollows, ThirdHandCountsItsWinnersWithoutTouchingThePlan) {
   g.PlayPlan.LeaderTricks = 7;
   g.PlayPlan.PartnerTricks = 5;
   g.PlayPlan.LeaderWinnerSuits[Clubs] = true;
-  g.PlayPlan.PartnerWinnerSuits[Diamonds] = true;
   g.EndGameState.LosingSuitMarks[Spades] = true;
   g.EndGameState.LeaderPartner = East;
-  const PlayPlanRecord plan = g.PlayPlan;
-  const EndGameRecord endGame = g.EndGameState;
   g.ReasonsText = "We are on the offense ";
   EXPECT_EQ(DeclarerFollowCard(g), ParseCard("4H"));
   // Wanting the trick, dummy does not simply duck under partner's winner.
@@ -281,12 +279,14 @@ TEST(DeclarerFollows, ThirdHandCountsItsWinnersWithoutTouchingThePlan) {
             "We are on the offense in the third position. We have to follow suit, and we have a "
             "choice. third hand high unless are highest is the same as the card our partner has "
             "played.");
-  EXPECT_EQ(g.PlayPlan.LeaderTricks, plan.LeaderTricks);
-  EXPECT_EQ(g.PlayPlan.PartnerTricks, plan.PartnerTricks);
-  EXPECT_TRUE(g.PlayPlan.LeaderWinnerSuits == plan.LeaderWinnerSuits);
-  EXPECT_TRUE(g.PlayPlan.PartnerWinnerSuits == plan.PartnerWinnerSuits);
-  EXPECT_TRUE(g.EndGameState.LosingSuitMarks == endGame.LosingSuitMarks);
-  EXPECT_EQ(g.EndGameState.LeaderPartner, East);
+  EXPECT_EQ(g.PlayPlan.LeaderTricks, 2);    // dummy's ace and king of hearts
+  EXPECT_EQ(g.PlayPlan.PartnerTricks, 11);  // South's spades, diamonds and clubs
+  EXPECT_TRUE(g.PlayPlan.LeaderWinnerSuits[Hearts]);
+  EXPECT_FALSE(g.PlayPlan.LeaderWinnerSuits[Clubs]);
+  EXPECT_TRUE(g.PlayPlan.PartnerWinnerSuits[Spades]);
+  EXPECT_FALSE(g.PlayPlan.PartnerWinnerSuits[Hearts]);
+  EXPECT_FALSE(g.EndGameState.LosingSuitMarks[Spades]);
+  EXPECT_EQ(g.EndGameState.LeaderPartner, South);
 }
 
 // Four spades by South; West leads the five of hearts, dummy plays second
