@@ -94,6 +94,19 @@ TEST(DeclarerFollows, SecondHand) {
        {}, "9H",
        "in the second position, trump is no trump, and suit lead is not a suit to fear, so we go "
        "high on the short side "},
+      // A void seat is shorter still: the same words, and no card until the
+      // discard, whose given-up mark keeps its sentence.
+      {"no trump, void where partner holds the suit: the short side, then the discard",
+       {.hands = {"S:AKQ2 H:8765 D:AK2 C:54", "S:T9 H:KQJ D:QJT9 C:QJT9", "S:543 D:876543 C:AK76",
+                  ""},
+        .contract = "3N", .declarer = South, .tricks = {"KH"}},
+       {}, "3S",
+       "in the second position, trump is no trump, and suit lead is not a suit to fear, so we go "
+       "high on the short side sluff rules. We have some Clubs  but we are playing no trump, and "
+       "we think they might get squeezed. We have some Diamonds  but we are playing no trump, this "
+       "is our longest suit. We have some Spades  but we are playing no trump, and we think they "
+       "might get squeezed. We ran out of suits, so Spades our partner`s highest is higher than the "
+       "highout and this is not our longest suit, and trump = nt, then this suit is the one. "},
       // The card above an ace is no card: dummy's deuce of spades, which
       // follows the ace of hearts in card order, is not read as it.
       {"no trump, an ace led is never covered",
