@@ -207,11 +207,18 @@ TEST(ChooseBestSuit, PartnersVoidAndPartnersShortestSuit) {
            {"S:2 H:A D:5432", "S:K H:KQJ D:AK", "S:3 H:432 C:54", "S:Q H:T D:QJ C:AK"}, "4S", 2,
            Diamonds,
            "for Club to spades Diamonds is our bestsuit because its our partner`s void "},
-          // Partner keeps two of his three small hearts under the singleton
-          // ace, no fewer than the leader`s two clubs: clubs stay the
-          // shortest.
-          {"a singleton ace opposite three small leaves two",
+          // The singleton ace has nothing below it, so it is read as the
+          // leader`s next card again and again: each round takes one of
+          // partner`s three small hearts until none is left, fewer than the
+          // leader`s two clubs, and hearts become the shortest.
+          {"a singleton ace opposite three small leaves none",
            {"S:KT92 H:A C:32", "S:QJ H:KQ D:KQJ", "S:4 H:432 C:654", "S:A H:JT C:KQ D:AT"}, "4S",
+           2, Hearts, "Hearts  is our bestsuit because it is our partner`s shortest suit. "},
+          // With a low heart under the ace the count stops once the ace is
+          // gone: two of partner`s hearts are left, no fewer than the two
+          // clubs, and clubs stay the shortest.
+          {"ace and a small one opposite three small leaves two",
+           {"S:KT9 H:A5 C:32", "S:QJ2 H:KQ D:KQ", "S:4 H:432 C:654", "S:A H:JT C:KQ D:AT"}, "4S",
            2, Clubs, "Clubs  is our bestsuit because it is our partner`s shortest suit. "},
       },
       ChooseBestSuit);
