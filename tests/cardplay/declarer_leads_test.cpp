@@ -100,7 +100,8 @@ TEST(LeadByPlan, TitleLines) {
                               "S:J H:J D:AJ C:AJ"},
        "4S", South, 3, "AS",
        "High Cards and Out. We have trump and so does the defense. We want to play for the drop "
-       "and we have more high trump then our partner. "},
+       "and we have more high trump then our partner. Trump is not no trump, our partner`s only "
+       "entry is in trump, take trump rules"},
   });
 }
 
