@@ -121,21 +121,22 @@ TEST(LeadByPlan, EachPlansStepsAndTheEndGame) {
        "AH", "winning suit, play away"},
       {"no trump, high cards and out finds nothing: the last resort",
        {"S:2 H:2 D:2", "S:A H:A D:A", "S:3 H:3 D:3", "S:K H:K D:K"}, "1N", South, 3, "2S",
-       "High Cards and Out. could not find a lead in high and out so off to end gameoutta ideas, "
-       "no trump, we have some of these spades to Club go low"},
+       "High Cards and Out. Our best suit is could not find a lead in high and out so off to end "
+       "gameoutta ideas, no trump, we have some of these spades to Club go low"},
       {"end game, two trumps out: to partner`s ruff",
        {"H:AK D:A C:A", "S:KQ H:Q D:K", "S:A3 D:2 C:2", "S:J H:J D:Q C:K"}, "4S", South, 4, "KH",
        "End Game.\r\nthey have more than 1 trump we still have entries to our hand lead to "
        "partner`s winners"},
       {"end game, two trumps out, nothing else: the low card of partner`s void",
        {"S:2 D:32", "S:KQ D:K", "S:3 C:32", "H:AKQ"}, "4S", South, 4, "2D",
-       "End Game.\r\nthey have more than 1 trump we still have entries to our hand we have some "
-       "Diamonds but our partner is out and we don`t think they arego low"},
+       "End Game.\r\nWe have trump and so does the defense. they have more than 1 trump we still "
+       "have entries to our hand we have some Diamonds but our partner is out and we don`t think "
+       "they arego low"},
       {"end game, one trump out: a winner of a suit already led",
        {"S:A H:AK D:32", "S:K H:Q D:KQ C:2", "S:3 H:3 D:54 C:3", "H:J D:J C:AKQ"}, "4S", South, 4,
        "AH",
-       "End Game.\r\nThey have one trump Hearts we have the highest and we don`t think they can "
-       "trump and the suits been leadwe have the highest"},
+       "End Game.\r\nWe have trump and so does the defense. They have one trump Hearts we have the "
+       "highest and we don`t think they can trump and the suits been leadwe have the highest"},
       {"end game, two cards left: the master trump",
        {"S:A H:2", "S:K H:A", "H:3 D:2", "H:K D:A"}, "4S", South, 4, "AS",
        "End Game.\r\nWe have 2 cards and some trump our partner has no trump, and our highest "
