@@ -106,7 +106,8 @@ class ThirdHand : FollowTerms {
     // No way back to this hand but the suit led, and no trump out: with
     // more than one winner here the seat takes. The count is the end game's
     // and leaves its counts and marks in the play plan.
-    if (EntriesToPartner(g, partner, false) == 0 && H > Out && (noTrump || CardsOut(g, trump) == 0)) {
+    if (EntriesToPartner(g, partner, false) == 0 && H > Out &&
+        (noTrump || CardsOut(g, trump) == 0)) {
       CountEndGameWinners(g);
       if (g.PlayPlan.LeaderTricks > 1) take_ = true;
     }

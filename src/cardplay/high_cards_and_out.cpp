@@ -32,7 +32,8 @@ class HighCardsAndOut : public LeadTerms {
   int TrumpRules() {
     const int card = TrumpCard();
     if (card == 0) return 0;
-    return Say("Trump is not no trump, our partner`s only entry is in trump, take trump rules", card);
+    return Say("Trump is not no trump, our partner`s only entry is in trump, take trump rules",
+               card);
   }
 
   // Each hand's top cards that the defenders cannot ruff.
