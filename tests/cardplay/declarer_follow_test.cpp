@@ -249,6 +249,40 @@ TEST(DeclarerFollows, ThirdHand) {
        " 2 above the highest out which > half the number of trump we have not seen or we can "
        "cross ruff out, so trump rules This trick has not been trumped, we know the player to our "
        "left is out of Hearts but we don`t think he is out of trump so take it high. "},
+      {"void, partner`s ace winning, the next player not known out: the discard",
+       DummyThird("S:AKQJ H:A32 D:A65 C:432", "S:T9 H:KQ54 D:QJT9 C:QJT", northVoid, "4S",
+                  "AH 5H"),
+       {}, "5C",
+       "in the third position. We are out of Hearts and our partner is taking this trick. Our "
+       "partner`s play is higher than the highest out and we don`t think the player behind us is "
+       "out of this suit, and our partner is taking this trick We have some Clubs and we have no "
+       "reason to keep any.We have some Diamonds and we have no reason to keep any.Found a loser in "
+       "Clubs that we can sluff. "},
+      // East showed out of hearts at trick two.
+      {"void, an opponent winning, the next player out of the suit: ruff",
+       {.hands = {"S:AKQJ H:K32 D:A65 C:432", "S:T9 H:AQJT98765 D:Q", "S:5432 D:K432 C:AK765",
+                  "S:876 D:JT987 C:QJT98"},
+        .contract = "4S", .declarer = South, .tricks = {"QD 2D 7D AD", "KH 4H 5C 8C", "2H 5H"}},
+       {}, "5S",
+       "in the third position. We are out of Hearts and our partner is not taking this trick. The "
+       "player on our left is out of this suit and we have not seen more than 11, and our partner "
+       "is not taking this trick, so trump it. This trick has not been trumped, we know the player "
+       "to our left is out of Hearts but we don`t think he is out of trump so take it high. "},
+      // West discards on the heart lead: he is out of the suit and did not
+      // ruff.
+      {"the player before is out and did not ruff: go high",
+       {.hands = {"S:AKQJ2 H:32 D:A2 C:5432", "S:T9 D:QJT987 C:QJT98", "S:543 H:KJ4 D:K43 C:AK76",
+                  "S:876 H:AQT98765 D:65"},
+        .contract = "4S", .declarer = South, .tricks = {"QD 3D 5D AD", "2H 7D"}},
+       {}, "KH",
+       takeIt + "We have not seen all the Hearts and the player before is out but did not trump, so "
+                "go high. "},
+      // No trump after eight tricks, no way into dummy and no fewer losers
+      // there: dummy's top card, the reasons written as they apply.
+      {"no trump late, no entry to dummy: its top card",
+       {.hands = {"S:AK D:A C:A", "S:QJ D:KQ", "H:KJ3 D:2 C:2", "H:AQ S:T9 C:K"}, .contract = "3N",
+        .declarer = South, .tricks = {"2H 9H"}, .leader = South},
+       {}, "KH", takeIt},
   };
   for (const PlayCase& c : cases) Check(c);
 }

@@ -148,6 +148,27 @@ TEST(LeadByPlan, EachPlansStepsAndTheEndGame) {
   });
 }
 
+TEST(LeadByPlan, NoTrumpLeads) {
+  ExpectLeads({
+      // Each suit partner heads says so; the last one leads.
+      {"no trump, out of the long suit: to partner in each suit he heads",
+       {"H:32 D:32 C:2", "S:JT H:KQ D:K", "S:AKQ H:A D:A", "S:9 H:J D:Q C:AK"}, "1N", South, 1,
+       "2H",
+       "Long Suit Est. \r\nWe are out of the long suit. We found transportation to our partner. "
+       "We found transportation to our partner. ",
+       Spades},
+      {"no trump, no finesse in the long suit: gain control of another",
+       {"S:AK C:32 D:2", "S:JT H:AK D:A", "S:Q H:32 D:43", "H:QJ D:K C:AK"}, "1N", South, 1, "KS",
+       "Long Suit Est. \r\nWe found no finesse but we must gain control of this suit. Unblock "
+       "Spades by going low because we have more than our partner and our partner has more than 1 "
+       "or it is good. ",
+       Clubs},
+      {"no trump, high cards and out: to partner`s finesse",
+       {"H:32 D:A2 C:2", "H:KJ D:KQ C:A", "H:AQ D:3 C:43", "H:T9 D:J C:KQ"}, "1N", South, 3, "2H",
+       "lead to our partner`s finesse. "},
+  });
+}
+
 // A position of the classic declaring side on lead, as if it had won every
 // earlier trick (the ones not written out).
 struct StepCase {
@@ -202,6 +223,19 @@ TEST(ClearLosersLead, TheRules) {
               });
 }
 
+// Seven tricks played, three of them ours: one no trump is far from safe
+// and there are losers to spare.
+TEST(NoTrumpLead, LosesALoserEarly) {
+  ExpectSteps({{"the defenders` ace over our king-queen: the king",
+                {"S:32 H:KQ D:32", "S:AK H:A5 D:AK", "S:54 H:43 D:54", "S:QJ H:JT D:QJ"}, "1N", 1,
+                C("KH"), "We need to lose our losers early. "}},
+              [](Game& g) {
+                g.TricksWon[1] = 3;
+                g.TricksWon[2] = 4;
+                return LongSuitLead(g);
+              });
+}
+
 TEST(ChooseBestSuit, PartnersVoidAndPartnersShortestSuit) {
   ExpectSteps(
       {
@@ -224,6 +258,44 @@ TEST(ChooseBestSuit, PartnersVoidAndPartnersShortestSuit) {
            2, Clubs, "Clubs  is our bestsuit because it is our partner`s shortest suit. "},
       },
       ChooseBestSuit);
+}
+
+// The end game's leads while the defenders hold trumps (or just drew their
+// last), South on lead; the defence has won two tricks, so the winners
+// counted do not see the hand to its end.
+int EndGameAfterTwoLosers(Game& g) {
+  g.TricksWon[1] = g.Play.TricksPlayed - 2;
+  g.TricksWon[2] = 2;
+  return PlayEndGame(g);
+}
+
+TEST(EndGame, LeadsAgainstOutstandingTrumps) {
+  ExpectSteps(
+      {
+          {"two trumps out, no way back: the top of the highest suit of our winners",
+           {"H:AK D:A2", "S:KQ H:QJ", "S:3 D:54 C:2", "S:J H:T C:AK"}, "4S", 4, C("AH"),
+           "they have more than 1 trump we have no entries so take our winners "},
+          {"two trumps out, a way back: our first winning side suit",
+           {"H:AK D:32", "S:KQ H:QJ", "S:3 H:2 C:32", "S:J H:T D:A C:A"}, "4S", 4, C("AH"),
+           "they have more than 1 trump we still have entries to our hand a non trump winning "
+           "suit"},
+          // Five spades: no finesse of the trump king (that needs four or
+          // less), and the trump rules lead nothing but keep their sentence.
+          {"one trump out: a suit to make partner void in",
+           {"S:2 H:3 D:32", "S:K H:KQ D:K", "S:3 H:54 D:4", "H:AJ D:AQ"}, "5S", 4, C("2D"),
+           "We have trump and so does the defense. They have one trump Diamonds because it is not "
+           "trump and he might get to a void our partner only has one so go low?"},
+      },
+      EndGameAfterTwoLosers);
+  // No trump out and one side suit left, which West has shown out of: no
+  // suit is safe from a ruff, so the winner is cashed on its own rule.
+  ExpectSteps({{"one side card left, partner void in it: cash the winner",
+                {"S:43 H:A", "C:AK D:2", "S:2 C:32", "H:KQ D:3"}, "7S", 4, C("AH"),
+                "They have no trump We only have one non trump card and we have a winner. "}},
+              [](Game& g) {
+                g.SuitProfiles[Hearts][West].KnownVoid = true;
+                return EndGameAfterTwoLosers(g);
+              });
 }
 
 TEST(LeadByPlan, PlanTitles) {
@@ -316,6 +388,36 @@ TEST(CrossRuffSteps, TheirCardsAndReasons) {
                 "it is not trump and we have no finesses goming back. Unblock Hearts by going high "
                 "because he has only one its not a winner. "}},
               PlayCrossRuff);
+  ExpectSteps(
+      {
+          {"the plan: the last trump out under our ace, no loser to spare",
+           {"S:A2 H:A2 D:2", "S:K H:KQ D:A C:A", "S:43 H:3 C:32", "H:JT D:KQ C:K"}, "6S", 2, C("AS"),
+           "Cross Ruff.\r\nThey only have one trump it is lower then our highest and we cannot "
+           "afford to lose one more trick. "},
+          {"the plan: our only way back is in trumps, so cash a winner",
+           {"S:AK2 H:A D:76", "S:QJ H:KQ D:A C:A", "S:43 D:5432", "S:T H:JT9 D:K C:K"}, "4S", 2,
+           C("AH"),
+           "Cross Ruff.\r\nWe need to worry about our trump, because we had less than 9 at the "
+           "start, and we have not seen at least twelve of them. Our only entry is in trump, so "
+           "let`s not lead them let`s take any high cards we might have. Hearts is not trump, and we "
+           "have the highest are partner is out and we don`t think they can trump "},
+          {"the plan: no best suit, the master trump",
+           {"S:AK2 H:32 D:32", "S:QJ H:AK D:AK C:A", "H:54 D:54 C:432", "S:T H:QJ D:QJ C:KQ"},
+           "4S", 2, C("AS"),
+           "Cross Ruff.\r\nWe need to worry about our trump, because we had less than 9 at the "
+           "start, and we have not seen at least twelve of them. We found no best suit, we have some "
+           "trump, but we have not seen them all, and our highest trump is greater than the highest "
+           "trump out. "},
+          // The end game then leads the lone master trump for the drop.
+          {"the plan: no best suit and one trump: the end game",
+           {"S:A H:432 D:432", "S:QJ H:AK D:AK C:A", "H:65 D:65 C:432", "S:T H:QJ D:QJ C:KQ"}, "4S",
+           2, C("AS"),
+           "Cross Ruff.\r\nWe need to worry about our trump, because we had less than 9 at the "
+           "start, and we have not seen at least twelve of them. We found no play in Cross Ruff so "
+           "off to end game.We have trump and so does the defense. We want to play for the drop and "
+           "we have more high trump then our partner. "},
+      },
+      PlayCrossRuff);
 }
 
 TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
@@ -326,6 +428,24 @@ TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
                 "4S", 1, C("2H"),
                 "Long Suit Est.\r\nour partner`s highest is higher than the highest out and he can "
                 "finesse back to us. "}},
+              PlayLongSuit);
+  ExpectSteps({{"long suit: the leader`s own suit, a finesse toward partner`s ace-queen",
+                {"H:432 D:32", "S:K H:KJT D:A", "S:A H:AQ D:54", "S:Q H:9 D:K C:A2"}, "4S", 1,
+                C("2H"),
+                "Long Suit Est.\r\nHearts  is our suit to establish, and we have found finesse. "},
+               // South`s A-Q is to be finessed from partner`s side, so the
+               // leader`s own rules pass and partner`s take the suit: the
+               // ace, partner holding nothing above the king out. The trump
+               // rules lead nothing and keep their sentence.
+               {"long suit: the leader`s suit to finesse from partner`s side, set up as his",
+                {"S:2 H:AQ2", "S:K H:KJ D:A", "S:3 H:43 D:2", "S:Q H:T C:AK"}, "4S", 1, C("AH"),
+                "Long Suit Est.\r\nWe have trump and so does the defense. Hearts We are good, he is "
+                "not. unblock suit "},
+               // No suit has a master to establish with; the king out sits
+               // just over partner`s queen.
+               {"long suit: nothing to establish, a finesse toward partner`s queen",
+                {"H:32 D:32", "S:3 H:K D:A C:2", "S:2 H:Q4 D:4", "S:4 H:J D:K C:3"}, "4S", 1,
+                C("2H"), "Long Suit Est.\r\nHearts is not trump, and we can finesse to our partner "}},
               PlayLongSuit);
   // No trump out, so the trump rules pass; one side suit, partner void in
   // it: the gap between the ace and nothing makes it the ace.
