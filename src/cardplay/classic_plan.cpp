@@ -62,7 +62,6 @@ void ProbeTrumpFinesse(Game& g) {
   const int held = g.SuitProfiles[trump][declarer].Length + g.SuitProfiles[trump][dummy].Length;
   if (HighestCardOut(g, trump) < 12 && held >= 8) return;
   const int leader = g.TrickLeader, toAct = g.Table.SeatToAct;
-  const std::string reasons = g.ReasonsText;
   for (const int hand : {declarer, dummy}) {
     g.TrickLeader = g.Table.SeatToAct = hand;
     const int card = TrumpLead(g);
@@ -72,8 +71,8 @@ void ProbeTrumpFinesse(Game& g) {
   }
   g.TrickLeader = leader;
   g.Table.SeatToAct = toAct;
-  // What the probe's rules explained was never played.
-  g.ReasonsText = reasons;
+  // The rules' sentences stay appended; the next card's decision starts its
+  // own reasons.
 }
 }  // namespace
 

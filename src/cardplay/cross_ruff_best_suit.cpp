@@ -106,26 +106,28 @@ class BestSuit : public LeadTerms {
     return (Void(rho_, trump_) || Known(leader_, s) < 12) && !Void(rho_, s);
   }
 
-  // Partner's cards of the suit left once our winners there are taken: each
-  // master, of either hand, takes a round and a card of partner's with it.
-  // A hand's masters run out with its cards, so the count always ends.
+  // Partner's cards of the suit left once our winners there are taken:
+  // each master, of either hand, takes a round and a card of partner's with
+  // it. A hand with nothing lower keeps its lowest card, which still beats
+  // every card out, so the count only ends at 0.
   int PartnersCardsLeft(int s) {
     const int out = Out(s);
     int r = Len(partner_, s), a = Top(leader_, s), p = Top(partner_, s);
-    while ((a > out || p > out) && r > 0) {
+    while (a > out || p > out) {
       if (p > out)
-        p = NextRankBelow(partner_, s, p);
+        p = PartnersNextRankBelow(s, p);
       else
-        a = NextRankBelow(leader_, s, a);
+        a = RankOf(NextLowerCardInSuit(g_, s, a));
+      if (r == 0) break;
       --r;
     }
     return r;
   }
-  // The seat's next card below the rank; 0 when it has none lower.
-  int NextRankBelow(int seat, int s, int rank) const {
+  // Partner's next card below the rank; his lowest when he has none lower.
+  int PartnersNextRankBelow(int s, int rank) const {
     for (int r = rank - 1; r >= 1; --r)
-      if (SeatHoldsCard(g_, seat, CardOf(s, r))) return r;
-    return 0;
+      if (SeatHoldsCard(g_, partner_, CardOf(s, r))) return r;
+    return LowestRankHeld(g_, partner_, s);
   }
 
   const int tout_;

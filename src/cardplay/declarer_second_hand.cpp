@@ -77,8 +77,9 @@ class SecondHand : FollowTerms {
     return 0;
   }
 
+  // A void seat is the short side too: it says so and has no card here.
   int SafeSuit() {
-    if (n > 0 && n < p) {
+    if (n < p) {
       Append("trump is no trump, and suit lead is not a suit to fear, so we ");
       return Say("go high on the short side ", Highest());
     }

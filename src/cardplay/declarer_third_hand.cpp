@@ -103,9 +103,14 @@ class ThirdHand : FollowTerms {
       }
       if (EntriesToPartner(g, partner, true) == 0 && mine >= his) card = CoverOrDuck(g, led);
     }
+    // No way back to this hand but the suit led, and no trump out: with
+    // more than one winner here the seat takes. The count is the end game's
+    // and leaves its counts and marks in the play plan.
     if (EntriesToPartner(g, partner, false) == 0 && H > Out &&
-        (noTrump || CardsOut(g, trump) == 0) && CountEndGameWinnersOf(g).LeaderTricks > 1)
-      take_ = true;
+        (noTrump || CardsOut(g, trump) == 0)) {
+      CountEndGameWinners(g);
+      if (g.PlayPlan.LeaderTricks > 1) take_ = true;
+    }
     if (WR < Out) {
       Append("The highest card played so far is less then the highest card out in this suit. We "
              "want to take this if we can. ");

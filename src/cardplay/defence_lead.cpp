@@ -359,16 +359,11 @@ class DefenceLead : RuleReasons {
     return 0;
   }
 
-  // The discard choice picks the card; a lead is no discard, so the seat's
-  // first discard (partner's signal) stays as it was.
+  // The discard choice picks the card, and records it as the seat's first
+  // discard when it has made none yet: partner reads the lead as a signal.
   int LastResort() {
     Append("TOTAL DESPERATION GONE TO SLUFF !!!! ");
-    SeatProfileRecord& me = g_.SeatProfiles[leader_];
-    const int suit = me.FirstDiscardSuit, trick = me.FirstDiscardTrick;
-    const int card = ChooseDiscard(g_);
-    me.FirstDiscardSuit = suit;
-    me.FirstDiscardTrick = trick;
-    return card;
+    return ChooseDiscard(g_);
   }
 
   const int leader_, partner_, dummy_, declarer_, trump_;

@@ -43,7 +43,7 @@ class DoubletonHonourRule : RuleReasons {
   // led.
   int PartnerOrTrumpAce() {
     Append(partnerWinning_ ? "Our partner is taking this trick, "
-                           : "The suit is trump and our highest is the ace. ");
+                           : "The suit is trump and our highest card is the ace. ");
     if (!declaring_ || NoTrumpContract(g_)) return 0;
     Append("We are on the offense, and the trump is not no trump. ");
     bool takeTrick = false;

@@ -19,10 +19,10 @@ struct EndGameWinners {
   Arr<bool, 1, 4> PartnerWinnerSuits{};
   Arr<bool, 1, 4> LosingSuitMarks{};
 };
-// Counts them without writing anything: the following play asks this, so
-// that the marks the next lead reads stay as the last lead left them.
+// Counts them without writing anything.
 EndGameWinners CountEndGameWinnersOf(const Game& g);
 // Counts them and writes the counts and marks into PlayPlan (LeaderTricks,
 // PartnerTricks, the winner suits) and EndGameState (LeaderPartner,
-// LosingSuitMarks), for the end-game lead steps.
+// LosingSuitMarks): for the end-game lead steps, and for the third hand,
+// whose count the next lead's steps may read.
 void CountEndGameWinners(Game& g);

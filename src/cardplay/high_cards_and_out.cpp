@@ -27,14 +27,13 @@ class HighCardsAndOut : public LeadTerms {
 
  private:
   // The trump rules act whenever they want to (the clearing-losers step
-  // leaves them to this step); the sentence says so when partner's only
-  // entry is a trump.
+  // leaves them to this step), and their card always comes with the same
+  // sentence, whatever the entries.
   int TrumpRules() {
     const int card = TrumpCard();
     if (card == 0) return 0;
-    if (EntriesToPartner(g_, leader_, true) == 1 && EntriesToPartner(g_, leader_, false) == 0)
-      Append("Trump is not no trump, our partner`s only entry is in trump, take trump rules");
-    return card;
+    return Say("Trump is not no trump, our partner`s only entry is in trump, take trump rules",
+               card);
   }
 
   // Each hand's top cards that the defenders cannot ruff.

@@ -45,12 +45,12 @@ class LeadTerms : public RuleReasons {
   // The trump rules' card, never their -1 (the switch to the cross-ruff).
   int TrumpCard() { return noTrump_ ? 0 : PositiveOnly(TrumpLead(g_)); }
   static int PositiveOnly(int card) { return card > 0 ? card : 0; }
-  // Runs a step; a step that finds no card leaves the reasons as they were.
+  // Runs a step: its card, or 0 once the hand has been abandoned. A step
+  // that finds no card keeps the sentences it wrote, ahead of the next
+  // step's.
   template <class Step>
   int Try(Step step) {
-    const std::string before = g_.ReasonsText;
     const int card = step();
-    if (card == 0 || g_.HandAborted) g_.ReasonsText = before;
     return g_.HandAborted ? 0 : card;
   }
 

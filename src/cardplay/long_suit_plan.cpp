@@ -54,7 +54,6 @@ class LongSuitPlan : public LeadTerms {
     }
     int card = 0;
     if (Holds(leader_, trump_)) {
-      const std::string before = g_.ReasonsText;
       card = TrumpLead(g_);
       if (g_.HandAborted) return 0;
       if (card > 0) {
@@ -62,7 +61,6 @@ class LongSuitPlan : public LeadTerms {
         Append(entriesToPartner_ != 0 ? "our partner has at least one non trump entry. "
                                       : "our partner has no entries.");
       } else {
-        if (card == 0) g_.ReasonsText = before;
         if (entriesBack_ < 2 && Known(leader_, trump_) == 13) {
           for (int s = 1; s <= 4; ++s) {
             if (!Side(s) || plan_.ShortHand[s] != partner_ || !Holds(leader_, s)) continue;

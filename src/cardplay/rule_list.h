@@ -1,7 +1,8 @@
 // A decision of the card play as an ordered list of rules: each rule runs
 // only while no card has been chosen, and the first that yields a card wins.
-// A rule that yields none (0) has not chosen: the reasons text is put back as
-// the rule found it, so no sentence of it explains another rule's card.
+// A rule that yields none (0) keeps what it wrote: its pieces stay in the
+// reasons text ahead of the next rule's, and a rule that sets the text
+// replaces them.
 #pragma once
 
 #include <functional>
@@ -12,8 +13,6 @@
 
 using CardRule = std::function<int()>;
 
-// The card of the first rule that yields one; 0 when none does or the hand
-// has been abandoned meanwhile.
 // The base of a decision's rules: the reasons they write. Append adds a
 // piece to ReasonsText; Say adds it and gives back the card it explains.
 class RuleReasons {
@@ -27,13 +26,13 @@ class RuleReasons {
   Game& g_;
 };
 
+// The card of the first rule that yields one; 0 when none does or the hand
+// has been abandoned meanwhile.
 inline int FirstCardOf(Game& g, std::initializer_list<CardRule> rules) {
   for (const CardRule& rule : rules) {
-    const std::string before = g.ReasonsText;
     const int card = rule();
     if (g.HandAborted) return 0;
     if (card != 0) return card;
-    g.ReasonsText = before;
   }
   return 0;
 }

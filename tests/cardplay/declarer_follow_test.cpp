@@ -94,6 +94,19 @@ TEST(DeclarerFollows, SecondHand) {
        {}, "9H",
        "in the second position, trump is no trump, and suit lead is not a suit to fear, so we go "
        "high on the short side "},
+      // A void seat is shorter still: the same words, and no card until the
+      // discard, whose given-up mark keeps its sentence.
+      {"no trump, void where partner holds the suit: the short side, then the discard",
+       {.hands = {"S:AKQ2 H:8765 D:AK2 C:54", "S:T9 H:KQJ D:QJT9 C:QJT9", "S:543 D:876543 C:AK76",
+                  ""},
+        .contract = "3N", .declarer = South, .tricks = {"KH"}},
+       {}, "3S",
+       "in the second position, trump is no trump, and suit lead is not a suit to fear, so we go "
+       "high on the short side sluff rules. We have some Clubs  but we are playing no trump, and "
+       "we think they might get squeezed. We have some Diamonds  but we are playing no trump, this "
+       "is our longest suit. We have some Spades  but we are playing no trump, and we think they "
+       "might get squeezed. We ran out of suits, so Spades our partner`s highest is higher than the "
+       "highout and this is not our longest suit, and trump = nt, then this suit is the one. "},
       // The card above an ace is no card: dummy's deuce of spades, which
       // follows the ace of hearts in card order, is not read as it.
       {"no trump, an ace led is never covered",
@@ -236,6 +249,40 @@ TEST(DeclarerFollows, ThirdHand) {
        " 2 above the highest out which > half the number of trump we have not seen or we can "
        "cross ruff out, so trump rules This trick has not been trumped, we know the player to our "
        "left is out of Hearts but we don`t think he is out of trump so take it high. "},
+      {"void, partner`s ace winning, the next player not known out: the discard",
+       DummyThird("S:AKQJ H:A32 D:A65 C:432", "S:T9 H:KQ54 D:QJT9 C:QJT", northVoid, "4S",
+                  "AH 5H"),
+       {}, "5C",
+       "in the third position. We are out of Hearts and our partner is taking this trick. Our "
+       "partner`s play is higher than the highest out and we don`t think the player behind us is "
+       "out of this suit, and our partner is taking this trick We have some Clubs and we have no "
+       "reason to keep any.We have some Diamonds and we have no reason to keep any.Found a loser in "
+       "Clubs that we can sluff. "},
+      // East showed out of hearts at trick two.
+      {"void, an opponent winning, the next player out of the suit: ruff",
+       {.hands = {"S:AKQJ H:K32 D:A65 C:432", "S:T9 H:AQJT98765 D:Q", "S:5432 D:K432 C:AK765",
+                  "S:876 D:JT987 C:QJT98"},
+        .contract = "4S", .declarer = South, .tricks = {"QD 2D 7D AD", "KH 4H 5C 8C", "2H 5H"}},
+       {}, "5S",
+       "in the third position. We are out of Hearts and our partner is not taking this trick. The "
+       "player on our left is out of this suit and we have not seen more than 11, and our partner "
+       "is not taking this trick, so trump it. This trick has not been trumped, we know the player "
+       "to our left is out of Hearts but we don`t think he is out of trump so take it high. "},
+      // West discards on the heart lead: he is out of the suit and did not
+      // ruff.
+      {"the player before is out and did not ruff: go high",
+       {.hands = {"S:AKQJ2 H:32 D:A2 C:5432", "S:T9 D:QJT987 C:QJT98", "S:543 H:KJ4 D:K43 C:AK76",
+                  "S:876 H:AQT98765 D:65"},
+        .contract = "4S", .declarer = South, .tricks = {"QD 3D 5D AD", "2H 7D"}},
+       {}, "KH",
+       takeIt + "We have not seen all the Hearts and the player before is out but did not trump, so "
+                "go high. "},
+      // No trump after eight tricks, no way into dummy and no fewer losers
+      // there: dummy's top card, the reasons written as they apply.
+      {"no trump late, no entry to dummy: its top card",
+       {.hands = {"S:AK D:A C:A", "S:QJ D:KQ", "H:KJ3 D:2 C:2", "H:AQ S:T9 C:K"}, .contract = "3N",
+        .declarer = South, .tricks = {"2H 9H"}, .leader = South},
+       {}, "KH", takeIt},
   };
   for (const PlayCase& c : cases) Check(c);
 }
@@ -259,8 +306,9 @@ TEST(DeclarerFollows, TheDispatchPlaysTheseRulesCard) {
 
 // Three no trump: South cashes the queen of hearts, its last heart, and
 // dummy holds A-K-4 with no other way in: dummy's two heart winners make it
-// want the trick, yet the count of them leaves the plan's marks alone.
-TEST(DeclarerFollows, ThirdHandCountsItsWinnersWithoutTouchingThePlan) {
+// want the trick, and the count of them is the end game's, left in the plan
+// for the next lead (the stale counts and marks set here go).
+TEST(DeclarerFollows, ThirdHandCountsItsWinnersIntoThePlan) {
   TestGame t;
   Game& g = t.g;
   BuildPosition(g, {.hands = {"S:AKQJ H:Q D:AKQJ C:AKQJ", "S:T9 H:T9873 D:T98 C:T98",
@@ -269,11 +317,8 @@ TEST(DeclarerFollows, ThirdHandCountsItsWinnersWithoutTouchingThePlan) {
   g.PlayPlan.LeaderTricks = 7;
   g.PlayPlan.PartnerTricks = 5;
   g.PlayPlan.LeaderWinnerSuits[Clubs] = true;
-  g.PlayPlan.PartnerWinnerSuits[Diamonds] = true;
   g.EndGameState.LosingSuitMarks[Spades] = true;
   g.EndGameState.LeaderPartner = East;
-  const PlayPlanRecord plan = g.PlayPlan;
-  const EndGameRecord endGame = g.EndGameState;
   g.ReasonsText = "We are on the offense ";
   EXPECT_EQ(DeclarerFollowCard(g), ParseCard("4H"));
   // Wanting the trick, dummy does not simply duck under partner's winner.
@@ -281,12 +326,14 @@ TEST(DeclarerFollows, ThirdHandCountsItsWinnersWithoutTouchingThePlan) {
             "We are on the offense in the third position. We have to follow suit, and we have a "
             "choice. third hand high unless are highest is the same as the card our partner has "
             "played.");
-  EXPECT_EQ(g.PlayPlan.LeaderTricks, plan.LeaderTricks);
-  EXPECT_EQ(g.PlayPlan.PartnerTricks, plan.PartnerTricks);
-  EXPECT_TRUE(g.PlayPlan.LeaderWinnerSuits == plan.LeaderWinnerSuits);
-  EXPECT_TRUE(g.PlayPlan.PartnerWinnerSuits == plan.PartnerWinnerSuits);
-  EXPECT_TRUE(g.EndGameState.LosingSuitMarks == endGame.LosingSuitMarks);
-  EXPECT_EQ(g.EndGameState.LeaderPartner, East);
+  EXPECT_EQ(g.PlayPlan.LeaderTricks, 2);    // dummy's ace and king of hearts
+  EXPECT_EQ(g.PlayPlan.PartnerTricks, 11);  // South's spades, diamonds and clubs
+  EXPECT_TRUE(g.PlayPlan.LeaderWinnerSuits[Hearts]);
+  EXPECT_FALSE(g.PlayPlan.LeaderWinnerSuits[Clubs]);
+  EXPECT_TRUE(g.PlayPlan.PartnerWinnerSuits[Spades]);
+  EXPECT_FALSE(g.PlayPlan.PartnerWinnerSuits[Hearts]);
+  EXPECT_FALSE(g.EndGameState.LosingSuitMarks[Spades]);
+  EXPECT_EQ(g.EndGameState.LeaderPartner, South);
 }
 
 // Four spades by South; West leads the five of hearts, dummy plays second

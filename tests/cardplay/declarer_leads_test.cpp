@@ -100,7 +100,8 @@ TEST(LeadByPlan, TitleLines) {
                               "S:J H:J D:AJ C:AJ"},
        "4S", South, 3, "AS",
        "High Cards and Out. We have trump and so does the defense. We want to play for the drop "
-       "and we have more high trump then our partner. "},
+       "and we have more high trump then our partner. Trump is not no trump, our partner`s only "
+       "entry is in trump, take trump rules"},
   });
 }
 
@@ -120,21 +121,22 @@ TEST(LeadByPlan, EachPlansStepsAndTheEndGame) {
        "AH", "winning suit, play away"},
       {"no trump, high cards and out finds nothing: the last resort",
        {"S:2 H:2 D:2", "S:A H:A D:A", "S:3 H:3 D:3", "S:K H:K D:K"}, "1N", South, 3, "2S",
-       "High Cards and Out. could not find a lead in high and out so off to end gameoutta ideas, "
-       "no trump, we have some of these spades to Club go low"},
+       "High Cards and Out. Our best suit is could not find a lead in high and out so off to end "
+       "gameoutta ideas, no trump, we have some of these spades to Club go low"},
       {"end game, two trumps out: to partner`s ruff",
        {"H:AK D:A C:A", "S:KQ H:Q D:K", "S:A3 D:2 C:2", "S:J H:J D:Q C:K"}, "4S", South, 4, "KH",
        "End Game.\r\nthey have more than 1 trump we still have entries to our hand lead to "
        "partner`s winners"},
       {"end game, two trumps out, nothing else: the low card of partner`s void",
        {"S:2 D:32", "S:KQ D:K", "S:3 C:32", "H:AKQ"}, "4S", South, 4, "2D",
-       "End Game.\r\nthey have more than 1 trump we still have entries to our hand we have some "
-       "Diamonds but our partner is out and we don`t think they arego low"},
+       "End Game.\r\nWe have trump and so does the defense. they have more than 1 trump we still "
+       "have entries to our hand we have some Diamonds but our partner is out and we don`t think "
+       "they arego low"},
       {"end game, one trump out: a winner of a suit already led",
        {"S:A H:AK D:32", "S:K H:Q D:KQ C:2", "S:3 H:3 D:54 C:3", "H:J D:J C:AKQ"}, "4S", South, 4,
        "AH",
-       "End Game.\r\nThey have one trump Hearts we have the highest and we don`t think they can "
-       "trump and the suits been leadwe have the highest"},
+       "End Game.\r\nWe have trump and so does the defense. They have one trump Hearts we have the "
+       "highest and we don`t think they can trump and the suits been leadwe have the highest"},
       {"end game, two cards left: the master trump",
        {"S:A H:2", "S:K H:A", "H:3 D:2", "H:K D:A"}, "4S", South, 4, "AS",
        "End Game.\r\nWe have 2 cards and some trump our partner has no trump, and our highest "
@@ -143,6 +145,27 @@ TEST(LeadByPlan, EachPlansStepsAndTheEndGame) {
        {"H:32 D:32", "H:AK D:AK", "H:54 C:32", "S:A H:Q D:Q C:A"}, "4S", South, 1, "2D",
        "Long Suit Est.\r\nNo lead in Long Suit est so off to end gameThey have one trump we are "
        "out of ideas, so go low in anything "},
+  });
+}
+
+TEST(LeadByPlan, NoTrumpLeads) {
+  ExpectLeads({
+      // Each suit partner heads says so; the last one leads.
+      {"no trump, out of the long suit: to partner in each suit he heads",
+       {"H:32 D:32 C:2", "S:JT H:KQ D:K", "S:AKQ H:A D:A", "S:9 H:J D:Q C:AK"}, "1N", South, 1,
+       "2H",
+       "Long Suit Est. \r\nWe are out of the long suit. We found transportation to our partner. "
+       "We found transportation to our partner. ",
+       Spades},
+      {"no trump, no finesse in the long suit: gain control of another",
+       {"S:AK C:32 D:2", "S:JT H:AK D:A", "S:Q H:32 D:43", "H:QJ D:K C:AK"}, "1N", South, 1, "KS",
+       "Long Suit Est. \r\nWe found no finesse but we must gain control of this suit. Unblock "
+       "Spades by going low because we have more than our partner and our partner has more than 1 "
+       "or it is good. ",
+       Clubs},
+      {"no trump, high cards and out: to partner`s finesse",
+       {"H:32 D:A2 C:2", "H:KJ D:KQ C:A", "H:AQ D:3 C:43", "H:T9 D:J C:KQ"}, "1N", South, 3, "2H",
+       "lead to our partner`s finesse. "},
   });
 }
 
@@ -200,6 +223,19 @@ TEST(ClearLosersLead, TheRules) {
               });
 }
 
+// Seven tricks played, three of them ours: one no trump is far from safe
+// and there are losers to spare.
+TEST(NoTrumpLead, LosesALoserEarly) {
+  ExpectSteps({{"the defenders` ace over our king-queen: the king",
+                {"S:32 H:KQ D:32", "S:AK H:A5 D:AK", "S:54 H:43 D:54", "S:QJ H:JT D:QJ"}, "1N", 1,
+                C("KH"), "We need to lose our losers early. "}},
+              [](Game& g) {
+                g.TricksWon[1] = 3;
+                g.TricksWon[2] = 4;
+                return LongSuitLead(g);
+              });
+}
+
 TEST(ChooseBestSuit, PartnersVoidAndPartnersShortestSuit) {
   ExpectSteps(
       {
@@ -207,14 +243,59 @@ TEST(ChooseBestSuit, PartnersVoidAndPartnersShortestSuit) {
            {"S:2 H:A D:5432", "S:K H:KQJ D:AK", "S:3 H:432 C:54", "S:Q H:T D:QJ C:AK"}, "4S", 2,
            Diamonds,
            "for Club to spades Diamonds is our bestsuit because its our partner`s void "},
-          // Partner keeps two of his three small hearts under the singleton
-          // ace, no fewer than the leader`s two clubs: clubs stay the
-          // shortest.
-          {"a singleton ace opposite three small leaves two",
+          // The singleton ace has nothing below it, so it is read as the
+          // leader`s next card again and again: each round takes one of
+          // partner`s three small hearts until none is left, fewer than the
+          // leader`s two clubs, and hearts become the shortest.
+          {"a singleton ace opposite three small leaves none",
            {"S:KT92 H:A C:32", "S:QJ H:KQ D:KQJ", "S:4 H:432 C:654", "S:A H:JT C:KQ D:AT"}, "4S",
+           2, Hearts, "Hearts  is our bestsuit because it is our partner`s shortest suit. "},
+          // With a low heart under the ace the count stops once the ace is
+          // gone: two of partner`s hearts are left, no fewer than the two
+          // clubs, and clubs stay the shortest.
+          {"ace and a small one opposite three small leaves two",
+           {"S:KT9 H:A5 C:32", "S:QJ2 H:KQ D:KQ", "S:4 H:432 C:654", "S:A H:JT C:KQ D:AT"}, "4S",
            2, Clubs, "Clubs  is our bestsuit because it is our partner`s shortest suit. "},
       },
       ChooseBestSuit);
+}
+
+// The end game's leads while the defenders hold trumps (or just drew their
+// last), South on lead; the defence has won two tricks, so the winners
+// counted do not see the hand to its end.
+int EndGameAfterTwoLosers(Game& g) {
+  g.TricksWon[1] = g.Play.TricksPlayed - 2;
+  g.TricksWon[2] = 2;
+  return PlayEndGame(g);
+}
+
+TEST(EndGame, LeadsAgainstOutstandingTrumps) {
+  ExpectSteps(
+      {
+          {"two trumps out, no way back: the top of the highest suit of our winners",
+           {"H:AK D:A2", "S:KQ H:QJ", "S:3 D:54 C:2", "S:J H:T C:AK"}, "4S", 4, C("AH"),
+           "they have more than 1 trump we have no entries so take our winners "},
+          {"two trumps out, a way back: our first winning side suit",
+           {"H:AK D:32", "S:KQ H:QJ", "S:3 H:2 C:32", "S:J H:T D:A C:A"}, "4S", 4, C("AH"),
+           "they have more than 1 trump we still have entries to our hand a non trump winning "
+           "suit"},
+          // Five spades: no finesse of the trump king (that needs four or
+          // less), and the trump rules lead nothing but keep their sentence.
+          {"one trump out: a suit to make partner void in",
+           {"S:2 H:3 D:32", "S:K H:KQ D:K", "S:3 H:54 D:4", "H:AJ D:AQ"}, "5S", 4, C("2D"),
+           "We have trump and so does the defense. They have one trump Diamonds because it is not "
+           "trump and he might get to a void our partner only has one so go low?"},
+      },
+      EndGameAfterTwoLosers);
+  // No trump out and one side suit left, which West has shown out of: no
+  // suit is safe from a ruff, so the winner is cashed on its own rule.
+  ExpectSteps({{"one side card left, partner void in it: cash the winner",
+                {"S:43 H:A", "C:AK D:2", "S:2 C:32", "H:KQ D:3"}, "7S", 4, C("AH"),
+                "They have no trump We only have one non trump card and we have a winner. "}},
+              [](Game& g) {
+                g.SuitProfiles[Hearts][West].KnownVoid = true;
+                return EndGameAfterTwoLosers(g);
+              });
 }
 
 TEST(LeadByPlan, PlanTitles) {
@@ -307,6 +388,36 @@ TEST(CrossRuffSteps, TheirCardsAndReasons) {
                 "it is not trump and we have no finesses goming back. Unblock Hearts by going high "
                 "because he has only one its not a winner. "}},
               PlayCrossRuff);
+  ExpectSteps(
+      {
+          {"the plan: the last trump out under our ace, no loser to spare",
+           {"S:A2 H:A2 D:2", "S:K H:KQ D:A C:A", "S:43 H:3 C:32", "H:JT D:KQ C:K"}, "6S", 2, C("AS"),
+           "Cross Ruff.\r\nThey only have one trump it is lower then our highest and we cannot "
+           "afford to lose one more trick. "},
+          {"the plan: our only way back is in trumps, so cash a winner",
+           {"S:AK2 H:A D:76", "S:QJ H:KQ D:A C:A", "S:43 D:5432", "S:T H:JT9 D:K C:K"}, "4S", 2,
+           C("AH"),
+           "Cross Ruff.\r\nWe need to worry about our trump, because we had less than 9 at the "
+           "start, and we have not seen at least twelve of them. Our only entry is in trump, so "
+           "let`s not lead them let`s take any high cards we might have. Hearts is not trump, and we "
+           "have the highest are partner is out and we don`t think they can trump "},
+          {"the plan: no best suit, the master trump",
+           {"S:AK2 H:32 D:32", "S:QJ H:AK D:AK C:A", "H:54 D:54 C:432", "S:T H:QJ D:QJ C:KQ"},
+           "4S", 2, C("AS"),
+           "Cross Ruff.\r\nWe need to worry about our trump, because we had less than 9 at the "
+           "start, and we have not seen at least twelve of them. We found no best suit, we have some "
+           "trump, but we have not seen them all, and our highest trump is greater than the highest "
+           "trump out. "},
+          // The end game then leads the lone master trump for the drop.
+          {"the plan: no best suit and one trump: the end game",
+           {"S:A H:432 D:432", "S:QJ H:AK D:AK C:A", "H:65 D:65 C:432", "S:T H:QJ D:QJ C:KQ"}, "4S",
+           2, C("AS"),
+           "Cross Ruff.\r\nWe need to worry about our trump, because we had less than 9 at the "
+           "start, and we have not seen at least twelve of them. We found no play in Cross Ruff so "
+           "off to end game.We have trump and so does the defense. We want to play for the drop and "
+           "we have more high trump then our partner. "},
+      },
+      PlayCrossRuff);
 }
 
 TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
@@ -317,6 +428,24 @@ TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
                 "4S", 1, C("2H"),
                 "Long Suit Est.\r\nour partner`s highest is higher than the highest out and he can "
                 "finesse back to us. "}},
+              PlayLongSuit);
+  ExpectSteps({{"long suit: the leader`s own suit, a finesse toward partner`s ace-queen",
+                {"H:432 D:32", "S:K H:KJT D:A", "S:A H:AQ D:54", "S:Q H:9 D:K C:A2"}, "4S", 1,
+                C("2H"),
+                "Long Suit Est.\r\nHearts  is our suit to establish, and we have found finesse. "},
+               // South`s A-Q is to be finessed from partner`s side, so the
+               // leader`s own rules pass and partner`s take the suit: the
+               // ace, partner holding nothing above the king out. The trump
+               // rules lead nothing and keep their sentence.
+               {"long suit: the leader`s suit to finesse from partner`s side, set up as his",
+                {"S:2 H:AQ2", "S:K H:KJ D:A", "S:3 H:43 D:2", "S:Q H:T C:AK"}, "4S", 1, C("AH"),
+                "Long Suit Est.\r\nWe have trump and so does the defense. Hearts We are good, he is "
+                "not. unblock suit "},
+               // No suit has a master to establish with; the king out sits
+               // just over partner`s queen.
+               {"long suit: nothing to establish, a finesse toward partner`s queen",
+                {"H:32 D:32", "S:3 H:K D:A C:2", "S:2 H:Q4 D:4", "S:4 H:J D:K C:3"}, "4S", 1,
+                C("2H"), "Long Suit Est.\r\nHearts is not trump, and we can finesse to our partner "}},
               PlayLongSuit);
   // No trump out, so the trump rules pass; one side suit, partner void in
   // it: the gap between the ace and nothing makes it the ace.

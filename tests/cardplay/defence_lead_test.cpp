@@ -145,18 +145,22 @@ const PlayCase kLeads[] = {
     {"dummy short of trumps: a low trump",
      FourSpades({"H:AK D:AK", "S:32 C:32", "S:T H:987", "H:QJ D:QJ"}, "", West),
      [](Game& g) { g.SuitProfiles[Spades][South].KnownVoid = true; }, "2S",
-     "leading to and through rules failed, trump is not no trump dummy has less than 3 trump, go "
-     "low "},
+     "We are leading through the dummy. leading to and through rules failed, trump is not no "
+     "trump dummy has less than 3 trump, go low "},
     {"one suit left: low", FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, "", West),
-     {}, "2H", "leading to and through rules failed, this is the only suit left, go low "},
+     {}, "2H",
+     "We are leading through the dummy. leading to and through rules failed, this is the only "
+     "suit left, go low "},
     {"a suit nobody else holds",
      FourSpades({"H:AK S:AK", "D:32 H:QJ", "S:T9 C:32", "H:T9 C:54"}, "", West), {}, "2D",
-     "nobody else has any of these "},
+     "We are leading through the dummy. leading to and through rules failed, nobody else has any "
+     "of these "},
     {"touching cards under the top card out",
      FourSpades({"H:A C:A S:AK", "C:73 H:KQ", "S:T9 D:32", "C:96 H:J D:4"}, "", West), {},
      "QH",
-     "suit Club to spade, the high out > our highest I think if our two highest cards are the same "
-     "then play the little one "},
+     "We are leading through the dummy. leading to and through rules failed, suit Club to spade, "
+     "the high out > our highest I think if our two highest cards are the same then play the "
+     "little one "},
 };
 
 TEST(DefenceLead, TheCardAndItsReasons) {
@@ -173,16 +177,19 @@ TEST(DefenceLead, TheCardAndItsReasons) {
   }
 }
 
-TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndNoSignal) {
+TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndItsRecord) {
   TestGame t;
   Game& g = t.g;
   BuildPosition(g, FourSpades({"C:A D:A S:AK", "C:73 D:73", "S:T9 H:32", "C:96 D:96"}, "", West));
   const int card = ChooseDefenceLead(g);
   EXPECT_TRUE(SeatHoldsCard(g, West, card));
-  EXPECT_EQ(g.ReasonsText.rfind("TOTAL DESPERATION GONE TO SLUFF !!!! ", 0), 0u) << g.ReasonsText;
-  // A lead is no discard: partner must not read it as West's signal.
-  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardSuit, 0);
-  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardTrick, 0);
+  // The rules before it keep their pieces; the defender's discard adds none.
+  EXPECT_EQ(g.ReasonsText,
+            "We are leading through the dummy. leading to and through rules failed, TOTAL "
+            "DESPERATION GONE TO SLUFF !!!! ");
+  // The discard choice records the card as West's first discard.
+  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardSuit, SuitOf(card));
+  EXPECT_EQ(g.SeatProfiles[West].FirstDiscardTrick, g.Play.TricksPlayed);
 }
 
 TEST(DefenceLead, OneMoreTrickSetsFourSpadesAtThreeDefenceTricks) {

@@ -93,9 +93,9 @@ const PlayCase kDoubletonHonour[] = {
     {"defender: the ace of trumps led through, on to the defender's rules",
      FourSpades({"S:KQ H:2", "S:A4 D:32", "S:JT9 H:3", "S:876 C:2"}, "3S", South), {}, "4S",
      "We are in position 2 or 3, we have 2 Spades and one or more of those is a face card higher "
-     "than the highcard played so far. The suit is trump and our highest is the ace. We are on the "
-     "defense, in position 2. The suit lead is trump, our ace will always be good, so go low maybe "
-     "our partner has a high one. "},
+     "than the highcard played so far. The suit is trump and our highest card is the ace. We are "
+     "on the defense, in position 2. The suit lead is trump, our ace will always be good, so go "
+     "low maybe our partner has a high one. "},
     {"defender, second hand after a low side-suit lead: go high",
      FourSpades({"D:A2 S:A", "D:Q4 C:32", "D:KJ C:AK", "D:T9 H:32"}, "3D", South), {}, "QD",
      "We are in position 2 or 3, we have 2 Diamonds and one or more of those is a face card higher "
