@@ -123,25 +123,13 @@ class LongSuitPlan : public LeadTerms {
     if (!two || entriesToPartner_ > 1) {
       if (const int f = FindFinesse(g_, s, 1); f != 0)
         return Say(name + " is our suit to establish, and we have found finesse. ", f);
-      if (!PartnerCanFinesse(g_, s, 1)) {
-        const std::string before = g_.ReasonsText;
-        if (const int c = ChooseLeadCard(g_, s, false); c != 0) {
-          const std::string why = g_.ReasonsText.substr(before.size());
-          g_.ReasonsText = before + name +
-                           " is our suit to establish, and we found no finesse, so unblock suit. " +
-                           why;
-          return c;
-        }
-      }
-    } else {
-      const std::string before = g_.ReasonsText;
-      if (const int c = ChooseLeadCard(g_, s, true); c != 0) {
-        const std::string why = g_.ReasonsText.substr(before.size());
-        g_.ReasonsText =
-            before + "we have exactly 2 and limited entries into our partner`s hand, unblock suit " +
-            why;
-        return c;
-      }
+      // The lead card's own sentence comes first, then why the suit is led.
+      if (!PartnerCanFinesse(g_, s, 1))
+        if (const int c = ChooseLeadCard(g_, s, false); c != 0)
+          return Say(name + " is our suit to establish, and we found no finesse, so unblock suit. ",
+                     c);
+    } else if (const int c = ChooseLeadCard(g_, s, true); c != 0) {
+      return Say("we have exactly 2 and limited entries into our partner`s hand, unblock suit ", c);
     }
     const char* const backToUs =
         "our partner`s highest is higher than the highest out and he can finesse back to us. ";

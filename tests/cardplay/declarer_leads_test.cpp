@@ -441,6 +441,14 @@ TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
                 {"S:2 H:AQ2", "S:K H:KJ D:A", "S:3 H:43 D:2", "S:Q H:T C:AK"}, "4S", 1, C("AH"),
                 "Long Suit Est.\r\nWe have trump and so does the defense. Hearts We are good, he is "
                 "not. unblock suit "},
+               // The leader's doubleton queen under partner's four to the ace,
+               // his one entry: the lead card's own sentence comes first, then
+               // why the suit is led.
+               {"long suit: the leader`s doubleton, limited entries",
+                {"H:Q3 D:32 C:43", "S:K H:K9 D:AK C:A", "H:A654 D:54", "S:Q H:T8 D:QJ C:K"}, "4S",
+                1, C("QH"),
+                "Long Suit Est.\r\nUnblock Hearts by going high because we have fewer than our "
+                "partner. we have exactly 2 and limited entries into our partner`s hand, unblock suit "},
                // No suit has a master to establish with; the king out sits
                // just over partner`s queen.
                {"long suit: nothing to establish, a finesse toward partner`s queen",
