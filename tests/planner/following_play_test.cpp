@@ -553,19 +553,23 @@ TEST(DiscardChoice, TheLosersAreTheRoundsTheDefendersWinPlayingTheSuitFromTheTop
   }
 }
 
-// Dummy keeps no beliefs of its own beyond what it saw going down: with
-// dummy on play the questions read the declarer's.
-TEST(DummyOnPlay, TheBeliefQueriesReadTheDeclarersView) {
+// Dummy's own view holds only what it saw going down, its own cards and the
+// declarer's: with dummy on play the questions that take the seat's view
+// read that one, which places no card with a defender.
+TEST(DummyOnPlay, TheBeliefQueriesReadDummysOwnView) {
   DeclarerPosition t(kHeartKing, "4S", South);
   Game& g = t.g;
+  for (int card = 1; card <= 52; ++card)
+    if (const int owner = g.Table.CardOwner[card]; owner == South || owner == North)
+      g.Thinks[RankOf(card)][SuitOf(card)][North] = owner;
   t.Play(West, Card("C4"));
   ASSERT_EQ(g.Table.SeatToAct, North);
   BuildTurnModel(g, North);
-  // West's king of hearts above dummy's ten, West longer in hearts.
-  EXPECT_FALSE(SuitRunsForUs(g, H));
+  // The declarer believes West's king of hearts above dummy's ten, and his
+  // jack of spades; dummy's view places neither.
+  EXPECT_TRUE(SuitRunsForUs(g, H));
   EXPECT_TRUE(SuitRunsForUs(g, D));
   EXPECT_FALSE(ThinksNthHighCardsGood(g, H));
-  // West's jack of spades above dummy's ten, but West believed shorter.
   EXPECT_TRUE(SuitRunsForUs(g, S));
   EXPECT_TRUE(ThinksNthHighCardsGood(g, S));
 }
