@@ -569,7 +569,7 @@ TEST(DummyOnPlay, TheBeliefQueriesReadDummysOwnView) {
   // jack of spades; dummy's view places neither.
   EXPECT_TRUE(SuitRunsForUs(g, H));
   EXPECT_TRUE(SuitRunsForUs(g, D));
-  EXPECT_FALSE(ThinksNthHighCardsGood(g, H));
+  EXPECT_TRUE(ThinksNthHighCardsGood(g, H)) << "the king is in the model, but no length is";
   EXPECT_TRUE(SuitRunsForUs(g, S));
   EXPECT_TRUE(ThinksNthHighCardsGood(g, S));
 }
