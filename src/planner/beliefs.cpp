@@ -5,7 +5,11 @@
 #include "planner/inference.h"
 #include "services/planner.h"
 
+namespace {
+// Two queries stand for the declaring side: asked for dummy, they read the
+// declarer's view. Every other query reads the view it is given.
 int ViewFor(const Game& g, int seat) { return seat == g.Play.Dummy ? g.Play.Declarer : seat; }
+}  // namespace
 
 int KnownHolderOf(const Game& g, int viewer, int card) {
   return g.KnownHolder[RankOf(card)][SuitOf(card)][viewer];

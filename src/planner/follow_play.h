@@ -43,8 +43,8 @@ struct FollowPlay {
   bool PartnerWinning() const;
   bool LhoKnownVoid() const { return g.SuitProfiles[led][lho].KnownVoid; }
   bool RhoKnownVoid() const { return g.SuitProfiles[led][rho].KnownVoid; }
-  // What our hand's own knowledge table says of the card's holder (dummy
-  // keeps none of its own: the declarer's is read for it).
+  // What our hand's own knowledge table says of the card's holder; dummy's
+  // knows only its own cards and the declarer's.
   int OurKnownHolder(int card) const;
   // What the declarer's knowledge table says of it.
   int DeclarerKnownHolder(int card) const;

@@ -209,6 +209,12 @@ Tweak LastEntry() {
 const Hands kEastVoidInHearts = {"S:AKQ4 H:AK5432 D:K4 C:K", "S:J H:QJT9876 D:QJ C:AQJ",
                                  "S:T9876 D:A532 C:7654", "S:532 D:T9876 C:T9832"};
 
+const Hands kWestAceOverPartner = {"S:AKQ4 H:KQ2 D:K432 C:32", "S:J5 H:A9876 D:QJT C:AQJ",
+                                   "S:T9876 D:A765 C:K765", "S:32 H:JT543 D:98 C:T984"};
+Tweak KnownHolderOfTheHeartAce(int viewer, int holder) {
+  return [=](Game& g) { g.KnownHolder[13][H][viewer] = holder; };
+}
+
 const FollowCase kThirdHand[] = {
     {"SingletonAtOnce",
      {"S:AKQJ5 H:A32 D:K4 C:765", "S:87 H:KQJT9 D:J98 C:KQ2", "S:T964 H:4 D:AQ765 C:A43",
@@ -264,6 +270,19 @@ const FollowCase kThirdHand[] = {
      "Our partner lead. Our partner is taking this trick. Follow suit high. We do not know where "
      "the highest is. ",
      ""},
+    // Dummy void, partner's king winning, West's ace above it: dummy ruffs
+    // unless its own table places the ace with West; the declarer's
+    // knowledge is not dummy's.
+    {"DummyRuffsUnlessItsOwnTablePlacesTheTopCardBeforeIt", kWestAceOverPartner, "4S",
+     {{West, "DQ D5 D8 DK"}}, South, "HK H6", KnownHolderOfTheHeartAce(South, West), "S6",
+     "Our partner lead. Our partner is taking this trick. We are out of this suit. We think the "
+     "last defender can beat the hich card. We have trump. Play our lowest. ",
+     ""},
+    {"DummysOwnTablePlacesTheTopCardBeforeIt", kWestAceOverPartner, "4S",
+     {{West, "DQ D5 D8 DK"}}, South, "HK H6", KnownHolderOfTheHeartAce(North, West), "C5",
+     "Our partner lead. Our partner is taking this trick. We are out of this suit. Since our "
+     "partner is taking this trick, lets sluff. ",
+     ""},
     {"TrumpsLedDummyKeepsItsLastTrumpEntry",
      {"S:Q9876 H:AK5 D:K43 C:K2", "S:5432 H:QJ D:QJT C:AQJ8", "S:AT H:432 D:A52 C:76543",
       "S:KJ H:T9876 D:9876 C:T9"},
@@ -298,17 +317,17 @@ const FollowCase kThirdHandOverDefender[] = {
      "Our partner lead. Our partner is not taking this trick. We can take this trick, but lets "
      "try a finesse. ",
      ""},
-    // Declarer knows East holds the king: the gap is closed.
-    {"NoTrumpFinesseWhenTheKingIsKnownBehind", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}}, South,
-     "S2 S7", KingOfSpadesPlacedWithEast(South), "SA",
-     "Our partner lead. Our partner is not taking this trick. We can take this trick, but we know "
-     "the rest of the high ones are behind us. ",
-     ""},
-    // Dummy's own table is not its knowledge: the declarer's is read for it.
-    {"DummysOwnTableIsNotRead", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}}, South, "S2 S7",
-     KingOfSpadesPlacedWithEast(North), "SQ",
+    // Dummy plays third: the gap between its ace and queen is closed only by
+    // what dummy's own table knows, not by the declarer's knowledge.
+    {"TheDeclarersKnowledgeLeavesDummysGapOpen", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}},
+     South, "S2 S7", KingOfSpadesPlacedWithEast(South), "SQ",
      "Our partner lead. Our partner is not taking this trick. We can take this trick, but lets "
      "try a finesse. ",
+     ""},
+    {"DummysOwnTableClosesTheGap", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}}, South, "S2 S7",
+     KingOfSpadesPlacedWithEast(North), "SA",
+     "Our partner lead. Our partner is not taking this trick. We can take this trick, but we know "
+     "the rest of the high ones are behind us. ",
      ""},
     // East shows out of hearts; declarer knows the rest of them are West's.
     {"LastPlayerOutWeBeatTheCardCheaply",
