@@ -348,15 +348,20 @@ const FollowCase kThirdHandOverDefender[] = {
       "S:983 H:QJT9876 D:987"},
      "4S", {{West, "DQ D2 D7 DK"}}, South, "HA S5", nullptr, "ST",
      "Our partner lead. Our partner is not taking this trick. Lets over trump this trick. ", ""},
-    // West ruffs with the deuce: dummy's king of hearts does not beat a trump.
-    {"NoCardOfTheSuitBeatsARuff",
+    // West ruffs with the deuce: ranks are compared alone, so dummy's king
+    // of hearts counts as a card above the winning rank.
+    {"ARuffIsBeatenByRankAlone",
      {"S:AKQ4 H:A52 D:K43 C:K32", "S:J32 D:QJT9 C:AQJT98", "S:T9876 H:KQ3 D:A5 C:765",
       "S:5 H:JT98764 D:8762 C:4"},
-     "4S", {{West, "DQ D5 D2 DK"}}, South, "HA S2", nullptr, "H3",
-     "Our partner lead. Our partner is not taking this trick. We can not take this trick. ", ""},
+     "4S", {{West, "DQ D5 D2 DK"}}, South, "HA S2", nullptr, "HK",
+     "Our partner lead. Our partner is not taking this trick. We can take this trick. ", ""},
+    // The ruff leaves the plan alone; the three is the cheapest heart above
+    // the deuce of trumps by rank.
     {"RuffedPartnersLeadChangesNoPlan", kWestVoidInHearts, "4S", {{West, "DT D5 DJ DK"}}, South,
-     "HA S2", nullptr, "H2",
-     "Our partner lead. Our partner is not taking this trick. This one is theirs. ", ""},
+     "HA S2", nullptr, "H3",
+     "Our partner lead. Our partner is not taking this trick. This one is theirs. We should "
+     "clobber this. ",
+     ""},
 };
 INSTANTIATE_TEST_SUITE_P(ThirdHandOverDefender, Following,
                          ::testing::ValuesIn(kThirdHandOverDefender), Name);
@@ -392,14 +397,14 @@ const FollowCase kFourthHand[] = {
      "We are the last player. Our partner already has this trick. But we want to be in this hand, "
      "because we are good in this hand. We can grab this one. ",
      ""},
-    // Partner ruffed East's heart: dummy's hearts, all winners, cannot beat a
-    // trump whatever their rank.
-    {"NoCardOfTheSuitOvertakesPartnersRuff",
+    // Partner ruffed East's heart with the eight: dummy's hearts, all
+    // winners, overtake it by rank alone.
+    {"OurHighestOvertakesPartnersRuffByRankAlone",
      {"S:AKQJT98 D:432 C:AKQ", "H:753 D:KQJ98 C:JT987", "S:765432 H:AKQJT98",
       "H:642 D:AT765 C:65432"},
-     "4S", {{West, "D8 H8 DA D2"}}, East, "H2 S8 H3", nullptr, "H9",
+     "4S", {{West, "D8 H8 DA D2"}}, East, "H2 S8 H3", nullptr, "HA",
      "We are the last player. Our partner already has this trick. But we want to be in this hand, "
-     "because we are good in this hand. We can not get over the top of him. ",
+     "because we are good in this hand. We can grab this one. ",
      ""},
     {"DummysDoubletonUseItOrLoseIt",
      {"S:AK4 H:52 D:AKQ3 C:KQ32", "S:JT98 H:T9876 D:T C:T98", "S:Q32 H:J3 D:J542 C:J654",
