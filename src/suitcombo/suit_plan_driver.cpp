@@ -211,14 +211,13 @@ void PlanTrumps(const Analysis& a) {
   }
 
   // A hand without trumps cannot lead them: the hand that holds them leads
-  // and wins the round, to draw the defenders' trumps.
+  // instead, and is no longer the one not to lead. The rest of the plan
+  // stands as its case wrote it.
   const int leader = a.Get(kLead);
   if ((leader == a.declarer || leader == a.dummy) && SuitLength(g, leader, a.suit) == 0) {
     const int partner = leader == a.declarer ? a.dummy : a.declarer;
     a.Set(kLead, partner);
-    a.Set(kTake, partner);
     if (a.Get(kNotLead) == partner) a.Set(kNotLead, 0);
-    g.DrawTrumps = true;
   }
 }
 

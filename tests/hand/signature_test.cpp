@@ -14,7 +14,7 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0xd541521fd658b2aa;
+constexpr std::uint64_t kNewOffenseSignature = 0x228c47f8fc285450;
 constexpr std::uint64_t kClassicSignature = 0x512af2418881ec12;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.
