@@ -111,16 +111,19 @@ TEST(TrumpPlan, TheHandWithTheTrumpsLeadsThemWhenTheOtherIsVoid) {
   }
 }
 
-TEST(TrumpPlan, TheTricksWeMustLoseAreCountedFromOurSideWhoeverIsToAct) {
+TEST(TrumpPlan, TheTricksWeMustLoseAreCountedForTheDeclaringSideAndAreNoneForADefender) {
   // The defenders hold A K 5 4 3 over our Q J T 9 8 7 and 6 2.
-  for (int toAct : {seat::South, seat::West, seat::North, seat::East}) {
+  const std::pair<int, const char*> cases[] = {
+      {seat::South, " 2"}, {seat::North, " 2"}, {seat::West, " 0"}, {seat::East, " 0"}};
+  for (const auto& [toAct, count] : cases) {
     TestGame t;
     SetPosition(t.g, "S:QJT987 H:AK D:AK2 C:A2", "S:62 H:QJT D:QJT9 C:QJT9", suit::Spades);
     t.g.Table.SeatToAct = toAct;
     CheckWhoShouldLeadFirst(t.g, suit::Spades);
     EXPECT_EQ(t.g.SuitReasons[suit::Spades],
-              "\r\nWe have more trump in our long side then they do total. We should be able to "
-              "exhaust their trump, but we are going to lose  2 for sure, lets let them lead. ")
+              std::string("\r\nWe have more trump in our long side then they do total. We should "
+                          "be able to exhaust their trump, but we are going to lose ") +
+                  count + " for sure, lets let them lead. ")
         << SeatName(toAct) << " to act";
     EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{5, 0, 0, 0, 0}));
     EXPECT_TRUE(t.g.DrawTrumps);
