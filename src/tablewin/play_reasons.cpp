@@ -209,9 +209,6 @@ void BuildWhatAll(Game& g) {
     g.PlanReasonsText = DeclarerPlanReasons(g);
     g.PlayReasonsText = g.FollowReasons + g.SluffReasons;
     g.SluffReasons.clear();
-    // The turn's reasons go with its card, as every engine's do, for the
-    // tools that list each card with its reasons.
-    g.ReasonsText = g.PlayReasonsText;
   } else {
     if (g.OffensivePlay != 0) {
       AbortHand(g, "BuildWhatAll OffensivePlay != 0");
@@ -221,7 +218,6 @@ void BuildWhatAll(Game& g) {
       AbortHand(g, "BuildWhatAll Offensivelead = 0");
       return;
     }
-    g.ReasonsText = g.FirstLeadSuitReasons + g.FirstLeadCardReasons;
     const int human = g.Table.HumanSeat;
     if (human != 0 && g.SeatProfiles[human].DeclaringSide) {
       g.PlayReasonsText = DefenseReasons(g);

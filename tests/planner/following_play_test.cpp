@@ -72,7 +72,8 @@ TEST_P(Following, TheRuleListGivesTheCardAndItsSentences) {
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(CardNumberLabel(g.OffensivePlay), CardNumberLabel(Card(c.card)));
   EXPECT_EQ(g.FollowReasons, c.follow);
-  EXPECT_EQ(g.ReasonsText, std::string(c.follow) + c.sluff);
+  EXPECT_EQ(g.PlayReasonsText, std::string(c.follow) + c.sluff);
+  EXPECT_EQ(g.ReasonsText, "") << "the reasons window keeps the declarer engine's texts apart";
   EXPECT_EQ(g.SimTrick[g.TurnRow][g.Table.SeatToAct], g.OffensivePlay);
   EXPECT_FALSE(g.CardLive[g.OffensivePlay]);
   EXPECT_EQ(LocalModelFault(g), "");
@@ -509,10 +510,11 @@ TEST(FollowingPlay, ARuffReplacedByADiscardPlaysTheDiscardEverywhere) {
   EXPECT_TRUE(g.CardLive[Card("SA")]);
   // Under the cross-ruff both side suits are to be established; with every
   // suit kept, the last rules give the lowest club.
-  EXPECT_EQ(g.ReasonsText, g.FollowReasons +
-                               "We have some Clubs  but this is a suit we want to establish. "
-                               "We have some Diamonds  but this is a suit we want to establish. "
-                               "We have more than 1 Clubs but are out of options. ");
+  EXPECT_EQ(g.PlayReasonsText,
+            g.FollowReasons +
+                "We have some Clubs  but this is a suit we want to establish. "
+                "We have some Diamonds  but this is a suit we want to establish. "
+                "We have more than 1 Clubs but are out of options. ");
   EXPECT_EQ(LocalModelFault(g), "");
 }
 }  // namespace

@@ -330,8 +330,10 @@ TEST(BuildWhatAll, ComposesTheTurnsTextsOrEndsTheHandOnATurnWithoutOneCard) {
     g.OffensivePlay = c.play;
     g.BidMeanings = "1C opens.\r\n";
     g.FirstLeadSuitReasons = "Lead hearts.";
+    g.ReasonsText = "A defender's reasons. ";
     BuildWhatAll(g);
     EXPECT_TRUE(g.BidMeanings.empty());
+    EXPECT_EQ(g.ReasonsText, "A defender's reasons. ") << "not a text of the declarer engine's";
     if (c.error) {
       EXPECT_TRUE(g.HandAborted) << c.error;
       EXPECT_EQ(g.LastErrorText, c.error);
