@@ -5,7 +5,11 @@
 #include "planner/inference.h"
 #include "services/planner.h"
 
+namespace {
+// Two queries stand for the declaring side: asked for dummy, they read the
+// declarer's view. Every other query reads the view it is given.
 int ViewFor(const Game& g, int seat) { return seat == g.Play.Dummy ? g.Play.Declarer : seat; }
+}  // namespace
 
 int KnownHolderOf(const Game& g, int viewer, int card) {
   return g.KnownHolder[RankOf(card)][SuitOf(card)][viewer];
@@ -56,8 +60,9 @@ int LongDefenderLength(const Game& g, int suit) {
 bool SuitRunsForUs(const Game& g, int suit) {
   const int seat = g.Table.SeatToAct;
   if (!g.SeatProfiles[seat].DeclaringSide) return true;
-  // Dummy on play reads the declarer's beliefs, not its own sparse view.
-  const int view = ViewFor(g, seat);
+  // The seat's own view: dummy's holds only what it saw going down and its
+  // own played cards, so its walk meets few defenders' cards.
+  const int view = seat;
   const int left = g.DeclarerLeft, right = g.DeclarerRight;
   int leftAbove = 0, rightAbove = 0;
   for (int rank = 13; rank >= 1; --rank) {

@@ -16,10 +16,6 @@
 
 struct Game;
 
-// The view that stands for the seat: dummy keeps no beliefs of its own
-// beyond what it saw going down, so the declarer's view is read for it.
-int ViewFor(const Game& g, int seat);
-
 int KnownHolderOf(const Game& g, int viewer, int card);
 // Reads the declarer's view when asked for dummy's.
 int ThoughtHolder(const Game& g, int viewer, int card);

@@ -4,7 +4,6 @@
 // count of the rounds of each side suit the hand is expected to lose.
 #include "core/game.h"
 #include "core/queries.h"
-#include "planner/beliefs.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
@@ -54,11 +53,8 @@ class SluffChoice {
   int HighOutRank(int s) const { return Rank(HighOut(g, s)); }
   int SecondHighOut(int s) const { return Rank(NthHighOut(g, s, 1)); }
   bool AllWinners(int s) const { return Low(s) > HighOutRank(s); }
-  // What the hand can account for in the suit; dummy's own table holds only
-  // what it saw going down, so the declarer's stands for it.
-  int KnownCards(int s) const {
-    return KnownCardsInSuit(g, ViewFor(g, player_), s);
-  }
+  // What the hand can account for in the suit, in its own table.
+  int KnownCards(int s) const { return KnownCardsInSuit(g, player_, s); }
   int LowestCard(int s) const { return CardOf(s, Low(s)); }
   int LongerHandLength(int s) const {
     return Length(s) > PartnerLength(s) ? Length(s) : PartnerLength(s);

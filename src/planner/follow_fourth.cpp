@@ -15,9 +15,9 @@ int KeepControls(const FollowPlay& f) {
     return f.Discard();
   }
   const int longHand = f.partnerLength < f.ourLength ? f.hand : f.partner;
-  const int over = f.CheapestOver(f.Bar());
+  const int over = f.CheapestOver(f.winningRank);
   if (f.hand == g.Play.Dummy && f.ourLength == 2 && f.ourHigh < f.defenceTop &&
-      f.ourHigh > f.Bar()) {
+      f.ourHigh > f.winningRank) {
     f.Say("Use it or lose it. ");
     return f.High();
   }
@@ -35,7 +35,7 @@ int OvertakePartner(const FollowPlay& f) {
   f.Say(f.lastEntry ? "But we want to be in this hand, because this is the last entry to this hand. "
                     : "But we want to be in this hand, because we are good in this hand. ");
   if (f.ourLength > 0) {
-    if (f.ourHigh > f.Bar()) {
+    if (f.ourHigh > f.winningRank) {
       f.Say("We can grab this one. ");
       return f.High();
     }

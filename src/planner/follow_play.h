@@ -31,20 +31,19 @@ struct FollowPlay {
   int partnerHigh = 0, partnerLow = 0;
   int lhoHigh = 0, lhoHighTrump = 0;
   int defenceTop = 0, defenceSecond = 0;
+  // Ranks are compared as plain numbers whatever the suit: when a trump wins
+  // a side-suit trick, a card of the led suit above its rank counts as a
+  // card above the winning rank.
   int winningCard = 0, winningRank = 0;
   bool trumped = false;    // a side suit led and a trump winning the trick
   bool lastEntry = false;  // this trick is the last way into our hand, whose cards are good
   bool noRisk = false;     // third hand: no finesse, take what we can
 
-  // The rank a card of the led suit has to beat to win the trick: the
-  // winning rank, or the ace's when the trick is trumped, since no card of
-  // the suit led beats a ruff.
-  int Bar() const { return trumped ? 13 : winningRank; }
   bool PartnerWinning() const;
   bool LhoKnownVoid() const { return g.SuitProfiles[led][lho].KnownVoid; }
   bool RhoKnownVoid() const { return g.SuitProfiles[led][rho].KnownVoid; }
-  // What our hand's own knowledge table says of the card's holder (dummy
-  // keeps none of its own: the declarer's is read for it).
+  // What our hand's own knowledge table says of the card's holder; dummy's
+  // knows only its own cards and the declarer's.
   int OurKnownHolder(int card) const;
   // What the declarer's knowledge table says of it.
   int DeclarerKnownHolder(int card) const;

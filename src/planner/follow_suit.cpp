@@ -108,7 +108,7 @@ bool FollowPlay::PartnerWinning() const {
   return card != 0 && card == winningCard;
 }
 
-int FollowPlay::OurKnownHolder(int card) const { return KnownHolderOf(g, ViewFor(g, hand), card); }
+int FollowPlay::OurKnownHolder(int card) const { return KnownHolderOf(g, hand, card); }
 int FollowPlay::DeclarerKnownHolder(int card) const { return KnownHolderOf(g, g.Play.Declarer, card); }
 
 bool FollowPlay::HoldsAbove(int rank) const { return CheapestOver(rank) != 0; }

@@ -178,7 +178,7 @@ int ThirdHandCard(FollowPlay& f) {
       f.Say("Since we do not have any, we will sluff. ");
       return f.Discard();
     }
-    const int x = NextHigherHeld(g, f.hand, f.led, f.Bar());
+    const int x = NextHigherHeld(g, f.hand, f.led, f.winningRank);
     if (!f.PartnerWinning() && x != 0 && (x < f.ourHigh || DefenceLength(g, f.led) == 0)) {
       f.Say("Play the lowest over the highcard. ");
       return CardOf(f.led, x);

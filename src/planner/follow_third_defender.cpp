@@ -15,9 +15,9 @@ int LastPlayerOut(const FollowPlay& f) {
   if (f.lhoTrumps == 0) {
     f.Say(f.Either("But there is no trump. ", "And we think he is out of trump too. "));
     if (f.ourLength > 0) {
-      if (f.HoldsAbove(f.Bar())) {
+      if (f.HoldsAbove(f.winningRank)) {
         f.Say("We can get over the current high card. ");
-        return f.CheapestOver(f.Bar());
+        return f.CheapestOver(f.winningRank);
       }
       f.Say("We can not get over the current high card. ");
       return f.Low();
@@ -40,9 +40,9 @@ int LastPlayerOut(const FollowPlay& f) {
   }
   f.Say("He can trump this. ");
   if (f.ourLength > 0) {
-    if (f.HoldsAbove(f.Bar())) {
+    if (f.HoldsAbove(f.winningRank)) {
       f.Say("We can get over the current highcard and force him to trump. ");
-      return f.CheapestOver(f.Bar());
+      return f.CheapestOver(f.winningRank);
     }
     f.Say("We can not get over the current highcard. ");
     return f.Low();
@@ -124,12 +124,12 @@ int TakeInTrumps(FollowPlay& f) {
 int TakeInASideSuit(const FollowPlay& f) {
   Game& g = f.g;
   if (!f.noRisk && f.firstRound && f.partnerLength == 1 && f.partnerHigh < f.ourSecond &&
-      f.ourSecond > f.Bar() && DefenceCardsBetween(g, f.led, f.ourHigh, f.ourSecond) <= 2) {
+      f.ourSecond > f.winningRank && DefenceCardsBetween(g, f.led, f.ourHigh, f.ourSecond) <= 2) {
     f.Say("We can take this trick, but lets try the double finesse, because these have only been "
           "played once, our partner has only two and neither of them is high. ");
     return f.Second();
   }
-  if (!f.noRisk && OffenseCardsAbove(g, f.led, f.defenceTop) < 2 && f.ourSecond > f.Bar() &&
+  if (!f.noRisk && OffenseCardsAbove(g, f.led, f.defenceTop) < 2 && f.ourSecond > f.winningRank &&
       f.ourSecond > f.defenceSecond) {
     f.Say("We can take this trick, but lets try the finesse. ");
     return f.Second();
@@ -146,19 +146,19 @@ int ThirdHandOverDefender(FollowPlay& f) {
     return LastPlayerOut(f);
   if (f.ourLength > 0 && f.lhoHigh > f.ourHigh) {
     f.Say("This one is theirs. ");
-    if (f.ourHigh > f.Bar() && NthHighestHeld(g, f.lho, f.led, 1) < f.ourHigh && !f.trumped) {
+    if (f.ourHigh > f.winningRank && NthHighestHeld(g, f.lho, f.led, 1) < f.ourHigh && !f.trumped) {
       f.Say("Lets force him high. ");
       return f.High();
     }
-    const int clobber = f.CheapestOver(f.Bar());
+    const int clobber = f.CheapestOver(f.winningRank);
     if (clobber != 0 && RankOf(clobber) < f.ourHigh) {
       f.Say("We should clobber this. ");
       return clobber;
     }
     return f.Low();
   }
-  if (f.ourLength > 0 && f.ourHigh > f.Bar()) {
-    if (f.ourSecond > f.Bar() && f.ourHigh > f.defenceTop)
+  if (f.ourLength > 0 && f.ourHigh > f.winningRank) {
+    if (f.ourSecond > f.winningRank && f.ourHigh > f.defenceTop)
       return f.led == f.trump ? TakeInTrumps(f) : TakeInASideSuit(f);
     f.Say("We can take this trick. ");
     return f.High();

@@ -57,10 +57,10 @@ bool BuildView(Game& g, int viewer) {
   return !Stopped(g);
 }
 
-// The points the declarer expects each defender to hold. A defender who
-// opened or overcalled holds what the other does not; the other gets a share
-// of what is left by both their minimums. Neither is ever expected to hold
-// fewer points than its calls showed.
+// The points the declarer expects each defender to hold. The other defender
+// of one who opened or overcalled gets a share of what is left by both their
+// minimums, which may be below what his own calls showed; the bidder holds
+// the rest, within what he showed.
 void DeclarerExpectations(Game& g) {
   const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
   const int left = g.DeclarerLeft, right = g.DeclarerRight;
@@ -76,7 +76,7 @@ void DeclarerExpectations(Game& g) {
     }
     const int range = p[bidder].ShownMaxPoints - p[bidder].ShownMinPoints;
     const int share = range > 3 && h > 6 ? static_cast<int>(std::nearbyint(6 + range / 2.0)) : h - 1;
-    expected[other][declarer] = std::max(share, p[other].ShownMinPoints);
+    expected[other][declarer] = share;
     int rest = std::max(unseen - expected[other][declarer], p[bidder].ShownMinPoints);
     if (p[bidder].ShownMaxPoints >= p[bidder].ShownMinPoints)
       rest = std::min(rest, p[bidder].ShownMaxPoints);
@@ -98,9 +98,8 @@ void DefenderExpectations(Game& g, int viewer) {
   const int declarer = g.Play.Declarer, partner = PartnerOf(viewer);
   const int declarerMax = p[declarer].ShownMaxPoints;
   g.ExpectedPoints[declarer][viewer] = declarerMax;
-  g.ExpectedPoints[partner][viewer] = std::max(
-      40 - declarerMax - p[g.Play.Dummy].HighCardPoints - p[viewer].HighCardPoints,
-      p[partner].ShownMinPoints);
+  g.ExpectedPoints[partner][viewer] =
+      40 - declarerMax - p[g.Play.Dummy].HighCardPoints - p[viewer].HighCardPoints;
 }
 
 void FirstBuild(Game& g, int seat) {

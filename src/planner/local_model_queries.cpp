@@ -280,10 +280,10 @@ bool ThinksNthHighCardsGood(Game& g, int suit) {
       ++right;
     }
   }
-  // The lengths as the seat believes them; dummy's beliefs are the declarer's.
-  const int view = ViewFor(g, seat);
-  const int ours = ThoughtSuitLength(g, view, seat, suit);
-  if (left > 0 && ThoughtSuitLength(g, view, g.OurLeft, suit) < ours) good = true;
-  if (right > 0 && ThoughtSuitLength(g, view, g.OurRight, suit) < ours) good = true;
+  // The lengths as the seat believes them, in its own view: dummy's places
+  // few defenders' cards.
+  const int ours = ThoughtSuitLength(g, seat, seat, suit);
+  if (left > 0 && ThoughtSuitLength(g, seat, g.OurLeft, suit) < ours) good = true;
+  if (right > 0 && ThoughtSuitLength(g, seat, g.OurRight, suit) < ours) good = true;
   return good;
 }

@@ -7,6 +7,7 @@
 #include "core/queries.h"
 #include "rules/texts.h"
 #include "rules/types.h"
+#include "services/cardplay.h"
 #include "services/planner.h"
 #include "services/suitcombo.h"
 #include "suitcombo/members.h"
@@ -91,18 +92,6 @@ Analysis Analyse(Game& g, int suit) {
   return a;
 }
 
-// Cards of the suit above the rank that are neither played nor held by
-// declarer or dummy: the cards the declaring side sees out, whoever is to act.
-int CardsOutAbove(const Game& g, int suit, int rank) {
-  int count = 0;
-  for (int r = rank + 1; r <= 13; ++r) {
-    const int card = CardOf(suit, r);
-    const int owner = g.Table.CardOwner[card];
-    count += !g.CardPlayed[card] && owner != g.Play.Declarer && owner != g.Play.Dummy;
-  }
-  return count;
-}
-
 // Trumps: A, we hold more than they do; B, we cannot draw them; C, our long
 // hand outnumbers their longer one.
 void PlanTrumps(const Analysis& a) {
@@ -131,7 +120,7 @@ void PlanTrumps(const Analysis& a) {
           a.Set(kTake, shortHand);
       } else {
         a.Say("We should be able to exhaust their trump, but we are going to lose " +
-              Num(CardsOutAbove(g, a.suit, a.ourTop)) + " for sure, lets let them lead. ");
+              Num(TheirCardsAbove(g, a.suit, a.ourTop)) + " for sure, lets let them lead. ");
         a.Set(kLead, 5);
       }
       g.DrawTrumps = true;
@@ -211,14 +200,13 @@ void PlanTrumps(const Analysis& a) {
   }
 
   // A hand without trumps cannot lead them: the hand that holds them leads
-  // and wins the round, to draw the defenders' trumps.
+  // instead, and is no longer the one not to lead. The rest of the plan
+  // stands as its case wrote it.
   const int leader = a.Get(kLead);
   if ((leader == a.declarer || leader == a.dummy) && SuitLength(g, leader, a.suit) == 0) {
     const int partner = leader == a.declarer ? a.dummy : a.declarer;
     a.Set(kLead, partner);
-    a.Set(kTake, partner);
     if (a.Get(kNotLead) == partner) a.Set(kNotLead, 0);
-    g.DrawTrumps = true;
   }
 }
 

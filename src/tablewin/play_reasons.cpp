@@ -12,8 +12,15 @@
 namespace {
 const char kSeatLetters[] = " SWNE";
 
+// The text and a line break.
 void Line(std::string& text, const std::string& s) {
   text += s;
+  text += kCrLf;
+}
+
+// The text and an empty line: its line break and one more.
+void LineAndEmpty(std::string& text, const std::string& s) {
+  Line(text, s);
   text += kCrLf;
 }
 
@@ -144,7 +151,7 @@ std::string DefenseReasons(const Game& g) {
 std::string DeclarerPlanReasons(const Game& g) {
   const bool noTrump = g.Play.Trump == suit::NoTrump;
   std::string text;
-  if (!g.MasterHandReasons.empty()) Line(text, g.MasterHandReasons);
+  if (!g.MasterHandReasons.empty()) LineAndEmpty(text, g.MasterHandReasons);
 
   Line(text, std::string("We have ") + (noTrump ? "these winners " : "these losers "));
   text += kCrLf;
@@ -167,10 +174,10 @@ std::string DeclarerPlanReasons(const Game& g) {
 
   for (const std::string* plan : {&g.RuffReasons, &g.LongSuitReasons, &g.ExtraPlanReasons,
                                   &g.TrumpFinesseReasons, &g.ControlReasons, &g.TrumpEntryReasons})
-    if (!plan->empty()) Line(text, *plan);
+    if (!plan->empty()) LineAndEmpty(text, *plan);
   if (!g.TrumpRoundsReasons.empty()) Line(text, g.TrumpRoundsReasons);
 
-  Line(text, g.GamePlanReasons);
+  LineAndEmpty(text, g.GamePlanReasons);
   for (int suit = 1; suit <= 4; ++suit) {
     const std::string& committed = g.CommittedSuitPlanReasons[suit];
     Line(text, committed.empty() ? g.SuitReasons[suit] : committed);
@@ -180,7 +187,7 @@ std::string DeclarerPlanReasons(const Game& g) {
   text += kCrLf;
 
   if (g.Table.SeatToAct == g.TrickLeader) {
-    Line(text, g.FirstLeadSuitReasons);
+    LineAndEmpty(text, g.FirstLeadSuitReasons);
     Line(text, g.FirstLeadCardReasons);
   }
   text += kCrLf;
@@ -202,9 +209,6 @@ void BuildWhatAll(Game& g) {
     g.PlanReasonsText = DeclarerPlanReasons(g);
     g.PlayReasonsText = g.FollowReasons + g.SluffReasons;
     g.SluffReasons.clear();
-    // The turn's reasons go with its card, as every engine's do, for the
-    // tools that list each card with its reasons.
-    g.ReasonsText = g.PlayReasonsText;
   } else {
     if (g.OffensivePlay != 0) {
       AbortHand(g, "BuildWhatAll OffensivePlay != 0");
@@ -214,7 +218,6 @@ void BuildWhatAll(Game& g) {
       AbortHand(g, "BuildWhatAll Offensivelead = 0");
       return;
     }
-    g.ReasonsText = g.FirstLeadSuitReasons + g.FirstLeadCardReasons;
     const int human = g.Table.HumanSeat;
     if (human != 0 && g.SeatProfiles[human].DeclaringSide) {
       g.PlayReasonsText = DefenseReasons(g);

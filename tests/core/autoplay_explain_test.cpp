@@ -78,35 +78,38 @@ TEST(AutoplayExplain, ADealFileReplaysExplainedAndIsWrittenAsPlayed) {
   EXPECT_EQ(text.find("..."), std::string::npos) << text;
 }
 
-TEST(AutoplayExplain, EveryCallAndCardOfAPlayedDealHasItsLine) {
-  TempFolder folder;
-  autoplay::Driver driver(folder.str(), false);
-  driver.explain = true;
-  std::vector<std::string> lines;
-  const autoplay::Result r = driver.Run(20, 1, [&](const std::string& l) { lines.push_back(l); });
-  EXPECT_EQ(r.aborted, 0);
-  std::size_t i = 0;
-  int deals = 0;
-  while (i < lines.size()) {
-    const std::vector<std::string> deal = Fields(lines[i++]);
-    ++deals;
-    const std::string auction = deal[2];
-    const std::size_t calls = auction == "-" ? 0 : std::count(auction.begin(), auction.end(), '-') + 1;
-    const std::size_t cards = deal[3] == "PASS" ? 0 : 52;
-    std::size_t made = 0;
-    std::string firstCardReasons;
-    while (i < lines.size() && lines[i].rfind("  ", 0) == 0) {
-      const Made m = ParseMade(lines[i++]);
-      if (made == calls) firstCardReasons = m.reasons;
-      EXPECT_EQ(m.kind, made < calls ? "call" : "card") << deal[0];
-      ++made;
+// With each declarer engine: under New Offense the declaring side's cards
+// carry the declarer engine's own texts, every other card what its engine
+// wrote in ReasonsText.
+TEST(AutoplayExplain, EveryCallAndCardOfAPlayedDealHasItsLineAndEveryCardItsReasons) {
+  for (const bool newOffense : {false, true}) {
+    SCOPED_TRACE(newOffense ? "New Offense" : "classic declarer");
+    TempFolder folder;
+    autoplay::Driver driver(folder.str(), newOffense);
+    driver.explain = true;
+    std::vector<std::string> lines;
+    const autoplay::Result r = driver.Run(20, 1, [&](const std::string& l) { lines.push_back(l); });
+    EXPECT_EQ(r.aborted, 0);
+    std::size_t i = 0;
+    int deals = 0;
+    while (i < lines.size()) {
+      const std::vector<std::string> deal = Fields(lines[i++]);
+      ++deals;
+      const std::string auction = deal[2];
+      const std::size_t calls =
+          auction == "-" ? 0 : std::count(auction.begin(), auction.end(), '-') + 1;
+      const std::size_t cards = deal[3] == "PASS" ? 0 : 52;
+      std::size_t made = 0;
+      while (i < lines.size() && lines[i].rfind("  ", 0) == 0) {
+        const Made m = ParseMade(lines[i++]);
+        EXPECT_EQ(m.kind, made < calls ? "call" : "card") << deal[0];
+        if (m.kind == "card") EXPECT_FALSE(m.reasons.empty()) << deal[0] << " " << m.what;
+        ++made;
+      }
+      EXPECT_EQ(made, calls + cards) << deal[0];
     }
-    EXPECT_EQ(made, calls + cards) << deal[0];
-    if (cards != 0) {
-      EXPECT_FALSE(firstCardReasons.empty()) << deal[0];
-    }
+    EXPECT_EQ(deals, 20);
   }
-  EXPECT_EQ(deals, 20);
 }
 
 TEST(AutoplayExplain, LineBreaksOfTheReasonsAreWrittenAsBackslashN) {

@@ -14,7 +14,7 @@
 #include "support/support.h"
 
 namespace {
-constexpr std::uint64_t kNewOffenseSignature = 0xac7520f69313ef12;
+constexpr std::uint64_t kNewOffenseSignature = 0x228c47f8fc285450;
 constexpr std::uint64_t kClassicSignature = 0x512af2418881ec12;
 
 // 64-bit FNV-1a: small, fixed, and the same on every machine.

@@ -72,7 +72,8 @@ TEST_P(Following, TheRuleListGivesTheCardAndItsSentences) {
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(CardNumberLabel(g.OffensivePlay), CardNumberLabel(Card(c.card)));
   EXPECT_EQ(g.FollowReasons, c.follow);
-  EXPECT_EQ(g.ReasonsText, std::string(c.follow) + c.sluff);
+  EXPECT_EQ(g.PlayReasonsText, std::string(c.follow) + c.sluff);
+  EXPECT_EQ(g.ReasonsText, "") << "the reasons window keeps the declarer engine's texts apart";
   EXPECT_EQ(g.SimTrick[g.TurnRow][g.Table.SeatToAct], g.OffensivePlay);
   EXPECT_FALSE(g.CardLive[g.OffensivePlay]);
   EXPECT_EQ(LocalModelFault(g), "");
@@ -209,6 +210,12 @@ Tweak LastEntry() {
 const Hands kEastVoidInHearts = {"S:AKQ4 H:AK5432 D:K4 C:K", "S:J H:QJT9876 D:QJ C:AQJ",
                                  "S:T9876 D:A532 C:7654", "S:532 D:T9876 C:T9832"};
 
+const Hands kWestAceOverPartner = {"S:AKQ4 H:KQ2 D:K432 C:32", "S:J5 H:A9876 D:QJT C:AQJ",
+                                   "S:T9876 D:A765 C:K765", "S:32 H:JT543 D:98 C:T984"};
+Tweak KnownHolderOfTheHeartAce(int viewer, int holder) {
+  return [=](Game& g) { g.KnownHolder[13][H][viewer] = holder; };
+}
+
 const FollowCase kThirdHand[] = {
     {"SingletonAtOnce",
      {"S:AKQJ5 H:A32 D:K4 C:765", "S:87 H:KQJT9 D:J98 C:KQ2", "S:T964 H:4 D:AQ765 C:A43",
@@ -264,6 +271,19 @@ const FollowCase kThirdHand[] = {
      "Our partner lead. Our partner is taking this trick. Follow suit high. We do not know where "
      "the highest is. ",
      ""},
+    // Dummy void, partner's king winning, West's ace above it: dummy ruffs
+    // unless its own table places the ace with West; the declarer's
+    // knowledge is not dummy's.
+    {"DummyRuffsUnlessItsOwnTablePlacesTheTopCardBeforeIt", kWestAceOverPartner, "4S",
+     {{West, "DQ D5 D8 DK"}}, South, "HK H6", KnownHolderOfTheHeartAce(South, West), "S6",
+     "Our partner lead. Our partner is taking this trick. We are out of this suit. We think the "
+     "last defender can beat the hich card. We have trump. Play our lowest. ",
+     ""},
+    {"DummysOwnTablePlacesTheTopCardBeforeIt", kWestAceOverPartner, "4S",
+     {{West, "DQ D5 D8 DK"}}, South, "HK H6", KnownHolderOfTheHeartAce(North, West), "C5",
+     "Our partner lead. Our partner is taking this trick. We are out of this suit. Since our "
+     "partner is taking this trick, lets sluff. ",
+     ""},
     {"TrumpsLedDummyKeepsItsLastTrumpEntry",
      {"S:Q9876 H:AK5 D:K43 C:K2", "S:5432 H:QJ D:QJT C:AQJ8", "S:AT H:432 D:A52 C:76543",
       "S:KJ H:T9876 D:9876 C:T9"},
@@ -298,17 +318,17 @@ const FollowCase kThirdHandOverDefender[] = {
      "Our partner lead. Our partner is not taking this trick. We can take this trick, but lets "
      "try a finesse. ",
      ""},
-    // Declarer knows East holds the king: the gap is closed.
-    {"NoTrumpFinesseWhenTheKingIsKnownBehind", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}}, South,
-     "S2 S7", KingOfSpadesPlacedWithEast(South), "SA",
-     "Our partner lead. Our partner is not taking this trick. We can take this trick, but we know "
-     "the rest of the high ones are behind us. ",
-     ""},
-    // Dummy's own table is not its knowledge: the declarer's is read for it.
-    {"DummysOwnTableIsNotRead", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}}, South, "S2 S7",
-     KingOfSpadesPlacedWithEast(North), "SQ",
+    // Dummy plays third: the gap between its ace and queen is closed only by
+    // what dummy's own table knows, not by the declarer's knowledge.
+    {"TheDeclarersKnowledgeLeavesDummysGapOpen", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}},
+     South, "S2 S7", KingOfSpadesPlacedWithEast(South), "SQ",
      "Our partner lead. Our partner is not taking this trick. We can take this trick, but lets "
      "try a finesse. ",
+     ""},
+    {"DummysOwnTableClosesTheGap", kTrumpTenace, "4S", {{West, "DQ D2 D6 DK"}}, South, "S2 S7",
+     KingOfSpadesPlacedWithEast(North), "SA",
+     "Our partner lead. Our partner is not taking this trick. We can take this trick, but we know "
+     "the rest of the high ones are behind us. ",
      ""},
     // East shows out of hearts; declarer knows the rest of them are West's.
     {"LastPlayerOutWeBeatTheCardCheaply",
@@ -329,15 +349,20 @@ const FollowCase kThirdHandOverDefender[] = {
       "S:983 H:QJT9876 D:987"},
      "4S", {{West, "DQ D2 D7 DK"}}, South, "HA S5", nullptr, "ST",
      "Our partner lead. Our partner is not taking this trick. Lets over trump this trick. ", ""},
-    // West ruffs with the deuce: dummy's king of hearts does not beat a trump.
-    {"NoCardOfTheSuitBeatsARuff",
+    // West ruffs with the deuce: ranks are compared alone, so dummy's king
+    // of hearts counts as a card above the winning rank.
+    {"ARuffIsBeatenByRankAlone",
      {"S:AKQ4 H:A52 D:K43 C:K32", "S:J32 D:QJT9 C:AQJT98", "S:T9876 H:KQ3 D:A5 C:765",
       "S:5 H:JT98764 D:8762 C:4"},
-     "4S", {{West, "DQ D5 D2 DK"}}, South, "HA S2", nullptr, "H3",
-     "Our partner lead. Our partner is not taking this trick. We can not take this trick. ", ""},
+     "4S", {{West, "DQ D5 D2 DK"}}, South, "HA S2", nullptr, "HK",
+     "Our partner lead. Our partner is not taking this trick. We can take this trick. ", ""},
+    // The ruff leaves the plan alone; the three is the cheapest heart above
+    // the deuce of trumps by rank.
     {"RuffedPartnersLeadChangesNoPlan", kWestVoidInHearts, "4S", {{West, "DT D5 DJ DK"}}, South,
-     "HA S2", nullptr, "H2",
-     "Our partner lead. Our partner is not taking this trick. This one is theirs. ", ""},
+     "HA S2", nullptr, "H3",
+     "Our partner lead. Our partner is not taking this trick. This one is theirs. We should "
+     "clobber this. ",
+     ""},
 };
 INSTANTIATE_TEST_SUITE_P(ThirdHandOverDefender, Following,
                          ::testing::ValuesIn(kThirdHandOverDefender), Name);
@@ -373,14 +398,14 @@ const FollowCase kFourthHand[] = {
      "We are the last player. Our partner already has this trick. But we want to be in this hand, "
      "because we are good in this hand. We can grab this one. ",
      ""},
-    // Partner ruffed East's heart: dummy's hearts, all winners, cannot beat a
-    // trump whatever their rank.
-    {"NoCardOfTheSuitOvertakesPartnersRuff",
+    // Partner ruffed East's heart with the eight: dummy's hearts, all
+    // winners, overtake it by rank alone.
+    {"OurHighestOvertakesPartnersRuffByRankAlone",
      {"S:AKQJT98 D:432 C:AKQ", "H:753 D:KQJ98 C:JT987", "S:765432 H:AKQJT98",
       "H:642 D:AT765 C:65432"},
-     "4S", {{West, "D8 H8 DA D2"}}, East, "H2 S8 H3", nullptr, "H9",
+     "4S", {{West, "D8 H8 DA D2"}}, East, "H2 S8 H3", nullptr, "HA",
      "We are the last player. Our partner already has this trick. But we want to be in this hand, "
-     "because we are good in this hand. We can not get over the top of him. ",
+     "because we are good in this hand. We can grab this one. ",
      ""},
     {"DummysDoubletonUseItOrLoseIt",
      {"S:AK4 H:52 D:AKQ3 C:KQ32", "S:JT98 H:T9876 D:T C:T98", "S:Q32 H:J3 D:J542 C:J654",
@@ -485,10 +510,11 @@ TEST(FollowingPlay, ARuffReplacedByADiscardPlaysTheDiscardEverywhere) {
   EXPECT_TRUE(g.CardLive[Card("SA")]);
   // Under the cross-ruff both side suits are to be established; with every
   // suit kept, the last rules give the lowest club.
-  EXPECT_EQ(g.ReasonsText, g.FollowReasons +
-                               "We have some Clubs  but this is a suit we want to establish. "
-                               "We have some Diamonds  but this is a suit we want to establish. "
-                               "We have more than 1 Clubs but are out of options. ");
+  EXPECT_EQ(g.PlayReasonsText,
+            g.FollowReasons +
+                "We have some Clubs  but this is a suit we want to establish. "
+                "We have some Diamonds  but this is a suit we want to establish. "
+                "We have more than 1 Clubs but are out of options. ");
   EXPECT_EQ(LocalModelFault(g), "");
 }
 }  // namespace
@@ -553,19 +579,23 @@ TEST(DiscardChoice, TheLosersAreTheRoundsTheDefendersWinPlayingTheSuitFromTheTop
   }
 }
 
-// Dummy keeps no beliefs of its own beyond what it saw going down: with
-// dummy on play the questions read the declarer's.
-TEST(DummyOnPlay, TheBeliefQueriesReadTheDeclarersView) {
+// Dummy's own view holds only what it saw going down, its own cards and the
+// declarer's: with dummy on play the questions that take the seat's view
+// read that one, which places no card with a defender.
+TEST(DummyOnPlay, TheBeliefQueriesReadDummysOwnView) {
   DeclarerPosition t(kHeartKing, "4S", South);
   Game& g = t.g;
+  for (int card = 1; card <= 52; ++card)
+    if (const int owner = g.Table.CardOwner[card]; owner == South || owner == North)
+      g.Thinks[RankOf(card)][SuitOf(card)][North] = owner;
   t.Play(West, Card("C4"));
   ASSERT_EQ(g.Table.SeatToAct, North);
   BuildTurnModel(g, North);
-  // West's king of hearts above dummy's ten, West longer in hearts.
-  EXPECT_FALSE(SuitRunsForUs(g, H));
+  // The declarer believes West's king of hearts above dummy's ten, and his
+  // jack of spades; dummy's view places neither.
+  EXPECT_TRUE(SuitRunsForUs(g, H));
   EXPECT_TRUE(SuitRunsForUs(g, D));
-  EXPECT_FALSE(ThinksNthHighCardsGood(g, H));
-  // West's jack of spades above dummy's ten, but West believed shorter.
+  EXPECT_TRUE(ThinksNthHighCardsGood(g, H)) << "the king is in the model, but no length is";
   EXPECT_TRUE(SuitRunsForUs(g, S));
   EXPECT_TRUE(ThinksNthHighCardsGood(g, S));
 }

@@ -146,3 +146,26 @@ TEST(UpdateThinks, ARealAuctionGivesTheBeliefsItsLengthsAndPoints) {
   EXPECT_GE(g.RightThoughtPoints, g.SeatProfiles[E].ShownMinPoints);
   EXPECT_EQ(g.ExpectedPoints[E][S] + g.ExpectedPoints[W][S], 22) << "the unseen points";
 }
+
+TEST(UpdateThinks, ExpectedPointsFollowTheFormulaEvenBelowWhatACallShowed) {
+  // East opened one notrump (15-17), West showed 6; the declarer's maximum
+  // is 25. Nobody's expectation is raised to what his calls showed.
+  Table t(kNotrumpOpenerDeal, 5, S);
+  Game& g = t.g;
+  g.Auction.Opener = E;
+  g.SeatProfiles[E].ShownMinPoints = 15;
+  g.SeatProfiles[E].ShownMaxPoints = 17;
+  g.SeatProfiles[W].ShownMinPoints = 6;
+  g.SeatProfiles[W].ShownMaxPoints = 9;
+  g.SeatProfiles[S].ShownMaxPoints = 25;
+  t.Lead("TC");
+  // The declarer's view: 22 unseen points, less both minimums, leave 1, and
+  // East's range is only 2: West is expected to hold that less one.
+  EXPECT_EQ(g.ExpectedPoints[W][S], 0);
+  // A defender's view: the 40 points less the declarer's maximum, dummy's
+  // none and his own (West 5, East 17).
+  EXPECT_EQ(g.ExpectedPoints[E][W], 10);
+  EXPECT_EQ(g.ExpectedPoints[W][E], -2);
+  EXPECT_EQ(g.ExpectedPoints[S][W], 25);
+  for (int v : {S, W, E}) EXPECT_EQ(ViewFault(g, v), "") << SeatName(v);
+}

@@ -79,8 +79,10 @@ TEST(LeadChoice, EverySuitIsScoredWithASentenceForEveryPointAndTheRuffInDummyIsL
             "\r\n\r\n");
   EXPECT_EQ(g.FirstLeadCardReasons, "Lead low. ");
   EXPECT_EQ(g.Offensivelead, Card("H2"));
-  // The reasons of the card played are the paragraph and the card's text.
-  EXPECT_EQ(g.ReasonsText, g.LeadSuitReasons + "Lead low. ");
+  // The lead's texts stay the declarer engine's own; the turn writes no
+  // ReasonsText, which is the other engines'.
+  EXPECT_EQ(g.LeadCardReasons, "Lead low. ");
+  EXPECT_EQ(g.ReasonsText, "");
 }
 
 TEST(LeadChoice, ASuitTheLeadingHandLacksScoresMinusThreeAndIsNoOption) {

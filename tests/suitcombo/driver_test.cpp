@@ -76,28 +76,54 @@ TEST(TrumpPlan, WithOneHandVoidAndTheDefendersVoidNothingIsPlanned) {
   EXPECT_FALSE(t.g.DrawTrumps);
 }
 
-// A hand without trumps is never the one to lead them.
+// A hand without trumps is never the one to lead them: the other hand leads
+// and is no longer the one not to lead; the rest of the plan is its case's
+// own, DrawTrumps and the taker included.
 TEST(TrumpPlan, TheHandWithTheTrumpsLeadsThemWhenTheOtherIsVoid) {
-  TestGame t;
-  SetPosition(t.g, "S:AKQJ654 H:AK2 D:K2 C:A", "S:- H:QJT9 D:AQJT C:KQJ32", suit::Spades);
-  CheckWhoShouldLeadFirst(t.g, suit::Spades);
-  EXPECT_EQ(t.g.SuitReasons[suit::Spades],
-            "\r\nWe have more trump in our long side then they do total. We should be able to "
-            "exhaust their trump. ");
-  EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{S, 0, 1, S, 0}));
-  EXPECT_TRUE(t.g.DrawTrumps);
+  struct Case {
+    const char* what;
+    const char* south;
+    bool drawBefore;
+    Cells committed;
+    bool drawAfter;
+  };
+  const Case cases[] = {
+      // Four of our trumps above their ten: the void hand would lead toward
+      // the long one, and this case does not draw trumps.
+      {"above their top", "S:AKQJ654 H:AK2 D:K2 C:A", false, {S, 0, 1, S, 0}, false},
+      // Only the ace above their king: lead high at the ace, toward the long
+      // hand, which is then not the one not to lead; DrawTrumps stays.
+      {"high at the ace", "S:AJ98765 H:AK2 D:K2 C:A", false, {S, 0, 1, S, 0}, false},
+      {"high at the ace, drawing already", "S:AJ98765 H:AK2 D:K2 C:A", true, {S, 0, 1, S, 0},
+       true},
+      // Five against eight, nothing to spare: toward the hand with the ace,
+      // which leads itself; no taker is named.
+      {"our long side longer than theirs", "S:A5432 H:AK2 D:K32 C:A4", false, {S, 0, 0, 0, 0},
+       true},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    SetPosition(t.g, c.south, "S:- H:QJT9 D:AQJT C:KQJ32", suit::Spades);
+    t.g.DrawTrumps = c.drawBefore;
+    CheckWhoShouldLeadFirst(t.g, suit::Spades);
+    EXPECT_EQ(Committed(t.g, suit::Spades), c.committed) << c.what;
+    EXPECT_EQ(t.g.DrawTrumps, c.drawAfter) << c.what;
+  }
 }
 
-TEST(TrumpPlan, TheTricksWeMustLoseAreCountedFromOurSideWhoeverIsToAct) {
+TEST(TrumpPlan, TheTricksWeMustLoseAreCountedForTheDeclaringSideAndAreNoneForADefender) {
   // The defenders hold A K 5 4 3 over our Q J T 9 8 7 and 6 2.
-  for (int toAct : {seat::South, seat::West, seat::North, seat::East}) {
+  const std::pair<int, const char*> cases[] = {
+      {seat::South, " 2"}, {seat::North, " 2"}, {seat::West, " 0"}, {seat::East, " 0"}};
+  for (const auto& [toAct, count] : cases) {
     TestGame t;
     SetPosition(t.g, "S:QJT987 H:AK D:AK2 C:A2", "S:62 H:QJT D:QJT9 C:QJT9", suit::Spades);
     t.g.Table.SeatToAct = toAct;
     CheckWhoShouldLeadFirst(t.g, suit::Spades);
     EXPECT_EQ(t.g.SuitReasons[suit::Spades],
-              "\r\nWe have more trump in our long side then they do total. We should be able to "
-              "exhaust their trump, but we are going to lose  2 for sure, lets let them lead. ")
+              std::string("\r\nWe have more trump in our long side then they do total. We should "
+                          "be able to exhaust their trump, but we are going to lose ") +
+                  count + " for sure, lets let them lead. ")
         << SeatName(toAct) << " to act";
     EXPECT_EQ(Committed(t.g, suit::Spades), (Cells{5, 0, 0, 0, 0}));
     EXPECT_TRUE(t.g.DrawTrumps);

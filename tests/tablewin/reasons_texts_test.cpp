@@ -274,7 +274,7 @@ TEST(DeclarerPlanReasons, CountsEntriesAndPlanTextsInTheirOrder) {
   // No entries counted: only the line breaks between the counts and the plans.
   EXPECT_EQ(DeclarerPlanReasons(g),
             Lines({"We have these losers ", "", " C D H S", " 1 0 2 0", "", "", "",
-                   "Draw trumps."}) +
+                   "Draw trumps.", ""}) +
                 blankSuits + "\r\n\r\n");
 
   g.Play.Trump = 5;
@@ -297,12 +297,12 @@ TEST(DeclarerPlanReasons, CountsEntriesAndPlanTextsInTheirOrder) {
   g.FirstLeadSuitReasons = "Lead hearts.";
   g.FirstLeadCardReasons = "The king.";
   EXPECT_EQ(DeclarerPlanReasons(g),
-            Lines({"Master.", "We have these winners ", "", " C D H S", " 3 2 1 0", "", "",
+            Lines({"Master.", "", "We have these winners ", "", " C D H S", " 3 2 1 0", "", "",
                    "We have 3 entries to the Declarer. 1 of them are ruff entries.", " C D H S",
                    " 1   2  ", "We have 1 entries to the Dummy. ", " C D H S", "       1", "", "",
-                   "Ruff clubs.", "Draw two rounds.", "No trump plan.", "Cash clubs.", "", "",
-                   "", "Duck one.", "", "", "", "Score 2", "", "", "", "++", "", "Lead hearts.",
-                   "The king.", ""}));
+                   "Ruff clubs.", "", "Draw two rounds.", "No trump plan.", "", "Cash clubs.", "",
+                   "", "", "Duck one.", "", "", "", "Score 2", "", "", "", "++", "", "Lead hearts.",
+                   "", "The king.", ""}));
 }
 
 TEST(BuildWhatAll, ComposesTheTurnsTextsOrEndsTheHandOnATurnWithoutOneCard) {
@@ -330,8 +330,10 @@ TEST(BuildWhatAll, ComposesTheTurnsTextsOrEndsTheHandOnATurnWithoutOneCard) {
     g.OffensivePlay = c.play;
     g.BidMeanings = "1C opens.\r\n";
     g.FirstLeadSuitReasons = "Lead hearts.";
+    g.ReasonsText = "A defender's reasons. ";
     BuildWhatAll(g);
     EXPECT_TRUE(g.BidMeanings.empty());
+    EXPECT_EQ(g.ReasonsText, "A defender's reasons. ") << "not a text of the declarer engine's";
     if (c.error) {
       EXPECT_TRUE(g.HandAborted) << c.error;
       EXPECT_EQ(g.LastErrorText, c.error);

@@ -216,6 +216,16 @@ class Driver {
     return true;
   }
 
+  // The reasons of the card just committed. Under New Offense the declaring
+  // side's cards are the declarer engine's, whose texts the reasons window
+  // keeps apart: a lead's are why the suit and why the card, a following
+  // card's the play pane's text. Every other card's are in ReasonsText.
+  static std::string CardReasons(const Game& g, int seat) {
+    if (!g.Options.NewOffense || !g.SeatProfiles[seat].DeclaringSide) return g.ReasonsText;
+    if (seat == g.TrickLeader) return g.LeadSuitReasons + g.LeadCardReasons;
+    return g.PlayReasonsText;
+  }
+
   // "  card W AS\t" and the reasons, line breaks written as \n; a call as
   // the deal file's call cells write it ("1s", "p"), a card as its rank and
   // suit letters.
@@ -286,7 +296,7 @@ class Driver {
       };
       g.CardCommitted = [this](Game& game, int seat, int card) {
         d.explained_.push_back(
-            ExplainLine("card", seat, CardNumberLabel(card).substr(1), game.ReasonsText));
+            ExplainLine("card", seat, CardNumberLabel(card).substr(1), CardReasons(game, seat)));
       };
     }
     ~Explaining() {
