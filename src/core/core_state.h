@@ -50,8 +50,9 @@ struct CoreState {
   // scored, played, abandoned), while its records still hold it.
   std::function<void(Game&)> HandOver;
   // Called by the call and card recorders as each call or card is committed
-  // (a call code, a card number), while ReasonsText still holds the reasons
-  // the engine wrote for it.
+  // (a call code, a card number), while the reasons the engine gave for it
+  // are still in place: ReasonsText for a call and for the defenders' and
+  // the classic declarer's cards, the planner's own texts for New Offense.
   std::function<void(Game&, int seat, int code)> CallCommitted;
   std::function<void(Game&, int seat, int card)> CardCommitted;
   // Deals LoadCbf has started to replay; a wait that a replay interrupted
