@@ -46,9 +46,9 @@ void LoadCbf(Game& g, std::string& fileName) {
         return giveUp("");
     }
   }
-  std::string text;
-  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text))
-    return giveUp("The file " + name + " could not be opened.");
+  std::string text, why;
+  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text, &why))
+    return giveUp("The file " + name + " could not be opened." + ReasonSentence(why));
   const CbfFile file(text);
   const std::vector<std::string>& names = file.names();
   if (names.empty()) return giveUp("The file " + name + " holds no deal.");
