@@ -231,14 +231,19 @@ TEST_F(SaveAskingTest, CancelLeavesEveryFileUntouched) {
   EXPECT_TRUE(fs::is_empty(d.folder.path()));
 }
 
-TEST(CbfWriter, WithNoHumanSeatDealsAreAddedToTheAutomaticFile) {
-  TestGame t;
-  Game& g = t.g;
-  g.Table.HumanSeat = 0;
+// South deals and opens four spades, passed out: the play is under way.
+void FourSpadesInPlay(Game& g, int humanSeat) {
+  g.Table.HumanSeat = humanSeat;
   g.Table.Dealer = seat::South;
   DealInTurn(g);
   Bid(g, {41, P, P, P});
   g.Play.PlayRunning = true;
+}
+
+TEST(CbfWriter, WithNoHumanSeatDealsAreAddedToTheAutomaticFile) {
+  TestGame t;
+  Game& g = t.g;
+  FourSpadesInPlay(g, 0);
   std::string empty;
   g.Table.HandNumber = 1;
   ASSERT_TRUE(SaveCbf(g, empty));
@@ -278,11 +283,7 @@ TEST(CbfWriter, ADealThatCannotBeWrittenSaysWhy) {
     SCOPED_TRACE(c.cause);
     TestGame t;
     Game& g = t.g;
-    g.Table.HumanSeat = 0;
-    g.Table.Dealer = seat::South;
-    DealInTurn(g);
-    Bid(g, {41, P, P, P});
-    g.Play.PlayRunning = true;
+    FourSpadesInPlay(g, 0);
     const fs::path file = t.folder.path() / kAutoPlayFile;
     c.make(file);
     std::string empty;
@@ -299,10 +300,7 @@ TEST(CbfWriter, ADealThatCannotBeWrittenSaysWhy) {
 
   TestGame t;
   Game& g = t.g;
-  g.Table.Dealer = seat::South;
-  DealInTurn(g);
-  Bid(g, {41, P, P, P});
-  g.Play.PlayRunning = true;
+  FourSpadesInPlay(g, seat::South);
   std::string name = std::string(260, 'n') + ".cbf";
   EXPECT_FALSE(SaveCbf(g, name));
   EXPECT_EQ(t.platform.messages(),

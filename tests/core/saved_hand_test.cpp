@@ -8,6 +8,7 @@
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
 #include "hand/replay.h"
+#include "hand_fixture.h"
 #include "hand/hand_cycle.h"
 #include "support/support.h"
 
@@ -119,11 +120,7 @@ TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
       ++replaySteps;
       stepsWithTheFile += fs::exists(file);
     }
-    if (!game.FormContinue.Visible) return;
-    if (game.ContinueMode == ContinueLayout::ReplayBar)
-      game.FormContinue.CommandReview_Click(game);
-    else
-      game.FormContinue.ComWaitForYou_Click(game);
+    if (game.FormContinue.Visible) fixture::PressContinue(game);
   };
   LoadLastHand(g);
   EXPECT_GT(replaySteps, 0);
