@@ -157,10 +157,10 @@ bool CreateTemporary(const fs::path& target, Descriptor& out, fs::path& temp, st
       out.Reset(fd);
       return true;
     }
-    if (errno != EEXIST)
-      return Fail(why, Reason(errno, folder, "cannot create a temporary file in " + folder.string()));
+    if (errno != EEXIST) break;
   }
-  return Fail(why, Reason(EEXIST, folder, "cannot create a temporary file in " + folder.string()));
+  const int error = errno;
+  return Fail(why, Reason(error, folder, "cannot create a temporary file in " + folder.string()));
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -257,7 +257,8 @@ bool Commit(Descriptor& file, const fs::path& temp, const fs::path& target, cons
     ok = Fail(why, Reason(errno, folder, "cannot write " + temp.string()));
   if (!file.Close() && ok) ok = Fail(why, Reason(errno, folder, "cannot write " + temp.string()));
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0)
-    ok = Fail(why, Reason(errno, folder, "cannot rename " + temp.string() + " to " + target.string()));
+    ok = Fail(why,
+              Reason(errno, folder, "cannot rename " + temp.string() + " to " + target.string()));
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
@@ -306,7 +307,8 @@ bool ReadPlainFile(const std::string& path, std::uintmax_t largest, std::string&
   if (!file.valid()) return readFail(errno);
   if (::fstat(file.get(), &st) != 0) return readFail(errno);
   if (!S_ISREG(st.st_mode)) return Fail(why, NotPlain(st.st_mode));
-  const std::string tooLarge = "it is larger than " + SizeText(largest) + ", the most the program reads";
+  const std::string tooLarge =
+      "it is larger than " + SizeText(largest) + ", the most the program reads";
   if (static_cast<std::uintmax_t>(st.st_size) > largest) return Fail(why, tooLarge);
   // The file may grow while it is read: no more than the limit is taken.
   std::string all;
@@ -387,7 +389,8 @@ bool AppendToFile(const std::string& path, const std::string& text,
     ok = false;
   }
   if (!ok) {
-    Fail(why, Reason(error, folder, "cannot copy " + path + " with the new text to " + temp.string()));
+    Fail(why,
+         Reason(error, folder, "cannot copy " + path + " with the new text to " + temp.string()));
     ::unlink(temp.c_str());
     return false;
   }

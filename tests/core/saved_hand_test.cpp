@@ -134,8 +134,9 @@ TEST(SavedHand, AMissingSavedHandIsReportedAndNotOfferedAgain) {
   TestGame t;
   t.g.SavedHandMarker = kSavedHandMarker;
   LoadLastHand(t.g);
-  EXPECT_EQ(t.platform.messages(),
-            std::vector<std::string>{"The file lasthand.cbf could not be opened. It does not exist."});
+  EXPECT_EQ(t.platform.messages(), std::vector<std::string>{
+                                       "The file lasthand.cbf could not be opened. It does not "
+                                       "exist."});
   EXPECT_EQ(t.g.SavedHandMarker, "");
 }
 }  // namespace

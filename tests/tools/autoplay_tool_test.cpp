@@ -152,8 +152,9 @@ TEST(AutoplayTool, ADealFileWithoutDealsOrTooLargeIsRefusedWithTheReason) {
       {noDeal, "the deal file " + noDeal.string() + " holds no deal"},
       {large, "cannot read the deal file " + large.string() +
                   ": it is larger than 64 MiB, the most the program reads"},
-      {folder.path() / "none.cbf",
-       "cannot read the deal file " + (folder.path() / "none.cbf").string() + ": it does not exist"},
+      {folder.path() / "none.cbf", "cannot read the deal file " +
+                                       (folder.path() / "none.cbf").string() +
+                                       ": it does not exist"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Autoplay({"--cbf", c.file.string(), "--dir", folder.str()});
