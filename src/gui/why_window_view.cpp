@@ -25,27 +25,33 @@ bool ColumnsLineUp(const QFont& font) {
   return true;
 }
 
-QFont SizedFont(const QString& family, double points) {
+// At the pane's size, and without kerning, which could move a letter off
+// its column.
+QFont PaneSized(QFont font, double points) {
+  font.setPointSizeF(points);
+  font.setKerning(false);
+  return font;
+}
+
+QFont FamilyFont(const QString& family, double points) {
   QFont font(family);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  font.setPointSizeF(points);
-  return font;
+  return PaneSized(font, points);
 }
 
 // "Courier New" (or what the system puts in its place) when its columns line
 // up, else the system's fixed-pitch font, else DejaVu Sans Mono, which ./run
 // installs, else any family present whose columns line up.
 QFont PaneFont(double points) {
-  QFont font = SizedFont(QStringLiteral("Courier New"), points);
+  const QFont font = FamilyFont(QStringLiteral("Courier New"), points);
   if (ColumnsLineUp(font)) return font;
-  QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  system.setPointSizeF(points);
+  const QFont system = PaneSized(QFontDatabase::systemFont(QFontDatabase::FixedFont), points);
   if (ColumnsLineUp(system)) return system;
-  const QFont known = SizedFont(QStringLiteral("DejaVu Sans Mono"), points);
+  const QFont known = FamilyFont(QStringLiteral("DejaVu Sans Mono"), points);
   if (ColumnsLineUp(known)) return known;
   for (const QString& family : QFontDatabase::families()) {
-    const QFont other = SizedFont(family, points);
+    const QFont other = FamilyFont(family, points);
     if (ColumnsLineUp(other)) return other;
   }
   return font;
