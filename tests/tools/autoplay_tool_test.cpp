@@ -192,6 +192,7 @@ TEST(AutoplayTool, ADealFileThatCannotGrowIsNamedWithTheReason) {
                               " (" + c.reason + ")\n"),
               std::string::npos)
         << run.output;
+    if (fs::is_regular_file(file)) EXPECT_EQ(fs::file_size(file), kLargestDealFile - 100);
   }
 }
 
