@@ -2,6 +2,10 @@
 // every deal the reader accepts replays at the table with the file's hands,
 // dealer, calls and cards, the computer going on from where the file stops,
 // and ends with no internal error; every deal it rejects is counted as such.
+// The first byte of the input chooses the declarer engine: odd the classic
+// declarer, even New Offense. It stays a part of the file, where it falls in
+// the header line that the reader passes over (so the seeds, deal files as
+// the program writes them, keep their meaning and start with New Offense).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +41,7 @@ void ExpectTheFilesPlay(const Game& g, const CbfDeal& deal, int number) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = fuzz::Text(data, size);
+  const bool newOffense = size == 0 || data[0] % 2 == 0;
   const CbfFile file(text);
   // A few deals are enough: each one is a whole hand.
   if (file.names().empty() || file.names().size() > 4) return 0;
@@ -51,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string path = fuzz::ScratchFolder() + "/replay.cbf";
   fuzz::Check(ReplaceFile(path, text), "cannot write the input file");
-  autoplay::Driver driver(fuzz::ScratchFolder());
+  autoplay::Driver driver(fuzz::ScratchFolder(), newOffense);
   // The replayed deals end in the order of the file, the rejected ones left out.
   int next = 0;
   driver.onDeal = [&](const Game& g) {

@@ -2,6 +2,9 @@
 # Shared set-up for ./run and ./test: install what is missing, then configure
 # and build. Sourced, not executed.
 
+# fonts-dejavu-core brings DejaVu Sans Mono, the monospaced font that the
+# reasons window's panes fall back on where no other font lines up their
+# columns.
 PONTIVAR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev

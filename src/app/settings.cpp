@@ -1,8 +1,8 @@
 #include "app/settings.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <variant>
 #include <vector>
@@ -172,17 +172,22 @@ void Assign(const Item& item, const Value& value) {
   if (auto l = std::get_if<long*>(&item.field)) **l = std::get<long>(value);
 }
 
-enum class ReadResult { Complete, Short, Corrupt };
+enum class ReadResult { Complete, Short, Corrupt, Unreadable };
+
+// Far more than the 25 lines of the file; a larger file is not read.
+constexpr std::uintmax_t kLargestSettingsFile = 1u << 20;
 
 // Reads the whole file and checks every item before any field changes. A
 // complete, sound file is taken whole; a sound file that ends early (written
 // by an older version) gives the items it holds; a faulty one changes nothing.
 // In a file that ends early an item that cannot be used is dropped together
-// with the rest of its line, and the other lines are still taken. `fault`,
-// when given, receives what was found, to follow the file's name: "cannot
-// be read", "is corrupt: " and the first fault, or how many lines a file
-// that ends early holds.
-ReadResult ReadSettingsFile(Game& g, const fs::path& path, std::string* fault = nullptr) {
+// with the rest of its line, and the other lines are still taken. A file
+// that cannot be read at all (a pipe in its place, say) gives the reason in
+// `why`. `fault`, when given, receives what was found, to follow the file's
+// name: "is corrupt: " and the first fault, or how many lines a file that
+// ends early holds.
+ReadResult ReadSettingsFile(Game& g, const fs::path& path, std::string& why,
+                            std::string* fault = nullptr) {
   std::string found;
   const auto note = [&found](const std::string& text) {
     if (found.empty()) found = text;
@@ -191,17 +196,13 @@ ReadResult ReadSettingsFile(Game& g, const fs::path& path, std::string* fault = 
     if (fault) *fault = found;
     return r;
   };
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  if (in) buffer << in.rdbuf();
-  if (!in || in.bad()) {
-    note("cannot be read");
-    return result(ReadResult::Corrupt);
-  }
+  std::string whole;
+  if (!ReadPlainFile(path.string(), kLargestSettingsFile, whole, &why))
+    return ReadResult::Unreadable;
 
   std::vector<std::string> fileLines;
   std::string line;
-  std::istringstream text(buffer.str());
+  std::istringstream text(whole);
   while (std::getline(text, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     fileLines.push_back(line);
@@ -334,9 +335,11 @@ std::string SettingsText(Game& g) {
 
 bool SaveSettings(Game& g) {
   const std::string path = AppFile(g, kSettingsFileName);
-  if (ReplaceFile(path, SettingsText(g))) return true;
-  g.platform().MessageBox("Your settings could not be saved in " + path +
-                              ".\r\nThe choices you made stay in effect until you close the "
+  std::string why;
+  if (ReplaceFile(path, SettingsText(g), &why)) return true;
+  g.platform().MessageBox("Your settings could not be saved in " + path + "." +
+                              ReasonSentence(why) +
+                              "\r\nThe choices you made stay in effect until you close the "
                               "program.",
                           MsgButtons::OK, MsgIcon::Exclamation);
   return false;
@@ -345,7 +348,8 @@ bool SaveSettings(Game& g) {
 bool LoadSettings(Game& g) {
   const fs::path path = AppFile(g, kSettingsFileName);
   g.SettingsFileRead = true;
-  switch (ReadSettingsFile(g, path)) {
+  std::string why;
+  switch (ReadSettingsFile(g, path, why)) {
     case ReadResult::Complete:
       ApplySettings(g);
       return true;
@@ -378,6 +382,17 @@ bool LoadSettings(Game& g) {
       return true;
     }
 
+    case ReadResult::Unreadable:
+      // Nothing of it can be used, and nothing is lost by writing a new one
+      // in its place.
+      g.platform().MessageBox("Your INI file " + path.string() + " could not be read." +
+                                  ReasonSentence(why) +
+                                  " A new one is made with the default settings.",
+                              MsgButtons::OK, MsgIcon::Exclamation);
+      if (DefaultSettings(g)) return LoadSettings(g);
+      ApplySettings(g);
+      return true;
+
     case ReadResult::Corrupt:
       if (g.platform().MessageBox(
               "Your INI file is corrupt should I delete this one and create a new one.",
@@ -406,8 +421,12 @@ SettingsFileRead ReadSettingsFrom(Game& g, const std::string& path, std::string&
     message = named + " is not a file";
     return SettingsFileRead::Refused;
   }
-  std::string found;
-  const ReadResult read = ReadSettingsFile(g, path, &found);
+  std::string why, found;
+  const ReadResult read = ReadSettingsFile(g, path, why, &found);
+  if (read == ReadResult::Unreadable) {
+    message = named + " cannot be read" + (why.empty() ? "" : ": " + why);
+    return SettingsFileRead::Refused;
+  }
   if (read == ReadResult::Corrupt) {
     message = named + " " + found;
     return SettingsFileRead::Refused;

@@ -27,6 +27,7 @@
 // the whole of it, and replays it at the table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,12 @@ std::string AppFilePath(const Game& g, const std::string& plainName);
 bool AppFileExists(const Game& g, const std::string& plainName);
 // Deletes a file of the application folder; a missing file is no error.
 void RemoveAppFile(const Game& g, const std::string& plainName);
-// Reads a whole file; false when it cannot be read or is too large for a
-// deal file.
-bool ReadWholeFile(const std::string& path, std::string& text);
+// The largest deal file the program reads, and so the largest it lets a
+// deal file grow to: far more than anyone plays (some hundred thousand deals).
+inline constexpr std::uintmax_t kLargestDealFile = 64u << 20;
+// Reads a whole deal file; false, with the reason (ReadPlainFile), when it
+// cannot be read, is not a plain file or is larger than kLargestDealFile.
+bool ReadWholeFile(const std::string& path, std::string& text, std::string* why = nullptr);
 
 // ---- The writer.
 
@@ -82,8 +86,9 @@ std::string CleanDealName(const std::string& text);
 // the deal was written.
 bool SaveCbf(Game& g, std::string& fileName);
 // Adds deal texts (CbfDealText, one or more) at the end of a file of the
-// application folder, which is created with the header when missing. True
-// when written; otherwise the reason goes to `why` when one is asked for.
+// application folder, which is created with the header when missing; an
+// addition that would make the file larger than kLargestDealFile is refused.
+// True when written; otherwise the reason goes to `why` when one is asked for.
 bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals,
                     std::string* why = nullptr);
 

@@ -3,8 +3,6 @@
 // platform/safe_files.h.
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/cbf.h"
 #include "core/game.h"
@@ -13,10 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Larger than any deal file the program writes by far; a bigger file is not
-// read into memory.
-constexpr std::uintmax_t kLargestDealFile = 64u << 20;
-
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -64,18 +58,8 @@ void RemoveAppFile(const Game& g, const std::string& plainName) {
   if (AppFileExists(g, plainName)) fs::remove(AppFilePath(g, plainName), ec);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > kLargestDealFile) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) return false;
-  text = all.str();
-  return true;
+bool ReadWholeFile(const std::string& path, std::string& text, std::string* why) {
+  return ReadPlainFile(path, kLargestDealFile, text, why);
 }
 
 void PutCbfDealOnTable(Game& g, const CbfDeal& deal) {

@@ -152,18 +152,20 @@ namespace {
 // only deal of a new file.
 bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
   const std::string deal = CbfDealText(g, dealName);
-  const bool written = append ? AddDealsToFile(g, target, deal)
-                              : ReplaceFile(AppFilePath(g, target), CbfHeader() + deal);
+  std::string why;
+  const bool written = append ? AddDealsToFile(g, target, deal, &why)
+                              : ReplaceFile(AppFilePath(g, target), CbfHeader() + deal, &why);
   if (!written)
-    g.platform().MessageBox("The deal could not be written to the file " + target + ".",
-                            MsgButtons::OK, MsgIcon::Exclamation);
+    g.platform().MessageBox(
+        "The deal could not be written to the file " + target + "." + ReasonSentence(why),
+        MsgButtons::OK, MsgIcon::Exclamation);
   return written;
 }
 }  // namespace
 
 bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals,
                     std::string* why) {
-  return AppendToFile(AppFilePath(g, plainName), deals, CbfHeader(), why);
+  return AppendToFile(AppFilePath(g, plainName), deals, CbfHeader(), why, kLargestDealFile);
 }
 
 bool SaveCbf(Game& g, std::string& fileName) {

@@ -1,6 +1,6 @@
 #include "core/errors.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "core/cbf.h"
 #include "core/game.h"
@@ -99,7 +99,11 @@ void ReportProblem(Game& g, const std::string& text) {
   });
   std::string settings;
   Step([&] {
-    std::ifstream in(AppFilePath(g, "draq.ini"), std::ios::binary);
+    // Read as a plain file of a sensible size: a pipe in its place is not
+    // waited on.
+    std::string whole;
+    ReadPlainFile(AppFilePath(g, "draq.ini"), 1u << 20, whole);
+    std::istringstream in(whole);
     std::string line;
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,7 +1,10 @@
 #include "gui/why_window_view.h"
 
+#include <cmath>
+
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -9,14 +12,48 @@
 #include "core/game.h"
 
 namespace {
-// "Courier New" where it is installed, else the system's fixed-pitch font:
-// the tables of the texts line up in columns of characters.
-QFont PaneFont(double points) {
-  QFont font("Courier New");
+// True when every printable character of the texts advances the same width
+// in the font: only then do the tables of the texts line up in columns. A
+// font can be monospaced without saying so, and say so without being it, so
+// the widths are measured rather than the font's own claim believed.
+bool ColumnsLineUp(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal width = metrics.horizontalAdvance(QLatin1Char('M'));
+  if (width <= 0) return false;
+  for (char c = ' '; c <= '~'; ++c)
+    if (std::abs(metrics.horizontalAdvance(QLatin1Char(c)) - width) > 0.01) return false;
+  return true;
+}
+
+// At the pane's size, and without kerning, which could move a letter off
+// its column.
+QFont PaneSized(QFont font, double points) {
+  font.setPointSizeF(points);
+  font.setKerning(false);
+  return font;
+}
+
+QFont FamilyFont(const QString& family, double points) {
+  QFont font(family);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(points);
+  return PaneSized(font, points);
+}
+
+// "Courier New" (or what the system puts in its place) when its columns line
+// up, else the system's fixed-pitch font, else DejaVu Sans Mono, which ./run
+// installs, else any family present whose columns line up.
+QFont PaneFont(double points) {
+  const QFont font = FamilyFont(QStringLiteral("Courier New"), points);
+  if (ColumnsLineUp(font)) return font;
+  const QFont system = PaneSized(QFontDatabase::systemFont(QFontDatabase::FixedFont), points);
+  if (ColumnsLineUp(system)) return system;
+  const QFont known = FamilyFont(QStringLiteral("DejaVu Sans Mono"), points);
+  if (ColumnsLineUp(known)) return known;
+  for (const QString& family : QFontDatabase::families()) {
+    const QFont other = FamilyFont(family, points);
+    if (ColumnsLineUp(other)) return other;
+  }
   return font;
 }
 }  // namespace

@@ -172,14 +172,17 @@ void EndPlay(Game& g) {
   g.MDIDRAQ.MenuNewOffense.Enabled = true;
 }
 
+bool PlayOneHand(Game& g) {
+  Next next = Next::Return;
+  // A table read outside its range anywhere in the hand ends the hand
+  // through the error protocol; the program goes on.
+  if (!RunGuarded(g, "NewGame", [&] { next = OneHand(g); })) next = Abandon(g);
+  return next == Next::Deal;
+}
+
 void NewGame(Game& g) {
-  while (!g.Quitting) {
-    Next next = Next::Return;
-    // A table read outside its range anywhere in the hand ends the hand
-    // through the error protocol; the program goes on.
-    if (!RunGuarded(g, "NewGame", [&] { next = OneHand(g); })) next = Abandon(g);
-    if (next == Next::Return) return;
-  }
+  while (!g.Quitting)
+    if (!PlayOneHand(g)) return;
 }
 
 void CallOfSeatToAct(Game& g) {

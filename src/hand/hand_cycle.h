@@ -9,6 +9,9 @@ struct Game;
 // without play (passed out, thrown out, scored without play) are followed at
 // once by the next deal.
 void NewGame(Game& g);
+// One hand of NewGame: true when the next deal follows at once (the hand
+// ended without play, or was abandoned for a restart).
+bool PlayOneHand(Game& g);
 // One auction from the dealer until it ends.
 void RunAuction(Game& g);
 // The call of the seat to act, from the role entry its place in the auction

@@ -14,10 +14,17 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   ResetDisplay(g);
   g.MDIDRAQ.MenuLoadCBF.Checked = true;
   PutCbfDealOnTable(g, deal);
-  RemoveAppFile(g, kSavedHandFile);
+  // The saved hand goes once the replayed hand has ended, not before: a
+  // replay that ends the program half-way leaves it to be offered again. A
+  // saved hand written meanwhile (the user closed the program during the
+  // replay and kept the hand) is another file and stays.
+  const std::string savedHand = FileIdentity(AppFilePath(g, kSavedHandFile));
   g.ReplayMode = true;
   ++g.ReplaysLoaded;
-  NewGame(g);
+  const bool nextDeal = !g.Quitting && PlayOneHand(g);
+  if (!savedHand.empty() && FileIdentity(AppFilePath(g, kSavedHandFile)) == savedHand)
+    RemoveAppFile(g, kSavedHandFile);
+  if (nextDeal) NewGame(g);
   g.ReplayMode = false;
   g.MDIDRAQ.MenuLoadCBF.Checked = false;
   g.HandAborted = true;
@@ -46,9 +53,9 @@ void LoadCbf(Game& g, std::string& fileName) {
         return giveUp("");
     }
   }
-  std::string text;
-  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text))
-    return giveUp("The file " + name + " could not be opened.");
+  std::string text, why;
+  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text, &why))
+    return giveUp("The file " + name + " could not be opened." + ReasonSentence(why));
   const CbfFile file(text);
   const std::vector<std::string>& names = file.names();
   if (names.empty()) return giveUp("The file " + name + " holds no deal.");

@@ -12,7 +12,8 @@ struct Game;
 // it was and tells the user why, naming the file and the line.
 void LoadCbf(Game& g, std::string& fileName);
 // Replays a checked deal at the table through the hand cycle, call by call
-// and card by card; deletes the saved hand first.
+// and card by card; deletes the saved hand once the replayed hand has ended
+// (when it is still the file it was when the replay began).
 void ReplayCbfDeal(Game& g, const CbfDeal& deal);
 
 // Replays the saved hand and deletes the file. A saved hand that cannot be

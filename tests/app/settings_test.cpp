@@ -1,6 +1,8 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings_fixture.h"
 
@@ -394,6 +396,9 @@ TEST(SettingsFile, WhenTheFileCannotBeWrittenTheUserIsToldAndNothingIsLost) {
   ASSERT_EQ(t.platform.messages().size(), 1u);
   EXPECT_NE(t.platform.messages()[0].find("could not be saved"), std::string::npos);
   EXPECT_NE(t.platform.messages()[0].find("draq.ini"), std::string::npos);
+  EXPECT_NE(t.platform.messages()[0].find(". The file would be larger than the system allows."),
+            std::string::npos)
+      << t.platform.messages()[0];
 }
 
 TEST(SettingsFile, TwoProgramsSavingWhileAThirdStartsNeverLeaveATornFile) {
@@ -431,4 +436,26 @@ TEST(SettingsFile, ACorruptFileThatCannotBeRebuiltGoesOnWithTheDefaults) {
   EXPECT_TRUE(LoadSettings(t.g));  // ends, rather than meet the corrupt file again
   EXPECT_EQ(t.g.Table.Dealer, 0);
   EXPECT_EQ(t.platform.messages().size(), 4u);  // the three questions and the failure
+}
+
+// A pipe in the settings file's place: the start neither waits on it nor
+// calls it corrupt; it says so, and the first-start defaults take its place.
+TEST(SettingsFile, APipeInItsPlaceIsToldAndTheDefaultsTakeItsPlace) {
+  SettingsGame t;
+  ASSERT_EQ(mkfifo(t.ini().c_str(), 0666), 0);
+  // The message, Yes to the defaults, No to the tutor set: the game set.
+  t.platform.answers = {MsgAnswer::OK, MsgAnswer::Yes, MsgAnswer::No};
+  alarm(20);  // a start that waits on the pipe fails rather than hangs
+  ASSERT_TRUE(LoadSettings(t.g));
+  alarm(0);
+  EXPECT_EQ(t.platform.messages(),
+            (std::vector<std::string>{
+                "Your INI file " + t.ini().string() +
+                    " could not be read. It is a pipe, not a plain file. A new one is made with "
+                    "the default settings.",
+                "Would you like to just use the default settings?",
+                "Yes, as a tutor. No, as a game."}));
+  EXPECT_TRUE(fs::is_regular_file(t.ini()));
+  EXPECT_EQ(ReadText(t.ini()), FileOf(GameDefaultLines()));
+  EXPECT_FALSE(t.g.ProgramEnded);
 }

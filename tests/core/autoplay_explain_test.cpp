@@ -103,7 +103,9 @@ TEST(AutoplayExplain, EveryCallAndCardOfAPlayedDealHasItsLineAndEveryCardItsReas
       while (i < lines.size() && lines[i].rfind("  ", 0) == 0) {
         const Made m = ParseMade(lines[i++]);
         EXPECT_EQ(m.kind, made < calls ? "call" : "card") << deal[0];
-        if (m.kind == "card") EXPECT_FALSE(m.reasons.empty()) << deal[0] << " " << m.what;
+        if (m.kind == "card") {
+          EXPECT_FALSE(m.reasons.empty()) << deal[0] << " " << m.what;
+        }
         ++made;
       }
       EXPECT_EQ(made, calls + cards) << deal[0];

@@ -1,5 +1,6 @@
 // The autoplay tool's deal file: every deal played goes into AutoPlay.cbf,
-// and replaying that file gives the same auctions, contracts and tricks.
+// batch by batch as the run goes, and replaying that file gives the same
+// auctions, contracts and tricks.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -43,5 +44,32 @@ TEST(AutoplayDealFile, EveryDealIsKeptAndReplaysTheSame) {
   EXPECT_EQ(r.aborted, 0);
   EXPECT_EQ(second, first);
   EXPECT_FALSE(std::filesystem::exists(replayed.path() / kAutoPlayFile));
+}
+
+// The deals go into the file in batches as they are played, not at the end:
+// a run that is killed keeps every deal before the batch under way. With
+// batches of no length, every deal before the one ending is there, whole,
+// in order, and the deals are the same as those of one write at the end.
+TEST(AutoplayDealFile, DealsAreAddedInBatchesAsTheRunGoes) {
+  TempFolder batched, atTheEnd;
+  autoplay::Driver driver(batched.str());
+  driver.keepDeals = true;
+  driver.batchSeconds = 0;
+  const std::string file = (batched.path() / kAutoPlayFile).string();
+  int ended = 0;
+  std::vector<size_t> heldAtEachEnd;
+  driver.onDeal = [&](const Game&) {
+    ++ended;
+    std::string text;
+    heldAtEachEnd.push_back(ReadWholeFile(file, text) ? CbfFile(text).names().size() : 0);
+  };
+  EXPECT_EQ(driver.Run(12, 40, nullptr).unwritten, "");
+  for (int k = 0; k < ended; ++k) EXPECT_EQ(heldAtEachEnd[k], static_cast<size_t>(k)) << k;
+
+  autoplay::Driver once(atTheEnd.str());
+  once.keepDeals = true;
+  once.batchSeconds = 1e9;
+  once.Run(12, 40, nullptr);
+  EXPECT_EQ(ReadText(file), ReadText(atTheEnd.path() / kAutoPlayFile));
 }
 }  // namespace

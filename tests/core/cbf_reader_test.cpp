@@ -277,7 +277,8 @@ TEST(LoadCbf, AMalformedFileIsReportedAndChangesNothing) {
   std::string missing = "nothere.cbf";
   LoadCbf(t.g, missing);
   before.ExpectSame(t.g);
-  EXPECT_EQ(t.platform.messages().back(), "The file nothere.cbf could not be opened.");
+  EXPECT_EQ(t.platform.messages().back(),
+            "The file nothere.cbf could not be opened. It does not exist.");
 
   // Choosing from a folder without deal files: the chooser closes with no
   // choice and nothing more is said.

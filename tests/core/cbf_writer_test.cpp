@@ -6,6 +6,7 @@
 
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
+#include "hand/replay.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;
@@ -230,14 +231,19 @@ TEST_F(SaveAskingTest, CancelLeavesEveryFileUntouched) {
   EXPECT_TRUE(fs::is_empty(d.folder.path()));
 }
 
-TEST(CbfWriter, WithNoHumanSeatDealsAreAddedToTheAutomaticFile) {
-  TestGame t;
-  Game& g = t.g;
-  g.Table.HumanSeat = 0;
+// South deals and opens four spades, passed out: the play is under way.
+void FourSpadesInPlay(Game& g, int humanSeat) {
+  g.Table.HumanSeat = humanSeat;
   g.Table.Dealer = seat::South;
   DealInTurn(g);
   Bid(g, {41, P, P, P});
   g.Play.PlayRunning = true;
+}
+
+TEST(CbfWriter, WithNoHumanSeatDealsAreAddedToTheAutomaticFile) {
+  TestGame t;
+  Game& g = t.g;
+  FourSpadesInPlay(g, 0);
   std::string empty;
   g.Table.HandNumber = 1;
   ASSERT_TRUE(SaveCbf(g, empty));
@@ -248,6 +254,78 @@ TEST(CbfWriter, WithNoHumanSeatDealsAreAddedToTheAutomaticFile) {
   EXPECT_TRUE(t.platform.shown.empty());
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.path()), fs::directory_iterator()), 1);
+}
+
+// A deal that cannot be written says why, in a sentence after the message;
+// a deal file near the largest size the program reads is not let grow past
+// it, so that it stays one the program reads.
+TEST(CbfWriter, ADealThatCannotBeWrittenSaysWhy) {
+  const struct {
+    const char* cause;
+    std::function<void(const fs::path&)> make;
+    bool fullDisc;
+    std::string reason;
+  } cases[] = {
+      {"a link", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "elsewhere", p); },
+       false, " It is a link, not a plain file."},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, false,
+       " It is a folder, not a plain file."},
+      {"a full disc", [](const fs::path&) {}, true,
+       " The file would be larger than the system allows."},
+      {"a file at the largest size",
+       [](const fs::path& p) {
+         WriteFile(p, CbfHeader());
+         fs::resize_file(p, kLargestDealFile - 100);  // sparse: takes no room on the disc
+       },
+       false, " It would grow larger than 64 MiB, the most the program reads."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    TestGame t;
+    Game& g = t.g;
+    FourSpadesInPlay(g, 0);
+    const fs::path file = t.folder.path() / kAutoPlayFile;
+    c.make(file);
+    std::string empty;
+    if (c.fullDisc) {
+      FullDisc full;
+      EXPECT_FALSE(SaveCbf(g, empty));
+    } else {
+      EXPECT_FALSE(SaveCbf(g, empty));
+    }
+    EXPECT_EQ(t.platform.messages(), std::vector<std::string>{
+                                         "The deal could not be written to the file " +
+                                         std::string(kAutoPlayFile) + "." + c.reason});
+  }
+
+  TestGame t;
+  Game& g = t.g;
+  FourSpadesInPlay(g, seat::South);
+  std::string name = std::string(260, 'n') + ".cbf";
+  EXPECT_FALSE(SaveCbf(g, name));
+  EXPECT_EQ(t.platform.messages(),
+            std::vector<std::string>{"The deal could not be written to the file " + name +
+                                     ". The name is too long for the file system."});
+}
+
+// The deal file the program writes stays readable at the largest size, and
+// a larger file is refused with the reason.
+TEST(CbfReader, TheLargestDealFileIsReadAndALargerOneRefusedWithTheReason) {
+  TestGame t;
+  const fs::path file = t.folder.path() / "big.cbf";
+  WriteFile(file, CbfHeader());
+  fs::resize_file(file, kLargestDealFile);
+  std::string text, why;
+  EXPECT_TRUE(ReadWholeFile(file.string(), text, &why)) << why;
+  EXPECT_EQ(text.size(), kLargestDealFile);
+  fs::resize_file(file, kLargestDealFile + 1);
+  EXPECT_FALSE(ReadWholeFile(file.string(), text, &why));
+  EXPECT_EQ(why, "it is larger than 64 MiB, the most the program reads");
+  std::string name = "big.cbf";
+  LoadCbf(t.g, name);
+  EXPECT_EQ(t.platform.messages(),
+            std::vector<std::string>{"The file big.cbf could not be opened. It is larger than 64 "
+                                     "MiB, the most the program reads."});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
 #include "hand/replay.h"
+#include "hand_fixture.h"
 #include "hand/hand_cycle.h"
 #include "support/support.h"
 
@@ -97,12 +98,45 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   EXPECT_FALSE(fs::exists(folder.path() / "LastHand.cbf"));
 }
 
+// Resuming keeps the saved hand's file until the replay has brought the
+// hand back and it has ended: a program that dies during the replay still
+// has the hand to offer. Once the hand has ended the file is gone.
+TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
+  TestGame t;
+  Game& g = t.g;
+  g.Table.HumanSeat = 0;
+  NoPauses(g);
+  g.Table.Dealer = seat::South;
+  g.Table.HandNumber = 8;
+  DealInTurn(g);
+  Bid(g, {P, 21});
+  g.Auction.AuctionRunning = true;
+  SaveLastHand(g);
+  const fs::path file = t.folder.path() / kSavedHandFile;
+  ASSERT_TRUE(fs::exists(file));
+  int replaySteps = 0, stepsWithTheFile = 0;
+  t.platform.onDispatch = [&](Game& game) {
+    if (game.ReplayMode) {
+      ++replaySteps;
+      stepsWithTheFile += fs::exists(file);
+    }
+    if (game.FormContinue.Visible) fixture::PressContinue(game);
+  };
+  LoadLastHand(g);
+  EXPECT_GT(replaySteps, 0);
+  EXPECT_EQ(stepsWithTheFile, replaySteps);
+  EXPECT_EQ(g.Auction.Calls[1][seat::South], P);
+  EXPECT_EQ(g.Auction.Calls[1][seat::West], 21);
+  EXPECT_FALSE(fs::exists(file));
+}
+
 TEST(SavedHand, AMissingSavedHandIsReportedAndNotOfferedAgain) {
   TestGame t;
   t.g.SavedHandMarker = kSavedHandMarker;
   LoadLastHand(t.g);
-  EXPECT_EQ(t.platform.messages(),
-            std::vector<std::string>{"The file lasthand.cbf could not be opened."});
+  EXPECT_EQ(t.platform.messages(), std::vector<std::string>{
+                                       "The file lasthand.cbf could not be opened. It does not "
+                                       "exist."});
   EXPECT_EQ(t.g.SavedHandMarker, "");
 }
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "gui/side_window_views.h"
 #include "gui/why_window_view.h"
@@ -33,9 +35,23 @@ TEST_F(ReasonsShown, ThePanesShowTheModelAndTheMouseDragsGoToIt) {
   WhyWindowView& view = *window.sideViews().why;
   ASSERT_TRUE(view.parentWidget()->isVisible());
   EXPECT_EQ(view.parentWidget()->windowTitle(), "Why Would I do that");
-  EXPECT_TRUE(QFontInfo(view.pane(1)->font()).fixedPitch());
 
+  // The tables of the texts line up: a column starts at the same place on
+  // every line, whatever the letters before it, in whichever font the
+  // machine offers.
   FormWhyModel& w = g.FormWhy;
+  w.TextWhyWouldIDoThat[1].Caption = "iiiiiiii|\r\nMMMMMMMM|\r\n l.W, m:|\r\n";
+  platform.SyncViews();
+  QPlainTextEdit* first = view.pane(1);
+  const auto columnAt = [first](int line, int column) {
+    QTextCursor cursor(first->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    return first->cursorRect(cursor).left();
+  };
+  EXPECT_GT(columnAt(0, 8), columnAt(0, 0));
+  for (int line = 1; line <= 2; ++line)
+    for (int column : {1, 4, 8}) EXPECT_EQ(columnAt(line, column), columnAt(0, column)) << line;
+
   w.TextWhyWouldIDoThat[1].Caption = "  Lead   Sluffed\r\nC Not.   Not.  \r\n";
   platform.SyncViews();
   EXPECT_EQ(view.pane(1)->toPlainText(), "  Lead   Sluffed\nC Not.   Not.  \n");

@@ -1,6 +1,7 @@
 // The autoplay tool as a program: its arguments, its exit status and the
 // deal file that several runs at once add to.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -29,8 +30,10 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-ToolRun Autoplay(const std::vector<std::string>& args) {
+// With a number of seconds, a run that takes longer is ended (and fails).
+ToolRun Autoplay(const std::vector<std::string>& args, int seconds = 0) {
   std::string command = Quoted(PONTIVAR_AUTOPLAY);
+  if (seconds > 0) command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
   for (const std::string& arg : args) command += " " + Quoted(arg);
   ToolRun run;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -251,6 +254,70 @@ TEST(AutoplayTool, TheBiddingOptionsOfASettingsFileChangeTheAuctions) {
     const std::vector<std::string> played = auctions({"--settings", SettingsFile(folder, changes)});
     ASSERT_EQ(played.size(), defaults.size()) << what;
     EXPECT_NE(played, defaults) << what;
+  }
+}
+
+// Deal files that --cbf cannot replay: nothing to replay is no success,
+// and the reason is named.
+TEST(AutoplayTool, ADealFileWithoutDealsOrTooLargeIsRefusedWithTheReason) {
+  TempFolder folder;
+  const fs::path empty = folder.path() / "empty.cbf", noDeal = folder.path() / "header.cbf",
+                 large = folder.path() / "large.cbf";
+  WriteText(empty, "");
+  WriteText(noDeal, CbfHeader() + "\r\nREM nothing here\r\n");
+  WriteText(large, CbfHeader());
+  fs::resize_file(large, kLargestDealFile + 1);  // sparse: no room taken
+  const struct {
+    fs::path file;
+    std::string says;
+  } cases[] = {
+      {empty, "the deal file " + empty.string() + " holds no deal"},
+      {noDeal, "the deal file " + noDeal.string() + " holds no deal"},
+      {large, "cannot read the deal file " + large.string() +
+                  ": it is larger than 64 MiB, the most the program reads"},
+      {folder.path() / "none.cbf", "cannot read the deal file " +
+                                       (folder.path() / "none.cbf").string() +
+                                       ": it does not exist"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Autoplay({"--cbf", c.file.string(), "--dir", folder.str()});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("autoplay: " + c.says + "\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("hands="), std::string::npos) << run.output;
+  }
+}
+
+// A deal file the run cannot add to, refused at once with the reason: a
+// pipe at its name (which is never waited on) and a file at the largest
+// size the program reads, which stays as it was.
+TEST(AutoplayTool, ADealFileThatCannotGrowIsNamedWithTheReason) {
+  const struct {
+    const char* cause;
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+  } cases[] = {
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+       "it is a pipe, not a plain file"},
+      {"the largest size",
+       [](const fs::path& p) {
+         WriteText(p, CbfHeader());
+         fs::resize_file(p, kLargestDealFile - 100);
+       },
+       "it would grow larger than 64 MiB, the most the program reads"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const fs::path file = folder.path() / kAutoPlayFile;
+    c.make(file);
+    const ToolRun run = Autoplay({"--hands", "3", "--dir", folder.str()}, 20);
+    EXPECT_EQ(run.status, 3) << c.cause << ": " << run.output;
+    EXPECT_NE(run.output.find("autoplay: the deals could not be written to " + file.string() +
+                              " (" + c.reason + ")\n"),
+              std::string::npos)
+        << run.output;
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(fs::file_size(file), kLargestDealFile - 100);
+    }
   }
 }
 

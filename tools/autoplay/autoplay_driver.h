@@ -5,6 +5,8 @@
 // it beside the engine library.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -133,6 +135,14 @@ class Driver {
   // deal as it was played, the file's script and then the live play.
   bool keepDeals = false;
 
+  // The deals kept are added in batches, a batch once this many seconds
+  // have passed since the last one was written, so that a run that is
+  // killed loses at most the deals of the batch under way. An addition
+  // copies the whole file, so the batches are spaced further apart as the
+  // file grows: the writes take no more than a tenth of the run. With 0
+  // each deal is added as it ends.
+  double batchSeconds = 1.0;
+
   // When set, each deal's line is followed by one line per call and per
   // card in the order made (see ExplainLine).
   bool explain = false;
@@ -145,20 +155,17 @@ class Driver {
     int next = first;
     long errorsBefore = g.ErrorReports;
     g.NextHandNumber = [&next](Game&) { return next++; };
-    // The deals are kept in memory and added to the file once at the end:
-    // a safe append copies the whole file, which for thousands of deals
-    // would cost far more than playing them.
-    std::string deals;
+    StartBatches();
     g.HandOver = [&](Game& game) {
       EndOfDeal(game, result, errorsBefore, line);
-      if (keepDeals) deals += CbfDealText(game, DefaultDealName(game));
+      Keep(game, result);
       if (result.hands >= hands) game.Quitting = true;
     };
     g.Quitting = hands <= 0;
     const Explaining explaining(*this);
     while (!g.Quitting) NewGame(g);
     g.Quitting = false;
-    Keep(deals, result);
+    WriteBatch(result);
     g.HandOver = nullptr;
     g.NextHandNumber = nullptr;
     return result;
@@ -168,12 +175,18 @@ class Driver {
   // calls and cards replay, and the computer goes on live from the first
   // turn the file does not record. A deal the reader rejects counts as
   // aborted, with the reader's message. False, with the reason, when the
-  // file cannot be read at all.
+  // file cannot be read at all or holds no deal.
   bool Replay(const std::string& path, Result& result,
               const std::function<void(const std::string&)>& line, std::string& why) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-      why = "cannot read the deal file " + path;
+    std::string text, unread;
+    if (!ReadWholeFile(path, text, &unread)) {
+      why = "cannot read the deal file " + path + ": " + unread;
+      return false;
+    }
+    const CbfFile file(text);
+    const int deals = static_cast<int>(file.names().size());
+    if (deals == 0) {
+      why = "the deal file " + path + " holds no deal";
       return false;
     }
     Game& g = game_;
@@ -188,15 +201,13 @@ class Driver {
         game.FormContinue.ComWaitForYou_Click(game);
     };
     // One replayed deal, then back: no fresh deal follows it.
-    std::string played;
+    StartBatches();
     g.HandOver = [&](Game& game) {
       EndOfDeal(game, result, errorsBefore, line);
-      if (keepDeals) played += CbfDealText(game, DefaultDealName(game));
+      Keep(game, result);
       game.Quitting = true;
     };
     const Explaining explaining(*this);
-    const CbfFile file(text);
-    const int deals = static_cast<int>(file.names().size());
     for (int k = 0; k < deals; ++k) {
       CbfDeal deal;
       CbfError error;
@@ -212,7 +223,7 @@ class Driver {
     }
     g.HandOver = nullptr;
     platform_.onDispatch = dispatch;
-    Keep(played, result);
+    WriteBatch(result);
     return true;
   }
 
@@ -274,14 +285,41 @@ class Driver {
     explained_.clear();
   }
 
-  // Adds the deals of a run to the automatic deal file; the reason when
-  // that fails.
-  void Keep(const std::string& deals, Result& result) {
-    if (deals.empty()) return;
+  using Clock = std::chrono::steady_clock;
+
+  void StartBatches() {
+    batch_.clear();
+    nextBatch_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(batchSeconds));
+  }
+
+  // Notes the deal that has just ended for the deal file, and writes the
+  // batch when it is due.
+  void Keep(Game& game, Result& result) {
+    if (!keepDeals) return;
+    batch_ += CbfDealText(game, DefaultDealName(game));
+    if (Clock::now() >= nextBatch_) WriteBatch(result);
+  }
+
+  // Adds the deals noted so far to the automatic deal file; the reason when
+  // that fails. Deals that could not be written stay noted, for the next
+  // batch to try again.
+  void WriteBatch(Result& result) {
+    if (batch_.empty()) return;
+    const Clock::time_point start = Clock::now();
     std::string why;
-    if (!AddDealsToFile(game_, kAutoPlayFile, deals, &why))
+    if (AddDealsToFile(game_, kAutoPlayFile, batch_, &why)) {
+      batch_.clear();
+      result.unwritten.clear();
+    } else {
       result.unwritten = "the deals could not be written to " +
                          AppFilePath(game_, kAutoPlayFile) + " (" + why + ")";
+    }
+    const Clock::time_point end = Clock::now();
+    if (batchSeconds > 0)
+      nextBatch_ = end + std::max(std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(batchSeconds)),
+                                  9 * (end - start));
   }
 
   // While a run explains, the recorders hand each call and card over.
@@ -308,6 +346,8 @@ class Driver {
   ScriptedPlatform platform_;
   Game game_;
   std::vector<std::string> explained_;
+  std::string batch_;  // deals ended and not yet in the file
+  Clock::time_point nextBatch_{};
 };
 
 }  // namespace autoplay

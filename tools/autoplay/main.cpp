@@ -7,9 +7,10 @@
 //
 // Exit status: 0 when every deal ended normally and was written; 1 when a
 // hand ended through the internal-error protocol; 2 for a wrong argument, a
-// folder it cannot use, a settings file it refuses or a deal file it cannot
-// read; 3 when the deals or the output could not be written (a read-only
-// folder, a full disc).
+// folder it cannot use, a settings file it refuses, or a deal file it cannot
+// read or that holds no deal; 3 when the deals or the output could not be
+// written (a read-only folder, a full disc, a deal file at the largest size
+// the program reads).
 #include <cerrno>
 #include <charconv>
 #include <chrono>
