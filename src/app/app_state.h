@@ -56,14 +56,10 @@ struct AppState {
   bool SameHandActive = false;
 
   // Shell state.
-  std::string AppFolder;
-  std::string ProgramFileDate;
   bool MainWindowLoaded = false;
   bool ExitingProgram = false;
   bool SideWindowOpened = false;
   bool ProblemReportMode = false;
-  bool WalkThroughRunning = false;
-  int WalkThroughStep = 0;
   // Modal dialogs open now (ShowModal), one inside another.
   int ModalDialogsOpen = 0;
   // A settings file has been read in this run (the first-run monitor

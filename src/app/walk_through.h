@@ -46,7 +46,7 @@ struct FormShowOffModel : WindowFrame {
 };
 
 // The walk-through's own bookkeeping, beside the flags the rest of the
-// program reads (WalkThroughRunning, WalkThroughStep in AppState).
+// program reads (WalkThroughRunning, WalkThroughStep in CoreState).
 struct WalkThroughState {
   // The highest step shown so far; kViewOnly marks a walk-through started
   // during a hand the user keeps.

@@ -8,13 +8,10 @@
 
 #include "rules/arr.h"
 #include "rules/deal_generator.h"
-#include "core/score_pad.h"
-#include "services/tablewin.h"
 
 struct Game;
 
 struct CoreState {
-  FormScoreModel FormScore;
   // Set when the program closes from inside a wait: every loop unwinds.
   bool Quitting = false;
   // The one generator for randomness other than the deal (the hand number
@@ -33,8 +30,6 @@ struct CoreState {
   // files to go to whoever supports the program).
   std::string ProblemReportAddress;
 
-  // The layout the continue window was last given.
-  ContinueLayout ContinueMode = ContinueLayout::Hide;
   // The engines' card for the user's turn; the "Play Default" button plays it.
   int SuggestedCard = 0;
   // Calls to the call recorder and the card recorder, so that the hand cycle
@@ -63,4 +58,13 @@ struct CoreState {
   // earlier rounds are played again from this copy instead of waiting.
   bool RebuildingAuction = false;
   Arr2<int, 0, 7, 1, 4> UsersEarlierCalls{};
+
+  // The walk-through runs, and the step it shows: every floor reads them,
+  // the bidding included.
+  bool WalkThroughRunning = false;
+  int WalkThroughStep = 0;
+  // The application folder (the executable's) and the date of the program
+  // file, as YYYY-MM-DD, empty when the file cannot be found.
+  std::string AppFolder;
+  std::string ProgramFileDate;
 };

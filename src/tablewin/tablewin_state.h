@@ -9,6 +9,8 @@
 #include "tablewin/continue_window.h"
 #include "tablewin/table_window.h"
 #include "tablewin/why_window.h"
+#include "core/score_pad.h"
+#include "services/tablewin.h"
 #include "cardplay/cardplay_state.h"
 #include "core/records.h"
 #include "planner/declarer_state.h"
@@ -38,6 +40,9 @@ struct TableWinState {
   FormCardsPlayedModel FormCardsPlayed;
   FormWhyModel FormWhy;
   FormContinueModel FormContinue;
+  FormScoreModel FormScore;
+  // The layout the continue window was last given.
+  ContinueLayout ContinueMode = ContinueLayout::Hide;
   bool BidBoxLostFocus = false;
   bool ContinueLostFocus = false;
   // A right press in the bidding box has shown a call's meaning: the next
