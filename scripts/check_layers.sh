@@ -11,6 +11,7 @@ src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
 # Lowest first; folders on one line form one layer.
 layers=(
   "rules platform"
+  "state"
   "services"
   "core"
   "bidding cardplay planner suitcombo"

@@ -7,7 +7,7 @@
 #include "app/arrange_hands_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/option_dialogs.h"
-#include "app/options.h"
+#include "state/options.h"
 #include "app/pick_cards_dialog.h"
 #include "app/main_window.h"
 #include "app/walk_through.h"

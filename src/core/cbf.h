@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records.h"
+#include "state/records.h"
 #include "platform/safe_files.h"
 #include "rules/cbf_deal.h"
 

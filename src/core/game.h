@@ -9,13 +9,13 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "bidding/bidding_state.h"
-#include "cardplay/cardplay_state.h"
-#include "core/core_state.h"
-#include "core/records.h"
-#include "planner/planner_state.h"
+#include "state/bidding_state.h"
+#include "state/cardplay_state.h"
+#include "state/core_state.h"
+#include "state/records.h"
+#include "state/planner_state.h"
 #include "platform/platform.h"
-#include "suitcombo/suitcombo_state.h"
+#include "state/suitcombo_state.h"
 #include "tablewin/tablewin_state.h"
 
 struct Game : CoreRecords,

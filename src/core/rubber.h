@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/records.h"
+#include "state/records.h"
 
 // The game in progress 1..3.
 int GameInProgress(const ScorePadRecord& pad);

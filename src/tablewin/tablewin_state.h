@@ -11,10 +11,10 @@
 #include "tablewin/why_window.h"
 #include "core/score_pad.h"
 #include "services/tablewin.h"
-#include "cardplay/cardplay_state.h"
-#include "core/records.h"
-#include "planner/declarer_state.h"
-#include "suitcombo/suitcombo_state.h"
+#include "state/cardplay_state.h"
+#include "state/records.h"
+#include "state/declarer_state.h"
+#include "state/suitcombo_state.h"
 
 // What the engines carry from trick to trick, as it stood just before a
 // trick was led: a take-back of the trick puts it back.

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "bidding/state_competition.h"
-#include "bidding/state_openings.h"
-#include "bidding/state_rebids.h"
+#include "state/state_competition.h"
+#include "state/state_openings.h"
+#include "state/state_rebids.h"
 #include "rules/arr.h"
 
 // How one suit of a hand was counted. Every string is a run of lines, each

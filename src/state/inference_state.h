@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rules/arr.h"
-#include "core/records.h"
+#include "state/records.h"
 
 // Why the declarer's view put the cards of one suit where it did, sentence by
 // sentence, for the reasons window's placement text.
