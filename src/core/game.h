@@ -9,21 +9,25 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "platform/platform.h"
 #include "state/bidding_state.h"
 #include "state/cardplay_state.h"
 #include "state/core_state.h"
-#include "state/records.h"
 #include "state/planner_state.h"
-#include "platform/platform.h"
+#include "state/records.h"
+#include "state/settings_record.h"
 #include "state/suitcombo_state.h"
+#include "state/take_back_state.h"
 #include "tablewin/tablewin_state.h"
 
 struct Game : CoreRecords,
               CoreState,
+              SettingsRecord,
               BiddingState,
               CardPlayState,
               PlannerState,
               SuitComboState,
+              TakeBackState,
               TableWinState,
               AppState {
   explicit Game(Platform& platform);

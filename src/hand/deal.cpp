@@ -51,7 +51,7 @@ int PickHandNumber(Game& g) {
     n = g.NextHandNumber(g);
   } else {
     const double r = static_cast<double>(g.Random()) / 4294967296.0;
-    n = static_cast<int>(std::nearbyint(r * AppState::HandNumberPool));  // halves to even
+    n = static_cast<int>(std::nearbyint(r * SettingsRecord::HandNumberPool));  // halves to even
   }
   g.Table.LastDrawnHandNumber = n;
   return n;

@@ -11,27 +11,6 @@
 #include "tablewin/why_window.h"
 #include "core/score_pad.h"
 #include "services/tablewin.h"
-#include "state/cardplay_state.h"
-#include "state/records.h"
-#include "state/declarer_state.h"
-#include "state/suitcombo_state.h"
-
-// What the engines carry from trick to trick, as it stood just before a
-// trick was led: a take-back of the trick puts it back.
-struct PlayCheckpoint {
-  bool Kept = false;
-  PlayPlanRecord PlayPlan;
-  int LongSuit = 0;
-  bool DrawTrumps = false;
-  int LowLeadSuit = 0;
-  int LowLeadSuitRepeats = 0;
-  Arr2<int, 1, 4, 1, 4> Losers{};  // [suit][seat]
-  CardViewTable<int> KnownCards{};
-  CardViewTable<int> KnownHolder{};
-  DeclarerState Declarer;
-  CardPlayState CardPlay;
-  SuitComboState SuitCombo;
-};
 
 struct TableWinState {
   FormTheHandsModel FormTheHands;
@@ -57,7 +36,4 @@ struct TableWinState {
   std::string PlanReasonsText;
   std::string PlacementText;
   std::string CardPlacementText;
-
-  // [trick]: the checkpoint kept before the trick was led.
-  Arr<PlayCheckpoint, 1, 13> PlayCheckpoints{};
 };
