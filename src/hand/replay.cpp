@@ -2,6 +2,7 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
+#include "core/replay.h"
 #include "core/resets.h"
 #include "core/saved_hand.h"
 #include "hand/hand_cycle.h"
@@ -18,6 +19,7 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   g.ReplayMode = true;
   ++g.ReplaysLoaded;
   NewGame(g);
+  GiveSeatBack(g);
   g.ReplayMode = false;
   g.MDIDRAQ.MenuLoadCBF.Checked = false;
   g.HandAborted = true;
