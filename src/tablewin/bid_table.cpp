@@ -194,7 +194,10 @@ void FormBidTableModel::DoHumanBid(Game& g) {
 }
 
 void FormBidTableModel::bidtable_Click(Game& g, int index) {
-  if (!Armed(g) || (g.RightButtonShown && g.WalkThroughRunning)) return;
+  // While the walk-through runs the box is there to be looked at: a call
+  // made beneath it, in a hand the user keeps, would end the step and leave
+  // the box waiting for a call already made.
+  if (!Armed(g) || g.WalkThroughRunning) return;
   if (g.RightButtonShown || ClickBusy) {
     g.RightButtonShown = false;
     return;
