@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -105,3 +106,33 @@ TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
   EXPECT_FALSE(frame()->isVisible());
   EXPECT_TRUE(window.ActionOf(g.MDIDRAQ.MenuDeal)->isEnabled());
 }
+
+TEST_F(NavigationWindow, StaysAboveTheTableWhateverTheClientAreaActivates) {
+  // The client area raises the window it activates: the table when it takes
+  // the focus or when the main window comes back from a dialog, a side
+  // window the user presses. The step's window lies above them all again.
+  g.MDIDRAQ.Load(g);
+  QMdiArea* area = window.clientArea();
+  auto* table = qobject_cast<QMdiSubWindow*>(window.tableView()->parentWidget());
+  QStringList topmost;
+  int checks = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    if (checks < 3) {
+      area->setActiveSubWindow(checks == 1 ? frame() : table);
+      platform.SyncViews();
+      topmost << area->subWindowList(QMdiArea::StackingOrder).last()->windowTitle();
+      ++checks;
+      return;
+    }
+    view()->cancelButton()->click();
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+  EXPECT_EQ(topmost, (QStringList{"Let's begin", "Let's begin", "Let's begin"}));
+  EXPECT_LT(area->subWindowList(QMdiArea::StackingOrder).indexOf(table),
+            area->subWindowList(QMdiArea::StackingOrder).indexOf(frame()));
+}
+
