@@ -288,6 +288,7 @@ void FormBidTableModel::bidtable_GotFocus(Game& g, int index) {
 }
 
 void FormBidTableModel::bidtable_LostFocus(Game& g, int index) {
+  // The button keeps its mark: the focus comes back to it, the suggestion
+  // included, when the box takes the focus back.
   g.BidBoxLostFocus = true;
-  if (index >= 0 && index <= 57) bidtable[index].HasFocus = false;
 }
