@@ -89,6 +89,9 @@ void EndWalkThrough(Game& g) {
   g.WalkThroughRunning = false;
   g.WalkThroughStep = 0;
   g.RightButtonShown = false;
+  // The bidding box of a hand the user keeps had lost the focus to the
+  // walk-through's window: the next pass of its wait gives it back.
+  if (g.BidTableLoaded) g.BidBoxLostFocus = true;
   RestoreSeat(g);
   g.WalkThrough.PlayingItsHand = false;
   EnableTableInput(g);

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "gui/main_window_view.h"
 #include "gui/side_window_views.h"
@@ -45,8 +46,16 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
                   &w.LabelScoreBid, &w.LabelScoreMade, &w.TextSubject, &w.TextMessage});
   // The reasons window: a caption and no buttons, sized as a whole.
   side_->why = new WhyWindowView(g);
-  AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, Sizing::Outer)
-      ->installEventFilter(side_->why);
+  QMdiSubWindow* why =
+      AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, Sizing::Outer);
+  why->installEventFilter(side_->why);
+  // The window gets the focus when it becomes the client area's active
+  // window, not each time the main window comes back from a box.
+  connect(why, &QMdiSubWindow::windowStateChanged, side_->why,
+          [&g](Qt::WindowStates old, Qt::WindowStates now) {
+            if ((now & Qt::WindowActive) && !(old & Qt::WindowActive))
+              RunHandler(g, "FormWhy Form_GotFocus", [&] { g.FormWhy.Form_GotFocus(g); });
+          });
   side_->bidTable = new BidTableView(g, painter);
   AddChildWindow(side_->bidTable, g.FormBidTable, g.BidTableLoaded,
                  Qt::SubWindow | Qt::FramelessWindowHint, Sizing::Outer);

@@ -60,10 +60,13 @@ void ShowOffView::Sync() {
     text_->setVisible(c.Visible);
     shownText_ = c;
   }
-  // A request for the focus, of the window or of Forward, served once.
-  const bool forward = w.CommandFwd.HasFocus;
-  g_.FormShowOff.CommandFwd.HasFocus = false;
+  // A request for the focus, of the window or of Forward, served once the
+  // window shows: Forward's focus makes the window the active one, so that
+  // the main window coming back from a box gives the focus back to it.
+  if (w.CommandFwd.HasFocus) {
+    g_.FormShowOff.CommandFwd.HasFocus = false;
+    if (w.CommandFwd.Enabled) g_.FormShowOff.HasFocus = true;
+  }
   QWidget* target = w.CommandFwd.Enabled ? forward_ : w.ComStop.Enabled ? cancel_ : back_;
   SyncWindow(target);
-  if (forward && w.CommandFwd.Enabled) forward_->setFocus();
 }

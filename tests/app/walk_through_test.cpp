@@ -483,6 +483,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
     bool started = false;
     long callsBefore = 0;
     int usersCallsAfter = 0;
+    bool boxFocusedAfter = c.pauseBeforeEachCall;
     game.tour.before = [&](Game& gm) {
       const bool usersCall = gm.Auction.AuctionRunning && gm.BidTableLoaded &&
                              gm.Play.WaitingForCard && gm.Table.SeatToAct == seat::South;
@@ -490,10 +491,13 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
       if (!started && (c.pauseBeforeEachCall ? paused : usersCall)) {
         started = true;
         callsBefore = gm.CallsRecorded;
+        gm.FormBidTable.HasFocus = false;  // the box has had the focus it asked for
         gm.MDIDRAQ.ClickMenu(gm, gm.MDIDRAQ.MenuTutor);
         return true;
       }
       if (!started || gm.WalkThroughRunning) return false;
+      if (usersCall && usersCallsAfter == 0 && !c.pauseBeforeEachCall)
+        boxFocusedAfter = gm.FormBidTable.HasFocus;
       // After Cancel: the hand goes on as the user presses on.
       if (gm.FormContinue.Visible) {
         fixture::PressContinue(gm);
@@ -522,6 +526,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
     EXPECT_EQ(game.tour.steps(), (std::vector<int>{0, 1, 2}));
     EXPECT_GT(g.CallsRecorded, callsBefore + 4) << "the auction went on after Cancel";
     EXPECT_GT(usersCallsAfter, 0);
+    EXPECT_TRUE(boxFocusedAfter) << "the box takes the focus back from the walk-through";
     EXPECT_EQ(g.Table.HumanSeat, seat::South);
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
+#include "gui/why_window_view.h"
 #include "program_fixture.h"
 #include "support/support.h"
 
@@ -134,5 +137,41 @@ TEST_F(NavigationWindow, StaysAboveTheTableWhateverTheClientAreaActivates) {
   EXPECT_EQ(topmost, (QStringList{"Let's begin", "Let's begin", "Let's begin"}));
   EXPECT_LT(area->subWindowList(QMdiArea::StackingOrder).indexOf(table),
             area->subWindowList(QMdiArea::StackingOrder).indexOf(frame()));
+}
+
+TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
+  // The main window comes back from a box (the walk-through's offer, a
+  // dialog): the reasons window has not got the focus by that, and does
+  // not hand it to the table; made the active window, it does.
+  g.MDIDRAQ.Load(g);
+  if (!g.MDIDRAQ.MenuWhy.Checked) g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuWhy);
+  platform.SyncViews();
+  ASSERT_TRUE(g.WhyWindowLoaded);
+  auto* why = qobject_cast<QMdiSubWindow*>(window.sideViews().why->parentWidget());
+  ASSERT_NE(why, nullptr);
+  bool tableAskedOnReturn = true, tableAskedOnActivation = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    user.stop();
+    // Another window of the program, then the main window again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    g.FormTheHands.HasFocus = false;
+    other.hide();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    tableAskedOnReturn = g.FormTheHands.HasFocus;
+    window.clientArea()->setActiveSubWindow(why);
+    tableAskedOnActivation = g.FormTheHands.HasFocus;
+    view()->cancelButton()->click();
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+  EXPECT_FALSE(tableAskedOnReturn);
+  EXPECT_TRUE(tableAskedOnActivation);
 }
 
