@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "app/arrange_hands_dialog.h"
 #include "app/file_dialogs.h"
@@ -320,6 +323,21 @@ class AggressivenessView : public DialogView {
 
 // ---- Select File and Which hand ?
 
+// A list that tells of the moves of its selection by the keys (the arrows,
+// Home, End, the page keys), as a click on a line would.
+class ChooserList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void(int)> moved;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0 && moved) moved(currentRow());
+  }
+};
+
 void FillList(QListWidget* list, const ListBox& box) {
   const QSignalBlocker block(list);
   if (list->count() != static_cast<int>(box.List.size())) {
@@ -336,16 +354,21 @@ class SelectFileView : public DialogView {
     auto* layout = new QVBoxLayout(this);
     folder_ = new QLabel(this);
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    list_ = new QListWidget(this);
+    list_ = new ChooserList(this);
     list_->setMinimumSize(300, 200);
     layout->addWidget(folder_);
     layout->addWidget(list_);
-    // A double click or Enter on a file chooses it.
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    // A click on a file chooses it, as do a double click and Enter; the
+    // arrow keys move the selection.
+    const auto choose = [this](QListWidgetItem* item) {
       const int row = list_->row(item);
       Forward([this, row] { m_.File1_Choose(g_, row); });
-    });
+    };
+    connect(list_, &QListWidget::itemClicked, this, choose);
+    connect(list_, &QListWidget::itemActivated, this, choose);
+    list_->moved = [this](int row) { Forward([this, row] { m_.File1_Select(g_, row); }); };
     Sync();
+    list_->setFocus();
   }
   void Sync() override {
     folder_->setText(QString::fromStdString(m_.Dir1.Caption));
@@ -355,7 +378,7 @@ class SelectFileView : public DialogView {
  private:
   FormSelectFileModel& m_;
   QLabel* folder_;
-  QListWidget* list_;
+  ChooserList* list_;
 };
 
 class ChooseHandView : public DialogView {
@@ -363,7 +386,7 @@ class ChooseHandView : public DialogView {
   ChooseHandView(Game& g, FormChooseHandModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QVBoxLayout(this);
-    list_ = new QListWidget(this);
+    list_ = new ChooserList(this);
     list_->setMinimumSize(260, 180);
     QFont fixed("Monospace");
     fixed.setStyleHint(QFont::TypeWriter);
@@ -377,13 +400,20 @@ class ChooseHandView : public DialogView {
       const int row = list_->row(item);
       Forward([this, row] { m_.List1_DblClick(g_, row); });
     });
+    // The arrow keys select as a click does; Enter closes as a double click.
+    list_->moved = [this](int row) { Forward([this, row] { m_.List1_Click(g_, row); }); };
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+      const int row = list_->row(item);
+      if (m_.Loaded) Forward([this, row] { m_.List1_DblClick(g_, row); });
+    });
     Sync();
+    list_->setFocus();
   }
   void Sync() override { FillList(list_, m_.List1); }
 
  private:
   FormChooseHandModel& m_;
-  QListWidget* list_;
+  ChooserList* list_;
 };
 
 // ---- PickCards

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <fstream>
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "app/option_dialogs.h"
@@ -145,6 +148,59 @@ TEST_F(Dialogs, SelectFileListsTheDealFilesAndTheCloseBoxChoosesNothing) {
   EXPECT_EQ(listed, (QStringList{"other.cbf", "Rubber.CBF"}));
   EXPECT_TRUE(platform.asked.empty()) << "closing the chooser gives up without a word";
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
+}
+
+TEST_F(Dialogs, SelectFileChoosesTheFileClickedOrTheOneTheArrowsReachWithEnter) {
+  std::ofstream(folder.path() / "a.cbf") << "x";
+  std::ofstream(folder.path() / "b.cbf") << "x";
+  std::ofstream(folder.path() / "c.cbf") << "x";
+  struct Case {
+    const char* how;
+    std::vector<Qt::Key> keys;  // none: a click on the second line
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"a click", {}, "b.cbf"},
+      {"the arrows and Enter",
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return},
+       "c.cbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    bool stillOpen = false;
+    WhenOpen([&](QWidget* d) {
+      QListWidget* list = d->findChild<QListWidget*>();
+      EXPECT_EQ(QApplication::focusWidget(), list) << "the arrows act on the list at once";
+      if (c.keys.empty())
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+      // The views follow their models between a person's keys, as at each
+      // pass of the dialog's wait.
+      for (Qt::Key key : c.keys) {
+        QTest::keyClick(list, key);
+        platform.SyncViews();
+      }
+      stillOpen = g.FormSelectFile.Loaded;
+      if (stillOpen) d->close();
+    });
+    EXPECT_EQ(ShowSelectFile(g, "CBF"), c.chosen);
+    EXPECT_FALSE(stillOpen) << "choosing closes the dialog";
+  }
+}
+
+TEST_F(Dialogs, WhichHandTakesTheArrowsAndEnter) {
+  WhenOpen([&](QWidget* d) {
+    QListWidget* list = d->findChild<QListWidget*>();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // the first line
+    platform.SyncViews();
+    QTest::keyClick(list, Qt::Key_Down);
+    platform.SyncViews();
+    EXPECT_EQ(g.FormChooseHand.FCHWhichHand, "     N5");
+    QTest::keyClick(list, Qt::Key_Return);
+    if (g.FormChooseHand.Loaded) d->close();
+  });
+  EXPECT_EQ(ShowChooseHand(g, {"     S9", "     N5", "     S9"}), 1);
 }
 
 TEST_F(Dialogs, WhichHandChoosesTheDealDoubleClicked) {
