@@ -252,6 +252,60 @@ TEST_F(Dialogs, PickCardsPlacesCardsByClickAndFillsOutTheRest) {
   EXPECT_EQ(placed, 52) << "a whole deal stays after Cancel";
 }
 
+TEST_F(Dialogs, EachHasAFixedBorderAndItsWholeCaptionWithoutMinimiseOrMaximise) {
+  // The dialogs draw their own caption bar: a window manager would put
+  // minimise and maximise buttons on a frame of its own.
+  struct Case {
+    const char* caption;
+    std::function<void()> open;
+    const DialogModel* model;
+    bool closeBox;
+  };
+  const std::vector<Case> cases = {
+      {"Hand Arrangement", [this] { Click(g.MDIDRAQ.MenuSetHandArrangement); },
+       &g.FormArrangeHands, true},
+      {"Who Should be Seen", [this] { Click(g.MDIDRAQ.MenuShowCards); }, &g.FormWhosVisible, true},
+      {"Majors", [this] { Click(g.MDIDRAQ.MenuMajors); }, &g.FormMajors, true},
+      {"SetSpeed", [this] { Click(g.MDIDRAQ.MenuSetSpeed); }, &g.FormSetSpeed, true},
+      {"Player Bidding Aggressiveness", [this] { Click(g.MDIDRAQ.MenuSetAggressiveness); },
+       &g.FormPlayerAggressiveness, true},
+      {"Select File", [this] { ShowSelectFile(g, "CBF"); }, &g.FormSelectFile, true},
+      {"Which hand ?", [this] { ShowChooseHand(g, {"     S9", "     N5"}); }, &g.FormChooseHand,
+       true},
+      {"PickCards", [this] { Click(g.MDIDRAQ.MenuPickCards); }, &g.FormPickCards, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    bool opened = false, closedByItsBox = false;
+    WhenOpen([&](QWidget* d) {
+      opened = true;
+      EXPECT_EQ(d->windowTitle(), c.caption);
+      const Qt::WindowFlags flags = d->windowFlags();
+      EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+      EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+      EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed size";
+      auto* view = static_cast<DialogView*>(d);
+      DialogTitleBar* bar = view->titleBar();
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->width(), d->width() - 4);
+      // The caption shows whole where it is drawn, as the style elides it.
+      EXPECT_EQ(bar->fontMetrics().elidedText(c.caption, Qt::ElideRight,
+                                              bar->LabelRect().width() - 14),
+                c.caption);
+      EXPECT_EQ(!bar->CloseBoxRect().isEmpty(), c.closeBox);
+      if (c.closeBox) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->CloseBoxRect().center());
+        closedByItsBox = !c.model->Loaded;
+      } else {
+        Named<QPushButton>(d, "Cancel")->click();
+      }
+    });
+    c.open();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(closedByItsBox, c.closeBox);
+  }
+}
+
 // Every item of every menu, clicked once through the Qt menus: each handler
 // runs, the dialogs open and close, and every mark shows the model's.
 TEST_F(Dialogs, EveryMenuItemActsThroughTheQtMenus) {
