@@ -186,10 +186,8 @@ void HtmlHelp(Game& g) {
 }
 
 void About(Game& g) {
-  std::string text = Lines({"Corvessa.", "Version " + Num(PONTIVAR_VERSION_MAJOR) +
-                                             Num(PONTIVAR_VERSION_MINOR)});
-  if (!g.ProgramFileDate.empty()) text += kCrLf + ("Program file dated " + g.ProgramFileDate);
-  Tell(g, text);
+  Tell(g, Lines({"Corvessa.",
+                 "Version " + Num(PONTIVAR_VERSION_MAJOR) + Num(PONTIVAR_VERSION_MINOR)}));
 }
 
 void ReportProblemItem(Game& g) {

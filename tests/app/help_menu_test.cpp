@@ -154,17 +154,17 @@ TEST_F(Help, EveryHelpTextReadsAsWritten) {
   }
 }
 
-TEST_F(Help, AboutNamesTheMakerTheVersionAndTheProgramFileDate) {
-  g.ProgramFileDate = "2024-03-14";
-  Click(m.MenuAbout);
-  ASSERT_EQ(t.platform.shown.size(), 1u);
-  EXPECT_EQ(t.platform.shown[0].text, "Corvessa.\r\nVersion  1 2\r\nProgram file dated 2024-03-14");
-  EXPECT_EQ(t.platform.shown[0].buttons, MsgButtons::OK);
-  EXPECT_EQ(t.platform.shown[0].icon, MsgIcon::None);
-  // Without a program file to date, the two lines alone.
-  g.ProgramFileDate.clear();
-  Click(m.MenuAbout);
-  EXPECT_EQ(t.platform.shown[1].text, "Corvessa.\r\nVersion  1 2");
+TEST_F(Help, AboutNamesTheMakerAndTheVersionOnly) {
+  // Two lines, whether or not the program file has a date to show.
+  for (const char* date : {"2024-03-14", ""}) {
+    g.ProgramFileDate = date;
+    t.platform.shown.clear();
+    Click(m.MenuAbout);
+    ASSERT_EQ(t.platform.shown.size(), 1u);
+    EXPECT_EQ(t.platform.shown[0].text, "Corvessa.\r\nVersion  1 2") << date;
+    EXPECT_EQ(t.platform.shown[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(t.platform.shown[0].icon, MsgIcon::None);
+  }
 }
 
 TEST_F(Help, HtmlHelpOpensThePageOnOkOnly) {
