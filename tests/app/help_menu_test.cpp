@@ -184,6 +184,31 @@ TEST_F(Help, HtmlHelpOpensThePageOnOkOnly) {
   EXPECT_EQ(t.platform.shown[0].icon, MsgIcon::None);
 }
 
+TEST(HtmlHelp, APageNoProgramCanOpenIsSaidInAMessageBox) {
+  struct NoBrowser : ScriptedPlatform {
+    using ScriptedPlatform::ScriptedPlatform;
+    bool OpenDocument(const std::string& path) override {
+      ScriptedPlatform::OpenDocument(path);
+      return false;
+    }
+  };
+  TempFolder folder;
+  NoBrowser platform{folder.str()};
+  Game g{platform};
+  g.FormTheHands.Form_Load(g);
+  std::ofstream(folder.path() / "aboutdraq.html") << "<html></html>";
+  platform.answers = {MsgAnswer::OK};
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuHtml);
+  const std::string path = folder.str() + "/aboutdraq.html";
+  EXPECT_EQ(platform.opened, std::vector<std::string>{path});
+  ASSERT_EQ(platform.shown.size(), 2u);
+  EXPECT_EQ(platform.shown[1].text,
+            Text({"No program on this computer could open the help page", path,
+                  "You can open that file in your web browser yourself."}));
+  EXPECT_EQ(platform.shown[1].buttons, MsgButtons::OK);
+  EXPECT_EQ(platform.shown[1].icon, MsgIcon::Exclamation);
+}
+
 TEST_F(Help, WithoutThePageHtmlHelpSaysWhereThePagesBelong) {
   Click(m.MenuHtml);
   EXPECT_TRUE(t.platform.opened.empty());
