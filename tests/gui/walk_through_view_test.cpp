@@ -64,6 +64,10 @@ TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
   g.Table.WaitingForUser = true;
   view()->forwardButton()->click();
   EXPECT_FALSE(g.Table.WaitingForUser);
+  // Enter presses the button that has the focus, as Space does.
+  g.Table.WaitingForUser = true;
+  QTest::keyClick(view()->forwardButton(), Qt::Key_Return);
+  EXPECT_FALSE(g.Table.WaitingForUser);
 }
 
 TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
