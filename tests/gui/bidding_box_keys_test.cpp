@@ -129,12 +129,7 @@ TEST_F(KeyboardBidding, TheSuggestionHasTheFocusAtEveryCallOfEveryHand) {
 }
 
 TEST_F(KeyboardBidding, TheArrowsMoveAcrossTheGridAndEnterMakesTheFocusedCall) {
-  g.MDIDRAQ.Load(g);
-  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
-  g.Table.HumanSeat = seat::South;
-  g.Auction = AuctionRecord{};
-  g.Auction.AuctionRunning = true;
-  g.Auction.Calls[1][seat::South] = Code("1H");  // the role entry's suggestion
+  AtSouthsFirstCall(Code("1H"));
   platform.SyncViews();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -164,12 +159,7 @@ TEST_F(KeyboardBidding, TheArrowsMoveAcrossTheGridAndEnterMakesTheFocusedCall) {
 }
 
 TEST_F(KeyboardBidding, AStrayClickOnTheTableLeavesTheFocusOnTheSuggestion) {
-  g.MDIDRAQ.Load(g);
-  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
-  g.Table.HumanSeat = seat::South;
-  g.Auction = AuctionRecord{};
-  g.Auction.AuctionRunning = true;
-  g.Auction.Calls[1][seat::South] = Code("1H");  // the role entry's suggestion
+  AtSouthsFirstCall(Code("1H"));
   platform.SyncViews();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
