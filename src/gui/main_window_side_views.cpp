@@ -1,6 +1,7 @@
 // The main window's side windows: the bidding box, the two records, the
 // continue window and the reasons window, each a child window of the client
 // area.
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -49,11 +50,14 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
   QMdiSubWindow* why =
       AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, Sizing::Outer);
   why->installEventFilter(side_->why);
-  // The window gets the focus when it becomes the client area's active
-  // window, not each time the main window comes back from a box.
+  // The window gets the focus when the user presses it and it becomes the
+  // client area's active window: not each time the main window comes back
+  // from a box, nor when the client area activates it in place of a window
+  // that was hidden (the bidding box at the end of the auction).
   connect(why, &QMdiSubWindow::windowStateChanged, side_->why,
           [&g](Qt::WindowStates old, Qt::WindowStates now) {
-            if ((now & Qt::WindowActive) && !(old & Qt::WindowActive))
+            if ((now & Qt::WindowActive) && !(old & Qt::WindowActive) &&
+                QGuiApplication::mouseButtons() != Qt::NoButton)
               RunHandler(g, "FormWhy Form_GotFocus", [&] { g.FormWhy.Form_GotFocus(g); });
           });
   side_->bidTable = new BidTableView(g, painter);

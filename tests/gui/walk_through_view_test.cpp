@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -146,7 +147,7 @@ TEST_F(NavigationWindow, StaysAboveTheTableWhateverTheClientAreaActivates) {
 TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
   // The main window comes back from a box (the walk-through's offer, a
   // dialog): the reasons window has not got the focus by that, and does
-  // not hand it to the table; made the active window, it does.
+  // not hand it to the table; pressed by the user, it does.
   g.MDIDRAQ.Load(g);
   if (!g.MDIDRAQ.MenuWhy.Checked) g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuWhy);
   platform.SyncViews();
@@ -168,7 +169,9 @@ TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     tableAskedOnReturn = g.FormTheHands.HasFocus;
-    window.clientArea()->setActiveSubWindow(why);
+    // The user presses one of its panes.
+    auto* pane = window.sideViews().why->findChild<QPlainTextEdit*>();
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     tableAskedOnActivation = g.FormTheHands.HasFocus;
     view()->cancelButton()->click();
   });
@@ -177,5 +180,30 @@ TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
   user.stop();
   EXPECT_FALSE(tableAskedOnReturn);
   EXPECT_TRUE(tableAskedOnActivation);
+}
+
+TEST_F(NavigationWindow, AControlOfAHiddenWindowLeavesTheFocusOnForward) {
+  // The bidding box of the walk-through's auction is hidden at its end with
+  // the focus on one of its buttons; the step that follows keeps Forward's.
+  g.MDIDRAQ.Load(g);
+  platform.SyncViews();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* focusAfter = nullptr;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    if (QApplication::focusWidget() != view()->forwardButton()) return;  // not yet given
+    user.stop();
+    g.FormBidTable.Form_Load(g);
+    g.FormBidTable.Visible = false;
+    g.FormBidTable.bidtable[1].HasFocus = true;
+    platform.SyncViews();
+    focusAfter = QApplication::focusWidget();
+    view()->cancelButton()->click();
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  EXPECT_EQ(focusAfter, view()->forwardButton());
 }
 
