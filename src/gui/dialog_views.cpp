@@ -13,16 +13,16 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
-#include <QWindow>
 #include <QStyleOptionFrame>
 #include <QStyleOptionTitleBar>
-#include <QPainter>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 
@@ -97,12 +97,12 @@ QSize DialogTitleBar::minimumSizeHint() const {
   const int text = fontMetrics().horizontalAdvance(window()->windowTitle());
   QStyleOptionTitleBar option;
   int width = text + 2 * height;
-  for (;; width += 4) {
+  // The styles keep a margin inside the label's place and elide what does
+  // not fit in the rest; the bar widens until the caption fits there.
+  for (const int most = text + 8 * height + 200; width < most; width += 4) {
     InitOption(option, QSize(width, height));
     const QRect label =
         style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this);
-    // The styles keep a margin inside the label's place and elide what
-    // does not fit in the rest.
     if (label.width() >= text + kCaptionMargin) break;
   }
   return {width, height};
