@@ -49,8 +49,13 @@ void FormSelectFileModel::Form_Load(Game& g) {
   File1.ListIndex = File1.List.empty() ? -1 : 0;
 }
 
-void FormSelectFileModel::File1_Choose(Game& g, int index) {
+void FormSelectFileModel::File1_Select(Game&, int index) {
   if (index < 0 || index >= static_cast<int>(File1.List.size())) return;
+  File1.ListIndex = index;
+}
+
+void FormSelectFileModel::File1_Choose(Game& g, int index) {
+  if (!Loaded || index < 0 || index >= static_cast<int>(File1.List.size())) return;
   File1.ListIndex = index;
   WhatFile = File1.List[index];
   Chosen = true;

@@ -31,7 +31,10 @@ struct FormSelectFileModel : DialogModel {
 
   FormSelectFileModel();
   void Form_Load(Game& g) override;
-  // A line of the file list chosen (a double click, or Enter on it).
+  // The selection moved to a line (the arrow keys): nothing is chosen yet.
+  void File1_Select(Game& g, int index);
+  // A line of the file list chosen (a click, a double click, or Enter on
+  // the selected line): the dialog closes with it.
   void File1_Choose(Game& g, int index);
 };
 

@@ -163,8 +163,15 @@ void HtmlHelp(Game& g) {
                             "you will be unable to use this help. We have chosen ",
                             "this method of suppling you help because it give you ",
                             "the most flexibility."}),
-                     MsgButtons::OKCancel) == MsgAnswer::OK)
-      OpenDocument(g, std::string("\\") + kHelpPage);
+                     MsgButtons::OKCancel) == MsgAnswer::OK) {
+      const std::string page = std::string("\\") + kHelpPage;
+      // Without a program for the page the user would see nothing at all.
+      if (!OpenDocument(g, page))
+        p.MessageBox(Lines({"No program on this computer could open the help page",
+                            AppPagePath(g, page),
+                            "You can open that file in your web browser yourself."}),
+                     MsgButtons::OK, MsgIcon::Exclamation);
+    }
     return;
   }
   const std::string web = PONTIVAR_WEB_ADDRESS;
@@ -186,10 +193,8 @@ void HtmlHelp(Game& g) {
 }
 
 void About(Game& g) {
-  std::string text = Lines({"Corvessa.", "Version " + Num(PONTIVAR_VERSION_MAJOR) +
-                                             Num(PONTIVAR_VERSION_MINOR)});
-  if (!g.ProgramFileDate.empty()) text += kCrLf + ("Program file dated " + g.ProgramFileDate);
-  Tell(g, text);
+  Tell(g, Lines({"Corvessa.",
+                 "Version " + Num(PONTIVAR_VERSION_MAJOR) + Num(PONTIVAR_VERSION_MINOR)}));
 }
 
 void ReportProblemItem(Game& g) {

@@ -89,6 +89,9 @@ void EndWalkThrough(Game& g) {
   g.WalkThroughRunning = false;
   g.WalkThroughStep = 0;
   g.RightButtonShown = false;
+  // The bidding box of a hand the user keeps had lost the focus to the
+  // walk-through's window: the next pass of its wait gives it back.
+  if (g.BidTableLoaded) g.BidBoxLostFocus = true;
   RestoreSeat(g);
   g.WalkThrough.PlayingItsHand = false;
   EnableTableInput(g);
@@ -230,7 +233,6 @@ void StepActions(Game& g, int step) {
     case 9:
       beside();
       g.SideWindowOpened = true;
-      g.RightButtonShown = true;  // clicks on the bid buttons do nothing
       // The bidding box comes up for a look; during a hand the user keeps,
       // only the box of its own auction.
       if (!g.BidTableLoaded && !ViewOnly(g)) g.FormBidTable.Form_Load(g);
@@ -274,15 +276,23 @@ bool ShowAndWait(Game& g, int step) {
     SetContinueMode(g, ContinueLayout::Show);
     return false;
   }
+  bool endedBeneath = false;
   {
     KeepWaitingFlag keep(g);
     g.Table.WaitingForUser = true;
+    g.WalkThrough.StepAnswered = false;
     WaitWhile(g, "a step of the walk-through", [&g, &w] {
       if (!g.SideWindowOpened && w.ZOrder != g.MDIDRAQ.TopZOrder) BringToFront(g.MDIDRAQ, w);
       return g.Table.WaitingForUser;
     });
     g.SideWindowOpened = false;
+    endedBeneath = !g.WalkThrough.StepAnswered;
   }
+  // A press of the game's own that ended the step (Continue in the continue
+  // window) was meant for a wait of the hand beneath: that wait ends too,
+  // once the walk-through returns to it, instead of waiting on for a press
+  // already made.
+  if (endedBeneath) g.Table.WaitingForUser = false;
   return g.WalkThroughRunning && !g.Quitting;
 }
 
@@ -438,10 +448,14 @@ void FormShowOffModel::Form_LostFocus(Game& g) {
     HasFocus = true;
 }
 
-void FormShowOffModel::CommandFwd_Click(Game& g) { g.Table.WaitingForUser = false; }
+void FormShowOffModel::CommandFwd_Click(Game& g) {
+  g.Table.WaitingForUser = false;
+  g.WalkThrough.StepAnswered = true;
+}
 
 void FormShowOffModel::CommandBack_Click(Game& g) {
   g.Table.WaitingForUser = false;
+  g.WalkThrough.StepAnswered = true;
   // The step before shows after the increment that follows the wait; the
   // steps shown only once forwards (the hand's auction and play, 21 and 27)
   // are stepped over.
@@ -457,6 +471,7 @@ void FormShowOffModel::CommandBack_Click(Game& g) {
 
 void FormShowOffModel::ComStop_Click(Game& g) {
   g.Table.WaitingForUser = false;
+  g.WalkThrough.StepAnswered = true;
   if (!ViewOnly(g)) {
     ClearItsHand(g);
     ResetDisplay(g);

@@ -65,6 +65,8 @@ struct WalkThroughState {
   bool PlayingItsHand = false;
   // Its hand reached no contract however often it was dealt again.
   bool NoContract = false;
+  // Forward, Back or Cancel ended the wait of the step shown.
+  bool StepAnswered = false;
 };
 
 inline constexpr int kViewOnly = 35;

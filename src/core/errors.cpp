@@ -194,13 +194,18 @@ void FeedbackNotes(Game& g) {
                MsgButtons::OK);
 }
 
-void OpenDocument(Game& g, const std::string& path) {
+std::string AppPagePath(const Game& g, const std::string& path) {
   // The pages are named with a leading backslash; the folder separator of
   // this system takes its place.
   std::string name = path;
   while (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.erase(0, 1);
+  return g.AppFolder + "/" + name;
+}
+
+bool OpenDocument(Game& g, const std::string& path) {
   try {
-    g.platform().OpenDocument(g.AppFolder + "/" + name);
+    return g.platform().OpenDocument(AppPagePath(g, path));
   } catch (const std::exception&) {
+    return false;
   }
 }

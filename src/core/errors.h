@@ -21,8 +21,11 @@ void ReportProblem(Game& g, const std::string& text);
 // The guide shown when the user cancels Report Problem.
 void FeedbackNotes(Game& g);
 // Opens a page of the application folder ("\reporterror.htm") with the
-// desktop's default action; failures are ignored.
-void OpenDocument(Game& g, const std::string& path);
+// desktop's default action: false when no program could open it (the
+// caller decides whether the user hears of it).
+bool OpenDocument(Game& g, const std::string& path);
+// The full name of a page of the application folder, as OpenDocument opens it.
+std::string AppPagePath(const Game& g, const std::string& path);
 
 // Reports a handler that an exception escaped and ends the current hand
 // through AbortHand, naming the handler; the waits of the hand end with it.

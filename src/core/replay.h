@@ -8,3 +8,7 @@ struct Game;
 // replay mode ends and the continue window is hidden; with restoreHumanSeat
 // a user's seat put aside for the replay comes back.
 void EndReplay(Game& g, bool restoreHumanSeat);
+
+// The user's seat back after Stop gave it to the computer for the rest of a
+// replayed hand: the replay is over, and the next hand is the user's again.
+void GiveSeatBack(Game& g);

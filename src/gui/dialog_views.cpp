@@ -7,17 +7,24 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionFrame>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <functional>
 
 #include "app/arrange_hands_dialog.h"
 #include "app/file_dialogs.h"
@@ -47,12 +54,112 @@ QLabel* LabelOf(const Control& c, QWidget* parent = nullptr) {
 
 // ---- The base
 
+namespace {
+// The dialog's own border, pixels.
+constexpr int kBorder = 2;
+// The room a caption needs in its place beyond its text, pixels.
+constexpr int kCaptionMargin = 16;
+}  // namespace
+
+DialogTitleBar::DialogTitleBar(QWidget* dialog, bool closeBox)
+    : QWidget(dialog), closeBox_(closeBox) {
+  setAttribute(Qt::WA_Hover);
+}
+
+void DialogTitleBar::InitOption(QStyleOptionTitleBar& option, QSize size) const {
+  option.initFrom(this);
+  option.rect = QRect(QPoint(0, 0), size);
+  option.text = window()->windowTitle();
+  // Drawn active while the dialog is the active window, as the client
+  // area's windows are.
+  if (window()->isActiveWindow()) {
+    option.titleBarState = Qt::WindowActive | QStyle::State_Active;
+    option.state |= QStyle::State_Active;
+  } else {
+    option.titleBarState = Qt::WindowNoState;
+    option.state &= ~QStyle::State_Active;
+  }
+  option.titleBarFlags = Qt::Window | Qt::WindowTitleHint;
+  option.subControls = QStyle::SC_TitleBarLabel;
+  if (closeBox_) {
+    option.titleBarFlags |= Qt::WindowSystemMenuHint;
+    option.subControls |= QStyle::SC_TitleBarCloseButton;
+  }
+  option.activeSubControls = closePressed_ ? QStyle::SC_TitleBarCloseButton : QStyle::SC_None;
+  if (closePressed_) option.state |= QStyle::State_Sunken;
+}
+
+QSize DialogTitleBar::sizeHint() const { return minimumSizeHint(); }
+
+QSize DialogTitleBar::minimumSizeHint() const {
+  const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  // As wide as the whole caption needs beside the close box.
+  const int text = fontMetrics().horizontalAdvance(window()->windowTitle());
+  QStyleOptionTitleBar option;
+  int width = text + 2 * height;
+  // The styles keep a margin inside the label's place and elide what does
+  // not fit in the rest; the bar widens until the caption fits there.
+  for (const int most = text + 8 * height + 200; width < most; width += 4) {
+    InitOption(option, QSize(width, height));
+    const QRect label =
+        style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this);
+    if (label.width() >= text + kCaptionMargin) break;
+  }
+  return {width, height};
+}
+
+QRect DialogTitleBar::LabelRect() const {
+  QStyleOptionTitleBar option;
+  InitOption(option, size());
+  return style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, this);
+}
+
+QRect DialogTitleBar::CloseBoxRect() const {
+  if (!closeBox_) return {};
+  QStyleOptionTitleBar option;
+  InitOption(option, size());
+  return style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton,
+                                 this);
+}
+
+void DialogTitleBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionTitleBar option;
+  InitOption(option, size());
+  style()->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, this);
+}
+
+void DialogTitleBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (CloseBoxRect().contains(event->position().toPoint())) {
+    closePressed_ = true;
+    update();
+    return;
+  }
+  // The window system moves the dialog where it can; else the bar does.
+  QWindow* handle = window()->windowHandle();
+  if (handle && handle->startSystemMove()) return;
+  dragFrom_ = event->globalPosition().toPoint() - window()->pos();
+}
+
+void DialogTitleBar::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_) window()->move(event->globalPosition().toPoint() - *dragFrom_);
+}
+
+void DialogTitleBar::mouseReleaseEvent(QMouseEvent* event) {
+  dragFrom_.reset();
+  if (!closePressed_) return;
+  closePressed_ = false;
+  update();
+  if (CloseBoxRect().contains(event->position().toPoint())) window()->close();
+}
+
 DialogView::DialogView(Game& g, DialogModel& model, QWidget* parent)
     : QDialog(parent), ModelView(g), model_(model) {
   setWindowTitle(QString::fromStdString(model.Caption));
-  // A fixed border without minimise and maximise buttons.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 (model.HasCloseBox() ? Qt::WindowCloseButtonHint : Qt::WindowFlags()));
+  // A fixed border without minimise and maximise buttons, drawn by the
+  // dialog itself.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setWindowModality(Qt::ApplicationModal);
   if (model.BackColor >= 0) {
     QPalette p = palette();
@@ -60,10 +167,16 @@ DialogView::DialogView(Game& g, DialogModel& model, QWidget* parent)
     setPalette(p);
     setAutoFillBackground(true);
   }
+  title_ = new DialogTitleBar(this, model.HasCloseBox());
+  // The dialog's controls lie below the bar, inside the border.
+  setContentsMargins(kBorder, kBorder + title_->sizeHint().height(), kBorder, kBorder);
 }
 
 void DialogView::Place() {
   adjustSize();
+  // The whole caption shows in the bar.
+  const int titleWidth = title_->minimumSizeHint().width() + 2 * kBorder;
+  if (width() < titleWidth) resize(titleWidth, height());
   setFixedSize(size());
   QWidget* main = parentWidget();
   if (main) {
@@ -71,6 +184,24 @@ void DialogView::Place() {
   } else if (QScreen* s = screen()) {
     move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+void DialogView::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  title_->setGeometry(kBorder, kBorder, width() - 2 * kBorder, title_->sizeHint().height());
+  title_->raise();
+}
+
+void DialogView::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  QStyleOptionFrame frame;
+  frame.initFrom(this);
+  frame.rect = rect();
+  frame.lineWidth = kBorder;
+  frame.midLineWidth = 0;
+  frame.state |= QStyle::State_Raised;
+  style()->drawPrimitive(QStyle::PE_FrameWindow, &frame, &painter, this);
 }
 
 void DialogView::closeEvent(QCloseEvent* event) {
@@ -85,6 +216,7 @@ void DialogView::reject() {
 
 void DialogView::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) title_->update();
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     Forward([this] { model_.Activate(g_); });
 }
@@ -320,6 +452,21 @@ class AggressivenessView : public DialogView {
 
 // ---- Select File and Which hand ?
 
+// A list that tells of the moves of its selection by the keys (the arrows,
+// Home, End, the page keys), as a click on a line would.
+class ChooserList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  std::function<void(int)> moved;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0 && moved) moved(currentRow());
+  }
+};
+
 void FillList(QListWidget* list, const ListBox& box) {
   const QSignalBlocker block(list);
   if (list->count() != static_cast<int>(box.List.size())) {
@@ -336,16 +483,21 @@ class SelectFileView : public DialogView {
     auto* layout = new QVBoxLayout(this);
     folder_ = new QLabel(this);
     folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    list_ = new QListWidget(this);
+    list_ = new ChooserList(this);
     list_->setMinimumSize(300, 200);
     layout->addWidget(folder_);
     layout->addWidget(list_);
-    // A double click or Enter on a file chooses it.
-    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    // A click on a file chooses it, as do a double click and Enter; the
+    // arrow keys move the selection.
+    const auto choose = [this](QListWidgetItem* item) {
       const int row = list_->row(item);
       Forward([this, row] { m_.File1_Choose(g_, row); });
-    });
+    };
+    connect(list_, &QListWidget::itemClicked, this, choose);
+    connect(list_, &QListWidget::itemActivated, this, choose);
+    list_->moved = [this](int row) { Forward([this, row] { m_.File1_Select(g_, row); }); };
     Sync();
+    list_->setFocus();
   }
   void Sync() override {
     folder_->setText(QString::fromStdString(m_.Dir1.Caption));
@@ -355,7 +507,7 @@ class SelectFileView : public DialogView {
  private:
   FormSelectFileModel& m_;
   QLabel* folder_;
-  QListWidget* list_;
+  ChooserList* list_;
 };
 
 class ChooseHandView : public DialogView {
@@ -363,7 +515,7 @@ class ChooseHandView : public DialogView {
   ChooseHandView(Game& g, FormChooseHandModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QVBoxLayout(this);
-    list_ = new QListWidget(this);
+    list_ = new ChooserList(this);
     list_->setMinimumSize(260, 180);
     QFont fixed("Monospace");
     fixed.setStyleHint(QFont::TypeWriter);
@@ -377,13 +529,20 @@ class ChooseHandView : public DialogView {
       const int row = list_->row(item);
       Forward([this, row] { m_.List1_DblClick(g_, row); });
     });
+    // The arrow keys select as a click does; Enter closes as a double click.
+    list_->moved = [this](int row) { Forward([this, row] { m_.List1_Click(g_, row); }); };
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+      const int row = list_->row(item);
+      if (m_.Loaded) Forward([this, row] { m_.List1_DblClick(g_, row); });
+    });
     Sync();
+    list_->setFocus();
   }
   void Sync() override { FillList(list_, m_.List1); }
 
  private:
   FormChooseHandModel& m_;
-  QListWidget* list_;
+  ChooserList* list_;
 };
 
 // ---- PickCards
@@ -456,13 +615,16 @@ class PickCardsView : public DialogView {
  public:
   PickCardsView(Game& g, FormPickCardsModel& m, CardPainter& painter, QWidget* parent)
       : DialogView(g, m, parent), m_(m), painter_(painter) {
+    // The dialog's controls stand where the model places them, below the
+    // caption bar.
+    body_ = new QWidget(this);
     for (int s = 1; s <= 4; ++s) {
-      hands_[s] = new HandFrame(this, [this, s](int card) {
+      hands_[s] = new HandFrame(body_, [this, s](int card) {
         Forward([this, s, card] { m_.FrameHand_DragDrop(g_, s, card); });
       });
-      suits_[s] = new QGroupBox(this);
-      deal_[s] = new QCheckBox(this);
-      here_[s] = new QCheckBox(this);
+      suits_[s] = new QGroupBox(body_);
+      deal_[s] = new QCheckBox(body_);
+      here_[s] = new QCheckBox(body_);
       connect(deal_[s], &QCheckBox::clicked, this, [this, s](bool checked) {
         Forward([this, s, checked] {
           m_.CheckDeal[s].Value = checked;
@@ -478,10 +640,10 @@ class PickCardsView : public DialogView {
     }
     for (int c = 1; c <= 52; ++c)
       cards_[c] = new PickCardLabel(
-          c, this, [this](int card) { Forward([this, card] { m_.ImageCard_Click(g_, card); }); },
+          c, body_, [this](int card) { Forward([this, card] { m_.ImageCard_Click(g_, card); }); },
           [this](int card) { return m_.ImageCard[card].DragMode; });
     auto button = [this](void (FormPickCardsModel::*handler)(Game&)) {
-      auto* b = new QPushButton(this);
+      auto* b = new QPushButton(body_);
       connect(b, &QPushButton::clicked, this,
               [this, handler] { Forward([this, handler] { (m_.*handler)(g_); }); });
       return b;
@@ -540,12 +702,14 @@ class PickCardsView : public DialogView {
   }
 
   void PlaceWindow() {
-    setFixedSize(Px(m_.Width), Px(m_.Height) - TitleHeight());
+    const QMargins frame = contentsMargins();
+    body_->setGeometry(frame.left(), frame.top(), Px(m_.Width) - frame.left() - frame.right(),
+                       Px(m_.Height) - frame.top() - frame.bottom());
+    setFixedSize(Px(m_.Width), Px(m_.Height));
     move(Px(m_.Left), Px(m_.Top));
   }
 
  private:
-  int TitleHeight() const { return style()->pixelMetric(QStyle::PM_TitleBarHeight); }
   void Place(QWidget* w, const Control& c) { w->setGeometry(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height)); }
   void Frame(QGroupBox* box, const Control& c) {
     box->setTitle(QString::fromStdString(c.Caption));
@@ -561,6 +725,7 @@ class PickCardsView : public DialogView {
 
   FormPickCardsModel& m_;
   CardPainter& painter_;
+  QWidget* body_;
   HandFrame* hands_[5] = {};
   QGroupBox* suits_[5] = {};
   QCheckBox* deal_[5] = {};

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/dialog.h"
@@ -15,6 +16,36 @@
 class CardPainter;
 class ModalDialog;
 
+// The caption bar the dialogs draw themselves, as the client area's windows
+// have it: the caption and, where the dialog has one, the close box. A
+// window manager puts minimise and maximise buttons on every window it
+// frames, whatever the window asks for; the dialogs have a fixed border
+// without them, so they are not framed by it.
+class DialogTitleBar : public QWidget {
+  Q_OBJECT
+ public:
+  DialogTitleBar(QWidget* dialog, bool closeBox);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // Where the caption is drawn in the bar's present size.
+  QRect LabelRect() const;
+  QRect CloseBoxRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void InitOption(class QStyleOptionTitleBar& option, QSize size) const;
+
+  bool closeBox_;
+  bool closePressed_ = false;
+  // A drag of the dialog by its bar where the window system cannot move it.
+  std::optional<QPoint> dragFrom_;
+};
+
 class DialogView : public QDialog, public ModelView {
   Q_OBJECT
  public:
@@ -22,6 +53,7 @@ class DialogView : public QDialog, public ModelView {
   // Places the dialog where its model says, or in the middle of the parent
   // when the model is centred on the main window.
   void Place();
+  DialogTitleBar* titleBar() const { return title_; }
 
  protected:
   // A user's event for the model: runs the handler through the handlers'
@@ -35,8 +67,13 @@ class DialogView : public QDialog, public ModelView {
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
   DialogModel& model_;
+
+ private:
+  DialogTitleBar* title_;
 };
 
 // The view of a dialog model, or nullptr for a dialog without a view.

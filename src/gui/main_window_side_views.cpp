@@ -1,9 +1,11 @@
 // The main window's side windows: the bidding box, the two records, the
 // continue window and the reasons window, each a child window of the client
 // area.
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "core/errors.h"
 #include "core/game.h"
 #include "gui/main_window_view.h"
 #include "gui/side_window_views.h"
@@ -45,8 +47,19 @@ void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
                   &w.LabelScoreBid, &w.LabelScoreMade, &w.TextSubject, &w.TextMessage});
   // The reasons window: a caption and no buttons, sized as a whole.
   side_->why = new WhyWindowView(g);
-  AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, Sizing::Outer)
-      ->installEventFilter(side_->why);
+  QMdiSubWindow* why =
+      AddChildWindow(side_->why, g.FormWhy, g.WhyWindowLoaded, titled, Sizing::Outer);
+  why->installEventFilter(side_->why);
+  // The window gets the focus when the user presses it and it becomes the
+  // client area's active window: not each time the main window comes back
+  // from a box, nor when the client area activates it in place of a window
+  // that was hidden (the bidding box at the end of the auction).
+  connect(why, &QMdiSubWindow::windowStateChanged, side_->why,
+          [&g](Qt::WindowStates old, Qt::WindowStates now) {
+            if ((now & Qt::WindowActive) && !(old & Qt::WindowActive) &&
+                QGuiApplication::mouseButtons() != Qt::NoButton)
+              RunHandler(g, "FormWhy Form_GotFocus", [&] { g.FormWhy.Form_GotFocus(g); });
+          });
   side_->bidTable = new BidTableView(g, painter);
   AddChildWindow(side_->bidTable, g.FormBidTable, g.BidTableLoaded,
                  Qt::SubWindow | Qt::FramelessWindowHint, Sizing::Outer);

@@ -21,6 +21,7 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
     : ModelView(g), platform_(platform), mdi_(new QMdiArea(this)) {
   setCentralWidget(mdi_);
   mdi_->viewport()->installEventFilter(this);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindowView::SubWindowActivated);
 
   for (MenuItem* top : g.MDIDRAQ.MenuBar) {
     QMenu* menu = menuBar()->addMenu(QString::fromStdString(top->Caption));
@@ -73,6 +74,8 @@ MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& paint
 }
 
 MainWindowView::~MainWindowView() {
+  // The client area activates its windows while they are torn down.
+  disconnect(mdi_, nullptr, this, nullptr);
   for (ModelView* view : SideViewList(*side_)) platform_.RemoveView(view);
   platform_.RemoveView(showOff_);
   platform_.RemoveView(scorePad_);
@@ -114,6 +117,7 @@ void MainWindowView::Sync() {
   SyncFrame();
   SyncMenus();
   for (FrameMirror& frame : frames_) SyncChildFrame(frame);
+  KeepStacking();
   shownClientArea_ = mdi_->viewport()->size();
 }
 
@@ -247,15 +251,31 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
   }
   if (first || visible != (mirror.shownLoaded && old.Visible)) frame->setVisible(visible);
   mirror.shownLoaded = *mirror.loaded;
-  if (first || f.ZOrder != old.ZOrder) {
-    std::vector<FrameMirror*> byZ;
-    for (FrameMirror& m : frames_) byZ.push_back(&m);
-    std::stable_sort(byZ.begin(), byZ.end(), [](FrameMirror* a, FrameMirror* b) {
-      return a->model->ZOrder < b->model->ZOrder;
-    });
-    for (FrameMirror* m : byZ) m->frame->raise();
-  }
   mirror.shown = f;
+}
+
+void MainWindowView::KeepStacking() {
+  std::vector<FrameMirror*> byZ;
+  for (FrameMirror& m : frames_) byZ.push_back(&m);
+  std::stable_sort(byZ.begin(), byZ.end(), [](FrameMirror* a, FrameMirror* b) {
+    return a->model->ZOrder < b->model->ZOrder;
+  });
+  std::vector<QMdiSubWindow*> wanted;
+  for (FrameMirror* m : byZ) wanted.push_back(m->frame);
+  const QList<QMdiSubWindow*> stacked = mdi_->subWindowList(QMdiArea::StackingOrder);
+  if (std::equal(wanted.begin(), wanted.end(), stacked.begin(), stacked.end())) return;
+  for (QMdiSubWindow* frame : wanted) frame->raise();
+}
+
+void MainWindowView::SubWindowActivated(QMdiSubWindow* frame) {
+  // The client area raises the window it activates: the focus given to a
+  // control, the main window coming back from a dialog or another program.
+  // Only the user's press brings a window forward; the table stays the
+  // background of the others.
+  if (frame && QGuiApplication::mouseButtons() != Qt::NoButton)
+    for (FrameMirror& m : frames_)
+      if (m.frame == frame && m.model != &g_.FormTheHands) BringToFront(g_.MDIDRAQ, *m.model);
+  KeepStacking();
 }
 
 void MainWindowView::ReportResize() {

@@ -80,6 +80,10 @@ class MainWindowView : public QMainWindow, public ModelView {
   void SyncMenus();
   void SyncFrame();
   void SyncChildFrame(FrameMirror& mirror);
+  // Stacks the child windows in their models' order (ZOrder), the last
+  // brought to the front on top, where Qt's order differs from it.
+  void KeepStacking();
+  void SubWindowActivated(QMdiSubWindow* frame);
   // Writes what the user did to the window into the model, then calls the
   // model's Resize handler.
   void ReportResize();

@@ -196,7 +196,9 @@ void ControlMirror::Sync(CardPainter& painter) {
   }
 
   if (first || c.Visible != old.Visible) widget_->setVisible(c.Visible);
-  if (c.HasFocus && (first || !old.HasFocus)) widget_->setFocus();
+  // A control of a hidden window does not take the focus from the one shown:
+  // the window's own request gives it when the window shows.
+  if (c.HasFocus && (first || !old.HasFocus) && widget_->isVisible()) widget_->setFocus();
   shown_ = c;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/walk_through_view.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +29,7 @@ ShowOffView::ShowOffView(Game& g, CardPainter& painter)
   for (const auto& [control, handler] : buttons) {
     auto* b = new QPushButton(this);
     b->setFocusPolicy(Qt::StrongFocus);
+    b->installEventFilter(this);
     Mirror(b, *control, Kind::Button);
     connect(b, &QPushButton::clicked, this, [this, handler = handler] {
       RunHandler(g_, "FormShowOff button", [&] { (g_.FormShowOff.*handler)(g_); });
@@ -42,6 +44,20 @@ ShowOffView::ShowOffView(Game& g, CardPainter& painter)
 }
 
 ShowOffView::~ShowOffView() { disconnect(qApp, nullptr, this, nullptr); }
+
+bool ShowOffView::eventFilter(QObject* watched, QEvent* event) {
+  // Enter presses the button that has the focus, as Space does: Forward
+  // has it at every step.
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+  }
+  return ChildWindowView::eventFilter(watched, event);
+}
 
 void ShowOffView::FocusChanged(QWidget* old, QWidget* now) {
   if (!old || !now || !isAncestorOf(old) || isAncestorOf(now) || now == this) return;
@@ -60,10 +76,13 @@ void ShowOffView::Sync() {
     text_->setVisible(c.Visible);
     shownText_ = c;
   }
-  // A request for the focus, of the window or of Forward, served once.
-  const bool forward = w.CommandFwd.HasFocus;
-  g_.FormShowOff.CommandFwd.HasFocus = false;
+  // A request for the focus, of the window or of Forward, served once the
+  // window shows: Forward's focus makes the window the active one, so that
+  // the main window coming back from a box gives the focus back to it.
+  if (w.CommandFwd.HasFocus) {
+    g_.FormShowOff.CommandFwd.HasFocus = false;
+    if (w.CommandFwd.Enabled) g_.FormShowOff.HasFocus = true;
+  }
   QWidget* target = w.CommandFwd.Enabled ? forward_ : w.ComStop.Enabled ? cancel_ : back_;
   SyncWindow(target);
-  if (forward && w.CommandFwd.Enabled) forward_->setFocus();
 }

@@ -21,6 +21,9 @@ class ShowOffView : public ChildWindowView {
   QPushButton* cancelButton() const { return cancel_; }
   QPushButton* backButton() const { return back_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // The focus went from this window to another window of the program.
   void FocusChanged(QWidget* old, QWidget* now);

@@ -116,8 +116,6 @@ void WhyWindowView::mouseReleaseEvent(QMouseEvent* event) {
 
 bool WhyWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget()) {
-    if (event->type() == QEvent::WindowActivate)
-      RunHandler(g_, "FormWhy Form_GotFocus", [&] { g_.FormWhy.Form_GotFocus(g_); });
     if (event->type() == QEvent::WindowDeactivate)
       RunHandler(g_, "FormWhy Form_LostFocus", [&] { g_.FormWhy.Form_LostFocus(g_); });
     if (event->type() == QEvent::Close) {

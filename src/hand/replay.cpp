@@ -2,6 +2,7 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
+#include "core/replay.h"
 #include "core/resets.h"
 #include "core/saved_hand.h"
 #include "hand/hand_cycle.h"
@@ -22,6 +23,9 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   g.ReplayMode = true;
   ++g.ReplaysLoaded;
   const bool nextDeal = !g.Quitting && PlayOneHand(g);
+  // A seat the computer took over to finish the replayed hand is the user's
+  // again before the next deal.
+  GiveSeatBack(g);
   if (!savedHand.empty() && FileIdentity(AppFilePath(g, kSavedHandFile)) == savedHand)
     RemoveAppFile(g, kSavedHandFile);
   if (nextDeal) NewGame(g);

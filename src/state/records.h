@@ -228,6 +228,9 @@ struct CoreRecords {
   int TheirSide = 2;
   bool RestartHandRequested = false;
   int SavedHumanSeat = 0;
+  // Stop ("Finished") in the replay of a saved hand gave the user's seat to
+  // the computer for the rest of that hand; the seat is in SavedHumanSeat.
+  bool SeatGivenToComputer = false;
   bool HonoursWaiting = false;
   int SuggestedCall = 0;
   int HumanShownMinPoints = 0;

@@ -194,7 +194,10 @@ void FormBidTableModel::DoHumanBid(Game& g) {
 }
 
 void FormBidTableModel::bidtable_Click(Game& g, int index) {
-  if (!Armed(g) || (g.RightButtonShown && g.WalkThroughRunning)) return;
+  // While the walk-through runs the box is there to be looked at: a call
+  // made beneath it, in a hand the user keeps, would end the step and leave
+  // the box waiting for a call already made.
+  if (!Armed(g) || g.WalkThroughRunning) return;
   if (g.RightButtonShown || ClickBusy) {
     g.RightButtonShown = false;
     return;
@@ -285,6 +288,7 @@ void FormBidTableModel::bidtable_GotFocus(Game& g, int index) {
 }
 
 void FormBidTableModel::bidtable_LostFocus(Game& g, int index) {
+  // The button keeps its mark: the focus comes back to it, the suggestion
+  // included, when the box takes the focus back.
   g.BidBoxLostFocus = true;
-  if (index >= 0 && index <= 57) bidtable[index].HasFocus = false;
 }

@@ -116,11 +116,15 @@ void FormContinueModel::CommandReview_Click(Game& g) {
 
 void FormContinueModel::CommandStop_Click(Game& g) {
   if (!g.SavedHandMarker.empty()) {
-    // A saved hand replayed: the computer plays the rest alone.
+    // A saved hand replayed: the computer plays the rest alone. The seat
+    // comes back when the replay is over; a second press keeps it.
     g.Table.WaitingForUser = false;
     g.Play.WaitingForCard = false;
-    g.SavedHumanSeat = g.Table.HumanSeat;
-    g.Table.HumanSeat = 0;
+    if (g.Table.HumanSeat != 0) {
+      g.SavedHumanSeat = g.Table.HumanSeat;
+      g.Table.HumanSeat = 0;
+      g.SeatGivenToComputer = true;
+    }
     return;
   }
   if (g.platform().MessageBox("You will accept not getting credit for this hand.\r\nNo, I want "

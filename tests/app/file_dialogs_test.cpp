@@ -35,6 +35,22 @@ TEST(SelectFile, ListsTheApplicationFoldersDealFilesInAnyLetterCase) {
   EXPECT_EQ(ShowSelectFile(t.g, "CBF"), "");
 }
 
+TEST(SelectFile, TheArrowsMoveTheSelectionAndEnterChoosesTheSelectedFile) {
+  TestGame t;
+  for (const char* name : {"a.cbf", "b.cbf", "c.cbf"}) WriteFile(t.folder.path() / name, "x");
+  t.g.AppFolder = t.folder.str();
+  t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game& g, FormSelectFileModel& d) {
+    EXPECT_EQ(d.File1.ListIndex, 0) << "the first file is selected";
+    d.File1_Select(g, 2);
+    d.File1_Select(g, 1);
+    d.File1_Select(g, 3);  // past the last line
+    EXPECT_TRUE(d.Loaded) << "moving the selection chooses nothing";
+    d.File1_Choose(g, d.File1.ListIndex);
+    d.File1_Choose(g, 0);  // a double click's second press, after the dialog closed
+  });
+  EXPECT_EQ(ShowSelectFile(t.g, "CBF"), "b.cbf");
+}
+
 TEST(ChooseHand, TellsApartDealsOfTheSameNameAndStartsWithoutAnEarlierChoice) {
   TestGame t;
   const std::vector<std::string> names = {"     S9", "     N5", "     S9"};

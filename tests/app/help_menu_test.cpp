@@ -154,17 +154,17 @@ TEST_F(Help, EveryHelpTextReadsAsWritten) {
   }
 }
 
-TEST_F(Help, AboutNamesTheMakerTheVersionAndTheProgramFileDate) {
-  g.ProgramFileDate = "2024-03-14";
-  Click(m.MenuAbout);
-  ASSERT_EQ(t.platform.shown.size(), 1u);
-  EXPECT_EQ(t.platform.shown[0].text, "Corvessa.\r\nVersion  1 2\r\nProgram file dated 2024-03-14");
-  EXPECT_EQ(t.platform.shown[0].buttons, MsgButtons::OK);
-  EXPECT_EQ(t.platform.shown[0].icon, MsgIcon::None);
-  // Without a program file to date, the two lines alone.
-  g.ProgramFileDate.clear();
-  Click(m.MenuAbout);
-  EXPECT_EQ(t.platform.shown[1].text, "Corvessa.\r\nVersion  1 2");
+TEST_F(Help, AboutNamesTheMakerAndTheVersionOnly) {
+  // Two lines, whether or not the program file has a date to show.
+  for (const char* date : {"2024-03-14", ""}) {
+    g.ProgramFileDate = date;
+    t.platform.shown.clear();
+    Click(m.MenuAbout);
+    ASSERT_EQ(t.platform.shown.size(), 1u);
+    EXPECT_EQ(t.platform.shown[0].text, "Corvessa.\r\nVersion  1 2") << date;
+    EXPECT_EQ(t.platform.shown[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(t.platform.shown[0].icon, MsgIcon::None);
+  }
 }
 
 TEST_F(Help, HtmlHelpOpensThePageOnOkOnly) {
@@ -182,6 +182,31 @@ TEST_F(Help, HtmlHelpOpensThePageOnOkOnly) {
                   "the most flexibility."}));
   EXPECT_EQ(t.platform.shown[0].buttons, MsgButtons::OKCancel);
   EXPECT_EQ(t.platform.shown[0].icon, MsgIcon::None);
+}
+
+TEST(HtmlHelp, APageNoProgramCanOpenIsSaidInAMessageBox) {
+  struct NoBrowser : ScriptedPlatform {
+    using ScriptedPlatform::ScriptedPlatform;
+    bool OpenDocument(const std::string& path) override {
+      ScriptedPlatform::OpenDocument(path);
+      return false;
+    }
+  };
+  TempFolder folder;
+  NoBrowser platform{folder.str()};
+  Game g{platform};
+  g.FormTheHands.Form_Load(g);
+  std::ofstream(folder.path() / "aboutdraq.html") << "<html></html>";
+  platform.answers = {MsgAnswer::OK};
+  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuHtml);
+  const std::string path = folder.str() + "/aboutdraq.html";
+  EXPECT_EQ(platform.opened, std::vector<std::string>{path});
+  ASSERT_EQ(platform.shown.size(), 2u);
+  EXPECT_EQ(platform.shown[1].text,
+            Text({"No program on this computer could open the help page", path,
+                  "You can open that file in your web browser yourself."}));
+  EXPECT_EQ(platform.shown[1].buttons, MsgButtons::OK);
+  EXPECT_EQ(platform.shown[1].icon, MsgIcon::Exclamation);
 }
 
 TEST_F(Help, WithoutThePageHtmlHelpSaysWhereThePagesBelong) {

@@ -32,7 +32,7 @@ struct Shown {
   int humanSeat = 0;
 };
 
-enum class Press { Forward, Back, Cancel, Deck, Continue };
+enum class Press { Forward, Back, Cancel, Deck, Continue, Nothing };
 
 // The user taking the walk-through: at every step the window waits at,
 // records what it shows and presses what `choose` says (Forward, or the deck
@@ -71,6 +71,7 @@ struct Tour {
       case Press::Cancel: w.ComStop_Click(g); break;
       case Press::Deck: g.FormTheHands.Cards_Click(g, 0); break;
       case Press::Continue: g.FormContinue.ComWaitForYou_Click(g); break;
+      case Press::Nothing: break;
     }
     acting = false;
   }
@@ -461,6 +462,73 @@ TEST_F(WalkThrough, DuringThePlayTheUserKeepsTheCardWaitAsItWas) {
   EXPECT_TRUE(oopsAfter) << "the take-back button of the user's card, as it was";
   EXPECT_EQ(g.Play.TricksPlayed, tricksBefore);
   EXPECT_EQ(g.Table.HumanSeat, seat::South);
+}
+
+// Taken from the Help menu during a wait of the user's hand and cancelled:
+// a press made on the table while a step showed is neither lost nor left
+// half done, and the hand goes on from the user's next press.
+TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking) {
+  struct Case {
+    const char* name;
+    bool pauseBeforeEachCall;  // the walk-through taken while "Waiting for you." is up
+  };
+  for (const Case& c : {Case{"the user's call", false}, Case{"a pause for Continue", true}}) {
+    SCOPED_TRACE(c.name);
+    TourGame game;
+    Game& g = game.g;
+    if (c.pauseBeforeEachCall) g.PauseAfterBid = 999;
+    game.t.platform.answerFor = [](const std::string& text, MsgButtons) {
+      return text.rfind("Yes I want to lose this hand", 0) == 0 ? MsgAnswer::No : MsgAnswer::Yes;
+    };
+    bool started = false;
+    long callsBefore = 0;
+    int usersCallsAfter = 0;
+    bool boxFocusedAfter = c.pauseBeforeEachCall;
+    game.tour.before = [&](Game& gm) {
+      const bool usersCall = gm.Auction.AuctionRunning && gm.BidTableLoaded &&
+                             gm.Play.WaitingForCard && gm.Table.SeatToAct == seat::South;
+      const bool paused = gm.FormContinue.Visible && gm.ContinueMode == ContinueLayout::Waiting;
+      if (!started && (c.pauseBeforeEachCall ? paused : usersCall)) {
+        started = true;
+        callsBefore = gm.CallsRecorded;
+        gm.FormBidTable.HasFocus = false;  // the box has had the focus it asked for
+        gm.MDIDRAQ.ClickMenu(gm, gm.MDIDRAQ.MenuTutor);
+        return true;
+      }
+      if (!started || gm.WalkThroughRunning) return false;
+      if (usersCall && usersCallsAfter == 0 && !c.pauseBeforeEachCall)
+        boxFocusedAfter = gm.FormBidTable.HasFocus;
+      // After Cancel: the hand goes on as the user presses on.
+      if (gm.FormContinue.Visible) {
+        fixture::PressContinue(gm);
+      } else if (usersCall) {
+        ++usersCallsAfter;
+        gm.FormBidTable.bidtable_Click(gm, call::Pass);
+      }
+      if (gm.CallsRecorded > callsBefore + 4) gm.Quitting = true;
+      return true;
+    };
+    // While step 0 shows, Enter on the bid button that has the focus, or
+    // Continue in the continue window; Cancel at step 2.
+    game.tour.choose = [&](Game& gm, const Shown& shown) {
+      if (shown.step == 0) {
+        if (c.pauseBeforeEachCall)
+          gm.FormContinue.ComWaitForYou_Click(gm);
+        else
+          gm.FormBidTable.bidtable_Click(gm, call::Pass);
+        if (!gm.Table.WaitingForUser) return Press::Nothing;  // the press ended the step
+      }
+      return shown.step >= 2 ? Press::Cancel : Press::Forward;
+    };
+    g.MDIDRAQ.ClickMenu(g, game.m.MenuDeal);
+
+    ASSERT_TRUE(started);
+    EXPECT_EQ(game.tour.steps(), (std::vector<int>{0, 1, 2}));
+    EXPECT_GT(g.CallsRecorded, callsBefore + 4) << "the auction went on after Cancel";
+    EXPECT_GT(usersCallsAfter, 0);
+    EXPECT_TRUE(boxFocusedAfter) << "the box takes the focus back from the walk-through";
+    EXPECT_EQ(g.Table.HumanSeat, seat::South);
+  }
 }
 
 TEST_F(WalkThrough, GivingUpTheHandInProgressEndsItOnceTheWalkThroughIsOver) {

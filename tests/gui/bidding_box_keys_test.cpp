@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -127,12 +129,7 @@ TEST_F(KeyboardBidding, TheSuggestionHasTheFocusAtEveryCallOfEveryHand) {
 }
 
 TEST_F(KeyboardBidding, TheArrowsMoveAcrossTheGridAndEnterMakesTheFocusedCall) {
-  g.MDIDRAQ.Load(g);
-  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
-  g.Table.HumanSeat = seat::South;
-  g.Auction = AuctionRecord{};
-  g.Auction.AuctionRunning = true;
-  g.Auction.Calls[1][seat::South] = Code("1H");  // the role entry's suggestion
+  AtSouthsFirstCall(Code("1H"));
   platform.SyncViews();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -159,4 +156,37 @@ TEST_F(KeyboardBidding, TheArrowsMoveAcrossTheGridAndEnterMakesTheFocusedCall) {
   g.FormBidTable.DoHumanBid(g);
   EXPECT_FALSE(g.Quitting) << "no call was made";
   EXPECT_EQ(g.Auction.Calls[1][seat::South], Code("2H"));
+}
+
+TEST_F(KeyboardBidding, AStrayClickOnTheTableLeavesTheFocusOnTheSuggestion) {
+  AtSouthsFirstCall(Code("1H"));
+  platform.SyncViews();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const BidTableView& box = *window.sideViews().bidTable;
+  auto* table = qobject_cast<QMdiSubWindow*>(window.tableView()->parentWidget());
+  ASSERT_NE(table, nullptr);
+  int ticks = 0;
+  QTimer user;
+  user.setInterval(1);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.Table.WaitingForUser) return;
+    ++ticks;
+    if (ticks == 3) {
+      ASSERT_EQ(QApplication::focusWidget(), box.button(Code("1H")));
+      // A press on the table between North's hand and the box makes the
+      // table the active window, which takes the focus from the box.
+      window.clientArea()->setActiveSubWindow(table);
+      EXPECT_NE(QApplication::focusWidget(), box.button(Code("1H")));
+    }
+    if (ticks == 8) {
+      EXPECT_EQ(QApplication::focusWidget(), box.button(Code("1H"))) << "the focus came back";
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+  });
+  user.start();
+  QTimer::singleShot(10000, [this] { g.Quitting = true; });
+  g.FormBidTable.DoHumanBid(g);
+  EXPECT_FALSE(g.Quitting) << "no call was made";
+  EXPECT_EQ(g.Auction.Calls[1][seat::South], Code("1H"));
 }

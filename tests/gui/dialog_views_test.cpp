@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <fstream>
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "app/option_dialogs.h"
@@ -147,6 +150,59 @@ TEST_F(Dialogs, SelectFileListsTheDealFilesAndTheCloseBoxChoosesNothing) {
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
 }
 
+TEST_F(Dialogs, SelectFileChoosesTheFileClickedOrTheOneTheArrowsReachWithEnter) {
+  std::ofstream(folder.path() / "a.cbf") << "x";
+  std::ofstream(folder.path() / "b.cbf") << "x";
+  std::ofstream(folder.path() / "c.cbf") << "x";
+  struct Case {
+    const char* how;
+    std::vector<Qt::Key> keys;  // none: a click on the second line
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"a click", {}, "b.cbf"},
+      {"the arrows and Enter",
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return},
+       "c.cbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    bool stillOpen = false;
+    WhenOpen([&](QWidget* d) {
+      QListWidget* list = d->findChild<QListWidget*>();
+      EXPECT_EQ(QApplication::focusWidget(), list) << "the arrows act on the list at once";
+      if (c.keys.empty())
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+      // The views follow their models between a person's keys, as at each
+      // pass of the dialog's wait.
+      for (Qt::Key key : c.keys) {
+        QTest::keyClick(list, key);
+        platform.SyncViews();
+      }
+      stillOpen = g.FormSelectFile.Loaded;
+      if (stillOpen) d->close();
+    });
+    EXPECT_EQ(ShowSelectFile(g, "CBF"), c.chosen);
+    EXPECT_FALSE(stillOpen) << "choosing closes the dialog";
+  }
+}
+
+TEST_F(Dialogs, WhichHandTakesTheArrowsAndEnter) {
+  WhenOpen([&](QWidget* d) {
+    QListWidget* list = d->findChild<QListWidget*>();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // the first line
+    platform.SyncViews();
+    QTest::keyClick(list, Qt::Key_Down);
+    platform.SyncViews();
+    EXPECT_EQ(g.FormChooseHand.FCHWhichHand, "     N5");
+    QTest::keyClick(list, Qt::Key_Return);
+    if (g.FormChooseHand.Loaded) d->close();
+  });
+  EXPECT_EQ(ShowChooseHand(g, {"     S9", "     N5", "     S9"}), 1);
+}
+
 TEST_F(Dialogs, WhichHandChoosesTheDealDoubleClicked) {
   int chosen = -2;
   WhenOpen([&](QWidget* d) {
@@ -194,6 +250,60 @@ TEST_F(Dialogs, PickCardsPlacesCardsByClickAndFillsOutTheRest) {
   int placed = 0;
   for (int c = 1; c <= 52; ++c) placed += g.Table.CardOwner[c] != 0;
   EXPECT_EQ(placed, 52) << "a whole deal stays after Cancel";
+}
+
+TEST_F(Dialogs, EachHasAFixedBorderAndItsWholeCaptionWithoutMinimiseOrMaximise) {
+  // The dialogs draw their own caption bar: a window manager would put
+  // minimise and maximise buttons on a frame of its own.
+  struct Case {
+    const char* caption;
+    std::function<void()> open;
+    const DialogModel* model;
+    bool closeBox;
+  };
+  const std::vector<Case> cases = {
+      {"Hand Arrangement", [this] { Click(g.MDIDRAQ.MenuSetHandArrangement); },
+       &g.FormArrangeHands, true},
+      {"Who Should be Seen", [this] { Click(g.MDIDRAQ.MenuShowCards); }, &g.FormWhosVisible, true},
+      {"Majors", [this] { Click(g.MDIDRAQ.MenuMajors); }, &g.FormMajors, true},
+      {"SetSpeed", [this] { Click(g.MDIDRAQ.MenuSetSpeed); }, &g.FormSetSpeed, true},
+      {"Player Bidding Aggressiveness", [this] { Click(g.MDIDRAQ.MenuSetAggressiveness); },
+       &g.FormPlayerAggressiveness, true},
+      {"Select File", [this] { ShowSelectFile(g, "CBF"); }, &g.FormSelectFile, true},
+      {"Which hand ?", [this] { ShowChooseHand(g, {"     S9", "     N5"}); }, &g.FormChooseHand,
+       true},
+      {"PickCards", [this] { Click(g.MDIDRAQ.MenuPickCards); }, &g.FormPickCards, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    bool opened = false, closedByItsBox = false;
+    WhenOpen([&](QWidget* d) {
+      opened = true;
+      EXPECT_EQ(d->windowTitle(), c.caption);
+      const Qt::WindowFlags flags = d->windowFlags();
+      EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+      EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+      EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed size";
+      auto* view = static_cast<DialogView*>(d);
+      DialogTitleBar* bar = view->titleBar();
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->width(), d->width() - 4);
+      // The caption shows whole where it is drawn, as the style elides it.
+      EXPECT_EQ(bar->fontMetrics().elidedText(c.caption, Qt::ElideRight,
+                                              bar->LabelRect().width() - 14),
+                c.caption);
+      EXPECT_EQ(!bar->CloseBoxRect().isEmpty(), c.closeBox);
+      if (c.closeBox) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->CloseBoxRect().center());
+        closedByItsBox = !c.model->Loaded;
+      } else {
+        Named<QPushButton>(d, "Cancel")->click();
+      }
+    });
+    c.open();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(closedByItsBox, c.closeBox);
+  }
 }
 
 // Every item of every menu, clicked once through the Qt menus: each handler

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/hand_fixture.h"
 #include "core/queries.h"
 #include "rules/types.h"
 #include "gui/card_painter.h"
@@ -106,5 +107,16 @@ struct Program : ::testing::Test {
   ScriptedQtPlatform platform{painter, folder.str()};
   Game g{platform};
   MainWindowView window{g, platform, painter};
+
+  // The program at South's first call of the slam deal, with the role
+  // entry's suggestion in South's cell.
+  void AtSouthsFirstCall(int suggestion) {
+    g.MDIDRAQ.Load(g);
+    fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+    g.Table.HumanSeat = seat::South;
+    g.Auction = AuctionRecord{};
+    g.Auction.AuctionRunning = true;
+    g.Auction.Calls[1][seat::South] = suggestion;
+  }
 };
 

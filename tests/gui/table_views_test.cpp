@@ -170,13 +170,8 @@ TEST_F(PlayedHand, AWholeHandIsBidAndPlayedWithTheMouseAndTheRecordsShowIt) {
 }
 
 TEST_F(Program, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightButton) {
-  g.MDIDRAQ.Load(g);
-  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
-  g.Table.HumanSeat = seat::South;
-  g.Auction = AuctionRecord{};
-  g.Auction.AuctionRunning = true;
+  AtSouthsFirstCall(Code("2C"));
   g.MDIDRAQ.MenuShowCompBid.Checked = true;
-  g.Auction.Calls[1][seat::South] = Code("2C");  // the role entry's suggestion
   const BidTableView& box = *window.sideViews().bidTable;
   int step = 0;
   QTimer user;

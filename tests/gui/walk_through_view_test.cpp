@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
+#include "gui/why_window_view.h"
 #include "program_fixture.h"
 #include "support/support.h"
 
@@ -60,6 +65,10 @@ TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
   g.Table.WaitingForUser = true;
   view()->forwardButton()->click();
   EXPECT_FALSE(g.Table.WaitingForUser);
+  // Enter presses the button that has the focus, as Space does.
+  g.Table.WaitingForUser = true;
+  QTest::keyClick(view()->forwardButton(), Qt::Key_Return);
+  EXPECT_FALSE(g.Table.WaitingForUser);
 }
 
 TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
@@ -105,3 +114,96 @@ TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
   EXPECT_FALSE(frame()->isVisible());
   EXPECT_TRUE(window.ActionOf(g.MDIDRAQ.MenuDeal)->isEnabled());
 }
+
+TEST_F(NavigationWindow, StaysAboveTheTableWhateverTheClientAreaActivates) {
+  // The client area raises the window it activates: the table when it takes
+  // the focus or when the main window comes back from a dialog, a side
+  // window the user presses. The step's window lies above them all again.
+  g.MDIDRAQ.Load(g);
+  QMdiArea* area = window.clientArea();
+  auto* table = qobject_cast<QMdiSubWindow*>(window.tableView()->parentWidget());
+  QStringList topmost;
+  int checks = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    if (checks < 3) {
+      area->setActiveSubWindow(checks == 1 ? frame() : table);
+      platform.SyncViews();
+      topmost << area->subWindowList(QMdiArea::StackingOrder).last()->windowTitle();
+      ++checks;
+      return;
+    }
+    view()->cancelButton()->click();
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+  EXPECT_EQ(topmost, (QStringList{"Let's begin", "Let's begin", "Let's begin"}));
+  EXPECT_LT(area->subWindowList(QMdiArea::StackingOrder).indexOf(table),
+            area->subWindowList(QMdiArea::StackingOrder).indexOf(frame()));
+}
+
+TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
+  // The main window comes back from a box (the walk-through's offer, a
+  // dialog): the reasons window has not got the focus by that, and does
+  // not hand it to the table; pressed by the user, it does.
+  g.MDIDRAQ.Load(g);
+  if (!g.MDIDRAQ.MenuWhy.Checked) g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuWhy);
+  platform.SyncViews();
+  ASSERT_TRUE(g.WhyWindowLoaded);
+  auto* why = qobject_cast<QMdiSubWindow*>(window.sideViews().why->parentWidget());
+  ASSERT_NE(why, nullptr);
+  bool tableAskedOnReturn = true, tableAskedOnActivation = false;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    user.stop();
+    // Another window of the program, then the main window again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    g.FormTheHands.HasFocus = false;
+    other.hide();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    tableAskedOnReturn = g.FormTheHands.HasFocus;
+    // The user presses one of its panes.
+    auto* pane = window.sideViews().why->findChild<QPlainTextEdit*>();
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    tableAskedOnActivation = g.FormTheHands.HasFocus;
+    view()->cancelButton()->click();
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+  EXPECT_FALSE(tableAskedOnReturn);
+  EXPECT_TRUE(tableAskedOnActivation);
+}
+
+TEST_F(NavigationWindow, AControlOfAHiddenWindowLeavesTheFocusOnForward) {
+  // The bidding box of the walk-through's auction is hidden at its end with
+  // the focus on one of its buttons; the step that follows keeps Forward's.
+  g.MDIDRAQ.Load(g);
+  platform.SyncViews();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* focusAfter = nullptr;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    if (QApplication::focusWidget() != view()->forwardButton()) return;  // not yet given
+    user.stop();
+    g.FormBidTable.Form_Load(g);
+    g.FormBidTable.Visible = false;
+    g.FormBidTable.bidtable[1].HasFocus = true;
+    platform.SyncViews();
+    focusAfter = QApplication::focusWidget();
+    view()->cancelButton()->click();
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  EXPECT_EQ(focusAfter, view()->forwardButton());
+}
+

@@ -568,6 +568,7 @@ struct ReviewThenFinish {
   };
   std::vector<Result> results;
   bool reviewed = false, finished = false;
+  int stops = 1;  // presses of "Finished" at the first stop
   // The user at South, the hand without pauses.
   static void UserAtSouth(Game& g) {
     NoPauses(g);
@@ -588,7 +589,7 @@ struct ReviewThenFinish {
       }
     } else if (reviewed && !finished && g.ContinueMode == ContinueLayout::ReplayBar) {
       finished = true;
-      w.CommandStop_Click(g);  // "Finished": the computer plays the rest
+      for (int i = 0; i < stops; ++i) w.CommandStop_Click(g);  // the computer plays the rest
     } else {
       fixture::PressContinue(g);
     }
@@ -617,6 +618,45 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
   EXPECT_EQ(review.results[0].made, "    6");
   EXPECT_EQ(review.results[1].caption, review.results[0].caption) << "the result after the review";
   EXPECT_EQ(review.results[1].made, review.results[0].made);
+}
+
+TEST(ContinueWindow, AReviewFinishedByTheComputerGivesTheSeatBackForTheNextHand) {
+  struct Case {
+    int stops;  // presses of "Finished"
+    bool close;  // the program closes while the computer finishes the hand
+  };
+  for (const Case& c : {Case{1, false}, Case{2, false}, Case{1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.stops << " presses of Finished, closing " << c.close);
+    TestGame t;
+    Game& g = t.g;
+    ReviewThenFinish::UserAtSouth(g);
+    fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
+    ReviewThenFinish review;
+    review.stops = c.stops;
+    User user;
+    int usersTurns = 0;
+    t.platform.onDispatch = [&](Game& game) {
+      if (c.close && review.finished && game.Play.PlayRunning) game.Quitting = true;
+      if (game.FormContinue.Visible) {
+        review.AtContinue(game, t.platform);
+        return;
+      }
+      if (game.Play.WaitingForCard && game.Table.SeatToAct == seat::South) ++usersTurns;
+      user.Act(game);
+    };
+    NewGame(g);
+    ASSERT_TRUE(review.finished);
+    // What the settings file keeps at the close, and who holds the next deal.
+    EXPECT_EQ(g.Table.HumanSeat, seat::South) << "the seat is back once the review is over";
+    if (c.close) continue;
+
+    g.NextHandNumber = [](Game&) { return 7; };
+    usersTurns = 0;
+    NewGame(g);
+    EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+    EXPECT_GT(usersTurns, 0) << "the user bids and plays the next deal";
+    EXPECT_EQ(g.Table.HumanSeat, seat::South);
+  }
 }
 
 TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {

@@ -156,6 +156,39 @@ TEST(BiddingBox, PointsAtTheSuggestedCallWhenShowComputerBidIsChecked) {
   }
 }
 
+TEST(BiddingBox, AStrayClickOnTheTableLeavesTheFocusOnTheSuggestion) {
+  // The focus leaves the box for the table (a click between North's hand
+  // and the box, or on a card); the box takes it back on the button that
+  // had it, so that Enter makes the suggested call, not a pass.
+  UserAtSouth t;
+  Game& g = t.g;
+  g.Auction.Calls[g.Auction.Round][seat::South] = Code("2H");
+  g.MDIDRAQ.MenuShowCompBid.Checked = true;
+  bool strayClick = false;
+  const auto focused = [](const Game& game) {
+    std::vector<int> codes;
+    for (int code = 0; code <= 57; ++code)
+      if (game.FormBidTable.bidtable[code].HasFocus) codes.push_back(code);
+    return codes;
+  };
+  std::vector<int> afterTheClick;
+  const auto onDispatch = t.platform.onDispatch;
+  t.platform.onDispatch = [&](Game& game) {
+    if (!t.Armed()) return;
+    if (!strayClick) {
+      strayClick = true;
+      game.FormBidTable.bidtable_LostFocus(game, Code("2H"));
+      game.FormTheHands.Cards_Click(game, 27);  // a card of North's
+      return;  // the next pass of the wait gives the box the focus back
+    }
+    afterTheClick = focused(game);
+    onDispatch(game);
+  };
+  t.Then(Code("2H"));
+  g.FormBidTable.DoHumanBid(g);
+  EXPECT_EQ(afterTheClick, std::vector<int>{Code("2H")});
+}
+
 TEST(BiddingBox, TheRightButtonShowsACallsMeaningAndChangesNoShownRange) {
   UserAtSouth t;
   Game& g = t.g;
