@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "hand/deal.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "hand/hand_cycle.h"
 #include "platform/scripted_platform.h"
 
@@ -18,7 +18,7 @@ void BM_Auction(benchmark::State& state) {
       (std::filesystem::temp_directory_path() / "pontivar-auction-bench").string();
   std::filesystem::create_directories(folder);
   ScriptedPlatform platform(folder);
-  Game g(platform);
+  Program g(platform);
   g.Table.HumanSeat = 0;
   g.SavedHumanSeat = 0;
   g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;

@@ -90,7 +90,7 @@ void PlayTrick(Game& g, const RecordedHand& h, int trick) {
 // A game with nobody at the table, the inference on or off for every hand.
 struct BenchGame {
   ScriptedPlatform platform{std::filesystem::temp_directory_path().string()};
-  Game g{platform};
+  Program g{platform};
   explicit BenchGame(bool inference) {
     g.Table.HumanSeat = 0;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/cbf.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "fuzz_support.h"
 #include "platform/scripted_platform.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 void ExpectWrittenBackTheSame(const CbfDeal& deal) {
   ScriptedPlatform platform(fuzz::ScratchFolder());
-  Game g(platform);
+  Program g(platform);
   PutCbfDealOnTable(g, deal);
   g.Play.PlayRunning = true;
   g.Play.TricksPlayed = CompleteTricks(deal);

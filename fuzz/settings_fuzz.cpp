@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/settings.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "fuzz_support.h"
 #include "platform/safe_files.h"
 #include "platform/scripted_platform.h"
@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "cannot write the input file");
 
   ScriptedPlatform first(folder);
-  Game g(first);
+  Program g(first);
   fuzz::Check(LoadSettings(g), "the first start ended the program");
   fuzz::Check(!g.ProgramEnded, "the first start ended the program");
 
   ScriptedPlatform second(folder);
-  Game again(second);
+  Program again(second);
   fuzz::Check(LoadSettings(again), "the second start ended the program");
   std::string asked;
   for (const std::string& text : second.messages()) asked += "\n" + text;

@@ -10,6 +10,8 @@
 struct Game;
 
 struct MDIDRAQModel : WindowFrame {
+  // The items of the menu bar with their captions, in order; the program
+  // binds their handlers.
   MDIDRAQModel();
   MDIDRAQModel(const MDIDRAQModel&) = delete;
   MDIDRAQModel& operator=(const MDIDRAQModel&) = delete;
@@ -71,8 +73,10 @@ struct MDIDRAQModel : WindowFrame {
   void MenuSmallMonitor_Click(Game& g);
   void MenuFaces_Click(Game& g);
 
- private:
+  // Binds every item to its handler: the program does it once it is built.
   void BindHandlers();
+
+ private:
   bool EnforcingMinimumSize = false;
   std::vector<MenuItem> separators_;
   std::vector<MenuItem*> all_;

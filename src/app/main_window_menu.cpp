@@ -131,7 +131,6 @@ MDIDRAQModel::MDIDRAQModel() {
     if (!item->Separator) all_.push_back(item);
     for (auto it = item->Items.rbegin(); it != item->Items.rend(); ++it) stack.push_back(*it);
   }
-  BindHandlers();
 }
 
 MenuItem* MDIDRAQModel::Find(const std::string& name) {

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 
+#include "app/program.h"
 #include "core/errors.h"
-#include "core/game.h"
 #include "gui/card_painter.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
@@ -31,7 +31,7 @@ int RunPontivar(int argc, char** argv) {
   CardPainter painter;
   painter.Load();
   QtPlatform platform(painter);
-  Game g(platform);
+  Program g(platform);
   // The hand numbers drawn at random, and every other chance outside the
   // deal itself, differ from one run of the program to the next.
   g.Random.seed(static_cast<std::uint32_t>(std::random_device{}() ^

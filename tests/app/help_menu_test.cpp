@@ -194,7 +194,7 @@ TEST(HtmlHelp, APageNoProgramCanOpenIsSaidInAMessageBox) {
   };
   TempFolder folder;
   NoBrowser platform{folder.str()};
-  Game g{platform};
+  Program g{platform};
   g.FormTheHands.Form_Load(g);
   std::ofstream(folder.path() / "aboutdraq.html") << "<html></html>";
   platform.answers = {MsgAnswer::OK};

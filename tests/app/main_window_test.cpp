@@ -92,7 +92,7 @@ TEST(StartUp, TheWalkThroughOfferComesAgainAfterNoButNeverAfterCancel) {
 
     ScriptedPlatform next(t.folder.str());
     next.answers = {MsgAnswer::No};  // no walk-through this time either
-    Game g(next);
+    Program g(next);
     g.MDIDRAQ.Load(g);
     const std::vector<std::string> offered =
         answer == MsgAnswer::No ? std::vector<std::string>{kWalkThrough}

@@ -418,7 +418,7 @@ TEST(SettingsFile, TwoProgramsSavingWhileAThirdStartsNeverLeaveATornFile) {
   EXPECT_EQ(RunInChildren({saver, saver},
                           [&] {
                             ScriptedPlatform platform(t.folder.str());
-                            Game g(platform);
+                            Program g(platform);
                             LoadSettings(g);
                             ++starts;
                             for (const std::string& text : platform.messages())

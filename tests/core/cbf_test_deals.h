@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/cbf.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "rules/types.h"
 #include "support/support.h"
 
@@ -22,7 +22,7 @@ struct FixedDatePlatform : ScriptedPlatform {
 struct DatedGame {
   TempFolder folder;
   FixedDatePlatform platform{folder.str()};
-  Game g{platform};
+  Program g{platform};
 };
 
 // Card c goes to seat (c - 1) mod 4 + 1: every seat holds all four suits.

@@ -41,7 +41,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   TempFolder folder;
   {
     ScriptedPlatform platform(folder.str());
-    Game g(platform);
+    Program g(platform);
     WriteText(folder.path() / kSettingsFileName, FileOf(GameDefaultLines()));
     platform.answers = {MsgAnswer::No};  // the walk-through offer
     g.MDIDRAQ.Load(g);
@@ -64,7 +64,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   // The next start offers the hand, replays it to where it stopped, and the
   // user calls on from there.
   ScriptedPlatform platform(folder.str());
-  Game g(platform);
+  Program g(platform);
   // No walk-through; play the saved hand; at the close, keep nothing.
   platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::No};
   bool calledOn = false;

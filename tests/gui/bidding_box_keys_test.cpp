@@ -33,8 +33,8 @@ std::string SuggestingSettings() {
 
 int ButtonOfCall(int code) { return code == call::Redouble ? call::Double : code; }
 
-struct KeyboardBidding : Program {
-  KeyboardBidding() : Program(SuggestingSettings()) {}
+struct KeyboardBidding : WholeProgram {
+  KeyboardBidding() : WholeProgram(SuggestingSettings()) {}
 
   // One step of the user: at a call, a few ticks after the box is up (as a
   // person would take), the focus is checked and the focused call made with

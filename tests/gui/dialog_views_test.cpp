@@ -49,7 +49,7 @@ W* Named(QWidget* dialog, const QString& text) {
   return nullptr;
 }
 
-struct Dialogs : Program {
+struct Dialogs : WholeProgram {
   void SetUp() override {
     g.MDIDRAQ.Load(g);
     platform.SyncViews();

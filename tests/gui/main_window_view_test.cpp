@@ -34,7 +34,7 @@ void Walk(MainWindowView& w, MenuItem& item, std::vector<std::pair<MenuItem*, QA
 
 }  // namespace
 
-TEST_F(Program, TheMenuBarMirrorsTheMenuModel) {
+TEST_F(WholeProgram, TheMenuBarMirrorsTheMenuModel) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   const QList<QAction*> bar = window.menuBar()->actions();
@@ -60,7 +60,7 @@ TEST_F(Program, TheMenuBarMirrorsTheMenuModel) {
   EXPECT_EQ(oneLevel[3]->text(), "Throw Them Out");
 }
 
-TEST_F(Program, AMenuClickGoesToTheModelsHandlerAndTheMarkFollowsTheModel) {
+TEST_F(WholeProgram, AMenuClickGoesToTheModelsHandlerAndTheMarkFollowsTheModel) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   QAction* faces = window.ActionOf(g.MDIDRAQ.MenuFaces);
@@ -83,7 +83,7 @@ TEST_F(Program, AMenuClickGoesToTheModelsHandlerAndTheMarkFollowsTheModel) {
   EXPECT_FALSE(window.ActionOf(g.MDIDRAQ.MenuDeal)->isEnabled());
 }
 
-TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
+TEST_F(WholeProgram, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   EXPECT_TRUE(window.isVisible());
@@ -104,7 +104,7 @@ TEST_F(Program, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
   EXPECT_TRUE(g.FormContinue.HasFocus);
 }
 
-TEST_F(Program, ClosingFromInsideAWaitAsksOnceUnwindsAndClosesTheWindow) {
+TEST_F(WholeProgram, ClosingFromInsideAWaitAsksOnceUnwindsAndClosesTheWindow) {
   bool waitEnded = false;
   platform.answers = {MsgAnswer::Yes};  // save the hand in progress
   // A command that waits for the user's card; the close box is pressed
@@ -132,7 +132,7 @@ TEST_F(Program, ClosingFromInsideAWaitAsksOnceUnwindsAndClosesTheWindow) {
   EXPECT_EQ(line2, "0,0,0,0,\"RestartFromCBF\"\r");
 }
 
-TEST_F(Program, ARefusedCloseKeepsTheProgramRunning) {
+TEST_F(WholeProgram, ARefusedCloseKeepsTheProgramRunning) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   platform.answers = {MsgAnswer::No};
@@ -143,7 +143,7 @@ TEST_F(Program, ARefusedCloseKeepsTheProgramRunning) {
   EXPECT_EQ(platform.asked, std::vector<std::string>{"You do want to quit, don't you?"});
 }
 
-TEST_F(Program, RestoringFromMaximisedReturnsToTheNormalPlaceOnTheScreen) {
+TEST_F(WholeProgram, RestoringFromMaximisedReturnsToTheNormalPlaceOnTheScreen) {
   g.MDIDRAQ.Load(g);
   platform.SyncViews();
   QCoreApplication::processEvents();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "core/hand_fixture.h"
 #include "core/queries.h"
 #include "rules/types.h"
@@ -94,8 +94,8 @@ inline int PlayableSlot(const Game& g) {
   return 0;
 }
 
-struct Program : ::testing::Test {
-  explicit Program(const std::string& settings = kQuietSettings) {
+struct WholeProgram : ::testing::Test {
+  explicit WholeProgram(const std::string& settings = kQuietSettings) {
     painter.Load();
     std::ofstream(folder.path() / "draq.ini", std::ios::binary) << settings;
   }
@@ -105,7 +105,7 @@ struct Program : ::testing::Test {
   TempFolder folder;
   CardPainter painter;
   ScriptedQtPlatform platform{painter, folder.str()};
-  Game g{platform};
+  Program g{platform};
   MainWindowView window{g, platform, painter};
 
   // The program at South's first call of the slam deal, with the role

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "core/wait.h"
 #include "gui/card_painter.h"
 #include "gui/qt_platform.h"
@@ -30,7 +30,7 @@ struct Waits : ::testing::Test {
   } appFirst;
   CardPainter painter;
   CountingPlatform platform{painter};
-  Game g{platform};
+  Program g{platform};
 };
 
 }  // namespace

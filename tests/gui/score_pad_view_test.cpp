@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "gui/card_painter.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
@@ -30,7 +30,7 @@ TEST(ScorePadView, ShowsThePadsNumbersInTheirColumns) {
   CardPainter painter;
   painter.Load();
   FolderQtPlatform platform(painter, folder.str());
-  Game g(platform);
+  Program g(platform);
   MainWindowView window(g, platform, painter);
   g.ScorePad.AboveLine[1] = 30;
   g.ScorePad.AboveLine[2] = 500;

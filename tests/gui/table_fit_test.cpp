@@ -51,8 +51,8 @@ bool ShowsWhole(QWidget* w) {
   return baseline + ink.top() >= 0 && baseline + ink.bottom() < label->height();
 }
 
-struct Fit : Program {
-  Fit() : Program(RecordsUpSettings()) {}
+struct Fit : WholeProgram {
+  Fit() : WholeProgram(RecordsUpSettings()) {}
 
   QWidget* Client() const { return window.clientArea()->viewport(); }
   // A widget's place in the main window's client area.

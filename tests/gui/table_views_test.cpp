@@ -38,8 +38,8 @@ std::string CallText(int code) {
   return "  " + std::to_string(LevelOfCall(code)) + "CDHSN"[StrainOfCall(code) - 1];
 }
 
-struct PlayedHand : Program {
-  PlayedHand() : Program(HandSettings()) {}
+struct PlayedHand : WholeProgram {
+  PlayedHand() : WholeProgram(HandSettings()) {}
 
   // What the user does at each tick: one click, on what the window shows.
   void Act() {
@@ -169,7 +169,7 @@ TEST_F(PlayedHand, AWholeHandIsBidAndPlayedWithTheMouseAndTheRecordsShowIt) {
   EXPECT_TRUE(table.cardImage(0)->isVisible());
 }
 
-TEST_F(Program, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightButton) {
+TEST_F(WholeProgram, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightButton) {
   AtSouthsFirstCall(Code("2C"));
   g.MDIDRAQ.MenuShowCompBid.Checked = true;
   const BidTableView& box = *window.sideViews().bidTable;
@@ -208,7 +208,7 @@ TEST_F(Program, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheRightB
   EXPECT_EQ(g.Auction.Calls[1][seat::South], Code("2C"));
 }
 
-TEST_F(Program, FaceUpCardsOfTheSideFansShowTheirIndexAcrossTheStripInView) {
+TEST_F(WholeProgram, FaceUpCardsOfTheSideFansShowTheirIndexAcrossTheStripInView) {
   g.MDIDRAQ.Load(g);
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Table.HumanSeat = seat::South;

@@ -23,7 +23,7 @@
 
 namespace {
 
-struct NavigationWindow : Program {
+struct NavigationWindow : WholeProgram {
   ShowOffView* view() const { return window.showOffView(); }
   QMdiSubWindow* frame() const { return qobject_cast<QMdiSubWindow*>(view()->parentWidget()); }
 };

@@ -23,8 +23,8 @@ std::string ReasonsSettings() {
   return s;
 }
 
-struct ReasonsShown : Program {
-  ReasonsShown() : Program(ReasonsSettings()) {}
+struct ReasonsShown : WholeProgram {
+  ReasonsShown() : WholeProgram(ReasonsSettings()) {}
 };
 }  // namespace
 

@@ -443,7 +443,7 @@ class MidnightPlatform : public ScriptedPlatform {
 TEST(Pauses, ATimedPauseLastsItsLengthOnTheMonotonicClockAcrossMidnight) {
   TempFolder folder;
   MidnightPlatform platform(folder.str());
-  Game g(platform);
+  Program g(platform);
   g.Table.HumanSeat = seat::South;
   const double start = platform.MonotonicSeconds();
   WaitHundredths(g, 50);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "platform/scripted_platform.h"
 
 // A temporary application folder, removed with the object.
@@ -52,12 +52,12 @@ void WriteText(const std::filesystem::path& path, const std::string& text);
 int RunInChildren(const std::vector<std::function<bool()>>& bodies,
                   const std::function<void()>& alongside = nullptr);
 
-// A game with a scripted platform whose application folder is a fresh
-// temporary folder.
+// The whole program on a scripted platform whose application folder is a
+// fresh temporary folder.
 struct TestGame {
   TempFolder folder;
   ScriptedPlatform platform{folder.str()};
-  Game g{platform};
+  Program g{platform};
 };
 
 // No pause after a call, the auction, a card or a trick.

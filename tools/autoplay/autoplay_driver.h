@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/settings.h"
 #include "core/cbf.h"
 #include "hand/replay.h"
@@ -344,7 +345,7 @@ class Driver {
   };
 
   ScriptedPlatform platform_;
-  Game game_;
+  Program game_;
   std::vector<std::string> explained_;
   std::string batch_;  // deals ended and not yet in the file
   Clock::time_point nextBatch_{};

@@ -1,0 +1,3 @@
+#include "app/program.h"
+
+Program::Program(Platform& platform) : TableGame(platform) { MDIDRAQ.BindHandlers(); }
