@@ -1,3 +1,12 @@
 #include "app/program.h"
 
-Program::Program(Platform& platform) : TableGame(platform) { MDIDRAQ.BindHandlers(); }
+#include "services/app.h"
+
+ProgramPort::ProgramPort(Program& p) : TablePort(p), program_(p) {}
+
+void ProgramPort::RunWalkThrough() { ::RunWalkThrough(program_); }
+
+Program::Program(Platform& platform) : TableGame(platform) {
+  SetPort(programPort_);
+  MDIDRAQ.BindHandlers();
+}

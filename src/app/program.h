@@ -5,7 +5,24 @@
 
 #include "tablewin/table_game.h"
 
+struct Program;
+
+// The program's port: the table windows' arrangement, and the walk-through
+// going on from the hand's waits.
+class ProgramPort : public TablePort {
+ public:
+  explicit ProgramPort(Program& p);
+  void RunWalkThrough() override;
+
+ private:
+  Program& program_;
+};
+
 struct Program : TableGame {
-  // Binds the menu items to their handlers.
+  // Puts the program's port in place and binds the menu items to their
+  // handlers.
   explicit Program(Platform& platform);
+
+ private:
+  ProgramPort programPort_{*this};
 };

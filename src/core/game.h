@@ -1,5 +1,5 @@
 // One game: every record, table and module state that the program keeps,
-// the window models and the platform port. Routines take Game& (or const
+// the window models, the platform and the port to the floors above. Routines take Game& (or const
 // Game& when they only read). Two games can run side by side; a test builds a
 // fresh one.
 //
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "core/port.h"
 #include "platform/platform.h"
 #include "state/bidding_state.h"
 #include "state/cardplay_state.h"
@@ -35,7 +36,14 @@ struct Game : CoreRecords,
   Game& operator=(const Game&) = delete;
 
   Platform& platform() { return *platform_; }
+  Port& port() { return *port_; }
+
+ protected:
+  // The owners above put their own port in place once they are built.
+  void SetPort(Port& port) { port_ = &port; }
 
  private:
   Platform* platform_;
+  DefaultPort defaultPort_{*this};
+  Port* port_ = &defaultPort_;
 };

@@ -1,5 +1,4 @@
 #include "core/game.h"
-#include "services/app.h"
 #include "services/tablewin.h"
 #include "rules/types.h"
 #include "core/play.h"
@@ -62,7 +61,7 @@ void GetHumanCard(Game& g, int seat, int& card) {
     // stays the suggested one until the user chooses another.
     WaitWhile(g, "the user's card", [&] {
       if (g.WalkThroughRunning) {
-        RunWalkThrough(g);
+        g.port().RunWalkThrough();
         p.ChosenCard = suggestion;
       }
       return p.WaitingForCard && !g.HandAborted;

@@ -1,6 +1,5 @@
 #include "core/score_pad.h"
 
-#include "services/app.h"  // RunWalkThrough
 #include "core/game.h"
 #include "services/tablewin.h"
 #include "core/rubber.h"
@@ -52,7 +51,7 @@ void ShowResultAndWait(Game& g, ContinueLayout mode, const char* name) {
   SetContinueMode(g, ContinueLayout::Show);
   g.FormContinue.ComWaitForYou.HasFocus = true;
   if (g.WalkThroughRunning)
-    RunWalkThrough(g);
+    g.port().RunWalkThrough();
   else
     WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
 }

@@ -1,5 +1,5 @@
-// The wait loop of the whole program: dispatch events through ArrangeWindows
-// until an event handler ends the wait or the program quits.
+// The wait loop of the whole program: dispatch events through the port's
+// ArrangeWindows until an event handler ends the wait or the program quits.
 #pragma once
 
 #include "core/game.h"
@@ -17,7 +17,7 @@ void WaitWhile(Game& g, const char* name, Pred waiting, double wakeAt = -1) {
     ~End() { g.platform().EndWait(); }
   } end{g};
   if (wakeAt >= 0) g.platform().WakeAt(wakeAt);
-  while (waiting() && !g.Quitting) ArrangeWindows(g);
+  while (waiting() && !g.Quitting) g.port().ArrangeWindows();
 }
 
 // The common wait for the user: Table.WaitingForUser set, then cleared by the

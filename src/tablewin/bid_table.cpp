@@ -1,7 +1,6 @@
 // The bidding box: the user's only way to make a call.
 #include "tablewin/bid_table.h"
 
-#include "services/app.h"
 #include "services/bidding.h"
 #include "core/call_recorder.h"
 #include "core/errors.h"
@@ -184,7 +183,7 @@ void FormBidTableModel::DoHumanBid(Game& g) {
     g.Table.WaitingForUser = true;
     g.Play.WaitingForCard = true;
     WaitWhile(g, "the user's call", [&g] {
-      if (g.WalkThroughRunning) RunWalkThrough(g);
+      if (g.WalkThroughRunning) g.port().RunWalkThrough();
       return g.Table.WaitingForUser && !g.HandAborted;
     });
   }

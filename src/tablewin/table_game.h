@@ -4,7 +4,25 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/port.h"
+
+struct TableGame;
+
+// The table windows' port: every wait keeps the child windows in place
+// around the table window before the events run.
+class TablePort : public DefaultPort {
+ public:
+  explicit TablePort(TableGame& g);
+  void ArrangeWindows() override;
+
+ protected:
+  TableGame& table_;
+};
 
 struct TableGame : Game {
-  explicit TableGame(Platform& platform) : Game(platform) {}
+  // Puts the table windows' port in place.
+  explicit TableGame(Platform& platform);
+
+ private:
+  TablePort tablePort_{*this};
 };
