@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "core/decisions.h"
 #include "core/port.h"
 #include "platform/platform.h"
 #include "state/bidding_state.h"
@@ -37,6 +38,10 @@ struct Game : CoreRecords,
 
   Platform& platform() { return *platform_; }
   Port& port() { return *port_; }
+
+  // The reasons of the decision an engine is making now. It belongs to no
+  // record the take-back keeps: a decision's text is handed on with it.
+  ReasonsBuilder DecisionReasons;
 
  protected:
   // The owners above put their own port in place once they are built.

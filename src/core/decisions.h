@@ -1,0 +1,47 @@
+// A decision of an engine as a value: the call or card it chose and the
+// reasons it gave, which the hand's commit point hands to the recorder and
+// to the reasons window. The rules of a decision append their sentences to
+// one ReasonsBuilder; the entry point clears it when it starts and takes
+// the text when it returns its decision.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class ReasonsBuilder {
+ public:
+  void Clear() { text_.clear(); }
+  void Append(std::string_view piece) { text_ += piece; }
+  // A rule that sets the text instead of adding to it (a plan's title).
+  void Set(std::string text) { text_ = std::move(text); }
+  const std::string& Text() const { return text_; }
+  bool Empty() const { return text_.empty(); }
+  // Where the text stands now, and going back to it: for the few places
+  // where what a rule wrote is dropped or rewritten.
+  std::size_t Mark() const { return text_.size(); }
+  std::string Since(std::size_t mark) const { return text_.substr(mark); }
+  void RewindTo(std::size_t mark) { text_.resize(mark); }
+  // The text; the builder is left empty.
+  std::string Take() { return std::exchange(text_, std::string()); }
+
+ private:
+  std::string text_;
+};
+
+// The call an engine chose for a seat: a call code (-1 when none was
+// chosen) and its reasons.
+struct CallDecision {
+  int seat = 0;
+  int code = -1;
+  std::string reasons;
+};
+
+// The card an engine chose for a seat: a card number (0 when none was
+// chosen) and its reasons.
+struct CardDecision {
+  int seat = 0;
+  int card = 0;
+  std::string reasons;
+};
