@@ -9,6 +9,7 @@
 #include "app/settings.h"
 #include "services/app.h"
 #include "services/bidding.h"
+#include "core/auction_queries.h"
 #include "core/cbf.h"
 #include "core/game.h"
 #include "services/tablewin.h"

@@ -3,7 +3,7 @@
 // steps (clubs none, diamonds one, hearts two, spades three, no trump four);
 // and the asker's choice after the answer between a king ask, a grand slam,
 // a small slam and a return to the fit.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"

@@ -3,7 +3,7 @@
 // either nothing more or the responder's rebid rules.
 #include <string>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/competition.h"
 #include "bidding/partnership.h"

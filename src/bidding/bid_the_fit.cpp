@@ -1,7 +1,7 @@
 // A found fit bid to its level: partner's points estimated from the range
 // his calls have shown, then a slam try (handed to the ace conventions),
 // six no trump with all the aces, or the ladder by the partnership's points.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/rebid_rules.h"

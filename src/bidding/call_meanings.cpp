@@ -4,7 +4,7 @@
 // answers to them, game bids from the second round on, and the fit limit).
 #include "bidding/call_meanings.h"
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"

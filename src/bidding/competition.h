@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/decide.h"
 #include "core/game.h"
 #include "rules/types.h"

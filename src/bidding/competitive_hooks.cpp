@@ -5,7 +5,7 @@
 // part score.
 #include <string>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/competition.h"
 #include "core/game.h"

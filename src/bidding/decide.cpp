@@ -1,6 +1,6 @@
 #include "bidding/decide.h"
 
-#include "services/bidding.h"
+#include "core/auction_queries.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
 #include "rules/types.h"

@@ -1,7 +1,7 @@
 // The meaning of the defending side's calls: the overcaller's first call by
 // its level and by what it doubled, the take-out doubler's second call, and
 // the advancer's calls read against whether partner doubled or bid.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"
 #include "rules/types.h"

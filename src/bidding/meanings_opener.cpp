@@ -1,6 +1,6 @@
 // The meaning of the opener's calls: the opening bid fixes the range, the
 // second call narrows or raises it, later calls say nothing more.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/call_meanings.h"
 #include "bidding/meaning_rules.h"
 #include "core/game.h"

@@ -3,7 +3,7 @@
 // later calls, where only a free bidder's bid adds points. Every responder
 // call ends with the passed-hand caps and the note on answers to weak twos
 // and preempts.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/call_meanings.h"
 #include "bidding/meaning_rules.h"

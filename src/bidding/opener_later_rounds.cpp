@@ -3,7 +3,7 @@
 // calls of rounds 3 to 7 (the follow-up of a Stayman sequence, otherwise the
 // rebids), and the no-trump opener's answer to Stayman or its raise of
 // partner's jump.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "bidding/rules.h"

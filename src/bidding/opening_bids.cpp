@@ -3,7 +3,7 @@
 // rule and the later rounds, the second call or the preempt, the opening
 // table, the commit. This file holds the frame, the preempt and the first
 // round of the opening table.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"

@@ -5,11 +5,11 @@
 // doubler's later rounds.
 #include <string>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/competition.h"
 #include "bidding/defender_values.h"
-#include "bidding/partnership.h"
+#include "core/partnership_reading.h"
 #include "bidding/suit_choice.h"
 #include "rules/texts.h"
 #include "core/call_recorder.h"

@@ -8,7 +8,7 @@
 // seat's Rebids before it decides (its first rebid sees 1), ResponderRebid
 // adds one when it has decided (its first rebid sees 0) and not at all when
 // the rescue or the ace conventions took the call.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"

@@ -2,7 +2,7 @@
 // stop bidding no trump once partner took us out of it, rebid the plan suit,
 // move to partner's better suit, try no trump or a seven-card fit, and cap
 // the level of any new bid by the points the partnership knows of.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/decide.h"
 #include "bidding/rebid_rules.h"

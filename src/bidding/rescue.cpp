@@ -4,7 +4,7 @@
 // longest suit.
 #include <string>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/competition.h"
 #include "bidding/rules.h"
 #include "rules/texts.h"

@@ -2,11 +2,11 @@
 // the rules that come before the general responses: the repeat turn, the
 // answers with five-card majors, to two-level and higher suit openings, the
 // redouble, the passed square hand and the free bidder's pass.
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "services/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
-#include "bidding/partnership.h"
+#include "core/partnership_reading.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "rules/texts.h"

@@ -1,6 +1,6 @@
 #include "bidding/suit_choice.h"
 
-#include "bidding/partnership.h"
+#include "core/partnership_reading.h"
 #include "rules/texts.h"
 #include "core/game.h"
 #include "core/queries.h"

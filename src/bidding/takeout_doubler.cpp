@@ -4,7 +4,7 @@
 // it has bid again.
 #include <string>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/competition.h"
 #include "bidding/defender_values.h"
 #include "bidding/partnership.h"

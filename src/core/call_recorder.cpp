@@ -2,6 +2,7 @@
 
 #include "rules/bid_codes.h"
 #include "services/bidding.h"
+#include "core/auction_queries.h"
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"

@@ -1,6 +1,6 @@
 // What the rest of the program calls of the bidding engine: the valuation of
 // the deal, the role entries that choose a call, the reading of what a call
-// has shown, and the auction queries used outside the engine.
+// has shown.
 #pragma once
 
 struct Game;
@@ -37,10 +37,7 @@ void PreviewCallMeaning(Game& g);
 void ConsiderPenaltyDouble(Game& g, int seat);
 void PartScoreStop(Game& g);
 
-// Auction queries.
-int LastBidOf(const Game& g, int seat);   // -1 when none
-int FirstBidOf(const Game& g, int seat);  // 0 when none
-int LowestLevelFor(const Game& g, int strain);
-int FindAceAsker(Game& g);                // works on Table.SeatToAct
+// The table core's queries that card play reads in its choices
+// (core/auction_queries.h, core/partnership_reading.h).
 int TopFiveCount(const Game& g, int seat, int suit);
 void ReadPartnershipSuits(Game& g, int seat);

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/option_dialogs.h"
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "core/hand_fixture.h"
 #include "core/table_hands.h"
 #include "dialog_fixture.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/partnership.h"
+#include "core/partnership_reading.h"
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "later_rounds_fixture.h"

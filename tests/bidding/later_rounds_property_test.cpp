@@ -9,10 +9,11 @@
 #include <numeric>
 #include <random>
 
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 #include "bidding/rules.h"
 #include "core/resets.h"
 #include "later_rounds_fixture.h"
+#include "services/bidding.h"
 
 namespace {
 std::string HandText(const std::vector<int>& cards) {

@@ -1,4 +1,5 @@
 #include "bidding/partnership.h"
+#include "core/partnership_reading.h"
 
 #include <gtest/gtest.h>
 

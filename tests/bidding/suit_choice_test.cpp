@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/partnership.h"
+#include "core/partnership_reading.h"
 #include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"

@@ -2,8 +2,9 @@
 
 #include "core/call_recorder.h"
 
-#include "bidding/auction_queries.h"
-#include "bidding/partnership.h"
+#include "core/auction_queries.h"
+#include "core/partnership_reading.h"
+#include "services/bidding.h"
 #include "bridge_text.h"
 #include "core/game.h"
 #include "rules/types.h"

@@ -1,16 +1,26 @@
 // Read-only questions about the auction so far and the cards as dealt, asked
 // by every bidding routine, the call recorder, the meanings of calls, the
-// play engines and the windows. bidding.h declares the ones the rest of the
-// program uses; this header adds the others.
+// play engines and the windows.
 //
 // A call is any cell value 0 or more (pass, double, redouble, bid); a bid is a
 // code of 11 or more. Several queries depend on whose turn it is: they take
 // the seat to act as `actor`, and their short forms use Table.SeatToAct.
 #pragma once
 
-#include "services/bidding.h"
-
 struct Game;
+
+// The seat's most recent call before the seat to act's turn (see the form
+// with an actor below); -1 when none.
+int LastBidOf(const Game& g, int seat);
+// The seat's first call; 0 when it has not called.
+int FirstBidOf(const Game& g, int seat);
+// The lowest level at which `strain` may be bid over the contract.
+int LowestLevelFor(const Game& g, int strain);
+// The ace asker of Table.SeatToAct's call of this round (see the form with
+// an actor below).
+int FindAceAsker(Game& g);
+// How many of the suit's five top cards the seat was dealt.
+int TopFiveCount(const Game& g, int seat, int suit);
 
 // The level of a bid: code mod 10.
 int BidLevelOf(int code);

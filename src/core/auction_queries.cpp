@@ -1,4 +1,4 @@
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
-#include "bidding/auction_queries.h"
+#include "core/auction_queries.h"
 
 #include <gtest/gtest.h>
 
 #include "rules/types.h"
+#include "services/bidding.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
