@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/game.h"
-#include "services/tablewin.h"
 
 // Loops while `waiting()` holds and the program is not quitting. `name` names
 // the wait for the scripted platform's report of a wait its script never ends.
@@ -47,6 +46,3 @@ class KeepWaitingFlag {
 // when h is 9 or less, or when there is no human seat (unless the
 // walk-through plays its hand for the user to watch).
 void WaitHundredths(Game& g, int h);
-// A pause setting of the play or the auction: 999 waits for Continue in the
-// continue window, anything else is a timed pause. Nothing in a replay.
-void PauseFor(Game& g, int setting, const char* name);

@@ -13,7 +13,7 @@
 #include "core/resets.h"
 #include "core/rubber.h"
 #include "rules/scoring.h"
-#include "core/wait.h"
+#include "hand/pauses.h"
 
 namespace {
 enum class Next { Deal, Return };

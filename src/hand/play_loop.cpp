@@ -4,7 +4,7 @@
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"
-#include "core/wait.h"
+#include "hand/pauses.h"
 #include "core/replay.h"
 #include "rules/types.h"
 #include "hand/hand_cycle.h"

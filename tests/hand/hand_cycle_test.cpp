@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/wait.h"
+#include "hand/pauses.h"
 #include "services/tablewin.h"
 #include "core/table_hands.h"
 #include "core/hand_fixture.h"

@@ -1,0 +1,19 @@
+#include "hand/pauses.h"
+
+#include "core/game.h"
+#include "core/wait.h"
+#include "services/tablewin.h"
+
+void PauseFor(Game& g, int setting, const char* name) {
+  if (g.ReplayMode) return;
+  if (setting != 999) {
+    WaitHundredths(g, setting);
+    return;
+  }
+  SetContinueMode(g, ContinueLayout::Waiting);
+  SetContinueMode(g, ContinueLayout::CentreOverTable);
+  g.Table.WaitingForUser = true;
+  SetContinueMode(g, ContinueLayout::Show);
+  WaitWhile(g, name, [&g] { return g.Table.WaitingForUser; });
+  SetContinueMode(g, ContinueLayout::Hide);
+}
