@@ -13,6 +13,7 @@
 #include "core/resets.h"
 #include "core/table_hands.h"
 #include "hand/deal.h"
+#include "hand/hand_resets.h"
 
 namespace {
 // What a played hand needs to be played again: the cards, the auction's
@@ -52,7 +53,7 @@ const std::vector<RecordedHand>& Hands() {
 
 // The hand's records as they stood when the auction ended.
 void StartPlay(Game& g, const RecordedHand& h) {
-  ResetHandState(g);
+  ResetForNewHand(g);
   g.CardPlayed.fill(false);
   g.Table.CardOwner = h.owner;
   RebuildHandsFromOwners(g);

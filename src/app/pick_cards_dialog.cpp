@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "rules/types.h"
 
 namespace {
@@ -48,7 +48,7 @@ FormPickCardsModel::FormPickCardsModel() {
 }
 
 void FormPickCardsModel::Form_Load(Game& g) {
-  ResetHandState(g);
+  ResetForNewHand(g);
   ClearLayout(g);
   PlayChosen = false;
   shown_ = false;

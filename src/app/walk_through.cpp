@@ -15,7 +15,7 @@
 
 #include "core/errors.h"
 #include "core/game.h"
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "core/wait.h"
 #include "hand/hand_cycle.h"
 #include "hand/play_loop.h"
@@ -106,7 +106,7 @@ void StopWithItsHand(Game& g) {
   // No scoring is under way any more, whether or not it finished.
   g.Table.HandBeingScored = false;
   ClearItsHand(g);
-  ResetHandState(g);
+  ResetForNewHand(g);
   ResetDisplay(g);
   EndWalkThrough(g);
   g.platform().MessageBox("The hand of the walk-through has ended, and so has the walk-through.",

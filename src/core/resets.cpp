@@ -1,9 +1,5 @@
 #include "core/resets.h"
 
-#include "services/bidding.h"
-#include "services/cardplay.h"
-#include "services/planner.h"
-#include "services/tablewin.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -73,34 +69,6 @@ void ResetHandState(Game& g) {
   g.TricksWon[1] = 0;
   g.TricksWon[2] = 0;
   g.DrawTrumps = false;
-  ResetBiddingState(g);
-  ResetDeclarerEngine(g);
-  ResetInference(g);
-  ResetTableWinState(g);
-  // The suit-combination planner starts afresh: no suit reason of an earlier
-  // hand shows in this one.
-  static_cast<SuitComboState&>(g) = SuitComboState{};
-  ResetCardPlayState(g);
-}
-
-void ResetDisplay(Game& g) {
-  g.MDIDRAQ.MenuShowPoints.Caption = "Show &Points";
-  g.MDIDRAQ.MenuShowQuickTricks.Caption = "Show &Quick Tricks";
-  if (g.Table.HumanSeat != 0 && !g.HandFaceUp[g.Table.HumanSeat])
-    g.HandFaceUp[g.Table.HumanSeat] = true;
-  if (g.TableWindowLoaded) g.FormTheHands.ResetForm(g);
-  if (g.AllBidsWindowLoaded) {
-    g.FormAllBidsTable.ResetTable(g);
-    if (!g.MDIDRAQ.MenuBidsUp.Checked) g.FormAllBidsTable.Visible = false;
-  }
-  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTable(g);
-  if (g.HandAborted) {
-    g.MDIDRAQ.MenuDeal.Enabled = true;
-    g.MDIDRAQ.MenuPickCards.Enabled = true;
-    g.MDIDRAQ.MenuBestHands.Enabled = true;
-    g.MDIDRAQ.MenuWorstHands.Enabled = true;
-    g.MDIDRAQ.MenuMajors.Enabled = true;
-  }
 }
 
 void ClearDealLayout(Game& g) {

@@ -9,6 +9,7 @@
 #include "rules/types.h"
 #include "hand/hand_cycle.h"
 #include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "core/table_hands.h"
 #include "core/wait.h"
 
@@ -130,7 +131,7 @@ void ShowHandValue(Game& g) {
 }
 
 void NewDeal(Game& g) {
-  ResetHandState(g);
+  ResetForNewHand(g);
   ResetDisplay(g);
   g.CardPlayed.fill(false);
 

@@ -10,7 +10,7 @@
 #include "services/tablewin.h"
 #include "core/replay.h"
 #include "rules/types.h"
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "core/rubber.h"
 #include "rules/scoring.h"
 #include "hand/pauses.h"
@@ -33,7 +33,7 @@ Next Abandon(Game& g) {
   g.Play.PlayRunning = false;
   g.Play.PlayControl = PlaySignal::GoOn;
   g.MDIDRAQ.MenuNewOffense.Enabled = true;
-  ResetHandState(g);
+  ResetForNewHand(g);
   ResetDisplay(g);
   return g.RestartHandRequested && !g.Quitting ? Next::Deal : Next::Return;
 }

@@ -3,7 +3,7 @@
 #include "core/cbf.h"
 #include "core/game.h"
 #include "core/replay.h"
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "core/saved_hand.h"
 #include "hand/hand_cycle.h"
 #include "services/app.h"
@@ -11,7 +11,7 @@
 
 void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   g.ReplayMode = false;
-  ResetHandState(g);
+  ResetForNewHand(g);
   ResetDisplay(g);
   g.MDIDRAQ.MenuLoadCBF.Checked = true;
   PutCbfDealOnTable(g, deal);

@@ -53,3 +53,8 @@ void KeepPlayCheckpoint(Game& g);
 // The reasons window's texts and the take-back's checkpoints of the hand
 // before back to empty, for a new deal.
 void ResetTableWinState(Game& g);
+
+// The windows back to their between-hands state: the table window and the
+// side records emptied, the menu's hand values and the deal items as at the
+// start.
+void ResetDisplay(Game& g);

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "bidding/rules.h"
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "later_rounds_fixture.h"
 
 namespace {
@@ -195,7 +195,7 @@ TEST(OpenerRebid, TheLaterRoundValuesStartAfreshWithEveryHand) {
   ASSERT_EQ(p.g.PartnerSeat, seat::North);
   ASSERT_NE(p.g.PartnershipPoints, 0);
   ASSERT_EQ(p.g.FitBidder, seat::South);
-  ResetHandState(p.g);
+  ResetForNewHand(p.g);
   EXPECT_EQ(p.g.PartnerSeat, 0);
   EXPECT_EQ(p.g.PartnershipPoints, 0);
   EXPECT_EQ(p.g.FitBidder, 0);

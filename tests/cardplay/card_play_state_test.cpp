@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "support/support.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(CardPlayState, EveryFieldIsResetForANewHand) {
   g.Play.LowLeadSuit = 2;
   g.Play.LowLeadSuitRepeats = 3;
   g.Play.LastDefenceLeadSuit = 1;
-  ResetHandState(g);
+  ResetForNewHand(g);
   EXPECT_EQ(static_cast<const CardPlayState&>(g).ShortTrumpHand, CardPlayState{}.ShortTrumpHand);
   EXPECT_EQ(g.PlayPlan.Plan, 0);
   EXPECT_EQ(g.PlayPlan.ShortHand[4], 0);

@@ -11,6 +11,7 @@
 #include "../core/hand_fixture.h"
 #include "core/play.h"
 #include "core/table_hands.h"
+#include "hand/hand_resets.h"
 #include "planner/beliefs.h"
 #include "planner/inference.h"
 #include "services/planner.h"
@@ -66,7 +67,7 @@ struct Table {
   // A new deal on the same game, as the deal does it: every record of the
   // hand back to its start, then the cards.
   void Deal(const std::array<std::string, 4>& deal) {
-    ResetHandState(g);
+    ResetForNewHand(g);
     g.CardPlayed.fill(false);
     fixture::SetDeal(g, seat::South, deal);
   }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
 
@@ -302,7 +302,7 @@ TEST(LocalModelProperty, EverySimulatedCardKeepsTheModelWhole) {
   Game& g = t.g;
   std::mt19937 rng(20);
   for (int deal = 0; deal < 3000; ++deal) {
-    ResetHandState(g);
+    ResetForNewHand(g);
     std::vector<int> deck(52);
     for (int i = 0; i < 52; ++i) deck[i] = i + 1;
     std::shuffle(deck.begin(), deck.end(), rng);

@@ -2,7 +2,7 @@
 // defenders holding the rest.
 #include <gtest/gtest.h>
 
-#include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "planner/local_model.h"
 #include "rules/types.h"
 #include "services/suitcombo.h"
@@ -292,7 +292,7 @@ TEST(SuitReasons, AreClearedForEveryNewHand) {
   SetPosition(t.g, "S:AK5432 H:AKQ D:AK C:32", "S:76 H:JT9 D:JT98 C:JT98", suit::Hearts);
   CheckWhoShouldLeadFirst(t.g, suit::Spades);
   ASSERT_NE(t.g.SuitReasons[suit::Spades], "");
-  ResetHandState(t.g);
+  ResetForNewHand(t.g);
   for (int suit = 1; suit <= 4; ++suit) EXPECT_EQ(t.g.SuitReasons[suit], "");
 }
 

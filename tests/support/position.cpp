@@ -13,6 +13,7 @@
 #include "core/play.h"
 #include "hand/play_loop.h"
 #include "core/resets.h"
+#include "hand/hand_resets.h"
 #include "core/table_hands.h"
 #include "rules/auction.h"
 #include "rules/types.h"
@@ -158,7 +159,7 @@ void BuildPosition(Game& g, const Position& pos) {
   g.HandAborted = false;
   g.Options.NewOffense = pos.newOffense;
   g.MDIDRAQ.MenuNewOffense.Checked = pos.newOffense;
-  ResetHandState(g);
+  ResetForNewHand(g);
   g.Table.CardOwner.fill(0);
   g.CardPlayed.fill(false);
   g.Table.HandNumber = 0;

@@ -1,0 +1,20 @@
+#include "hand/hand_resets.h"
+
+#include "core/game.h"
+#include "core/resets.h"
+#include "services/bidding.h"
+#include "services/cardplay.h"
+#include "services/planner.h"
+#include "services/tablewin.h"
+
+void ResetForNewHand(Game& g) {
+  ResetHandState(g);
+  ResetBiddingState(g);
+  ResetDeclarerEngine(g);
+  ResetInference(g);
+  ResetTableWinState(g);
+  // The suit-combination planner starts afresh: no suit reason of an earlier
+  // hand shows in this one.
+  static_cast<SuitComboState&>(g) = SuitComboState{};
+  ResetCardPlayState(g);
+}
