@@ -7,7 +7,7 @@
 #include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
-#include "core/replay.h"
+#include "services/hand.h"
 #include "rules/types.h"
 #include "core/wait.h"
 

@@ -4,7 +4,7 @@
 #include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
-#include "core/replay.h"
+#include "services/hand.h"
 #include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"

@@ -8,7 +8,7 @@
 #include "rules/auction.h"
 #include "core/game.h"
 #include "services/tablewin.h"
-#include "core/replay.h"
+#include "hand/replay.h"
 #include "rules/types.h"
 #include "hand/hand_resets.h"
 #include "core/rubber.h"

@@ -5,7 +5,7 @@
 #include "rules/auction.h"
 #include "core/game.h"
 #include "hand/pauses.h"
-#include "core/replay.h"
+#include "hand/replay.h"
 #include "rules/types.h"
 #include "hand/hand_cycle.h"
 #include "core/play.h"

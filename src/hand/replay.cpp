@@ -2,12 +2,31 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
-#include "core/replay.h"
 #include "hand/hand_resets.h"
 #include "core/saved_hand.h"
 #include "hand/hand_cycle.h"
 #include "services/app.h"
 #include "services/tablewin.h"
+
+namespace {
+// The user's seat back after Stop gave it to the computer for the rest of a
+// replayed hand: the replay is over, and the next hand is the user's again.
+void GiveSeatBack(Game& g) {
+  if (!g.SeatGivenToComputer) return;
+  g.SeatGivenToComputer = false;
+  if (g.Table.HumanSeat == 0) g.Table.HumanSeat = g.SavedHumanSeat;
+}
+}  // namespace
+
+void EndReplay(Game& g, bool restoreHumanSeat) {
+  g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  g.ReplayMode = false;
+  SetContinueMode(g, ContinueLayout::Hide);
+  if (restoreHumanSeat && g.Table.HumanSeat == 0) {
+    g.Table.HumanSeat = g.SavedHumanSeat;
+    g.SeatGivenToComputer = false;
+  }
+}
 
 void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   g.ReplayMode = false;

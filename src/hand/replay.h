@@ -16,6 +16,11 @@ void LoadCbf(Game& g, std::string& fileName);
 // (when it is still the file it was when the replay began).
 void ReplayCbfDeal(Game& g, const CbfDeal& deal);
 
+// The replay script has nothing for this turn: "&Load CBF" is unchecked,
+// replay mode ends and the continue window is hidden; with restoreHumanSeat
+// a user's seat put aside for the replay comes back.
+void EndReplay(Game& g, bool restoreHumanSeat);
+
 // Replays the saved hand and deletes the file. A saved hand that cannot be
 // read is reported, and the marker emptied so it is not offered again.
 void LoadLastHand(Game& g);
