@@ -218,7 +218,7 @@ void AnswerOvercall(Game& g, int advancer, int overcall) {
 }  // namespace
 
 void AdvancerBid(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
   FindFit(g, seat);
@@ -236,5 +236,6 @@ void AdvancerBid(Game& g) {
     else
       AnswerOvercall(g, seat, partnerCall);
   }
+  g.ReasonsText = g.DecisionReasons.Take();
   Bid2Screen(g, a.Advancer);
 }

@@ -49,10 +49,10 @@ int JumpIn(const Game& g, int strain) {
   return BidAt(LowestLevelFor(g, strain) + 1, strain);
 }
 
-void Say(Game& g, const std::string& reasons) { g.ReasonsText += reasons; }
+void Say(Game& g, const std::string& reasons) { g.DecisionReasons.Append(reasons); }
 
 bool DecideSaying(Game& g, int seat, int code, const std::string& reasons) {
   if (!Decide(g, seat, code)) return false;
-  g.ReasonsText += reasons;
+  g.DecisionReasons.Append(reasons);
   return true;
 }

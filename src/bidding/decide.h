@@ -39,7 +39,8 @@ int BidAt(int level, int strain);
 int LowestBidIn(const Game& g, int strain);
 int JumpIn(const Game& g, int strain);
 
-// Appends a rule's reasons to ReasonsText.
+// Appends a rule's reasons to the reasons of the call being chosen
+// (Game::DecisionReasons).
 void Say(Game& g, const std::string& reasons);
 // Decides the seat's call and appends the reasons only when the call was
 // legal and written: a rule whose call cannot be made says nothing about it

@@ -30,15 +30,15 @@ int Turn::lastOf(int who) const { return LastBidOf(g, who); }
 int Turn::firstOf(int who) const { return who == 0 ? 0 : FirstBidOf(g, who); }
 
 Turn& Turn::operator<<(const std::string& phrase) {
-  g.ReasonsText += phrase;
+  g.DecisionReasons.Append(phrase);
   return *this;
 }
 Turn& Turn::operator<<(const char* phrase) {
-  g.ReasonsText += phrase;
+  g.DecisionReasons.Append(phrase);
   return *this;
 }
 Turn& Turn::operator<<(int number) {
-  g.ReasonsText += Num(number);
+  g.DecisionReasons.Append(Num(number));
   return *this;
 }
 
@@ -234,7 +234,7 @@ void OpeningTableRoundOne(Turn& t, int adjusted) {
 }
 
 OpenerNotes ChooseOpenerCall(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   Turn t(g);
   OpenerNotes notes;
   AuctionRecord& a = g.Auction;
@@ -274,6 +274,7 @@ void OpenerBid(Game& g) {
   const int round = g.Auction.Round;
   const openings::OpenerNotes notes = openings::ChooseOpenerCall(g);
   const int chosen = CallNow(g, seat);
+  g.ReasonsText = g.DecisionReasons.Take();
   Bid2Screen(g, seat);
   // The marks follow the call as committed: a suggestion for the user's seat
   // that the user did not make marks nothing.

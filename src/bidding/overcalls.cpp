@@ -260,7 +260,7 @@ bool CallCommitted(const Game& g, int seat) { return !g.HandAborted && g.Table.S
 }  // namespace
 
 void DefenderBid(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   AuctionRecord& a = g.Auction;
   DefenderValues v;
   v.seat = g.Table.SeatToAct;
@@ -276,6 +276,7 @@ void DefenderBid(Game& g) {
   if (v.suit != 0 && a.Overcaller == 0 && FirstBidOf(g, a.Opener) == kTwoClubs) {
     OverTwoClubs(g, v);
     if (!Undecided(g, seat) && CallNow(g, seat) > 0) MakeOvercaller(g, seat);
+    g.ReasonsText = g.DecisionReasons.Take();
     Bid2Screen(g, seat);
     return;
   }
@@ -289,6 +290,7 @@ void DefenderBid(Game& g) {
     if (CallNow(g, seat) > 0) MakeOvercaller(g, seat);
   } else if (a.TakeoutDoubleFirst) {
     if (TakeoutDoublerLaterRound(g, v)) {
+      g.ReasonsText = g.DecisionReasons.Take();
       Bid2Screen(g, seat);
       return;
     }
@@ -304,6 +306,7 @@ void DefenderBid(Game& g) {
   // chose for the user's seat is a suggestion that the user may not make,
   // and a pass that the call recorder turns into a penalty double makes no
   // overcaller.
+  g.ReasonsText = g.DecisionReasons.Take();
   Bid2Screen(g, seat);
   if (firstCall && CallCommitted(g, seat) && a.Calls[round][seat] == call::Double &&
       a.Overcaller == seat)

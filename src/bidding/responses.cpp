@@ -162,7 +162,7 @@ void AnswerPreempt(Turn& t, int strain, int openingLevel) {
 }  // namespace
 
 void ChooseResponderCall(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   Turn t(g);
   AuctionRecord& a = g.Auction;
   const SeatProfileRecord& me = g.SeatProfiles[t.seat];
@@ -232,5 +232,6 @@ void ChooseResponderCall(Game& g) {
 void ResponderBid(Game& g) {
   const int seat = g.Table.SeatToAct;
   openings::ChooseResponderCall(g);
+  g.ReasonsText = g.DecisionReasons.Take();
   Bid2Screen(g, seat);
 }

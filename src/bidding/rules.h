@@ -1,9 +1,9 @@
 // The rule procedures that the role entries hand over to. Each writes only
 // the call cell of the seat whose call is being decided (through Decide) and
-// appends its reasons to ReasonsText; it leaves the cell undecided (-1) when
-// no rule of its own decides, so that the caller's rules go on. None commits
-// the call, and none changes the contract, the passes, the round or the seat
-// to act.
+// appends its reasons to the call's (Game::DecisionReasons); it leaves the
+// cell undecided (-1) when no rule of its own decides, so that the caller's
+// rules go on. None commits the call, and none changes the contract, the
+// passes, the round or the seat to act.
 #pragma once
 
 struct Game;

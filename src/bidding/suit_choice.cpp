@@ -124,11 +124,11 @@ int FindDesperationSuit(Game& g, int seat, int actor) {
     const bool queenJackNine = holds(11) && holds(10) && holds(8);
     if (s.Length <= 3 || s.HighCardPoints <= 2 || !(ten || queenJackNine)) continue;
     if (a.OpponentsNaturalBids[suit] != 0 || a.PartnerNaturalBids[suit] != 0) continue;
-    g.ReasonsText += "We have more than 3 " + StrainName(suit) + "and 3 or more points. ";
-    g.ReasonsText += ten ? "We have the ten. " : "We have the Queen, Jack, and Nine. ";
-    g.ReasonsText +=
+    g.DecisionReasons.Append("We have more than 3 " + StrainName(suit) + "and 3 or more points. ");
+    g.DecisionReasons.Append(ten ? "We have the ten. " : "We have the Queen, Jack, and Nine. ");
+    g.DecisionReasons.Append(
         "We are desperate to find any suit that we can possibly bid to keep the bidding open for "
-        "our partner! ";
+        "our partner! ");
     return suit;
   }
   return 0;

@@ -154,7 +154,10 @@ void Bid2Screen(Game& g, int seat) {
     // become a pass when a part score is enough. They correct only a call
     // the computer chose: a call of the replay script is the file's call.
     if (!g.ReplayMode) {
+      // Their reasons follow the reasons of the call chosen.
+      g.DecisionReasons.Clear();
       CompetitiveHooks(g, seat);
+      g.ReasonsText += g.DecisionReasons.Take();
       if (RejectIllegal(g, seat)) return;
     }
     g.SuggestedCall = cell();

@@ -65,7 +65,7 @@ TEST(ConsiderPenaltyDouble, DoublesWhenTheDefendersQuickTricksAreEnough) {
     t.g.SeatProfiles[North].ShownMinPoints = c.partnerMin;
     ConsiderPenaltyDouble(t.g, South);
     EXPECT_EQ(CallNow(t.g, South), c.doubles ? call::Double : -1) << c.name;
-    EXPECT_EQ(t.g.ReasonsText, c.why) << c.name;
+    EXPECT_EQ(t.g.DecisionReasons.Text(), c.why) << c.name;
   }
 }
 
@@ -75,7 +75,7 @@ TEST(ConsiderPenaltyDouble, LeavesADoubledContractAlone) {
   t.g.SeatProfiles[North].ShownMinPoints = 20;
   ConsiderPenaltyDouble(t.g, South);
   EXPECT_EQ(CallNow(t.g, South), -1);
-  EXPECT_EQ(t.g.ReasonsText, "");
+  EXPECT_EQ(t.g.DecisionReasons.Text(), "");
 }
 
 namespace {

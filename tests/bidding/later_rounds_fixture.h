@@ -27,12 +27,12 @@ struct Position {
     DealAndValue(g, hands);
     StartAuction(g, dealer);
     RecordCalls(g, calls);
-    g.ReasonsText.clear();
+    g.DecisionReasons.Clear();
   }
 
   int Seat() const { return g.Table.SeatToAct; }
   int Call() const { return CallNow(g, g.Table.SeatToAct); }
-  const std::string& Reasons() const { return g.ReasonsText; }
+  const std::string& Reasons() const { return g.DecisionReasons.Text(); }
   SeatProfileRecord& Profile(int seat) { return g.SeatProfiles[seat]; }
   // The range a seat's calls have shown.
   void Shown(int seat, int min, int max) {
@@ -44,7 +44,7 @@ struct Position {
   void Commit() {
     const int call = Call();
     RecordCall(g, call < 0 ? 0 : call);
-    g.ReasonsText.clear();
+    g.DecisionReasons.Clear();
   }
 };
 

@@ -89,7 +89,7 @@ TEST(LaterRounds, SeededAuctionsGiveOnlyLegalCalls) {
            !(g.Auction.ConsecutivePasses == 3 && g.Auction.Round > 1)) {
       const int seat = g.Table.SeatToAct, partner = PartnerOf(seat);
       const AuctionRecord& a = g.Auction;
-      g.ReasonsText.clear();
+      g.DecisionReasons.Clear();
       const bool ourSideBid = (a.Opener != 0 && SideOf(a.Opener) == SideOf(seat)) ||
                               (a.Overcaller != 0 && SideOf(a.Overcaller) == SideOf(seat));
       const bool laterTurn = ourSideBid && LastRoundOf(g, seat) > 0 && LastRoundOf(g, partner) > 0;
@@ -107,7 +107,7 @@ TEST(LaterRounds, SeededAuctionsGiveOnlyLegalCalls) {
         code = CallNow(g, seat);
         ASSERT_TRUE(code == -1 || LegalByTheLaws(g, seat, code))
             << where << ": " << SeatName(seat) << " " << code << " over " << a.Contract << " "
-            << g.ReasonsText;
+            << g.DecisionReasons.Text();
         ++laterCalls;
         if (IsBid(code)) ++laterBids;
         if (code < 0) code = call::Pass;

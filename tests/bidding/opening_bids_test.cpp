@@ -265,5 +265,6 @@ TEST(OpeningBids, APreemptOnlySuggestedMarksNothing) {
   EXPECT_FALSE(t.g.OpenerMarks[1]);
   RecordCalls(t.g, "P 2S P");
   openings::ChooseOpenerCall(t.g);
-  EXPECT_EQ(t.g.ReasonsText.rfind("This is our second bid. ", 0), 0u) << t.g.ReasonsText;
+  EXPECT_EQ(t.g.DecisionReasons.Text().rfind("This is our second bid. ", 0), 0u)
+      << t.g.DecisionReasons.Text();
 }

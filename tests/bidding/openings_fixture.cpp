@@ -34,12 +34,12 @@ int SetUpPosition(TestGame& t, const Position& p) {
 
 Chosen ChooseAsOpener(TestGame& t) {
   openings::ChooseOpenerCall(t.g);
-  return {CallNow(t.g, t.g.Table.SeatToAct), t.g.ReasonsText};
+  return {CallNow(t.g, t.g.Table.SeatToAct), t.g.DecisionReasons.Text()};
 }
 
 Chosen ChooseAsResponder(TestGame& t) {
   openings::ChooseResponderCall(t.g);
-  return {CallNow(t.g, t.g.Table.SeatToAct), t.g.ReasonsText};
+  return {CallNow(t.g, t.g.Table.SeatToAct), t.g.DecisionReasons.Text()};
 }
 
 namespace {

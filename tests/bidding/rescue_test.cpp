@@ -55,7 +55,7 @@ void Expect(const Case& c) {
   FindFit(t.g, South);
   RunFromDouble(t.g);
   EXPECT_EQ(CallNow(t.g, South), *c.call ? ParseCall(c.call) : -1) << c.name;
-  EXPECT_EQ(t.g.ReasonsText, c.why) << c.name;
+  EXPECT_EQ(t.g.DecisionReasons.Text(), c.why) << c.name;
 }
 }  // namespace
 

@@ -122,19 +122,19 @@ TEST(SuitNextToShortest, DownwardsAndUpwards) {
 TEST(FindDesperationSuit, AWeakSuitWithTheTenOrQueenJackNine) {
   ChoiceGame ten("S:KT32 H:5432 D:Q32 C:32", "1D P");
   EXPECT_EQ(FindDesperationSuit(ten.g, North, North), suit::Spades);
-  EXPECT_EQ(ten.g.ReasonsText,
+  EXPECT_EQ(ten.g.DecisionReasons.Text(),
             "We have more than 3 Spades and 3 or more points. We have the ten. We are desperate "
             "to find any suit that we can possibly bid to keep the bidding open for our partner! ");
   ChoiceGame qj9("S:5432 H:QJ92 D:Q32 C:32", "1D P");
   EXPECT_EQ(FindDesperationSuit(qj9.g, North, North), suit::Hearts);
-  EXPECT_EQ(qj9.g.ReasonsText,
+  EXPECT_EQ(qj9.g.DecisionReasons.Text(),
             "We have more than 3 Hearts and 3 or more points. We have the Queen, Jack, and Nine. "
             "We are desperate to find any suit that we can possibly bid to keep the bidding open "
             "for our partner! ");
   // Partner's suit does not count, nor a suit without the ten.
   ChoiceGame none("S:K932 H:5432 D:QT32 C:2", "1D P");
   EXPECT_EQ(FindDesperationSuit(none.g, North, North), 0);
-  EXPECT_EQ(none.g.ReasonsText, "");
+  EXPECT_EQ(none.g.DecisionReasons.Text(), "");
 }
 
 TEST(SeatToAct, ShortFormsThinkForTheSeatToAct) {
