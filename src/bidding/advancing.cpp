@@ -10,7 +10,6 @@
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "rules/texts.h"
-#include "core/call_recorder.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -217,7 +216,7 @@ void AnswerOvercall(Game& g, int advancer, int overcall) {
 }
 }  // namespace
 
-void AdvancerBid(Game& g) {
+CallDecision AdvancerBid(Game& g) {
   g.DecisionReasons.Clear();
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
@@ -236,6 +235,5 @@ void AdvancerBid(Game& g) {
     else
       AnswerOvercall(g, seat, partnerCall);
   }
-  g.ReasonsText = g.DecisionReasons.Take();
-  Bid2Screen(g, a.Advancer);
+  return CallChosen(g, a.Advancer);
 }

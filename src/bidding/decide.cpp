@@ -49,6 +49,15 @@ int JumpIn(const Game& g, int strain) {
   return BidAt(LowestLevelFor(g, strain) + 1, strain);
 }
 
+CallDecision CallChosen(Game& g, int seat) {
+  CallDecision d;
+  d.seat = seat;
+  d.round = g.Auction.Round;
+  d.code = CallNow(g, seat);
+  d.reasons = g.DecisionReasons.Take();
+  return d;
+}
+
 void Say(Game& g, const std::string& reasons) { g.DecisionReasons.Append(reasons); }
 
 bool DecideSaying(Game& g, int seat, int code, const std::string& reasons) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+struct CallDecision;
 struct Game;
 
 // True when the seat may make the call now: a pass always; a double of an
@@ -38,6 +39,10 @@ int BidAt(int level, int strain);
 // higher; kNoBid when there is none.
 int LowestBidIn(const Game& g, int strain);
 int JumpIn(const Game& g, int strain);
+
+// The call the rules chose for the seat, as its cell of this round holds it,
+// with the reasons they gave (the builder is left empty).
+CallDecision CallChosen(Game& g, int seat);
 
 // Appends a rule's reasons to the reasons of the call being chosen
 // (Game::DecisionReasons).

@@ -9,7 +9,6 @@
 #include "bidding/openings.h"
 #include "bidding/suit_choice.h"
 #include "rules/texts.h"
-#include "core/call_recorder.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -269,18 +268,11 @@ OpenerNotes ChooseOpenerCall(Game& g) {
 
 }  // namespace openings
 
-void OpenerBid(Game& g) {
+CallDecision OpenerBid(Game& g) {
   const int seat = g.Table.SeatToAct;
-  const int round = g.Auction.Round;
   const openings::OpenerNotes notes = openings::ChooseOpenerCall(g);
-  const int chosen = CallNow(g, seat);
-  g.ReasonsText = g.DecisionReasons.Take();
-  Bid2Screen(g, seat);
-  // The marks follow the call as committed: a suggestion for the user's seat
-  // that the user did not make marks nothing.
-  if (g.HandAborted || round < 1 || round > 7) return;
-  const int committed = g.Auction.Calls[round][seat];
-  if (committed != (chosen < 0 ? call::Pass : chosen)) return;
-  if (notes.passedForGame) g.OpenerMarks[0] = true;
-  if (notes.preempted) g.OpenerMarks[1] = true;
+  CallDecision d = CallChosen(g, seat);
+  d.passedForGame = notes.passedForGame;
+  d.preempted = notes.preempted;
+  return d;
 }

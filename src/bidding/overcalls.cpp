@@ -12,7 +12,6 @@
 #include "core/partnership_reading.h"
 #include "bidding/suit_choice.h"
 #include "rules/texts.h"
-#include "core/call_recorder.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -255,11 +254,9 @@ void FirstCall26Up(Game& g, const DefenderValues& v) {
                  "We have a major suit with more than 6 cards. Bid it at the 4 level. ");
   }
 }
-
-bool CallCommitted(const Game& g, int seat) { return !g.HandAborted && g.Table.SeatToAct != seat; }
 }  // namespace
 
-void DefenderBid(Game& g) {
+CallDecision DefenderBid(Game& g) {
   g.DecisionReasons.Clear();
   AuctionRecord& a = g.Auction;
   DefenderValues v;
@@ -271,14 +268,11 @@ void DefenderBid(Game& g) {
   ReadPartnershipSuits(g, seat);
   v.suit = PickBiddableSuit(g, seat, pick::Longest);
   v.fourCardMajors = OpensFourCardMajors(g, seat);
-  const int round = a.Round;
 
   if (v.suit != 0 && a.Overcaller == 0 && FirstBidOf(g, a.Opener) == kTwoClubs) {
     OverTwoClubs(g, v);
     if (!Undecided(g, seat) && CallNow(g, seat) > 0) MakeOvercaller(g, seat);
-    g.ReasonsText = g.DecisionReasons.Take();
-    Bid2Screen(g, seat);
-    return;
+    return CallChosen(g, seat);
   }
 
   const bool firstCall = a.Overcaller == 0 && (g.NotYetCalled[seat] || LastBidOf(g, seat) != 0);
@@ -289,11 +283,7 @@ void DefenderBid(Game& g) {
       FirstCall26Up(g, v);
     if (CallNow(g, seat) > 0) MakeOvercaller(g, seat);
   } else if (a.TakeoutDoubleFirst) {
-    if (TakeoutDoublerLaterRound(g, v)) {
-      g.ReasonsText = g.DecisionReasons.Take();
-      Bid2Screen(g, seat);
-      return;
-    }
+    if (TakeoutDoublerLaterRound(g, v)) return CallChosen(g, seat);
   }
 
   if (CallNow(g, seat) > 0 && a.Overcaller == 0)
@@ -301,14 +291,7 @@ void DefenderBid(Game& g) {
   else if (a.Overcaller == 0 && a.Round != 1)
     Say(g, "We passed the first round and will only pass or double for penalties. ");
 
-  // The side's first action is a take-out double only once the double is
-  // made and the seat stands as the side's overcaller: the call the rules
-  // chose for the user's seat is a suggestion that the user may not make,
-  // and a pass that the call recorder turns into a penalty double makes no
-  // overcaller.
-  g.ReasonsText = g.DecisionReasons.Take();
-  Bid2Screen(g, seat);
-  if (firstCall && CallCommitted(g, seat) && a.Calls[round][seat] == call::Double &&
-      a.Overcaller == seat)
-    a.TakeoutDoubleFirst = true;
+  CallDecision d = CallChosen(g, seat);
+  d.firstDefenceCall = firstCall;
+  return d;
 }

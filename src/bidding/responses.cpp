@@ -10,7 +10,6 @@
 #include "bidding/rules.h"
 #include "bidding/suit_choice.h"
 #include "rules/texts.h"
-#include "core/call_recorder.h"
 #include "core/game.h"
 #include "rules/types.h"
 
@@ -229,9 +228,8 @@ void ChooseResponderCall(Game& g) {
 
 }  // namespace openings
 
-void ResponderBid(Game& g) {
+CallDecision ResponderBid(Game& g) {
   const int seat = g.Table.SeatToAct;
   openings::ChooseResponderCall(g);
-  g.ReasonsText = g.DecisionReasons.Take();
-  Bid2Screen(g, seat);
+  return CallChosen(g, seat);
 }

@@ -31,11 +31,20 @@ class ReasonsBuilder {
 };
 
 // The call an engine chose for a seat: a call code (-1 when none was
-// chosen) and its reasons.
-struct CallDecision {
+// chosen; the recorder commits a pass) and its reasons, with what the
+// bidding engine marks once the call is in.
+struct [[nodiscard]] CallDecision {
   int seat = 0;
   int code = -1;
   std::string reasons;
+  int round = 0;  // the auction round it was chosen in
+  // The opener's marks for its next call (OpenerMarks[0] and [1]), made
+  // only when the call committed is the call chosen.
+  bool passedForGame = false;
+  bool preempted = false;
+  // A defender's first action for the side: a double committed while the
+  // seat stands as the side's overcaller is the side's take-out double.
+  bool firstDefenceCall = false;
 };
 
 // The card an engine chose for a seat: a card number (0 when none was

@@ -41,10 +41,8 @@ bool RebuildAuctionTo(Game& g, int round) {
   for (int turns = 0; turns < 4 * round; ++turns) {
     if (g.Table.SeatToAct == u && a.Round == round) break;
     if (!AuctionGoesOn(g)) break;
-    const long before = g.CallsRecorded;
     CallOfSeatToAct(g);
     if (g.HandAborted || g.Quitting || !a.AuctionRunning) break;
-    if (g.CallsRecorded == before) break;
     g.NotYetCalled[SeatFrom(g.Table.SeatToAct, -1)] = false;
   }
   g.RebuildingAuction = false;

@@ -4,6 +4,7 @@
 
 #include "services/bidding.h"
 #include "hand/deal.h"
+#include "core/call_recorder.h"
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"
@@ -185,19 +186,24 @@ void NewGame(Game& g) {
     if (!PlayOneHand(g)) return;
 }
 
-void CallOfSeatToAct(Game& g) {
+namespace {
+CallDecision ChooseCall(Game& g) {
   const int s = g.Table.SeatToAct;
   const AuctionRecord& a = g.Auction;
-  if (a.Opener != 0 && a.Opener != s) {
-    if (a.Opener == PartnerOf(s))
-      ResponderBid(g);
-    else if (a.Overcaller == PartnerOf(s))
-      AdvancerBid(g);
-    else
-      DefenderBid(g);
-  } else {
-    OpenerBid(g);
-  }
+  if (a.Opener == 0 || a.Opener == s) return OpenerBid(g);
+  if (a.Opener == PartnerOf(s)) return ResponderBid(g);
+  if (a.Overcaller == PartnerOf(s)) return AdvancerBid(g);
+  return DefenderBid(g);
+}
+}  // namespace
+
+void CallOfSeatToAct(Game& g) {
+  const CallDecision d = ChooseCall(g);
+  // The reasons window shows the call's reasons while the user thinks over
+  // the suggestion; the competitive hooks add theirs.
+  g.ReasonsText = d.reasons;
+  Bid2Screen(g, d.seat);
+  NoteCommittedCall(g, d);
 }
 
 bool AuctionGoesOn(const Game& g) {
@@ -219,11 +225,7 @@ void RunAuction(Game& g) {
     PauseFor(g, g.PauseAfterBid, "the pause before a call");
     if (g.HandAborted || g.Quitting) return;
     ArrangeWindows(g);
-    const long calls = g.CallsRecorded;
     CallOfSeatToAct(g);
-    // A role entry that commits no call would leave the auction turning.
-    if (g.CallsRecorded == calls && !g.HandAborted && !g.Quitting)
-      AbortHand(g, "RunAuction no call from the bidding engine");
     if (g.HandAborted || g.Quitting) return;
     g.NotYetCalled[SeatFrom(g.Table.SeatToAct, -1)] = false;
     if (!g.Auction.AuctionRunning) return;

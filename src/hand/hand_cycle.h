@@ -14,8 +14,10 @@ void NewGame(Game& g);
 bool PlayOneHand(Game& g);
 // One auction from the dealer until it ends.
 void RunAuction(Game& g);
-// The call of the seat to act, from the role entry its place in the auction
-// gives it: opener (or no opening yet), responder, advancer or defender.
+// The call of the seat to act: the role entry its place in the auction gives
+// it (opener, or no opening yet; responder; advancer; defender) chooses it,
+// its reasons go where the reasons window reads them, the call recorder
+// commits it, and the bidding engine marks what the committed call marks.
 void CallOfSeatToAct(Game& g);
 // True while the auction goes on: until four passes without a bid, or three
 // passes in a row after one.

@@ -3,6 +3,7 @@
 // has shown.
 #pragma once
 
+struct CallDecision;
 struct Game;
 
 // The bidding engine's own state back to its start for a new hand (the
@@ -13,13 +14,19 @@ void ResetBiddingState(Game& g);
 // plan, the point-count texts), from clean profiles.
 void EvaluateHands(Game& g);
 
-// The role entries. Each chooses the call of Table.SeatToAct, writes it into
-// Auction.Calls[Auction.Round][seat] with its reasons in ReasonsText, and
-// commits it with Bid2Screen.
-void OpenerBid(Game& g);
-void ResponderBid(Game& g);
-void DefenderBid(Game& g);
-void AdvancerBid(Game& g);
+// The role entries. Each chooses the call of Table.SeatToAct and returns
+// it with its reasons; it commits nothing. The call stands in
+// Auction.Calls[Auction.Round][seat] as the rules left it, where the call
+// recorder takes it (and where the rules and the auction queries saw it
+// while it was being chosen).
+CallDecision OpenerBid(Game& g);
+CallDecision ResponderBid(Game& g);
+CallDecision DefenderBid(Game& g);
+CallDecision AdvancerBid(Game& g);
+// What the role entry's call marks once the call recorder has committed it,
+// when the call committed is the one chosen: the opener's marks for its next
+// call, and the side's take-out double.
+void NoteCommittedCall(Game& g, const CallDecision& d);
 
 // Reads the meaning of the seat to act's call of this round: narrows its shown
 // point range and writes the meaning text. Only the call recorder calls it,

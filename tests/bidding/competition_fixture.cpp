@@ -4,6 +4,7 @@
 
 #include "services/bidding.h"
 #include "core/game.h"
+#include "hand/hand_cycle.h"
 #include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
@@ -32,10 +33,7 @@ int Competition::Act() {
   const int seat = g.Table.SeatToAct, round = a.Round;
   if (a.Opener == 0 || a.Opener == seat || a.Opener == PartnerOf(seat))
     throw std::logic_error("Act: " + SeatName(seat) + " is not a defender");
-  if (RoutedToAdvancer())
-    AdvancerBid(g);
-  else
-    DefenderBid(g);
+  CallOfSeatToAct(g);
   g.NotYetCalled[seat] = false;
   return a.Calls[round][seat];
 }

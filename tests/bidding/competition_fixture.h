@@ -1,6 +1,6 @@
 // Positions of the competitive auction: a deal from text, the auction so far
 // recorded call by call, and the call of the seat to act chosen by its role
-// entry and committed by the call recorder, as the auction loop does it.
+// entry and committed, as the auction loop does it.
 #pragma once
 
 #include <array>

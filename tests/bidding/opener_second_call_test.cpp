@@ -7,6 +7,7 @@
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/game.h"
+#include "hand/hand_cycle.h"
 #include "rules/types.h"
 #include "openings_fixture.h"
 #include "support/auction_fixture.h"
@@ -241,7 +242,7 @@ TEST(OpenersSecondCall, ThePassOverARedoubledMajorKeepsTheClosingRuleOff) {
   for (const bool marked : {true, false}) {
     TestGame t;
     SetUpPosition(t, {South, "1S X XX P", "S:AQJ54 H:K32 D:Q3 C:432"});
-    OpenerBid(t.g);
+    CallOfSeatToAct(t.g);
     ASSERT_EQ(t.g.Auction.Calls[2][South], call::Pass);
     EXPECT_TRUE(t.g.OpenerMarks[0]);
     if (!marked) t.g.OpenerMarks[0] = false;

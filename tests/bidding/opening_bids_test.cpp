@@ -7,6 +7,7 @@
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/game.h"
+#include "hand/hand_cycle.h"
 #include "rules/types.h"
 #include "openings_fixture.h"
 #include "support/auction_fixture.h"
@@ -242,13 +243,23 @@ TEST(OpeningBids, AComputerOpenerTakesItsRoleTheUsersSuggestionDoesNot) {
 // says no more, while a preempt only suggested to the user, who opened at
 // the one level instead, marks nothing.
 TEST(OpeningBids, APreemptCommittedClosesTheOpenersBidding) {
+  // The opener's entry only chooses: the mark waits for the commit.
+  TestGame chosen;
+  SetUpPosition(chosen, {South, "", kSevenSpades});
+  const CallDecision d = OpenerBid(chosen.g);
+  EXPECT_EQ(d.code, CaseCall("3S"));
+  EXPECT_TRUE(d.preempted);
+  EXPECT_FALSE(d.passedForGame);
+  EXPECT_FALSE(chosen.g.OpenerMarks[1]);
+  EXPECT_EQ(chosen.g.Auction.Contract, 0);
+
   TestGame t;
   SetUpPosition(t, {South, "", kSevenSpades});
-  OpenerBid(t.g);
+  CallOfSeatToAct(t.g);
   EXPECT_EQ(t.g.Auction.Calls[1][South], CaseCall("3S"));
   EXPECT_TRUE(t.g.OpenerMarks[1]);
   RecordCalls(t.g, "P 4S P");
-  OpenerBid(t.g);
+  CallOfSeatToAct(t.g);
   EXPECT_EQ(t.g.Auction.Calls[2][South], call::Pass);
   EXPECT_EQ(t.g.ReasonsText, "We said all we had to say when we preempted. ");
 }
@@ -259,7 +270,7 @@ TEST(OpeningBids, APreemptOnlySuggestedMarksNothing) {
   t.platform.onDispatch = [](Game& game) {
     if (game.Play.WaitingForCard) game.FormBidTable.bidtable_Click(game, CaseCall("1S"));
   };
-  OpenerBid(t.g);
+  CallOfSeatToAct(t.g);
   EXPECT_EQ(t.g.SuggestedCall, CaseCall("3S"));
   EXPECT_EQ(t.g.Auction.Calls[1][South], CaseCall("1S"));
   EXPECT_FALSE(t.g.OpenerMarks[1]);

@@ -175,6 +175,16 @@ TEST(DefenderBid, OnlyATakeoutDoubleThatIsMadeMarksTheSide) {
     EXPECT_EQ(u.t.g.Auction.TakeoutDoubleFirst, 0);
   }
   {
+    // The defender's entry only chooses: the side is marked once the double
+    // is in.
+    Competition t(North, {"", "", "", "S:AQ32 H:K32 D:AK2 C:QJ2"});
+    t.Record("1H");
+    const CallDecision d = DefenderBid(t.g);
+    EXPECT_EQ(d.code, call::Double);
+    EXPECT_TRUE(d.firstDefenceCall);
+    EXPECT_EQ(t.g.Auction.TakeoutDoubleFirst, 0);
+  }
+  {
     // The computer's double is made as the rules chose it.
     Competition t(North, {"", "", "", "S:AQ32 H:K32 D:AK2 C:QJ2"});
     t.Record("1H");

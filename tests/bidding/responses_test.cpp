@@ -5,6 +5,7 @@
 
 #include "services/bidding.h"
 #include "core/game.h"
+#include "hand/hand_cycle.h"
 #include "rules/types.h"
 #include "openings_fixture.h"
 
@@ -176,12 +177,27 @@ TEST(Responses, TheRedoubleThePassedSquareHandAndTheFreeBiddersPass) {
   });
 }
 
-TEST(Responses, TheResponderTakesItsRoleAndCommits) {
+// The entry takes the responder's role and chooses; the auction loop's
+// call of the seat to act commits what it chose, with its reasons.
+TEST(Responses, TheResponderTakesItsRoleAndTheLoopCommitsItsCall) {
+  const Position raise{North, "1H P", "S:K32 H:Q432 D:K32 C:432"};
+  TestGame chosen;
+  SetUpPosition(chosen, raise);
+  const CallDecision d = ResponderBid(chosen.g);
+  EXPECT_EQ(d.seat, seat::South);
+  EXPECT_EQ(d.round, 1);
+  EXPECT_EQ(d.code, CaseCall("2H"));
+  EXPECT_FALSE(d.reasons.empty());
+  EXPECT_EQ(chosen.g.Auction.Responder, seat::South);
+  EXPECT_EQ(chosen.g.Auction.Contract, CaseCall("1H")) << "nothing committed";
+  EXPECT_EQ(chosen.g.Table.SeatToAct, seat::South);
+
   TestGame t;
-  SetUpPosition(t, {North, "1H P", "S:K32 H:Q432 D:K32 C:432"});
-  ResponderBid(t.g);
-  EXPECT_EQ(t.g.Auction.Responder, South);
-  EXPECT_EQ(t.g.Auction.Calls[1][South], CaseCall("2H"));
+  SetUpPosition(t, raise);
+  CallOfSeatToAct(t.g);
+  EXPECT_EQ(t.g.Auction.Responder, seat::South);
+  EXPECT_EQ(t.g.Auction.Calls[1][seat::South], CaseCall("2H"));
   EXPECT_EQ(t.g.Auction.Contract, CaseCall("2H"));
   EXPECT_EQ(t.g.Table.SeatToAct, seat::West);
+  EXPECT_EQ(t.g.ReasonsText, d.reasons);
 }
