@@ -4,7 +4,7 @@
 
 #include "services/bidding.h"
 #include "hand/deal.h"
-#include "core/call_recorder.h"
+#include "hand/call_commit.h"
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"

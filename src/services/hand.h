@@ -1,5 +1,5 @@
-// What the table core's recorders call of the hand floor while their
-// sequences are still in the core: the end of a replay (hand/replay.h).
+// What the table core's card recorder calls of the hand floor while its
+// sequence is still in the core: the end of a replay (hand/replay.h).
 #pragma once
 
 struct Game;

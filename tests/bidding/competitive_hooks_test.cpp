@@ -7,7 +7,7 @@
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "competition_fixture.h"
-#include "core/call_recorder.h"
+#include "hand/call_commit.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "services/bidding.h"
-#include "core/call_recorder.h"
+#include "hand/call_commit.h"
 #include "hand/deal.h"
 #include "core/game.h"
 #include "core/play.h"
@@ -63,8 +63,8 @@ inline const std::vector<std::array<const char*, 4>> kSlamTricks = {
     {"TS", "9D", "3D", "8C"}};
 inline const int kSlamWinners[13] = {1, 1, 1, 1, 3, 3, 3, 3, 1, 2, 1, 1, 1};
 
-// Writes the call into the seat to act's cell and commits it, as a role
-// entry of the bidding engine does.
+// Writes the call into the seat to act's cell and commits it, as the
+// auction loop commits the call a role entry chose.
 inline void Call(Game& g, const std::string& name) {
   g.Auction.Calls[g.Auction.Round][g.Table.SeatToAct] = Code(name);
   Bid2Screen(g, g.Table.SeatToAct);

@@ -1,6 +1,7 @@
 #include "auction_fixture.h"
 
 #include "core/call_recorder.h"
+#include "hand/call_commit.h"
 
 #include "core/auction_queries.h"
 #include "core/partnership_reading.h"

@@ -1,9 +1,11 @@
-#include "core/call_recorder.h"
+#include "hand/call_commit.h"
 
 #include <gtest/gtest.h>
 
 #include "hand/hand_cycle.h"
-#include "hand_fixture.h"
+#include "core/call_recorder.h"
+#include "core/hand_fixture.h"
+#include "support/auction_fixture.h"
 
 using fixture::Call;
 using fixture::Calls;
@@ -232,4 +234,103 @@ TEST_F(Auction, AnAuctionThatEndsInTheSeventhRoundKeepsItsContract) {
   EXPECT_EQ(g.Auction.ConsecutivePasses, 3);
   EXPECT_EQ(g.Auction.Contract, Code("5N"));
   EXPECT_FALSE(AuctionGoesOn(g));
+}
+
+namespace {
+// Four spades on the left; the seat to call, with five quick tricks and
+// four trumps, has no bid, and the penalty-double hook doubles the pass its
+// rules chose.
+const char* const kDefender = "S:KJ98 H:AK2 D:AK2 C:A32";
+const std::array<std::string, 4> kPenaltyDeal = {
+    kDefender,                    // South
+    "S:AQT765432 H:QJ D:Q C:K",   // West
+    "S:- H:T987 D:JT98 C:QJT98",  // North
+    "S:- H:6543 D:76543 C:7654",  // East
+};
+const char* const kDoubling = "We are doubling for penalties. ";
+
+// A game with the user at `seat` and the reasons window up, the call's
+// reasons in its first pane; `user` acts at each dispatch.
+struct UserAt {
+  TestGame t;
+  Game& g = t.g;
+  UserAt(int seat, std::function<void(Game&)> user) {
+    NoPauses(g);
+    g.Table.HumanSeat = seat;
+    g.Options.ShowReasons = true;
+    g.WhyWindowLoaded = true;
+    for (int pane = 1; pane <= 5; ++pane) g.Options.WhyPanes[pane].AuctionContent = 0;
+    g.Options.WhyPanes[1].AuctionContent = 2;
+    t.platform.onDispatch = std::move(user);
+  }
+};
+}  // namespace
+
+// The reasons of the call are where the reasons window reads them before
+// the user's turn: the role entry's, then the competitive hooks' after them,
+// and the reasons window shows them while the box waits.
+TEST(CallCommit, TheSuggestionsReasonsAndTheHooksWordsAreShownWhileTheUserCalls) {
+  std::string reasons, shown;
+  int suggested = -1;
+  UserAt u(seat::East, [&](Game& game) {
+    if (!game.Play.WaitingForCard) return;
+    reasons = game.ReasonsText;
+    shown = game.FormWhy.TextWhyWouldIDoThat[1].Caption;
+    suggested = game.SuggestedCall;
+    game.FormBidTable.bidtable_Click(game, call::Pass);
+  });
+  auto overFourSpades = [](Game& g) {
+    DealAndValue(g, {"", "", "", kDefender});
+    StartAuction(g, seat::North, seat::East);
+    for (int s = 1; s <= 4; ++s) g.NotYetCalled[s] = s != seat::North;
+    RecordCalls(g, "4S");
+  };
+  overFourSpades(u.g);
+  // The defender's reasons alone, from the same position.
+  TestGame alone;
+  overFourSpades(alone.g);
+  const CallDecision d = DefenderBid(alone.g);
+  ASSERT_EQ(d.code, -1) << "East's rules find no call";
+  ASSERT_FALSE(d.reasons.empty());
+
+  CallOfSeatToAct(u.g);
+  EXPECT_EQ(suggested, call::Double);
+  ASSERT_EQ(reasons.rfind(d.reasons, 0), 0u) << reasons;
+  EXPECT_EQ(reasons.substr(d.reasons.size(), std::string(kDoubling).size()), kDoubling);
+  EXPECT_EQ(shown, reasons) << "the reasons window shows them during the wait";
+  EXPECT_EQ(u.g.ReasonsText, reasons);
+  EXPECT_EQ(u.g.Auction.Calls[1][seat::East], call::Pass) << "the user's call stands";
+}
+
+// In a replayed auction the hooks leave the file's call alone; once the
+// user takes over at the replay's stop they run again on the call the
+// rules chose, and their words follow its reasons.
+TEST(CallCommit, TheHooksRunAgainWhenTheUserTakesOverAReplayedAuction) {
+  std::string atStop, atWait;
+  int suggested = -1;
+  UserAt u(seat::South, [&](Game& game) {
+    if (game.ReplayMode && game.FormContinue.Visible &&
+        game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.AuctionRunning &&
+        game.Table.SeatToAct == seat::South && game.Table.WaitingForUser) {
+      atStop = game.ReasonsText;
+      game.FormContinue.ComWaitForYou_Click(game);  // "  Play"
+      return;
+    }
+    if (game.Play.WaitingForCard && game.Auction.AuctionRunning) {
+      atWait = game.ReasonsText;
+      suggested = game.SuggestedCall;
+      game.FormBidTable.bidtable_Click(game, game.SuggestedCall);
+      game.Quitting = true;
+      return;
+    }
+    if (game.FormContinue.Visible) fixture::PressContinue(game);
+  });
+  fixture::ScriptReplay(u.g, seat::West, kPenaltyDeal, {"4S", "P", "P", "P"}, {});
+  NewGame(u.g);
+  ASSERT_FALSE(atStop.empty());
+  EXPECT_EQ(atStop.find(kDoubling), std::string::npos) << "no hook on the replayed pass";
+  ASSERT_EQ(atWait.rfind(atStop, 0), 0u) << atWait;
+  EXPECT_EQ(atWait.substr(atStop.size(), std::string(kDoubling).size()), kDoubling);
+  EXPECT_EQ(suggested, call::Double);
+  EXPECT_EQ(u.g.Auction.Calls[1][seat::South], call::Double);
 }

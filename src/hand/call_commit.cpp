@@ -1,0 +1,141 @@
+// The commit point of a call: the record steps of the call recorder, run in
+// order with the replay script, the competitive hooks, the user's turn, the
+// review stop of a replayed auction and the windows between them.
+#include "hand/call_commit.h"
+
+#include "core/auction_queries.h"
+#include "core/call_recorder.h"
+#include "core/game.h"
+#include "core/wait.h"
+#include "hand/replay.h"
+#include "rules/bid_codes.h"
+#include "rules/types.h"
+#include "services/bidding.h"
+#include "services/tablewin.h"
+
+namespace {
+void CompetitiveHooks(Game& g, int seat) {
+  const AuctionRecord& a = g.Auction;
+  const int rho = SeatFrom(seat, -1);
+  const int lho = SeatFrom(seat, +1);
+  const int cell = a.Calls[a.Round][seat];
+  const bool askerLeft = lho == a.AceAsker && LastBidOf(g, rho) != call::Pass;
+  const int rhoLast = LastBidOf(g, rho);
+  const bool askerRight =
+      rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
+  if (a.Contract % 10 >= 3 && cell == call::Pass && !askerLeft && !askerRight &&
+      a.DoubledState == 0 &&
+      (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
+    ConsiderPenaltyDouble(g, seat);
+  const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
+  if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
+          34 &&
+      !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
+    PartScoreStop(g);
+}
+
+// The replay script: in a replay the recorded call stands in the cell; a
+// script that has no call for this turn, and no play recorded after the
+// auction, has run out, and the replay ends.
+void TakeScriptedCall(Game& g, int seat, int round) {
+  const AuctionRecord& a = g.Auction;
+  const bool scriptActive = !g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked;
+  bool playRecorded = false;
+  for (int s = 1; s <= 4; ++s)
+    if (g.Play.ReplayCards[1][s] != 0) playRecorded = true;
+  if (a.ReplayCalls[round][seat] != -1 || !scriptActive || playRecorded) {
+    if (g.ReplayMode) g.Auction.Calls[round][seat] = a.ReplayCalls[round][seat];
+  } else {
+    EndReplay(g, true);
+  }
+}
+
+// The call on the table and in the auction record.
+void ShowCall(Game& g, int seat, int round, int code) {
+  const int strain = StrainOfCall(code);
+  const int level = LevelOfCall(code);
+  g.FormTheHands.MakeBidVisible(g, seat, strain, level);
+  if (g.AllBidsWindowLoaded) g.FormAllBidsTable.UpdateTable(g, seat, round, strain, level);
+}
+
+// A replayed call taken back from the table and the auction record: the
+// seat's call before it shows again.
+void WithdrawShownCall(Game& g, int seat, int round) {
+  if (round < 1 || g.Auction.Calls[round - 1][seat] == -1) {
+    g.FormTheHands.MakeBidVisible(g, seat, 0, -1);
+  } else {
+    const int last = LastBidOf(g, seat);
+    g.FormTheHands.MakeBidVisible(g, seat, last / 10, last % 10);
+  }
+  if (g.AllBidsWindowLoaded) g.FormAllBidsTable.UpdateTable(g, seat, round, 0, -1);
+}
+}  // namespace
+
+void ReadUsersCall(Game& g, int human) {
+  DeclarePoints(g);
+  KeepUsersCall(g, human);
+}
+
+void Bid2Screen(Game& g, int seat) {
+  const std::optional<OpenedCall> entry = OpenCall(g, seat);
+  if (!entry) return;
+  AuctionRecord& a = g.Auction;
+  const int round = entry->round;
+  auto cell = [&a, round, seat]() -> int& { return a.Calls[round][seat]; };
+
+  TakeScriptedCall(g, seat, round);
+
+  for (;;) {
+    if (RejectIllegal(g, seat)) return;
+    if (cell() < 0) cell() = call::Pass;
+
+    // Competitive hooks: a pass may become a penalty double, a call may
+    // become a pass when a part score is enough. They correct only a call
+    // the computer chose: a call of the replay script is the file's call.
+    if (!g.ReplayMode) {
+      // Their reasons follow the reasons of the call chosen.
+      g.DecisionReasons.Clear();
+      CompetitiveHooks(g, seat);
+      g.ReasonsText += g.DecisionReasons.Take();
+      if (RejectIllegal(g, seat)) return;
+    }
+    g.SuggestedCall = cell();
+
+    if (seat == g.Table.HumanSeat) {
+      g.FormBidTable.DoHumanBid(g);
+      if (g.HandAborted || !a.AuctionRunning || g.Quitting) return;
+      if (g.WalkThroughRunning) cell() = g.SuggestedCall;
+      if (g.Play.PlayControl == PlaySignal::Restart) {
+        g.Play.PlayControl = PlaySignal::GoOn;
+        return;
+      }
+      if (RejectIllegal(g, seat)) return;
+      if (g.Table.HumanSeat != 0) ReadUsersCall(g, g.Table.HumanSeat);
+    }
+    if (cell() < 0) cell() = call::Pass;
+
+    cell() = NoteDoubling(a, cell());
+    ShowCall(g, seat, round, cell());
+
+    if (g.ReplayMode && seat == g.Table.HumanSeat) {
+      SetContinueMode(g, ContinueLayout::ReplayBar);
+      SetContinueMode(g, ContinueLayout::Show);
+      WaitForUser(g, "the user's turn in a replayed auction");
+      if (g.HandAborted || g.Quitting) return;
+      if (!g.ReplayMode) {
+        // "  Play": the user takes over from this call; the replayed call is
+        // withdrawn from the table and the auction record.
+        WithdrawShownCall(g, seat, round);
+        RestoreOpenCall(g, seat, *entry);
+        continue;
+      }
+    }
+    break;
+  }
+
+  const int c = cell();
+  if (g.CallCommitted) g.CallCommitted(g, seat, c);
+  NoteCallMarks(g, seat, c);
+  if (seat != g.Table.HumanSeat || g.ReplayMode) DeclarePoints(g);
+  MoveAuctionOn(g, seat, c);
+}
