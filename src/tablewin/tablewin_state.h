@@ -9,7 +9,7 @@
 #include "tablewin/continue_window.h"
 #include "tablewin/table_window.h"
 #include "tablewin/why_window.h"
-#include "core/score_pad.h"
+#include "tablewin/score_pad.h"
 #include "services/tablewin.h"
 
 struct TableWinState {

@@ -1,4 +1,4 @@
-#include "core/score_pad.h"
+#include "tablewin/score_pad.h"
 
 #include "core/game.h"
 #include "services/tablewin.h"
