@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/saved_hand.h"
+#include "tablewin/problem_report.h"
 #include "rules/types.h"
 
 // Set by the build: the version, and the web site whoever builds the program

@@ -12,12 +12,13 @@ struct Game;
 // Reports the error and ends the current hand (sets HandAborted); the caller
 // returns too.
 void AbortHand(Game& g, const std::string& text);
-// Reports the error without ending the hand: offers the problem report unless
-// warnings are turned off, no seat is the user's, or the text says "Analize".
+// Reports the error without ending the hand: keeps its text and counts it,
+// then, unless no seat is the user's or the text says "Analize", offers the
+// problem report through the port (the table windows' port offers it unless
+// warnings are turned off).
 void ReportError(Game& g, const std::string& text);
-// Saves the hand, offers the page of report addresses, and shows the error
-// text, the program date and the settings in the reasons window for copying.
-void ReportProblem(Game& g, const std::string& text);
+// The question that offers the problem report: Yes to report the error.
+std::string ProblemReportQuestion(const Game& g);
 // The guide shown when the user cancels Report Problem.
 void FeedbackNotes(Game& g);
 // Opens a page of the application folder ("\reporterror.htm") with the

@@ -9,11 +9,13 @@
 struct TableGame;
 
 // The table windows' port: every wait keeps the child windows in place
-// around the table window before the events run.
+// around the table window before the events run, and an internal error
+// offers the problem report unless the menu's warnings are turned off.
 class TablePort : public DefaultPort {
  public:
   explicit TablePort(TableGame& g);
   void ArrangeWindows() override;
+  void OfferProblemReport(const std::string& text) override;
 
  protected:
   TableGame& table_;

@@ -1,10 +1,12 @@
 // The port each owner of the game puts in place: what one of its waits does,
-// and whether the walk-through can go on from a wait of the hand.
+// whether the walk-through can go on from a wait of the hand, and what an
+// internal error at the user's table offers.
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "app/program.h"
+#include "core/errors.h"
 #include "core/wait.h"
 #include "rules/types.h"
 #include "support/support.h"
@@ -12,7 +14,7 @@
 namespace {
 
 template <typename Owner>
-void ExpectPort(const char* owner, bool arranges, bool walks) {
+void ExpectPort(const char* owner, bool arranges, bool walks, bool reports) {
   SCOPED_TRACE(owner);
   TempFolder folder;
   ScriptedPlatform platform(folder.str());
@@ -42,14 +44,34 @@ void ExpectPort(const char* owner, bool arranges, bool walks) {
   g.port().RunWalkThrough();
   EXPECT_EQ(shown, walks);
   EXPECT_FALSE(g.WalkThroughRunning);
+
+  // Yes to the question: with the table windows the report follows (no
+  // browser, its two waits for Continue answered); a bare game has no window
+  // to show it in.
+  platform.shown.clear();
+  platform.answers = {MsgAnswer::Yes, MsgAnswer::No};
+  int reportWaits = 0;
+  platform.onDispatch = [&reportWaits](Game& game) {
+    if (!game.FormContinue.Visible) return;
+    ++reportWaits;
+    game.FormContinue.ComWaitForYou_Click(game);
+  };
+  ReportError(g, "Test error");
+  ASSERT_FALSE(platform.messages().empty());
+  EXPECT_EQ(platform.messages()[0].rfind("An error has occured.", 0), 0u);
+  EXPECT_EQ(platform.messages().size(), reports ? 5u : 1u);
+  EXPECT_EQ(reportWaits, reports ? 2 : 0);
+  EXPECT_EQ(g.ProblemReportMode, reports);
+  EXPECT_EQ(g.LastErrorText, "Test error");
 }
 
 }  // namespace
 
 TEST(Ports, EachOwnerWaitsThroughAPortOfItsOwn) {
-  // A bare game only lets the events run; the table keeps its windows in
-  // place; the program also goes on with the walk-through.
-  ExpectPort<Game>("Game", false, false);
-  ExpectPort<TableGame>("TableGame", true, false);
-  ExpectPort<Program>("Program", true, true);
+  // A bare game only lets the events run and asks an internal error's
+  // question; the table keeps its windows in place and offers the whole
+  // problem report; the program also goes on with the walk-through.
+  ExpectPort<Game>("Game", false, false, false);
+  ExpectPort<TableGame>("TableGame", true, false, true);
+  ExpectPort<Program>("Program", true, true, true);
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/errors.h"
+#include "tablewin/problem_report.h"
 #include "core/wait.h"
 #include "hand/pauses.h"
 #include "services/tablewin.h"
