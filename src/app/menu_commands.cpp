@@ -4,10 +4,10 @@
 // option fields they keep equal.
 #include "app/menu_commands.h"
 
+#include "app/cbf_commands.h"
 #include "app/file_dialogs.h"
 #include "app/settings.h"
 #include "services/app.h"
-#include "core/cbf.h"
 #include "core/game.h"
 #include "hand/deal.h"
 #include "hand/hand_cycle.h"
@@ -26,11 +26,6 @@ void RestartHand(Game& g) {
   g.HandAborted = true;
   g.Table.WaitingForUser = false;
   g.CardPlayed.fill(false);
-}
-
-void SaveCbfFile(Game& g) {
-  std::string name;
-  SaveCbf(g, name);
 }
 
 void LoadCbfFile(Game& g) {

@@ -80,11 +80,20 @@ std::string DefaultDealName(Game& g);
 // follow: the seconds of a time), writes blanks as "-", and drops control
 // characters, which would break the file's lines.
 std::string CleanDealName(const std::string& text);
-// Writes the hand in progress (or being scored). With a file name: creates or
-// replaces that file of the application folder. With an empty name: with no
-// human seat adds to the automatic deal file, else asks the user. True when
-// the deal was written.
+// True while there is a hand to save: the auction or the play under way, or
+// the hand being scored.
+bool HandToSave(const Game& g);
+// Writes the hand in progress (or being scored) under its default name
+// (DefaultDealName). With a file name: creates or replaces that file of the
+// application folder. With an empty name: adds to the automatic deal file.
+// True when the deal was written. (The File menu's Save CBF asks a user at
+// the table for the file and the name instead.)
 bool SaveCbf(Game& g, std::string& fileName);
+// Writes the deal on the table under that name into a file of the
+// application folder: added at its end, or as the only deal of a new file.
+// A deal that cannot be written is reported to the user with the reason;
+// true when written.
+bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append);
 // Adds deal texts (CbfDealText, one or more) at the end of a file of the
 // application folder, which is created with the header when missing; an
 // addition that would make the file larger than kLargestDealFile is refused.

@@ -6,14 +6,9 @@
 #include "rules/texts.h"
 #include "core/rubber.h"
 #include "rules/scoring.h"
-#include "services/app.h"
 #include "rules/types.h"
 
 namespace {
-constexpr const char* kNamePrompt =
-    "Name may consist of characters, numbers,''-'', and/or ''_'' and can contain only 16 "
-    "characters, sorry no spaces allowed.";
-
 std::string SeatLetter(int seat) { return SeatName(seat).substr(0, 1); }
 
 // "S: S:AK4 H:QJ3 D:T9876 C:2 " for the hand the seat was dealt.
@@ -147,9 +142,6 @@ std::string CbfDealText(const Game& g, const std::string& dealName) {
   return out;
 }
 
-namespace {
-// Writes the deal on the table into the file: added at its end, or as the
-// only deal of a new file.
 bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
   const std::string deal = CbfDealText(g, dealName);
   std::string why;
@@ -161,60 +153,21 @@ bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, 
         MsgButtons::OK, MsgIcon::Exclamation);
   return written;
 }
-}  // namespace
 
 bool AddDealsToFile(const Game& g, const std::string& plainName, const std::string& deals,
                     std::string* why) {
   return AppendToFile(AppFilePath(g, plainName), deals, CbfHeader(), why, kLargestDealFile);
 }
 
+bool HandToSave(const Game& g) {
+  return g.Auction.AuctionRunning || g.Play.PlayRunning || g.Table.HandBeingScored;
+}
+
 bool SaveCbf(Game& g, std::string& fileName) {
-  if (!g.Auction.AuctionRunning && !g.Play.PlayRunning && !g.Table.HandBeingScored) return false;
-  Platform& p = g.platform();
-  const std::string defaultName = DefaultDealName(g);
-  std::string dealName = defaultName;
-  std::string target;
-  bool append = false;
-
-  if (!fileName.empty()) {
-    target = PlainFileName(fileName);
-    if (target.empty()) return false;
-  } else if (g.Table.HumanSeat == 0) {
-    target = kAutoPlayFile;
-    append = true;
-  } else {
-    for (;;) {
-      const MsgAnswer add = p.MessageBox("Would you like to add this to a previous CBF file?",
-                                         MsgButtons::YesNo, MsgIcon::Question);
-      std::string chosen;
-      if (add == MsgAnswer::Yes) {
-        const std::string picked = ShowSelectFile(g, "CBF");
-        // The chooser closed without a choice: nothing is saved.
-        if (picked.empty()) return false;
-        chosen = PlainFileName(picked);
-        append = true;
-      } else {
-        std::string typed = p.InputBox("What would you like to call this file?");
-        if (!HasCbfExtension(typed)) typed += ".cbf";
-        chosen = PlainFileName(typed);
-        append = false;
-        if (HasCbfExtension(chosen) && chosen.size() > 4 && AppFileExists(g, chosen)) {
-          // Replacing a file loses every deal it holds: only on the user's word.
-          const MsgAnswer replace =
-              p.MessageBox("The file " + chosen + " already exists. Replace it?",
-                           MsgButtons::YesNo, MsgIcon::Question, kAppTitle, 2);
-          if (replace != MsgAnswer::Yes) continue;
-        }
-      }
-      if (HasCbfExtension(chosen) && chosen.size() > 4) {
-        target = chosen;
-        break;
-      }
-      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel) == MsgAnswer::Cancel) return false;
-    }
-    const std::string answer = p.InputBox(kNamePrompt, "Name of game to save", defaultName);
-    if (!answer.empty() && answer != defaultName) dealName = CleanDealName(answer);
-  }
-
-  return WriteDeal(g, target, dealName, append);
+  if (!HandToSave(g)) return false;
+  const std::string dealName = DefaultDealName(g);
+  if (fileName.empty()) return WriteDeal(g, kAutoPlayFile, dealName, true);
+  const std::string target = PlainFileName(fileName);
+  if (target.empty()) return false;
+  return WriteDeal(g, target, dealName, false);
 }
