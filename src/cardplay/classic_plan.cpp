@@ -71,8 +71,8 @@ void ProbeTrumpFinesse(Game& g) {
   }
   g.TrickLeader = leader;
   g.Table.SeatToAct = toAct;
-  // The rules' sentences stay appended; the next card's decision starts its
-  // own reasons.
+  // The rules' sentences stay in the decision's reasons until the next
+  // card's decision starts its own.
 }
 }  // namespace
 

@@ -14,9 +14,11 @@ class ClearingLosers : public LeadTerms {
   explicit ClearingLosers(Game& g) : LeadTerms(g) {}
 
   int Lead() {
-    const std::string before = g_.ReasonsText;
+    // The trump rules are only asked whether they want to act: what they
+    // explained is not this step's reasons.
+    const std::size_t mark = g_.DecisionReasons.Mark();
     const int trumpRule = TrumpLead(g_);
-    g_.ReasonsText = before;
+    g_.DecisionReasons.RewindTo(mark);
     if (g_.HandAborted) return 0;
     if (trumpRule != 0) {
       g_.PlayPlan.NoFinesse = false;

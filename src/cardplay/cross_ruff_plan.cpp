@@ -18,7 +18,7 @@ class CrossRuffPlan : public LeadTerms {
   }
 
   int Lead() {
-    g_.ReasonsText = "Cross Ruff.\r\n";
+    g_.DecisionReasons.Set("Cross Ruff.\r\n");
     UpdateShortSideHands(g_);
     WorryAboutTrumps();
     if (!plan_.CrossRuffing) CountCrossRuffTricks(g_);

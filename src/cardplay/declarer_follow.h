@@ -3,9 +3,10 @@
 // the doubleton honour) have not chosen: declarer or dummy in second, third
 // or fourth position finesses, covers, goes high, ducks, ruffs or discards.
 //
-// Each answers for the seat to act and appends its reasons to ReasonsText,
-// which holds "We are on the offense " on entry. PlayPlan.NoFinesse may be
-// set by the third-hand rules; the caller clears it after the card.
+// Each answers for the seat to act and appends its reasons to the
+// decision's (Game::DecisionReasons), which hold "We are on the offense " on
+// entry. PlayPlan.NoFinesse may be set by the third-hand rules; the caller
+// clears it after the card.
 #pragma once
 
 struct Game;

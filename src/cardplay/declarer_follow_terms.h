@@ -50,20 +50,20 @@ struct FollowTerms {
   int Between(int a, int b) const { return CardsOutBetween(g, led, a, b); }
   int KnownInSuit(int suit) const { return KnownCardsInSuit(g, seat, suit); }
 
-  void Append(const std::string& text) const { g.ReasonsText += text; }
+  void Append(const std::string& text) const { g.DecisionReasons.Append(text); }
   int Say(const std::string& text, int card) const {
-    g.ReasonsText += text;
+    Append(text);
     return card;
   }
   int Duck() const { return DuckInSuit(g, led); }
   // Appends the reason, then the discard choice appends its own.
   int Discard(const std::string& reason) const {
-    g.ReasonsText += reason;
+    Append(reason);
     return ChooseDiscard(g);
   }
   // Appends the reason, then the ruff-or-discard choice appends its own.
   int Ruff(const std::string& reason = "") const {
-    g.ReasonsText += reason;
+    Append(reason);
     return TrumpOrSluff(g);
   }
 };

@@ -67,7 +67,7 @@ class DefenceLead : RuleReasons {
   bool DummyHoldsRank(int s, int rank) const { return SeatHoldsRank(g_, dummy_, s, rank); }
 
   int Set(const std::string& text, int card) {
-    g_.ReasonsText = text;
+    g_.DecisionReasons.Set(text);
     return card;
   }
 
@@ -379,7 +379,7 @@ bool NextTrickSetsContract(const Game& g) {
 }
 
 int ChooseDefenceLead(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   g.Table.SeatToAct = g.TrickLeader;
   ReadPartnershipSuits(g, g.TrickLeader);
   return DefenceLead(g).Choose();

@@ -4,7 +4,7 @@
 struct Game;
 
 // The card the defender on lead (TrickLeader, made the seat to act) leads,
-// with its reasons set in ReasonsText: the last card; a trump when partner
+// with its reasons set in the decision's: the last card; a trump when partner
 // is out of them; in no trump the opening-lead suit again, or a switch
 // through dummy or to its weakness; in a suit contract the last defence
 // lead again, partner's discard suit, a suit led before, a winner, through

@@ -10,5 +10,5 @@ struct Game;
 // over to the ruff-or-discard choice or the discard choice. A last check
 // plays the highest card of the suit led when a lower card would lose a
 // trick that the second-highest would already win. Appends its reasons to
-// ReasonsText. 0 only when the seat holds no card.
+// the decision's. 0 only when the seat holds no card.
 int DefenderFollow(Game& g);

@@ -23,7 +23,7 @@ class DoubletonHonourRule : RuleReasons {
         partnersRank_(RankOf(PartnersCard(g))) {}
 
   int Choose() {
-    g_.ReasonsText = "We are in position 2 or 3, we have 2 ";
+    g_.DecisionReasons.Set("We are in position 2 or 3, we have 2 ");
     Append(Name());
     Append("and one or more of those is a face card higher than the highcard played so far. ");
     if (partnerWinning_ || (h_ == 13 && LedTrumps())) return PartnerOrTrumpAce();

@@ -8,6 +8,6 @@ struct Game;
 // True when the rule applies to the seat to act now.
 bool DoubletonHonourApplies(const Game& g);
 // The card the rule chooses for the seat to act, or 0 when it leaves the
-// choice to the seat's own following rules. Sets ReasonsText to its
-// sentences (the declaring side's are replaced afterwards by its own).
+// choice to the seat's own following rules. Sets the decision's reasons
+// to its sentences (the declaring side's are replaced afterwards by its own).
 int DoubletonHonour(Game& g);

@@ -60,24 +60,24 @@ int LastCardsSuit(const Game& g, int seat) {
 // committed; `stage` names the rules that chose it.
 int FollowingCard(Game& g, const char*& stage) {
   const int seat = g.Table.SeatToAct;
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   stage = "the last card";
   if (g.Play.TricksPlayed == 12) {
-    g.ReasonsText = "This is the last card. ";
+    g.DecisionReasons.Set("This is the last card. ");
     return HighestCardInSuit(g, LastCardsSuit(g, seat));
   }
   int card = 0;
   const int led = g.SuitLed;
   if (CountSuit(g, seat, led) == 1) {
-    g.ReasonsText =
-        "We must follow suit and this is the last card we have in the suit that was lead. ";
+    g.DecisionReasons.Set(
+        "We must follow suit and this is the last card we have in the suit that was lead. ");
     card = CoverOrDuck(g, led);
   }
   ClearLowLeadMarks(g, seat);
   if (card == 0 && DoubletonHonourApplies(g)) card = DoubletonHonour(g);
   if (g.HandAborted) return 0;
   if (g.SeatProfiles[seat].DeclaringSide) {
-    g.ReasonsText = "We are on the offense ";
+    g.DecisionReasons.Set("We are on the offense ");
     stage = "the declaring side's following rules";
     if (card == 0) card = DeclarerFollowCard(g);
     g.PlayPlan.NoFinesse = false;
@@ -88,8 +88,10 @@ int FollowingCard(Game& g, const char*& stage) {
 }
 
 // Commits the card, or ends the hand naming what found none. The variable
-// is handed to the card recorder, which leaves in it the card played.
+// is handed to the card recorder, which leaves in it the card played; the
+// reasons of the decision go where the reasons window reads them first.
 void Commit(Game& g, int seat, int& card, const std::string& source) {
+  g.ReasonsText = g.DecisionReasons.Take();
   if (g.HandAborted) return;
   if (card == 0) {
     AbortHand(g, "PlayNextCard no card from " + source);
@@ -100,7 +102,10 @@ void Commit(Game& g, int seat, int& card, const std::string& source) {
 }  // namespace
 
 void PlayNextCard(Game& g) {
+  // The declarer engine's turn explains itself in the reasons window's own
+  // texts; what the window showed of the card before goes.
   g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   int seat = g.Table.SeatToAct;
   if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
     ComputerOffensePlay(g);

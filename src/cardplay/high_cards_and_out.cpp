@@ -12,7 +12,7 @@ class HighCardsAndOut : public LeadTerms {
   explicit HighCardsAndOut(Game& g) : LeadTerms(g) {}
 
   int Lead() {
-    g_.ReasonsText = "High Cards and Out. ";
+    g_.DecisionReasons.Set("High Cards and Out. ");
     int card = 0;
     if (!noTrump_ && Holds(leader_, trump_)) card = Try([&] { return TrumpRules(); });
     if (card == 0 && !g_.HandAborted) {

@@ -17,9 +17,11 @@
 
 namespace {
 // Hands the card to the card recorder, which leaves in the variable the
-// card played. A lead with no card (no step's sentinel is a card) ends the
-// hand as the recorder would.
+// card played, with the reasons of the decision where the reasons window
+// reads them (also when the decision ended the hand). A lead with no card
+// (no step's sentinel is a card) ends the hand as the recorder would.
 void Commit(Game& g, int leader, int& card) {
+  g.ReasonsText = g.DecisionReasons.Take();
   if (g.HandAborted) return;
   if (card <= 0 || card > 52) {
     AbortHand(g, "No Suit To lead");
@@ -36,7 +38,7 @@ bool ClearsLosersFirst(const Game& g) {
   return IsSuit(strain) && (level >= 5 || (level == 4 && strain >= suit::Hearts));
 }
 
-void SetTitle(Game& g, int plan) { g.ReasonsText = std::string(PlanTitle(plan)) + "\r\n"; }
+void SetTitle(Game& g, int plan) { g.DecisionReasons.Set(std::string(PlanTitle(plan)) + "\r\n"); }
 
 // A take-back during the user's lead, or an abandoned hand, leaves no card
 // led and nothing to mark.
@@ -50,7 +52,10 @@ void MarkTheLead(Game& g, bool defender) {
 
 void LeadToTrick(Game& g) {
   g.SuitLed = 0;
+  // The declarer engine's turn explains itself in the reasons window's own
+  // texts; what the window showed of the card before goes.
   g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   const int leader = g.TrickLeader;
   g.Table.SeatToAct = leader;
   const bool defender = !g.SeatProfiles[leader].DeclaringSide;
@@ -88,9 +93,8 @@ void LeadByPlan(Game& g) {
 
   if (ClearsLosersFirst(g) && trick < 9 && CardsOut(g, g.Play.Trump) > 0) {
     int card = ClearLosersLead(g);
-    if (g.HandAborted) return;
-    if (card != 0) {
-      g.ReasonsText = "Clearing Losers\r\n";
+    if (g.HandAborted || card != 0) {
+      if (!g.HandAborted) g.DecisionReasons.Set("Clearing Losers\r\n");
       Commit(g, leader, card);
       return;
     }

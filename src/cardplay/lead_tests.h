@@ -31,7 +31,7 @@ bool PartnerCanFinesse(Game& g, int suit, int largestGap);
 // The leader's card that takes a finesse in the suit now, or 0.
 int FindFinesse(Game& g, int suit, int largestGap);
 // The card to lead in a suit the leader has chosen, so that the suit does
-// not block, with its reason appended to ReasonsText; with
+// not block, with its reason appended to the decision's; with
 // `leadLowByDefault` the lowest card when nothing else decides, otherwise 0
 // and no text.
 int ChooseLeadCard(Game& g, int suit, bool leadLowByDefault);

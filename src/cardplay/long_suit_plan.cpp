@@ -26,7 +26,7 @@ class LongSuitPlan : public LeadTerms {
   }
 
   int Lead() {
-    g_.ReasonsText = "Long Suit Est.\r\n";
+    g_.DecisionReasons.Set("Long Suit Est.\r\n");
     int card = HandleTrumps();
     if (g_.HandAborted) return 0;
     if (card == 0 && OnlyLongSuitIsShortHere()) card = Try([&] { return CashSafeWinner(g_); });

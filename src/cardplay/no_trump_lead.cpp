@@ -14,7 +14,7 @@ class NoTrumpLead : public LeadTerms {
   explicit NoTrumpLead(Game& g) : LeadTerms(g), plan_(g.PlayPlan) {}
 
   int Lead() {
-    g_.ReasonsText.clear();
+    g_.DecisionReasons.Clear();
     CountWinnersByHand(g_);
     const int tricks = TricksTakenBy(g_, g_.OurSide) + plan_.LeaderTricks + plan_.PartnerTricks;
     const int need = LevelOfCall(g_.Auction.Contract) + 6;

@@ -1,5 +1,5 @@
 // The opening lead: nine rules in order, the first that yields a card wins,
-// each explaining itself in ReasonsText; then the card is committed and the
+// each explaining itself in the decision's reasons; then the card is committed and the
 // marks the later play reads are left (the last defence lead suit, and after
 // a low side-suit lead the low lead suit).
 #include <algorithm>
@@ -80,11 +80,11 @@ class OpeningLead {
   }
 
   int Say(const std::string& text, int card) {
-    g_.ReasonsText = text;
+    g_.DecisionReasons.Set(text);
     return card;
   }
   int Add(const std::string& text, int card) {
-    g_.ReasonsText += text;
+    g_.DecisionReasons.Append(text);
     return card;
   }
 
@@ -122,7 +122,7 @@ class OpeningLead {
   // ---- Rule 2: no trump.
   int NoTrump() {
     if (IsSuit(Trump())) return 0;
-    g_.ReasonsText = "No Trump is trump, ";
+    g_.DecisionReasons.Set("No Trump is trump, ");
     const SeatProfileRecord& me = g_.SeatProfiles[leader_];
     if (me.FirstBidSuit == 0)
       return Add("we had no biddable suits, so 4th down for our longest &strongest",
@@ -304,12 +304,13 @@ void MarkOpeningLead(Game& g, int leader, int card) {
 }  // namespace
 
 void MakeOpeningLead(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   g.SuitLed = 0;
   int leader = g.TrickLeader;
   g.Table.SeatToAct = leader;
   ReadPartnershipSuits(g, leader);
   int card = OpeningLead(g).Choose();
+  g.ReasonsText = g.DecisionReasons.Take();
   if (g.HandAborted) return;
   if (card == 0) {
     AbortHand(g, "MakeOpeningLead no card");

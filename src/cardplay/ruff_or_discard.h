@@ -9,7 +9,7 @@ struct Game;
 // discards; over a trick already ruffed it over-ruffs when it can, else
 // discards; on a trick not ruffed the declaring side first looks to its
 // cross-ruff and its trump entries, then either side ruffs by what it knows
-// of the next player. Appends its reasons to ReasonsText; a discard is the
+// of the next player. Appends its reasons to the decision's; a discard is the
 // discard choice's card, with its reasons after these. 0 only when the seat
 // holds no card.
 int TrumpOrSluff(Game& g);

@@ -1,8 +1,8 @@
 // A decision of the card play as an ordered list of rules: each rule runs
 // only while no card has been chosen, and the first that yields a card wins.
 // A rule that yields none (0) keeps what it wrote: its pieces stay in the
-// reasons text ahead of the next rule's, and a rule that sets the text
-// replaces them.
+// decision's reasons (Game::DecisionReasons) ahead of the next rule's, and a
+// rule that sets the text replaces them.
 #pragma once
 
 #include <functional>
@@ -14,11 +14,12 @@
 using CardRule = std::function<int()>;
 
 // The base of a decision's rules: the reasons they write. Append adds a
-// piece to ReasonsText; Say adds it and gives back the card it explains.
+// piece to the decision's reasons; Say adds it and gives back the card it
+// explains.
 class RuleReasons {
  protected:
   explicit RuleReasons(Game& g) : g_(g) {}
-  void Append(const std::string& text) { g_.ReasonsText += text; }
+  void Append(const std::string& text) { g_.DecisionReasons.Append(text); }
   int Say(const std::string& text, int card) {
     Append(text);
     return card;

@@ -91,7 +91,7 @@ class TrumpRules : RuleReasons {
   }
 
   int BothSidesHoldTrumps() {
-    g_.ReasonsText += "We have trump and so does the defense. ";
+    Append("We have trump and so does the defense. ");
     const int finesse = FindFinesse(g_, t_, 2);
     if (g_.HandAborted) return 0;
     if (finesse != 0) return Say("We found a finesse. ", finesse);
@@ -104,7 +104,7 @@ class TrumpRules : RuleReasons {
                  Highest());
     }
     if (PartnerCanFinesse(g_, t_, 1)) {
-      g_.ReasonsText += "Our partner can finesse to us,  ";
+      Append("Our partner can finesse to us,  ");
       if (tout_ > 3 || lt_ < hout_ || oneHolder_) {
         if (lt_ > hout_ && tout_ == 1) return Say("They only have one and ours is good ", Highest());
         return Say("They have more than one or ours is not good, second high. ", SecondHighest());
@@ -134,14 +134,14 @@ class TrumpRules : RuleReasons {
                  "not. ",
                  Highest());
     if (pg && lt_ < hout_) {
-      g_.ReasonsText +=
-          "One of us has 2 or more trump, and our partner`s high trump is good but ours is not.  ";
+      Append(
+          "One of us has 2 or more trump, and our partner`s high trump is good but ours is not.  ");
       if (lc_ == 2) return Say("We have 2 trump, go high. ", Highest());
       return Say("We have other than 2 trump, go low. ", Lowest());
     }
     if (lg && pc_ > 1) {
-      g_.ReasonsText +=
-          "One of us has 2 or more trump, we have good trump and he has more than 1 trump. ";
+      Append(
+          "One of us has 2 or more trump, we have good trump and he has more than 1 trump. ");
       if (ShortSideSuit() && lc_ < pc_ && tout_ <= 3 && !oneHolder_) return Highest();
       if (g_.PlayPlan.TrumpsAtStart > 7 && pt_ > hout_) {
         g_.PlayPlan.NoFinesse = true;
@@ -156,10 +156,10 @@ class TrumpRules : RuleReasons {
       return Say("One of us has 2 or more trump, they have one and it is lower than our highest. ",
                  Highest());
     if (tout_ > 1) {
-      g_.ReasonsText += "One of us has 2 or more trump and they have more than one. ";
+      Append("One of us has 2 or more trump and they have more than one. ");
       const int below = NextLowerCardInSuit(g_, t_, hout_);
       if (pc_ == 0) return Say("Our partner has no trump, play our highest. ", below);
-      g_.ReasonsText += "Our partner still has some ";
+      Append("Our partner still has some ");
       if (SameAsPartnersCard(g_, below))
         return Say("Our partner highest card is no different than ours, and its not a winner, "
                    "play third down ",

@@ -8,6 +8,6 @@ struct Game;
 // For the trick leader (also the seat to act): a trump of its hand to lead,
 // 0 to lead no trump now (always in no trump), or -1 when, under the
 // long-suit plan, it has switched the plan to the cross-ruff instead.
-// Appends its reasons to ReasonsText; one rule sets PlayPlan.NoFinesse.
+// Appends its reasons to the decision's; one rule sets PlayPlan.NoFinesse.
 // The caller commits the card.
 int TrumpLead(Game& g);

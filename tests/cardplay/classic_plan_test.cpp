@@ -152,8 +152,9 @@ TEST(ClassicPlan, TheTrumpFinesseHandIsLookedForUnlessTheTopTrumpsAreOurs) {
   // Both hands were asked as leader and seat to act, then put back.
   EXPECT_EQ(ace.g.TrickLeader, West);
   EXPECT_EQ(ace.g.Table.SeatToAct, North);
-  // The trump rules' sentences stay, declarer's and then dummy's.
-  EXPECT_EQ(ace.g.ReasonsText,
+  // The trump rules' sentences stay in the decision's reasons, declarer's and
+  // then dummy's.
+  EXPECT_EQ(ace.g.DecisionReasons.Text(),
             "We have trump and so does the defense. We found a finesse. We have trump and so does "
             "the defense. One of us has 2 or more trump and they have more than one. Our partner "
             "still has some Our partner does not have a card with the same winning potentail as we "

@@ -31,11 +31,11 @@ void Check(const PlayCase& c) {
   Game& g = t.g;
   BuildPosition(g, c.position);
   if (c.setUp) c.setUp(g);
-  g.ReasonsText = "We are on the offense ";
+  g.DecisionReasons.Set("We are on the offense ");
   const int card = DeclarerFollowCard(g);
   EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(Name(card), c.card);
-  EXPECT_EQ(g.ReasonsText, "We are on the offense " + c.reasons);
+  EXPECT_EQ(g.DecisionReasons.Text(), "We are on the offense " + c.reasons);
 }
 
 // The pieces the discard choice and the ruff-or-discard choice add after a
@@ -319,10 +319,10 @@ TEST(DeclarerFollows, ThirdHandCountsItsWinnersIntoThePlan) {
   g.PlayPlan.LeaderWinnerSuits[Clubs] = true;
   g.EndGameState.LosingSuitMarks[Spades] = true;
   g.EndGameState.LeaderPartner = East;
-  g.ReasonsText = "We are on the offense ";
+  g.DecisionReasons.Set("We are on the offense ");
   EXPECT_EQ(DeclarerFollowCard(g), ParseCard("4H"));
   // Wanting the trick, dummy does not simply duck under partner's winner.
-  EXPECT_EQ(g.ReasonsText,
+  EXPECT_EQ(g.DecisionReasons.Text(),
             "We are on the offense in the third position. We have to follow suit, and we have a "
             "choice. third hand high unless are highest is the same as the card our partner has "
             "played.");

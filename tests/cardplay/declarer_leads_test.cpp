@@ -191,9 +191,9 @@ void ExpectSteps(const std::vector<StepCase>& cases, int (*step)(Game&)) {
     g.PlayPlan.NoFinesse = true;
     g.TricksWon[1] = g.Play.TricksPlayed;
     g.TricksWon[2] = 0;
-    g.ReasonsText.clear();
+    g.DecisionReasons.Clear();
     EXPECT_EQ(step(g), c.answer);
-    EXPECT_EQ(g.ReasonsText, c.reasons);
+    EXPECT_EQ(g.DecisionReasons.Text(), c.reasons);
   }
 }
 

@@ -172,7 +172,7 @@ TEST(DefenceLead, TheCardAndItsReasons) {
     if (c.setUp) c.setUp(g);
     const int card = ChooseDefenceLead(g);
     EXPECT_EQ(CardNumberLabel(card), CardNumberLabel(ParseCard(c.card)));
-    EXPECT_EQ(g.ReasonsText, c.reasons);
+    EXPECT_EQ(g.DecisionReasons.Text(), c.reasons);
     EXPECT_EQ(g.Table.SeatToAct, g.TrickLeader);
   }
 }
@@ -184,7 +184,7 @@ TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndItsRecord) {
   const int card = ChooseDefenceLead(g);
   EXPECT_TRUE(SeatHoldsCard(g, West, card));
   // The rules before it keep their pieces; the defender's discard adds none.
-  EXPECT_EQ(g.ReasonsText,
+  EXPECT_EQ(g.DecisionReasons.Text(),
             "We are leading through the dummy. leading to and through rules failed, TOTAL "
             "DESPERATION GONE TO SLUFF !!!! ");
   // The discard choice records the card as West's first discard.

@@ -20,9 +20,9 @@ struct Sluff {
 };
 
 Sluff Discard(Game& g) {
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   const int card = ChooseDiscard(g);
-  return {card, g.ReasonsText};
+  return {card, g.DecisionReasons.Text()};
 }
 
 TEST(Discard, OnlyTrumpsOrOneSideSuitLeft) {

@@ -98,7 +98,7 @@ TEST(LeadDispatch, TheComputerDefenderLeadsTheDefenceRulesCard) {
   BuildPosition(ask.g, AfterTheLowLead("3D 4D TD 2D", 0));
   MarkTheLowLead(ask.g);
   const int expected = ChooseDefenceLead(ask.g);
-  const std::string reasons = ask.g.ReasonsText;
+  const std::string reasons = ask.g.DecisionReasons.Text();
   ASSERT_NE(reasons, "");
 
   TestGame t;

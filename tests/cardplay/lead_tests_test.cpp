@@ -176,9 +176,9 @@ TEST(ChooseLeadCard, UnblocksOrLeavesTheTextAlone) {
                                        .declarer = South}));
     Game& g = t.g;
     MakeSouthTheLeader(g);
-    g.ReasonsText = "";
+    g.DecisionReasons.Clear();
     EXPECT_EQ(ChooseLeadCard(g, c.suit, c.leadLow), *c.card == 0 ? 0 : C(c.card)) << c.south;
-    EXPECT_EQ(g.ReasonsText, c.reasons) << c.south;
+    EXPECT_EQ(g.DecisionReasons.Text(), c.reasons) << c.south;
   }
 }
 

@@ -92,10 +92,10 @@ TEST(RuffOrDiscard, TheCardAndItsReasons) {
     Game& g = t.g;
     BuildPosition(g, c.position);
     if (c.setUp) c.setUp(g);
-    g.ReasonsText.clear();
+    g.DecisionReasons.Clear();
     const int card = TrumpOrSluff(g);
     EXPECT_EQ(CardNumberLabel(card), CardNumberLabel(ParseCard(c.card)));
-    EXPECT_EQ(g.ReasonsText, c.reasons);
+    EXPECT_EQ(g.DecisionReasons.Text(), c.reasons);
   }
 }
 
@@ -107,10 +107,10 @@ TEST(RuffOrDiscard, TheLongSuitPlanKeepsTheLastTrumpAsAnEntry) {
                 FourSpades({"H:A D:AK C:A", "S:Q D:32", "S:3 C:654", "H:3 C:32 D:4"}, "2H", West));
   g.PlayPlan.Plan = 1;
   g.PlayPlan.KeepTrumpEntryHand = North;
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   const int card = TrumpOrSluff(g);
   EXPECT_EQ(SuitOf(card), suit::Clubs);
-  EXPECT_EQ(g.ReasonsText.rfind(
+  EXPECT_EQ(g.DecisionReasons.Text().rfind(
                 "This trick has not been trumped, we are the offense, we are playing a long suit "
                 "establishment game. We only have one trump left in this hand, and we want to save "
                 "it until they are out. So let`s preserve our last trump entry so we can get back "
@@ -119,7 +119,7 @@ TEST(RuffOrDiscard, TheLongSuitPlanKeepsTheLastTrumpAsAnEntry) {
             0u);
   // Keep no entry and dummy ruffs.
   g.PlayPlan.KeepTrumpEntryHand = 0;
-  g.ReasonsText.clear();
+  g.DecisionReasons.Clear();
   EXPECT_EQ(TrumpOrSluff(g), ParseCard("3S"));
 }
 }  // namespace

@@ -60,9 +60,9 @@ TEST(TrumpLead, TheRulesInOrder) {
     Game& g = t.g;
     BuildPosition(g, c.position);
     ASSERT_EQ(g.TrickLeader, South);
-    g.ReasonsText.clear();
+    g.DecisionReasons.Clear();
     EXPECT_EQ(TrumpLead(g), c.card);
-    EXPECT_EQ(g.ReasonsText, c.reasons);
+    EXPECT_EQ(g.DecisionReasons.Text(), c.reasons);
   }
 }
 
