@@ -19,7 +19,7 @@ const char* const kPlayed = "It's been played.";
 void MarkPlayed(Game& g, int viewer, int seat, int card) {
   ThinksOf(g, viewer, card) = -seat;
   g.KnownHolder[RankOf(card)][SuitOf(card)][viewer] = seat;
-  g.ThinkReason[card][viewer] = kPlayed;
+  SetThinkReason(g, card, viewer, kPlayed);
 }
 
 bool Stopped(const Game& g) { return g.HandAborted; }
@@ -135,11 +135,14 @@ void SaveSnapshot(Game& g, int seat, int card) {
   ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken++];
   s.Seat = seat;
   s.Card = card;
-  s.Tallies = static_cast<const ThinkTallies&>(g);
+  s.Counts = static_cast<const ThinkCounts&>(g);
+  s.NotesKept = !g.ThinksStarted;
+  if (s.NotesKept) s.PlacementNotes = g.PlacementNotes;
   s.KnownHolder = g.KnownHolder;
   s.Thinks = g.Thinks;
   s.ThinkFixed = g.ThinkFixed;
-  s.ThinkReason = g.ThinkReason;
+  s.ReasonsLogged = g.ReasonsLogged;
+  FillAll(g.ReasonKept, false);
   s.ThinksStarted = g.ThinksStarted;
   s.DefenderHandPlaced = g.PlayPlan.DefenderHandPlaced;
   s.Random = g.Random;
@@ -314,7 +317,25 @@ void LaterCall(Game& g, int seat) {
 void ResetInference(Game& g) {
   static_cast<ThinkTallies&>(g) = ThinkTallies{};
   g.SnapshotsTaken = 0;
+  g.ReasonsLogged = 0;
+  // Room for a snapshot per card and a first build's worth of reasons, so
+  // that the hand's cards take no storage of their own.
+  g.ThinkSnapshots.reserve(53);
+  g.ReasonLog.reserve(512);
   g.InferenceOn = g.Options.NewOffense;
+}
+
+void SetThinkReason(Game& g, int card, int viewer, std::string_view text) {
+  std::string& reason = g.ThinkReason[card][viewer];
+  if (g.SnapshotsTaken > 0 && !g.ReasonKept[card][viewer]) {
+    g.ReasonKept[card][viewer] = true;
+    if (g.ReasonsLogged == static_cast<int>(g.ReasonLog.size())) g.ReasonLog.emplace_back();
+    ReasonBefore& before = g.ReasonLog[g.ReasonsLogged++];
+    before.Card = card;
+    before.Viewer = viewer;
+    before.Text = reason;
+  }
+  reason = text;
 }
 
 void UpdateThinks(Game& g, int seat) {
@@ -333,11 +354,20 @@ bool TakeBackThinks(Game& g, int seat, int card) {
   if (g.SnapshotsTaken == 0) return false;
   const ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken - 1];
   if (s.Seat != seat || s.Card != card) return false;
-  static_cast<ThinkTallies&>(g) = s.Tallies;
+  static_cast<ThinkCounts&>(g) = s.Counts;
+  if (s.NotesKept) g.PlacementNotes = s.PlacementNotes;
   g.KnownHolder = s.KnownHolder;
   g.Thinks = s.Thinks;
   g.ThinkFixed = s.ThinkFixed;
-  g.ThinkReason = s.ThinkReason;
+  // The reasons written over since the card, the latest first, so that a
+  // cell written twice ends with its text of before the card.
+  while (g.ReasonsLogged > s.ReasonsLogged) {
+    ReasonBefore& before = g.ReasonLog[--g.ReasonsLogged];
+    g.ThinkReason[before.Card][before.Viewer].swap(before.Text);
+  }
+  // The marks were those of the snapshot taken back: the snapshot now on top
+  // logs a cell again at its next write, which its take-back undoes first.
+  FillAll(g.ReasonKept, false);
   g.ThinksStarted = s.ThinksStarted;
   g.PlayPlan.DefenderHandPlaced = s.DefenderHandPlaced;
   g.Random = s.Random;

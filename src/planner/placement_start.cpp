@@ -3,6 +3,7 @@
 // its two hidden hands.
 #include "planner/beliefs.h"
 #include "planner/inference.h"
+#include "services/planner.h"
 
 int CardsPlacedWith(const Game& g, int viewer, int seat) {
   int n = 0;
@@ -26,17 +27,18 @@ void InitThinks(Game& g, int leader) {
     for (int suit = 1; suit <= 4; ++suit) {
       g.UnplacedSuitCount[suit][v] = 0;
       for (int rank = 1; rank <= 13; ++rank) {
-        g.ThinkReason[CardOf(suit, rank)][v].clear();
         g.ThinkFixed[rank][suit][v] = false;
         int& known = g.KnownHolder[rank][suit][v];
         if (g.KnownHolder[rank][suit][dummy] == dummy) known = dummy;
         g.Thinks[rank][suit][v] = known;
         if (known != 0) {
-          g.ThinkReason[CardOf(suit, rank)][v] = known == dummy      ? "Dummy has it."
-                                                 : known == declarer ? "Declarer has it."
-                                                                     : "We have it.";
+          SetThinkReason(g, CardOf(suit, rank), v,
+                         known == dummy      ? "Dummy has it."
+                         : known == declarer ? "Declarer has it."
+                                             : "We have it.");
           g.ThinkFixed[rank][suit][v] = true;
         } else {
+          SetThinkReason(g, CardOf(suit, rank), v, "");
           ++g.UnplacedSuitCount[suit][v];
         }
       }
@@ -57,7 +59,7 @@ bool AssignCard(Game& g, int viewer, int seat, int suit, int rank) {
 
 bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, const std::string& reason) {
   if (!AssignCard(g, viewer, seat, suit, rank)) return false;
-  g.ThinkReason[CardOf(suit, rank)][viewer] = reason;
+  SetThinkReason(g, CardOf(suit, rank), viewer, reason);
   return true;
 }
 
