@@ -8,6 +8,14 @@
 
 namespace {
 
+// LocalHolder := seat for the card, its rank moved between the seats' rank sets.
+void SetHolder(Game& g, int rank, int suit, int seat) {
+  int& holder = g.LocalHolder[rank][suit];
+  if (IsSeat(holder)) g.LocalRanks[holder][suit] &= ~RankBit(rank);
+  holder = seat;
+  if (IsSeat(seat)) g.LocalRanks[seat][suit] |= RankBit(rank);
+}
+
 // The slot of the seat's hand list that holds the card; 0 when none does.
 int SlotOf(const Game& g, int seat, int card) {
   for (int slot = 1; slot <= 13; ++slot)
@@ -32,9 +40,13 @@ int HeldSuitToGive(const Game& g, int seat) {
 // hand list.
 void CopyDeclarerThinks(Game& g) {
   const int declarer = g.Play.Declarer;
+  FillAll(g.LocalRanks, 0u);
   for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank)
-      g.LocalHolder[rank][suit] = g.Thinks[rank][suit][declarer];
+    for (int rank = 1; rank <= 13; ++rank) {
+      const int seat = g.Thinks[rank][suit][declarer];
+      g.LocalHolder[rank][suit] = seat;
+      if (IsSeat(seat)) g.LocalRanks[seat][suit] |= RankBit(rank);
+    }
   for (int i = 1; i <= 4; ++i) {
     g.LocalCardCount[i] = 0;
     g.SuitCardsGone[i] = 0;
@@ -75,7 +87,7 @@ void CreateLocalThinks(Game& g) {
       // A seat beyond 1..4, or a fourteenth card, cannot enter a hand list:
       // the card stays out of the model and the size check below names it.
       if (seat < 1 || seat > 4 || g.LocalCardCount[seat] >= 13) {
-        if (seat > 0) g.LocalHolder[rank][suit] = 0;
+        if (seat > 0) SetHolder(g, rank, suit, 0);
         g.CardLive[card] = false;
         ++g.SuitCardsGone[suit];
         continue;
@@ -98,8 +110,8 @@ void CreateLocalThinks(Game& g) {
 void ClearHandLists(Game& g) { FillAll(g.HandList, 0); }
 
 void SwapCards(Game& g, int seatA, int seatB, int cardA, int cardB) {
-  g.LocalHolder[RankOf(cardA)][SuitOf(cardA)] = seatB;
-  g.LocalHolder[RankOf(cardB)][SuitOf(cardB)] = seatA;
+  SetHolder(g, RankOf(cardA), SuitOf(cardA), seatB);
+  SetHolder(g, RankOf(cardB), SuitOf(cardB), seatA);
   if (const int slot = SlotOf(g, seatB, cardB)) g.HandList[slot][seatB] = cardA;
   if (const int slot = SlotOf(g, seatA, cardA)) g.HandList[slot][seatA] = cardB;
 }
@@ -176,7 +188,7 @@ void PlayThisCard(Game& g, int player, int card) {
   g.CardLive[card] = false;
   ++g.SuitCardsGone[suit];
   ++g.SimPlayed[player];
-  g.LocalHolder[rank][suit] = -g.LocalHolder[rank][suit];
+  SetHolder(g, rank, suit, -g.LocalHolder[rank][suit]);
 #ifndef NDEBUG
   if (const std::string fault = LocalModelFault(g); !fault.empty())
     AbortHand(g, "playthiscard " + fault);
@@ -212,5 +224,12 @@ std::string LocalModelFault(const Game& g) {
   for (int seat = 1; seat <= 4; ++seat)
     if (held[seat] != g.LocalCardCount[seat] - g.SimPlayed[seat])
       return SeatName(seat) + " holds the wrong number of cards";
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 1; suit <= 4; ++suit) {
+      unsigned ranks = 0;
+      for (int rank = 1; rank <= 13; ++rank)
+        if (g.LocalHolder[rank][suit] == seat) ranks |= RankBit(rank);
+      if (ranks != g.LocalRanks[seat][suit]) return SeatName(seat) + "'s " + SuitWord(suit) + " ranks";
+    }
   return "";
 }

@@ -11,15 +11,6 @@ namespace {
 bool Live(const Game& g, int suit, int rank) { return g.CardLive[CardOf(suit, rank)]; }
 int Holder(const Game& g, int suit, int rank) { return g.LocalHolder[rank][suit]; }
 
-bool IsDefenceCard(const Game& g, int suit, int rank) {
-  const int holder = Holder(g, suit, rank);
-  return Live(g, suit, rank) && holder >= 1 && holder <= 4 && !g.SeatProfiles[holder].DeclaringSide;
-}
-
-bool IsOffenceCard(const Game& g, int suit, int rank) {
-  return Live(g, suit, rank) && OnDeclaringSide(g, Holder(g, suit, rank));
-}
-
 // The declarer's belief about a card, and what he knows of its holder.
 int DeclarerThinks(const Game& g, int suit, int rank) {
   return ThoughtHolder(g, g.Play.Declarer, CardOf(suit, rank));
@@ -52,30 +43,59 @@ int CountRanks(int suit, Match match) {
 }
 
 int TopRank(int card) { return RankOf(card); }
+
+// The ranks of the suit LocalHolder gives the seat. A number that is no seat
+// (0 asks for the unplaced cards, -seat for the seat's played ones) is
+// looked up rank by rank.
+unsigned HeldRanks(const Game& g, int seat, int suit) {
+  if (IsSeat(seat)) return g.LocalRanks[seat][suit];
+  unsigned ranks = 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (Holder(g, suit, rank) == seat) ranks |= RankBit(rank);
+  return ranks;
+}
+
+// The ranks of the suit held by the seats on the declaring side, or off it,
+// live or not.
+unsigned SideRanks(const Game& g, int suit, bool declaring) {
+  unsigned ranks = 0;
+  for (int seat = 1; seat <= 4; ++seat)
+    if (g.SeatProfiles[seat].DeclaringSide == declaring) ranks |= g.LocalRanks[seat][suit];
+  return ranks;
+}
+
+// The ranks of the set whose cards are live.
+unsigned LiveOnly(const Game& g, int suit, unsigned ranks) {
+  unsigned live = 0;
+  for (; ranks != 0; ranks &= ranks - 1) {
+    const int rank = BottomRankOf(ranks);
+    if (Live(g, suit, rank)) live |= RankBit(rank);
+  }
+  return live;
+}
+
+// Defence cards (live cards of a seat off the declaring side) and offence
+// cards of the suit, as rank sets.
+unsigned DefenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, false)); }
+unsigned OffenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, true)); }
 }  // namespace
 
 int SuitLength(const Game& g, int seat, int suit) {
-  return CountRanks(suit, [&](int r) { return Holder(g, suit, r) == seat; });
+  return IsSuit(suit) ? RanksIn(HeldRanks(g, seat, suit)) : 0;
 }
 
 int HighestHeld(const Game& g, int seat, int suit) { return NthHighestHeld(g, seat, suit, 0); }
 
 int LowestHeld(const Game& g, int seat, int suit) {
-  if (!IsSuit(suit)) return 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (Holder(g, suit, rank) == seat) return rank;
-  return 0;
+  return IsSuit(suit) ? BottomRankOf(HeldRanks(g, seat, suit)) : 0;
 }
 
 int NthHighestHeld(const Game& g, int seat, int suit, int n) {
-  return NthHighestRank(suit, n, [&](int r) { return Holder(g, suit, r) == seat; });
+  return IsSuit(suit) ? NthTopRankOf(HeldRanks(g, seat, suit), n) : 0;
 }
 
 int NextHigherHeld(const Game& g, int seat, int suit, int rank) {
-  if (!IsSuit(suit)) return 0;
-  for (int r = rank + 1; r <= 13; ++r)
-    if (r >= 1 && Holder(g, suit, r) == seat) return r;
-  return 0;
+  return IsSuit(suit) ? BottomRankOf(HeldRanks(g, seat, suit) & RanksAbove(rank)) : 0;
 }
 
 int LowestHeldOrHighOut(const Game& g, int seat, int suit) {
@@ -112,7 +132,8 @@ int NthHighestUnplayed(const Game& g, int suit, int n) {
 int HighOut(const Game& g, int suit) { return NthHighOut(g, suit, 0); }
 
 int NthHighOut(const Game& g, int suit, int n) {
-  const int rank = NthHighestRank(suit, n, [&](int r) { return IsDefenceCard(g, suit, r); });
+  if (!IsSuit(suit)) return 0;
+  const int rank = NthTopRankOf(DefenceRanks(g, suit), n);
   return rank == 0 ? 0 : CardOf(suit, rank);
 }
 
@@ -132,7 +153,7 @@ int DefenderLength(const Game& g, int suit, int mode) {
 }
 
 int OffenseCardsAbove(const Game& g, int suit, int rank) {
-  return CountRanks(suit, [&](int r) { return r > rank && IsOffenceCard(g, suit, r); });
+  return IsSuit(suit) ? RanksIn(OffenceRanks(g, suit) & RanksAbove(rank)) : 0;
 }
 
 bool TopIsTheirs(const Game& g, int suit) {
@@ -142,12 +163,13 @@ bool TopIsTheirs(const Game& g, int suit) {
 
 int DefenceCardsAbove(const Game& g, int suit, int rank) {
   if (!OnDeclaringSide(g, g.Table.SeatToAct)) return 0;
-  return CountRanks(suit, [&](int r) { return r > rank && IsDefenceCard(g, suit, r); });
+  return IsSuit(suit) ? RanksIn(DefenceRanks(g, suit) & RanksAbove(rank)) : 0;
 }
 
 int DefenceCardsBetween(const Game& g, int suit, int rankA, int rankB) {
   const int lo = rankA < rankB ? rankA : rankB, hi = rankA < rankB ? rankB : rankA;
-  return CountRanks(suit, [&](int r) { return r > lo && r < hi && IsDefenceCard(g, suit, r); });
+  if (!IsSuit(suit)) return 0;
+  return RanksIn(DefenceRanks(g, suit) & RanksAbove(lo) & ~RanksAbove(hi - 1));
 }
 
 int NthHighestOurs(const Game& g, int suit, int n) {

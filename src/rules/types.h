@@ -14,6 +14,7 @@
 // level is higher, or the levels are equal and its strain is higher.
 #pragma once
 
+#include <bit>
 #include <string>
 
 namespace seat {
@@ -76,6 +77,24 @@ constexpr bool BidRanksAbove(int a, int b) {
 constexpr bool IsValidBidCode(int code) {
   return StrainOfCall(code) >= 1 && StrainOfCall(code) <= 5 && LevelOfCall(code) >= 1 &&
          LevelOfCall(code) <= 7;
+}
+
+// ---- Sets of ranks of one suit: bit rank - 1 stands for the rank, so the
+// ace is bit 12. Counting and picking a rank is a bit operation, not a scan.
+constexpr unsigned RankBit(int rank) { return 1u << (rank - 1); }
+// The ranks above the rank (every rank for 0 or less, none for 13 or more).
+constexpr unsigned RanksAbove(int rank) {
+  return rank <= 0 ? 0x1FFFu : rank >= 13 ? 0u : 0x1FFFu & ~((1u << rank) - 1);
+}
+constexpr int RanksIn(unsigned set) { return std::popcount(set); }
+// The highest / lowest rank of the set; 0 for an empty set.
+constexpr int TopRankOf(unsigned set) { return std::bit_width(set); }
+constexpr int BottomRankOf(unsigned set) { return set == 0 ? 0 : std::countr_zero(set) + 1; }
+// The (n+1)-th highest rank of the set (n 0 the highest); 0 when it holds n
+// or fewer.
+constexpr int NthTopRankOf(unsigned set, int n) {
+  for (; n > 0 && set != 0; --n) set &= ~RankBit(TopRankOf(set));
+  return TopRankOf(set);
 }
 
 // ---- Labels.
