@@ -47,7 +47,7 @@ int TopRank(int card) { return RankOf(card); }
 // The ranks of the suit LocalHolder gives the seat. A number that is no seat
 // (0 asks for the unplaced cards, -seat for the seat's played ones) is
 // looked up rank by rank.
-unsigned HeldRanks(const Game& g, int seat, int suit) {
+unsigned ModelRanks(const Game& g, int seat, int suit) {
   if (IsSeat(seat)) return g.LocalRanks[seat][suit];
   unsigned ranks = 0;
   for (int rank = 1; rank <= 13; ++rank)
@@ -81,21 +81,21 @@ unsigned OffenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRa
 }  // namespace
 
 int SuitLength(const Game& g, int seat, int suit) {
-  return IsSuit(suit) ? RanksIn(HeldRanks(g, seat, suit)) : 0;
+  return IsSuit(suit) ? RanksIn(ModelRanks(g, seat, suit)) : 0;
 }
 
 int HighestHeld(const Game& g, int seat, int suit) { return NthHighestHeld(g, seat, suit, 0); }
 
 int LowestHeld(const Game& g, int seat, int suit) {
-  return IsSuit(suit) ? BottomRankOf(HeldRanks(g, seat, suit)) : 0;
+  return IsSuit(suit) ? BottomRankOf(ModelRanks(g, seat, suit)) : 0;
 }
 
 int NthHighestHeld(const Game& g, int seat, int suit, int n) {
-  return IsSuit(suit) ? NthTopRankOf(HeldRanks(g, seat, suit), n) : 0;
+  return IsSuit(suit) ? NthTopRankOf(ModelRanks(g, seat, suit), n) : 0;
 }
 
 int NextHigherHeld(const Game& g, int seat, int suit, int rank) {
-  return IsSuit(suit) ? BottomRankOf(HeldRanks(g, seat, suit) & RanksAbove(rank)) : 0;
+  return IsSuit(suit) ? BottomRankOf(ModelRanks(g, seat, suit) & RanksAbove(rank)) : 0;
 }
 
 int LowestHeldOrHighOut(const Game& g, int seat, int suit) {

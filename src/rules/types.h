@@ -86,7 +86,15 @@ constexpr unsigned RankBit(int rank) { return 1u << (rank - 1); }
 constexpr unsigned RanksAbove(int rank) {
   return rank <= 0 ? 0x1FFFu : rank >= 13 ? 0u : 0x1FFFu & ~((1u << rank) - 1);
 }
-constexpr int RanksIn(unsigned set) { return std::popcount(set); }
+// The members of a set of 13 bits (ranks, or slots of a hand), counted
+// without a library call.
+constexpr int SetSize(unsigned set) {
+  set = set - ((set >> 1) & 0x5555u);
+  set = (set & 0x3333u) + ((set >> 2) & 0x3333u);
+  set = (set + (set >> 4)) & 0x0F0Fu;
+  return static_cast<int>((set + (set >> 8)) & 0x1Fu);
+}
+constexpr int RanksIn(unsigned set) { return SetSize(set); }
 // The highest / lowest rank of the set; 0 for an empty set.
 constexpr int TopRankOf(unsigned set) { return std::bit_width(set); }
 constexpr int BottomRankOf(unsigned set) { return set == 0 ? 0 : std::countr_zero(set) + 1; }
