@@ -43,9 +43,12 @@ int TricksTakenBy(Game& g, int side) {
 }
 
 int KnownCardsInSuit(const Game& g, int viewer, int suit) {
+  // The suit's entries stand one in each rank's row: the suit and the viewer
+  // checked once, by the first rank's read.
+  static_cast<void>(g.KnownCards[1][suit][viewer]);
+  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
   int n = 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (g.KnownCards[rank][suit][viewer] != 0) ++n;
+  for (const auto& row : g.KnownCards.v) n += row.v[s].v[v] != 0;
   return n;
 }
 

@@ -65,23 +65,31 @@ class HandTable {
 
  private:
   static int SuitOfValue(int card) { return card >= 1 && card <= 52 ? (card - 1) / 13 + 1 : 0; }
+  static unsigned RankBitOf(int card) { return 1u << (card - 1) % 13; }
+  // Slot and seat were checked by Row and Cell, and a value is a card (or
+  // the set of suit 0) before it indexes anything: no further checks.
   void Put(int slot, int seat, int card) {
-    int& cell = slots_[slot][seat];
+    const std::size_t at = static_cast<std::size_t>(seat - 1);
+    int& cell = slots_.v[static_cast<std::size_t>(slot - 1)].v[at];
+    auto& suits = suits_.v[at].v;
+    auto& ranks = ranks_.v[at].v;
+    auto& copies = copies_.v[at].v;
     const unsigned bit = 1u << (slot - 1);
     if (cell != 0) {
       const int suit = SuitOfValue(cell);
-      suits_[seat][suit] &= ~bit;
+      suits[static_cast<std::size_t>(suit)] &= ~bit;
       // While a gap closes a card sits in two slots: its rank goes with the last.
-      if (suit != 0 && --copies_[seat][cell] == 0) ranks_[seat][suit] &= ~RankBitOf(cell);
+      if (suit != 0 && --copies[static_cast<std::size_t>(cell - 1)] == 0)
+        ranks[static_cast<std::size_t>(suit)] &= ~RankBitOf(cell);
     }
     cell = card;
     if (card != 0) {
       const int suit = SuitOfValue(card);
-      suits_[seat][suit] |= bit;
-      if (suit != 0 && copies_[seat][card]++ == 0) ranks_[seat][suit] |= RankBitOf(card);
+      suits[static_cast<std::size_t>(suit)] |= bit;
+      if (suit != 0 && copies[static_cast<std::size_t>(card - 1)]++ == 0)
+        ranks[static_cast<std::size_t>(suit)] |= RankBitOf(card);
     }
   }
-  static unsigned RankBitOf(int card) { return 1u << (card - 1) % 13; }
 
   Slots slots_{};
   Arr2<unsigned, 1, 4, 0, 4> suits_{};     // [seat][suit]: slots

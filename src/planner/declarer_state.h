@@ -44,6 +44,7 @@ struct DeclarerState {
   Arr2<int, 1, 13, 1, 4> HandList{};     // [slot][seat]: cards ascending from slot 1; 0 empty
   Arr<int, 1, 4> LocalCardCount{};       // cards put into each hand list at the build
   Arr<bool, 1, 52> CardLive{};           // held by some hand of the model
+  Arr<unsigned, 1, 4> LiveRanks{};       // [suit]: the ranks whose cards are live, kept with CardLive
   Arr<int, 1, 4> SuitCardsGone{};        // cards of each suit the model holds nowhere
   Arr<int, 1, 4> SimPlayed{};            // cards each seat has played in the model since the build
   Arr2<int, 1, 13, 1, 4> SimTrick{};     // [row][seat]: the simulated trick in progress

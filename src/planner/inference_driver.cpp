@@ -275,9 +275,14 @@ void PlacedHandRules(Game& g, int seat) {
         if (!g.CardPlayed[CardOf(fourth, rank)] && g.KnownHolder[rank][fourth][declarer] == 0)
           g.KnownHolder[rank][fourth][declarer] = seat;
   }
+  // The declarer's column of the two tables, read straight (the declarer is
+  // checked by the first read).
+  static_cast<void>(g.KnownHolder[1][1][declarer]);
+  const std::size_t d = static_cast<std::size_t>(declarer - 1);
   int known = 0;
-  for (int card = 1; card <= 52; ++card)
-    if (KnownHolderOf(g, declarer, card) == seat && ThinksOf(g, declarer, card) == seat) ++known;
+  for (std::size_t r = 0; r < 13; ++r)
+    for (std::size_t s = 0; s < 4; ++s)
+      known += g.KnownHolder.v[r].v[s].v[d] == seat && g.Thinks.v[r].v[s].v[d] == seat;
   if (known != left) return;
   for (int card = 1; card <= 52; ++card)
     if (ThinksOf(g, declarer, card) == partner)

@@ -36,22 +36,6 @@ int HeldSuitToGive(const Game& g, int seat) {
   return 0;
 }
 
-// LocalHolder := the declarer's beliefs for all 52 cards, no card yet in a
-// hand list.
-void CopyDeclarerThinks(Game& g) {
-  const int declarer = g.Play.Declarer;
-  FillAll(g.LocalRanks, 0u);
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank) {
-      const int seat = g.Thinks[rank][suit][declarer];
-      g.LocalHolder[rank][suit] = seat;
-      if (IsSeat(seat)) g.LocalRanks[seat][suit] |= RankBit(rank);
-    }
-  for (int i = 1; i <= 4; ++i) {
-    g.LocalCardCount[i] = 0;
-    g.SuitCardsGone[i] = 0;
-  }
-}
 }  // namespace
 
 void ResetDeclarerEngine(Game& g) { static_cast<DeclarerState&>(g) = DeclarerState{}; }
@@ -76,25 +60,39 @@ void ResetLocalModel(Game& g) {
     g.TimesSuitLed[i] = 0;
   }
   g.CardLive.fill(false);
+  g.LiveRanks.fill(0);
 }
 
 void CreateLocalThinks(Game& g) {
-  CopyDeclarerThinks(g);
+  // LocalHolder := the declarer's beliefs, card by card; the declarer's
+  // column of Thinks is read straight, the declarer checked by the first read.
+  const int declarer = g.Play.Declarer;
+  static_cast<void>(g.Thinks[1][1][declarer]);
+  const std::size_t d = static_cast<std::size_t>(declarer - 1);
+  FillAll(g.LocalRanks, 0u);
+  g.LocalCardCount.fill(0);
+  g.SuitCardsGone.fill(0);
+  g.LiveRanks.fill(0);
   for (int suit = 1; suit <= 4; ++suit)
     for (int rank = 1; rank <= 13; ++rank) {
       const int card = CardOf(suit, rank);
-      const int seat = g.LocalHolder[rank][suit];
+      const int seat = g.Thinks.v[static_cast<std::size_t>(rank - 1)].v[static_cast<std::size_t>(suit - 1)].v[d];
+      int& holder = g.LocalHolder[rank][suit];
       // A seat beyond 1..4, or a fourteenth card, cannot enter a hand list:
-      // the card stays out of the model and the size check below names it.
+      // the card stays out of the model (a placed one with no holder) and
+      // the size check below names it.
       if (seat < 1 || seat > 4 || g.LocalCardCount[seat] >= 13) {
-        if (seat > 0) SetHolder(g, rank, suit, 0);
+        holder = seat > 0 ? 0 : seat;
         g.CardLive[card] = false;
         ++g.SuitCardsGone[suit];
         continue;
       }
+      holder = seat;
+      g.LocalRanks[seat][suit] |= RankBit(rank);
       ++g.LocalCardCount[seat];
       g.HandList[g.LocalCardCount[seat]][seat] = card;
       g.CardLive[card] = true;
+      g.LiveRanks[suit] |= RankBit(rank);
     }
   const int tricks = g.Play.TricksPlayed;
   if (tricks < 2) return;
@@ -186,6 +184,7 @@ void PlayThisCard(Game& g, int player, int card) {
   }
   if (const int slot = SlotOf(g, player, card)) g.HandList[slot][player] = 0;
   g.CardLive[card] = false;
+  g.LiveRanks[suit] &= ~RankBit(rank);
   ++g.SuitCardsGone[suit];
   ++g.SimPlayed[player];
   SetHolder(g, rank, suit, -g.LocalHolder[rank][suit]);
@@ -231,5 +230,11 @@ std::string LocalModelFault(const Game& g) {
         if (g.LocalHolder[rank][suit] == seat) ranks |= RankBit(rank);
       if (ranks != g.LocalRanks[seat][suit]) return SeatName(seat) + "'s " + SuitWord(suit) + " ranks";
     }
+  for (int suit = 1; suit <= 4; ++suit) {
+    unsigned live = 0;
+    for (int rank = 1; rank <= 13; ++rank)
+      if (g.CardLive[CardOf(suit, rank)]) live |= RankBit(rank);
+    if (live != g.LiveRanks[suit]) return SuitWord(suit) + " live ranks";
+  }
   return "";
 }

@@ -65,14 +65,7 @@ unsigned SideRanks(const Game& g, int suit, bool declaring) {
 }
 
 // The ranks of the set whose cards are live.
-unsigned LiveOnly(const Game& g, int suit, unsigned ranks) {
-  unsigned live = 0;
-  for (; ranks != 0; ranks &= ranks - 1) {
-    const int rank = BottomRankOf(ranks);
-    if (Live(g, suit, rank)) live |= RankBit(rank);
-  }
-  return live;
-}
+unsigned LiveOnly(const Game& g, int suit, unsigned ranks) { return ranks & g.LiveRanks[suit]; }
 
 // Defence cards (live cards of a seat off the declaring side) and offence
 // cards of the suit, as rank sets.
