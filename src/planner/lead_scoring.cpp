@@ -40,7 +40,10 @@ struct SuitScore {
   std::string& reasons;
   std::string& marks;
 
-  void Line(const std::string& sentence) const { reasons += sentence + kCrLf; }
+  void Line(const std::string& sentence) const {
+    reasons += sentence;
+    reasons += kCrLf;
+  }
   void Set(int value, const std::string& sentence, const std::string& mark) const {
     score = value;
     Line(sentence);

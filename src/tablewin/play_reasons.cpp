@@ -1,6 +1,7 @@
 #include "tablewin/play_reasons.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/game.h"
@@ -12,7 +13,7 @@
 namespace {
 const char kSeatLetters[] = " SWNE";
 
-void Line(std::string& text, const std::string& s) {
+void Line(std::string& text, std::string_view s) {
   text += s;
   text += kCrLf;
 }
@@ -75,7 +76,10 @@ std::string EntryBlock(const EntryTallyRecord& tally, const char* hand) {
   Line(text, " C D H S");
   for (int suit = 1; suit <= 4; ++suit) {
     const EntryCountRecord& e = tally.Suit[suit];
-    text += e.Entries == 0 && e.RuffEntries == 0 ? "  " : Num(e.Entries + e.RuffEntries);
+    if (e.Entries == 0 && e.RuffEntries == 0)
+      text += "  ";
+    else
+      text += Num(e.Entries + e.RuffEntries);
   }
   return text;
 }
@@ -144,6 +148,7 @@ std::string DefenseReasons(const Game& g) {
 std::string DeclarerPlanReasons(const Game& g) {
   const bool noTrump = g.Play.Trump == suit::NoTrump;
   std::string text;
+  text.reserve(4096);  // built at every turn the declaring side follows
   if (!g.MasterHandReasons.empty()) Line(text, g.MasterHandReasons);
 
   Line(text, std::string("We have ") + (noTrump ? "these winners " : "these losers "));
