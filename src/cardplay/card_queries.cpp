@@ -42,6 +42,7 @@ unsigned AccountedRanks(const Game& g, int suit) {
   const auto& rows = g.KnownCards.v;
   const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(Seat(g) - 1);
   unsigned ranks = 0;
+#pragma GCC unroll 13
   for (std::size_t r = 0; r < 13; ++r) ranks |= static_cast<unsigned>(rows[r].v[s].v[v] != 0) << r;
   return ranks;
 }

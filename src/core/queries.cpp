@@ -48,6 +48,7 @@ int KnownCardsInSuit(const Game& g, int viewer, int suit) {
   static_cast<void>(g.KnownCards[1][suit][viewer]);
   const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
   int n = 0;
+#pragma GCC unroll 13
   for (const auto& row : g.KnownCards.v) n += row.v[s].v[v] != 0;
   return n;
 }
@@ -57,9 +58,10 @@ namespace {
 // table's sets; false, for the slot by slot reading, when the suit is none
 // of the four or a slot of the seat holds a value that is no card.
 bool SlotsOfSuit(const Game& g, int seat, int suit, unsigned& slots) {
-  const HandTable& hand = g.Table.HandSlots;
-  if (!IsSuit(suit) || hand.SuitSlots(seat, 0) != 0) return false;
-  slots = hand.SuitSlots(seat, suit);
+  if (!IsSuit(suit)) return false;
+  const Arr<unsigned, 0, 4>& sets = g.Table.HandSlots.SuitSlotsOf(seat);
+  if (sets.v[0] != 0) return false;
+  slots = sets.v[static_cast<std::size_t>(suit)];
   return true;
 }
 }  // namespace

@@ -58,6 +58,8 @@ class HandTable {
   // The slots of the seat that hold a card of the suit (0 for values that
   // are no card), as a set: bit slot - 1.
   unsigned SuitSlots(int seat, int suit) const { return suits_[seat][suit]; }
+  // The seat's slot sets of the five suits (0 for values that are no card).
+  const Arr<unsigned, 0, 4>& SuitSlotsOf(int seat) const { return suits_[seat]; }
   // The ranks of the suit (1..4) in the seat's slots, as a set: bit rank - 1.
   unsigned SuitRanks(int seat, int suit) const { return ranks_[seat][suit]; }
 

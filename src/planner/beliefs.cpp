@@ -34,6 +34,7 @@ int ThoughtSuitLength(const Game& g, int viewer, int seat, int suit) {
   if (!IsSuit(suit)) return 0;
   const ThoughtColumn thinks(g, viewer, suit);
   int n = 0;
+#pragma GCC unroll 13
   for (int rank = 1; rank <= 13; ++rank) n += thinks[rank] == seat;
   return n;
 }
