@@ -132,7 +132,8 @@ void FirstBuild(Game& g, int seat) {
 
 void SaveSnapshot(Game& g, int seat, int card) {
   if (g.SnapshotsTaken == static_cast<int>(g.ThinkSnapshots.size())) g.ThinkSnapshots.emplace_back();
-  ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken++];
+  const int at = g.SnapshotsTaken++;
+  ThinkSnapshot& s = g.ThinkSnapshots[at];
   s.Seat = seat;
   s.Card = card;
   s.Counts = static_cast<const ThinkCounts&>(g);
@@ -145,7 +146,15 @@ void SaveSnapshot(Game& g, int seat, int card) {
   FillAll(g.ReasonKept, false);
   s.ThinksStarted = g.ThinksStarted;
   s.DefenderHandPlaced = g.PlayPlan.DefenderHandPlaced;
-  s.Random = g.Random;
+  // The generator as the snapshot before holds it, when nothing was drawn since.
+  const ThinkSnapshot* before = at > 0 ? &g.ThinkSnapshots[at - 1] : nullptr;
+  if (before != nullptr && before->Draws == g.RandomDraws) {
+    s.RandomAt = before->RandomAt;
+  } else {
+    s.Random = g.Random;
+    s.RandomAt = at;
+  }
+  s.Draws = g.RandomDraws;
 }
 
 // The blind views of a card: the two maintained views that did not see it.
@@ -375,7 +384,8 @@ bool TakeBackThinks(Game& g, int seat, int card) {
   FillAll(g.ReasonKept, false);
   g.ThinksStarted = s.ThinksStarted;
   g.PlayPlan.DefenderHandPlaced = s.DefenderHandPlaced;
-  g.Random = s.Random;
+  g.Random = g.ThinkSnapshots[s.RandomAt].Random;
+  g.RandomDraws = s.Draws;
   --g.SnapshotsTaken;
   return true;
 }

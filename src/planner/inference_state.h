@@ -83,8 +83,13 @@ struct ThinkSnapshot {
   bool ThinksStarted = false;
   bool DefenderHandPlaced = false;
   // The coin tosses to come: a card played again after a take-back is
-  // thought about with the same tosses.
+  // thought about with the same tosses. The generator is kept only when
+  // the inference drew since the snapshot before: RandomAt is the snapshot
+  // that holds it (this one's own index when it does), Draws the count of
+  // the inference's draws (RandomDraws) when the snapshot was taken.
   std::mt19937 Random;
+  int RandomAt = 0;
+  long Draws = 0;
 };
 
 struct InferenceState : ThinkTallies {
@@ -96,6 +101,10 @@ struct InferenceState : ThinkTallies {
   // cards and hands, so that taking a snapshot reuses their storage.
   std::vector<ThinkSnapshot> ThinkSnapshots;
   int SnapshotsTaken = 0;
+  // The inference's draws from the game's generator (DrawUnit), counted so
+  // that a snapshot after none need not copy the generator; put back with
+  // the generator by a take-back. Nothing else draws while a hand is played.
+  long RandomDraws = 0;
   // While a snapshot is taken, every reason written over, the oldest first:
   // the first ReasonsLogged entries (the others keep their storage for
   // reuse). ReasonKept marks the cells ([card][viewer]) already in the log

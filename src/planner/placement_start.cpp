@@ -11,7 +11,10 @@ int CardsPlacedWith(const Game& g, int viewer, int seat) {
   return n;
 }
 
-double DrawUnit(Game& g) { return static_cast<double>(g.Random()) / 4294967296.0; }
+double DrawUnit(Game& g) {
+  ++g.RandomDraws;
+  return static_cast<double>(g.Random()) / 4294967296.0;
+}
 
 bool CoinHeads(Game& g) { return 2 * DrawUnit(g) >= 1; }
 
@@ -100,6 +103,7 @@ std::string CheckThinks(const Game& g, int viewer) {
   const std::size_t v = static_cast<std::size_t>(viewer - 1);
   Arr<int, 1, 4> placed{}, held{};
   for (std::size_t s = 0, c = 0; s < 4; ++s)
+#pragma GCC unroll 13
     for (std::size_t r = 0; r < 13; ++r, ++c) {  // c = card - 1, in card order
       const int card = static_cast<int>(c) + 1;
       const int holder = g.Thinks.v[r].v[s].v[v];
