@@ -15,6 +15,8 @@
 
 namespace {
 const char* const kPlayed = "It's been played.";
+// The longest reason a card is given ("Hight card points from bid.") and more.
+constexpr std::size_t kReasonRoom = 31;
 
 void MarkPlayed(Game& g, int viewer, int seat, int card) {
   ThinksOf(g, viewer, card) = -seat;
@@ -337,13 +339,20 @@ void ResetInference(Game& g) {
   g.ThinkSnapshots.reserve(53);
   g.ReasonLog.reserve(512);
   g.InferenceOn = g.Options.NewOffense;
+  // Room in every reason for the longest one, so that writing reasons and
+  // logging them takes no storage during the play.
+  if (g.InferenceOn)
+    for (auto& card : g.ThinkReason)
+      for (std::string& reason : card)
+        if (reason.capacity() < kReasonRoom) reason.reserve(kReasonRoom);
 }
 
 void SetThinkReason(Game& g, int card, int viewer, std::string_view text) {
   std::string& reason = g.ThinkReason[card][viewer];
   if (g.SnapshotsTaken > 0 && !g.ReasonKept[card][viewer]) {
     g.ReasonKept[card][viewer] = true;
-    if (g.ReasonsLogged == static_cast<int>(g.ReasonLog.size())) g.ReasonLog.emplace_back();
+    if (g.ReasonsLogged == static_cast<int>(g.ReasonLog.size()))
+      g.ReasonLog.emplace_back().Text.reserve(kReasonRoom);
     ReasonBefore& before = g.ReasonLog[g.ReasonsLogged++];
     before.Card = card;
     before.Viewer = viewer;

@@ -67,11 +67,16 @@ std::string Who(const Game& g, int wish, bool defendersToo) {
   return "     ";
 }
 
-// " We have 3 entries to the Declarer." and its ruff sentence and counts.
-std::string EntryBlock(const EntryTallyRecord& tally, const char* hand) {
-  std::string text = "We have" + Num(tally.Totals.Entries) + hand;
-  if (tally.Totals.RuffEntries != 0)
-    text += Num(tally.Totals.RuffEntries) + " of them are ruff entries.";
+// " We have 3 entries to the Declarer." and its ruff sentence and counts,
+// added to the text.
+void EntryBlock(std::string& text, const EntryTallyRecord& tally, const char* hand) {
+  text += "We have";
+  text += Num(tally.Totals.Entries);
+  text += hand;
+  if (tally.Totals.RuffEntries != 0) {
+    text += Num(tally.Totals.RuffEntries);
+    text += " of them are ruff entries.";
+  }
   text += kCrLf;
   Line(text, " C D H S");
   for (int suit = 1; suit <= 4; ++suit) {
@@ -81,7 +86,6 @@ std::string EntryBlock(const EntryTallyRecord& tally, const char* hand) {
     else
       text += Num(e.Entries + e.RuffEntries);
   }
-  return text;
 }
 }  // namespace
 
@@ -160,11 +164,11 @@ std::string DeclarerPlanReasons(const Game& g) {
 
   if (g.DeclarerEntries.Totals.Entries != 0) {
     text += kCrLf;
-    text += EntryBlock(g.DeclarerEntries, " entries to the Declarer.");
+    EntryBlock(text, g.DeclarerEntries, " entries to the Declarer.");
   }
   if (g.DummyEntries.Totals.Entries != 0) {
     text += kCrLf;
-    text += EntryBlock(g.DummyEntries, " entries to the Dummy. ");
+    EntryBlock(text, g.DummyEntries, " entries to the Dummy. ");
     text += kCrLf;
   }
   text += kCrLf;
