@@ -15,36 +15,14 @@ int ThoughtHolder(const Game& g, int viewer, int card) {
   return ThinksOf(g, ViewFor(g, viewer), card);
 }
 
-namespace {
-// The viewer's entries of the suit (1..4), rank by rank. The queries below
-// run in every placement and revision: the entries are read straight from
-// the rows of Thinks, the viewer checked once by the first read.
-struct ThoughtColumn {
-  const CardViewTable<int>& thinks;
-  std::size_t s, v;
-  ThoughtColumn(const Game& g, int viewer, int suit)
-      : thinks(g.Thinks), s(static_cast<std::size_t>(suit - 1)), v(static_cast<std::size_t>(viewer - 1)) {
-    static_cast<void>(g.Thinks[1][suit][viewer]);
-  }
-  int operator[](int rank) const { return thinks.v[static_cast<std::size_t>(rank - 1)].v[s].v[v]; }
-};
-}  // namespace
-
 int ThoughtSuitLength(const Game& g, int viewer, int seat, int suit) {
   if (!IsSuit(suit)) return 0;
-  const ThoughtColumn thinks(g, viewer, suit);
-  int n = 0;
-#pragma GCC unroll 13
-  for (int rank = 1; rank <= 13; ++rank) n += thinks[rank] == seat;
-  return n;
+  return SetSize(RanksWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; }));
 }
 
 int LowestThought(const Game& g, int viewer, int seat, int suit) {
   if (!IsSuit(suit)) return 0;
-  const ThoughtColumn thinks(g, viewer, suit);
-  for (int rank = 1; rank <= 13; ++rank)
-    if (thinks[rank] == seat) return rank;
-  return 0;
+  return BottomRankOf(RanksWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; }));
 }
 
 int HighestThoughtOf(const Game& g, int viewer, int seat, int suit) {
@@ -52,11 +30,8 @@ int HighestThoughtOf(const Game& g, int viewer, int seat, int suit) {
 }
 
 int NthHighestThoughtOf(const Game& g, int viewer, int seat, int suit, int n) {
-  if (!IsSuit(suit)) return 0;
-  const ThoughtColumn thinks(g, viewer, suit);
-  for (int rank = 13; rank >= 1; --rank)
-    if (thinks[rank] == seat && n-- == 0) return rank;
-  return 0;
+  if (!IsSuit(suit) || n < 0) return 0;
+  return NthTopRankOf(RanksWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; }), n);
 }
 
 int ShortDefenderLength(const Game& g, int suit) {

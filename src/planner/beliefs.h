@@ -14,7 +14,26 @@
 // never count.
 #pragma once
 
+#include <cstddef>
+
+#include "core/records.h"
+
 struct Game;
+
+// The ranks of the suit (1..4) whose entry in the viewer's column of a
+// knowledge table passes the test, as a rank set (rules/types.h). The
+// queries of every placement, revision and planning pass read the column
+// straight from the rows, the viewer checked once: a number that is no seat
+// raises the IndexError of the first read.
+template <typename Test>
+unsigned RanksWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
+  static_cast<void>(table[1][suit][viewer]);
+  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
+  unsigned ranks = 0;
+#pragma GCC unroll 13
+  for (std::size_t r = 0; r < 13; ++r) ranks |= static_cast<unsigned>(test(table.v[r].v[s].v[v])) << r;
+  return ranks;
+}
 
 // The view that stands for the seat: dummy keeps no beliefs of its own
 // beyond what it saw going down, so the declarer's view is read for it.

@@ -1,5 +1,7 @@
 // The questions the declarer engine and the suit-combination planner ask of
 // the local model. None of them changes anything.
+#include <array>
+
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/queries.h"
@@ -11,12 +13,16 @@ namespace {
 bool Live(const Game& g, int suit, int rank) { return g.CardLive[CardOf(suit, rank)]; }
 int Holder(const Game& g, int suit, int rank) { return g.LocalHolder[rank][suit]; }
 
-// The declarer's belief about a card, and what he knows of its holder.
-int DeclarerThinks(const Game& g, int suit, int rank) {
-  return ThoughtHolder(g, g.Play.Declarer, CardOf(suit, rank));
+// The ranks of the suit (1..4) whose belief in the declarer's view (the
+// one read for dummy too), or whose holder as the declarer knows it, passes
+// the test.
+template <typename Test>
+unsigned ThoughtRanks(const Game& g, int suit, Test test) {
+  return RanksWhere(g.Thinks, ViewFor(g, g.Play.Declarer), suit, test);
 }
-int DeclarerKnows(const Game& g, int suit, int rank) {
-  return KnownHolderOf(g, g.Play.Declarer, CardOf(suit, rank));
+template <typename Test>
+unsigned KnownRanks(const Game& g, int suit, Test test) {
+  return RanksWhere(g.KnownHolder, g.Play.Declarer, suit, test);
 }
 
 // The rank of the (n+1)-th highest card of the suit that `match` accepts; 0
@@ -201,49 +207,45 @@ int LongestSideSuit(const Game& g, int seat) {
 }
 
 int NthHighestThought(const Game& g, int seat, int suit, int n) {
-  return NthHighestRank(suit, n, [&](int r) { return DeclarerThinks(g, suit, r) == seat; });
+  if (!IsSuit(suit)) return 0;
+  return NthTopRankOf(ThoughtRanks(g, suit, [seat](int holder) { return holder == seat; }), n);
 }
 
 int CountPlacedWith(const Game& g, int seat, int suit) {
-  return CountRanks(suit, [&](int r) {
-    return DeclarerKnows(g, suit, r) == seat && DeclarerThinks(g, suit, r) > 0;
-  });
+  if (!IsSuit(suit)) return 0;
+  const unsigned known = KnownRanks(g, suit, [seat](int holder) { return holder == seat; });
+  if (known == 0) return 0;
+  return SetSize(known & ThoughtRanks(g, suit, [](int holder) { return holder > 0; }));
 }
 
 int NthHighestPlacedOut(const Game& g, int suit, int n) {
-  const int rank = NthHighestRank(suit, n, [&](int r) {
-    const int seat = DeclarerThinks(g, suit, r);
-    return seat >= 1 && seat <= 4 && !g.SeatProfiles[seat].DeclaringSide;
-  });
+  if (!IsSuit(suit)) return 0;
+  std::array<bool, 5> out{};
+  for (int seat = 1; seat <= 4; ++seat) out[static_cast<std::size_t>(seat)] = !g.SeatProfiles[seat].DeclaringSide;
+  const int rank = NthTopRankOf(ThoughtRanks(g, suit, [&out](int holder) {
+    return holder >= 1 && holder <= 4 && out[static_cast<std::size_t>(holder)];
+  }), n);
   return rank == 0 ? 0 : CardOf(suit, rank);
 }
 
 int NextPossibleHeld(const Game& g, int seat, int suit, int rank) {
   if (!IsSuit(suit)) return 0;
-  for (int r = rank + 1; r <= 13; ++r) {
-    if (r < 1 || !Live(g, suit, r)) continue;
-    const int known = DeclarerKnows(g, suit, r);
-    if (known == seat || known == 0) return r;
-  }
-  return 0;
+  const unsigned live = g.LiveRanks[suit] & RanksAbove(rank);
+  if (live == 0) return 0;
+  return BottomRankOf(live & KnownRanks(g, suit, [seat](int known) { return known == seat || known == 0; }));
 }
 
 int NthHighestOfDefender(const Game& g, int seat, int suit, int n) {
   if (!IsSuit(suit)) return 0;
-  if (n < 0) n = 0;
+  const unsigned live = g.LiveRanks[suit];
+  if (live == 0) return 0;
   const int partner = PartnerOf(seat);
-  int last = 0;
-  for (int rank = 13; rank >= 1; --rank) {
-    if (!Live(g, suit, rank)) continue;
-    const int known = DeclarerKnows(g, suit, rank);
-    if (known == partner) continue;
-    if (known == seat || known == 0) {
-      last = rank;
-      if (n == 0) return rank;
-      --n;
-    }
-  }
-  return last;
+  const unsigned possible = live & KnownRanks(g, suit, [seat, partner](int known) {
+    return known != partner && (known == seat || known == 0);
+  });
+  // With fewer than n + 1 of them, the lowest.
+  const int rank = NthTopRankOf(possible, n);
+  return rank != 0 ? rank : BottomRankOf(possible);
 }
 
 bool HandIsGood(const Game& g, int seat) {
