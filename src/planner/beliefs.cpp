@@ -17,7 +17,7 @@ int ThoughtHolder(const Game& g, int viewer, int card) {
 
 int ThoughtSuitLength(const Game& g, int viewer, int seat, int suit) {
   if (!IsSuit(suit)) return 0;
-  return SetSize(RanksWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; }));
+  return CountWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; });
 }
 
 int LowestThought(const Game& g, int viewer, int seat, int suit) {

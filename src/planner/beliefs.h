@@ -20,6 +20,18 @@
 
 struct Game;
 
+// How many entries of the suit (1..4) in the viewer's column of a knowledge
+// table pass the test; read as RanksWhere reads them.
+template <typename Test>
+int CountWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
+  static_cast<void>(table[1][suit][viewer]);
+  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
+  int n = 0;
+#pragma GCC unroll 13
+  for (std::size_t r = 0; r < 13; ++r) n += test(table.v[r].v[s].v[v]) ? 1 : 0;
+  return n;
+}
+
 // The ranks of the suit (1..4) whose entry in the viewer's column of a
 // knowledge table passes the test, as a rank set (rules/types.h). The
 // queries of every placement, revision and planning pass read the column

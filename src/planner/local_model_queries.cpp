@@ -50,15 +50,20 @@ int CountRanks(int suit, Match match) {
 
 int TopRank(int card) { return RankOf(card); }
 
-// The ranks of the suit LocalHolder gives the seat. A number that is no seat
-// (0 asks for the unplaced cards, -seat for the seat's played ones) is
-// looked up rank by rank.
-unsigned ModelRanks(const Game& g, int seat, int suit) {
-  if (IsSeat(seat)) return g.LocalRanks[seat][suit];
+// LocalHolder rank by rank: the ranks of the suit it gives a number that is
+// no seat (0 asks for the unplaced cards, -seat for the seat's played ones).
+[[gnu::noinline]] unsigned ScannedRanks(const Game& g, int seat, int suit) {
   unsigned ranks = 0;
   for (int rank = 1; rank <= 13; ++rank)
     if (Holder(g, suit, rank) == seat) ranks |= RankBit(rank);
   return ranks;
+}
+
+// The ranks of the suit (1..4) LocalHolder gives the seat. Asked thousands
+// of times a hand: a seat's set is read without a further index check.
+unsigned ModelRanks(const Game& g, int seat, int suit) {
+  if (!IsSeat(seat)) return ScannedRanks(g, seat, suit);
+  return g.LocalRanks.v[static_cast<std::size_t>(seat - 1)].v[static_cast<std::size_t>(suit - 1)];
 }
 
 // The ranks of the suit held by the seats on the declaring side, or off it,
@@ -66,12 +71,14 @@ unsigned ModelRanks(const Game& g, int seat, int suit) {
 unsigned SideRanks(const Game& g, int suit, bool declaring) {
   unsigned ranks = 0;
   for (int seat = 1; seat <= 4; ++seat)
-    if (g.SeatProfiles[seat].DeclaringSide == declaring) ranks |= g.LocalRanks[seat][suit];
+    if (g.SeatProfiles[seat].DeclaringSide == declaring) ranks |= ModelRanks(g, seat, suit);
   return ranks;
 }
 
 // The ranks of the set whose cards are live.
-unsigned LiveOnly(const Game& g, int suit, unsigned ranks) { return ranks & g.LiveRanks[suit]; }
+unsigned LiveOnly(const Game& g, int suit, unsigned ranks) {
+  return ranks & g.LiveRanks.v[static_cast<std::size_t>(suit - 1)];
+}
 
 // Defence cards (live cards of a seat off the declaring side) and offence
 // cards of the suit, as rank sets.
