@@ -334,17 +334,16 @@ void ResetInference(Game& g) {
   static_cast<ThinkTallies&>(g) = ThinkTallies{};
   g.SnapshotsTaken = 0;
   g.ReasonsLogged = 0;
-  // Room for a snapshot per card and a first build's worth of reasons, so
-  // that the hand's cards take no storage of their own.
+  g.InferenceOn = g.Options.NewOffense;
+  if (!g.InferenceOn) return;
+  // Room for a snapshot per card and a first build's worth of reasons, and
+  // in every reason for the longest one, so that the hand's cards take no
+  // storage of their own.
   g.ThinkSnapshots.reserve(53);
   g.ReasonLog.reserve(512);
-  g.InferenceOn = g.Options.NewOffense;
-  // Room in every reason for the longest one, so that writing reasons and
-  // logging them takes no storage during the play.
-  if (g.InferenceOn)
-    for (auto& card : g.ThinkReason)
-      for (std::string& reason : card)
-        if (reason.capacity() < kReasonRoom) reason.reserve(kReasonRoom);
+  for (auto& card : g.ThinkReason)
+    for (std::string& reason : card)
+      if (reason.capacity() < kReasonRoom) reason.reserve(kReasonRoom);
 }
 
 void SetThinkReason(Game& g, int card, int viewer, std::string_view text) {
