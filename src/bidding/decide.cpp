@@ -49,7 +49,7 @@ int JumpIn(const Game& g, int strain) {
   return BidAt(LowestLevelFor(g, strain) + 1, strain);
 }
 
-void Say(Game& g, const std::string& reasons) { g.ReasonsText += reasons; }
+void Say(Game& g, std::string_view reasons) { g.ReasonsText += reasons; }
 
 bool DecideSaying(Game& g, int seat, int code, const std::string& reasons) {
   if (!Decide(g, seat, code)) return false;

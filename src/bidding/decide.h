@@ -40,7 +40,7 @@ int LowestBidIn(const Game& g, int strain);
 int JumpIn(const Game& g, int strain);
 
 // Appends a rule's reasons to ReasonsText.
-void Say(Game& g, const std::string& reasons);
+void Say(Game& g, std::string_view reasons);
 // Decides the seat's call and appends the reasons only when the call was
 // legal and written: a rule whose call cannot be made says nothing about it
 // and leaves the call open. Returns whether it decided.

@@ -79,11 +79,11 @@ class OpeningLead {
     return best;
   }
 
-  int Say(const std::string& text, int card) {
+  int Say(std::string_view text, int card) {
     g_.ReasonsText = text;
     return card;
   }
-  int Add(const std::string& text, int card) {
+  int Add(std::string_view text, int card) {
     g_.ReasonsText += text;
     return card;
   }

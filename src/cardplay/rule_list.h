@@ -19,8 +19,8 @@ using CardRule = std::function<int()>;
 class RuleReasons {
  protected:
   explicit RuleReasons(Game& g) : g_(g) {}
-  void Append(const std::string& text) { g_.ReasonsText += text; }
-  int Say(const std::string& text, int card) {
+  void Append(std::string_view text) { g_.ReasonsText += text; }
+  int Say(std::string_view text, int card) {
     Append(text);
     return card;
   }
