@@ -51,7 +51,7 @@ int JumpIn(const Game& g, int strain) {
 
 void Say(Game& g, std::string_view reasons) { g.ReasonsText += reasons; }
 
-bool DecideSaying(Game& g, int seat, int code, const std::string& reasons) {
+bool DecideSaying(Game& g, int seat, int code, std::string_view reasons) {
   if (!Decide(g, seat, code)) return false;
   g.ReasonsText += reasons;
   return true;

@@ -60,7 +60,7 @@ bool AssignCard(Game& g, int viewer, int seat, int suit, int rank) {
   return true;
 }
 
-bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, const std::string& reason) {
+bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, std::string_view reason) {
   if (!AssignCard(g, viewer, seat, suit, rank)) return false;
   SetThinkReason(g, CardOf(suit, rank), viewer, reason);
   return true;
