@@ -14,6 +14,7 @@
 // level is higher, or the levels are equal and its strain is higher.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <string>
 
@@ -87,13 +88,13 @@ constexpr unsigned RanksAbove(int rank) {
   return rank <= 0 ? 0x1FFFu : rank >= 13 ? 0u : 0x1FFFu & ~((1u << rank) - 1);
 }
 // The members of a set of 13 bits (ranks, or slots of a hand), counted
-// without a library call.
-constexpr int SetSize(unsigned set) {
-  set = set - ((set >> 1) & 0x5555u);
-  set = (set & 0x3333u) + ((set >> 2) & 0x3333u);
-  set = (set + (set >> 4)) & 0x0F0Fu;
-  return static_cast<int>((set + (set >> 8)) & 0x1Fu);
-}
+// without a library call: seven bits and six from a table of 128 counts.
+inline constexpr std::array<unsigned char, 128> kBitsIn7 = [] {
+  std::array<unsigned char, 128> counts{};
+  for (unsigned i = 1; i < 128; ++i) counts[i] = static_cast<unsigned char>(counts[i >> 1] + (i & 1));
+  return counts;
+}();
+constexpr int SetSize(unsigned set) { return kBitsIn7[set & 127u] + kBitsIn7[(set >> 7) & 63u]; }
 constexpr int RanksIn(unsigned set) { return SetSize(set); }
 // The highest / lowest rank of the set; 0 for an empty set.
 constexpr int TopRankOf(unsigned set) { return std::bit_width(set); }
