@@ -69,9 +69,10 @@ unsigned ModelRanks(const Game& g, int seat, int suit) {
 // The ranks of the suit held by the seats on the declaring side, or off it,
 // live or not.
 unsigned SideRanks(const Game& g, int suit, bool declaring) {
+  const std::size_t s = static_cast<std::size_t>(suit - 1);
   unsigned ranks = 0;
-  for (int seat = 1; seat <= 4; ++seat)
-    if (g.SeatProfiles[seat].DeclaringSide == declaring) ranks |= ModelRanks(g, seat, suit);
+  for (std::size_t seat = 0; seat < 4; ++seat)
+    if (g.SeatProfiles.v[seat].DeclaringSide == declaring) ranks |= g.LocalRanks.v[seat].v[s];
   return ranks;
 }
 
