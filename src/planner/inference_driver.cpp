@@ -348,14 +348,19 @@ void ResetInference(Game& g) {
 
 void SetThinkReason(Game& g, int card, int viewer, std::string_view text) {
   std::string& reason = g.ThinkReason[card][viewer];
-  if (g.SnapshotsTaken > 0 && !g.ReasonKept[card][viewer]) {
-    g.ReasonKept[card][viewer] = true;
-    if (g.ReasonsLogged == static_cast<int>(g.ReasonLog.size()))
-      g.ReasonLog.emplace_back().Text.reserve(kReasonRoom);
-    ReasonBefore& before = g.ReasonLog[g.ReasonsLogged++];
-    before.Card = card;
-    before.Viewer = viewer;
-    before.Text = reason;
+  if (g.SnapshotsTaken > 0) {
+    bool& kept = g.ReasonKept.v[static_cast<std::size_t>(card - 1)].v[static_cast<std::size_t>(viewer - 1)];
+    if (!kept) {
+      kept = true;
+      if (g.ReasonsLogged == static_cast<int>(g.ReasonLog.size()))
+        g.ReasonLog.emplace_back().Text.reserve(kReasonRoom);
+      ReasonBefore& before = g.ReasonLog[static_cast<std::size_t>(g.ReasonsLogged++)];
+      before.Card = card;
+      before.Viewer = viewer;
+      // The text written over goes to the log as it is, the log entry's
+      // storage to the cell for the new text.
+      before.Text.swap(reason);
+    }
   }
   reason = text;
 }
