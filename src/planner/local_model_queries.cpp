@@ -39,15 +39,6 @@ int NthHighestRank(int suit, int n, Match match) {
   return 0;
 }
 
-template <typename Match>
-int CountRanks(int suit, Match match) {
-  if (!IsSuit(suit)) return 0;
-  int n = 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (match(rank)) ++n;
-  return n;
-}
-
 int TopRank(int card) { return RankOf(card); }
 
 // LocalHolder rank by rank: the ranks of the suit it gives a number that is
