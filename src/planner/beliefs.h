@@ -20,30 +20,34 @@
 
 struct Game;
 
-// How many entries of the suit (1..4) in the viewer's column of a knowledge
-// table pass the test; read as RanksWhere reads them.
-template <typename Test>
-int CountWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
+// Hands each entry of the suit (1..4) in the viewer's column of a knowledge
+// table to `each`, with its rank less one, from the deuce up. The queries of
+// every placement, revision and planning pass read the column this way,
+// straight from the rows, the viewer checked once: a number that is no seat
+// raises the IndexError of the first read.
+template <typename Each>
+void EachInColumn(const CardViewTable<int>& table, int viewer, int suit, Each each) {
   static_cast<void>(table[1][suit][viewer]);
   const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
-  int n = 0;
 #pragma GCC unroll 13
-  for (std::size_t r = 0; r < 13; ++r) n += test(table.v[r].v[s].v[v]) ? 1 : 0;
+  for (std::size_t r = 0; r < 13; ++r) each(r, table.v[r].v[s].v[v]);
+}
+
+// How many entries of the suit (1..4) in the viewer's column pass the test.
+template <typename Test>
+int CountWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
+  int n = 0;
+  EachInColumn(table, viewer, suit, [&](std::size_t, int entry) { n += test(entry) ? 1 : 0; });
   return n;
 }
 
-// The ranks of the suit (1..4) whose entry in the viewer's column of a
-// knowledge table passes the test, as a rank set (rules/types.h). The
-// queries of every placement, revision and planning pass read the column
-// straight from the rows, the viewer checked once: a number that is no seat
-// raises the IndexError of the first read.
+// The ranks of the suit (1..4) whose entry in the viewer's column passes the
+// test, as a rank set (rules/types.h).
 template <typename Test>
 unsigned RanksWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
-  static_cast<void>(table[1][suit][viewer]);
-  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
   unsigned ranks = 0;
-#pragma GCC unroll 13
-  for (std::size_t r = 0; r < 13; ++r) ranks |= static_cast<unsigned>(test(table.v[r].v[s].v[v])) << r;
+  EachInColumn(table, viewer, suit,
+               [&](std::size_t r, int entry) { ranks |= static_cast<unsigned>(test(entry)) << r; });
   return ranks;
 }
 
