@@ -145,7 +145,7 @@ void SaveSnapshot(Game& g, int seat, int card) {
   s.Thinks = g.Thinks;
   s.ThinkFixed = g.ThinkFixed;
   s.ReasonsLogged = g.ReasonsLogged;
-  FillAll(g.ReasonKept, false);
+  g.ReasonKept = {};
   s.ThinksStarted = g.ThinksStarted;
   s.DefenderHandPlaced = g.PlayPlan.DefenderHandPlaced;
   // The generator as the snapshot before holds it, when nothing was drawn since.
@@ -394,7 +394,7 @@ bool TakeBackThinks(Game& g, int seat, int card) {
   }
   // The marks were those of the snapshot taken back: the snapshot now on top
   // logs a cell again at its next write, which its take-back undoes first.
-  FillAll(g.ReasonKept, false);
+  g.ReasonKept = {};
   g.ThinksStarted = s.ThinksStarted;
   g.PlayPlan.DefenderHandPlaced = s.DefenderHandPlaced;
   g.Random = g.ThinkSnapshots[s.RandomAt].Random;

@@ -73,26 +73,28 @@ void CreateLocalThinks(Game& g) {
   g.LocalCardCount.fill(0);
   g.SuitCardsGone.fill(0);
   g.LiveRanks.fill(0);
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank) {
-      const int card = CardOf(suit, rank);
-      const int seat = g.Thinks.v[static_cast<std::size_t>(rank - 1)].v[static_cast<std::size_t>(suit - 1)].v[d];
-      int& holder = g.LocalHolder[rank][suit];
+  // Suit, rank and card come from the loop and a seat is checked before it
+  // indexes anything: the tables are written straight.
+  for (std::size_t s = 0, c = 0; s < 4; ++s)
+    for (std::size_t r = 0; r < 13; ++r, ++c) {
+      const int seat = g.Thinks.v[r].v[s].v[d];
+      int& holder = g.LocalHolder.v[r].v[s];
+      const std::size_t at = static_cast<std::size_t>(seat - 1);
       // A seat beyond 1..4, or a fourteenth card, cannot enter a hand list:
       // the card stays out of the model (a placed one with no holder) and
       // the size check below names it.
-      if (seat < 1 || seat > 4 || g.LocalCardCount[seat] >= 13) {
+      if (seat < 1 || seat > 4 || g.LocalCardCount.v[at] >= 13) {
         holder = seat > 0 ? 0 : seat;
-        g.CardLive[card] = false;
-        ++g.SuitCardsGone[suit];
+        g.CardLive.v[c] = false;
+        ++g.SuitCardsGone.v[s];
         continue;
       }
       holder = seat;
-      g.LocalRanks[seat][suit] |= RankBit(rank);
-      ++g.LocalCardCount[seat];
-      g.HandList[g.LocalCardCount[seat]][seat] = card;
-      g.CardLive[card] = true;
-      g.LiveRanks[suit] |= RankBit(rank);
+      g.LocalRanks.v[at].v[s] |= 1u << r;
+      const int count = ++g.LocalCardCount.v[at];
+      g.HandList.v[static_cast<std::size_t>(count - 1)].v[at] = static_cast<int>(c) + 1;
+      g.CardLive.v[c] = true;
+      g.LiveRanks.v[s] |= 1u << r;
     }
   const int tricks = g.Play.TricksPlayed;
   if (tricks < 2) return;
