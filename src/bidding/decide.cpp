@@ -58,9 +58,9 @@ CallDecision CallChosen(Game& g, int seat) {
   return d;
 }
 
-void Say(Game& g, const std::string& reasons) { g.DecisionReasons.Append(reasons); }
+void Say(Game& g, std::string_view reasons) { g.DecisionReasons.Append(reasons); }
 
-bool DecideSaying(Game& g, int seat, int code, const std::string& reasons) {
+bool DecideSaying(Game& g, int seat, int code, std::string_view reasons) {
   if (!Decide(g, seat, code)) return false;
   g.DecisionReasons.Append(reasons);
   return true;

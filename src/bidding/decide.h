@@ -46,8 +46,8 @@ CallDecision CallChosen(Game& g, int seat);
 
 // Appends a rule's reasons to the reasons of the call being chosen
 // (Game::DecisionReasons).
-void Say(Game& g, const std::string& reasons);
+void Say(Game& g, std::string_view reasons);
 // Decides the seat's call and appends the reasons only when the call was
 // legal and written: a rule whose call cannot be made says nothing about it
 // and leaves the call open. Returns whether it decided.
-bool DecideSaying(Game& g, int seat, int code, const std::string& reasons);
+bool DecideSaying(Game& g, int seat, int code, std::string_view reasons);

@@ -6,7 +6,10 @@
 #include "rules/types.h"
 
 namespace {
-void AddLine(std::string& lines, const std::string& line) { lines += line + kCrLf; }
+void AddLine(std::string& lines, std::string_view line) {
+  lines += line;
+  lines += kCrLf;
+}
 
 // Clears what the valuation writes, so that a deal is always valued from the
 // same start: the aggressiveness offset and nothing else.

@@ -36,17 +36,28 @@ bool Accounts(const Game& g, int viewer, int suit, int rank) {
   return g.KnownCards[rank][suit][viewer] != 0;
 }
 
-// The card is out for the seat to act (see the header).
-bool IsOut(const Game& g, int suit, int rank) {
-  const int seat = Seat(g);
-  if (HoldsCard(g, suit, rank)) return false;
-  if (!Accounts(g, seat, suit, rank)) return true;
-  return SeesDummyAsOut(g) && IsSeat(g.Play.Dummy) &&
-         SeatHoldsCard(g, g.Play.Dummy, CardOf(suit, rank));
+// The ranks of the suit (1..4) the seat to act (a seat) can account for.
+unsigned AccountedRanks(const Game& g, int suit) {
+  // The suit's entries stand one in each rank's row of the table.
+  const auto& rows = g.KnownCards.v;
+  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(Seat(g) - 1);
+  unsigned ranks = 0;
+#pragma GCC unroll 13
+  for (std::size_t r = 0; r < 13; ++r) ranks |= static_cast<unsigned>(rows[r].v[s].v[v] != 0) << r;
+  return ranks;
 }
 
-bool PartnershipHolds(const Game& g, int suit, int rank) {
-  return HoldsCard(g, suit, rank) || SeatHoldsCard(g, PartnerOf(Seat(g)), CardOf(suit, rank));
+// The ranks of the suit out for the seat to act (see the header): those it
+// does not hold and cannot account for or, a defender, sees in dummy.
+unsigned OutRanks(const Game& g, int suit) {
+  const unsigned own = HandRanks(g, Seat(g), suit);
+  const unsigned dummy = SeesDummyAsOut(g) ? HandRanks(g, g.Play.Dummy, suit) : 0;
+  return ~own & (~AccountedRanks(g, suit) | dummy) & RanksAbove(0);
+}
+
+// The ranks of the suit the seat to act and its partner hold.
+unsigned PartnershipRanks(const Game& g, int suit) {
+  return HandRanks(g, Seat(g), suit) | HandRanks(g, PartnerOf(Seat(g)), suit);
 }
 
 // The rank the seat played to the current trick in the suit; 0 otherwise.
@@ -99,51 +110,35 @@ int CardsOut(const Game& g, int suit) {
 
 int HighestCardOut(const Game& g, int suit) {
   if (!IsSuit(suit) || !IsSeat(Seat(g))) return 0;
-  for (int r = 13; r >= 1; --r)
-    if (IsOut(g, suit, r)) return r;
-  return 0;
+  return TopRankOf(OutRanks(g, suit));
 }
 
 int SecondHighestCardOut(const Game& g, int suit) {
   if (!IsSuit(suit) || !IsSeat(Seat(g))) return 0;
-  bool first = false;
-  for (int r = 13; r >= 1; --r) {
-    if (!IsOut(g, suit, r)) continue;
-    if (first) return r;
-    first = true;
-  }
-  return 0;
+  return NthTopRankOf(OutRanks(g, suit), 1);
 }
 
 int CardsOutBetween(const Game& g, int suit, int rankA, int rankB) {
   if (!IsSuit(suit) || !IsSeat(Seat(g))) return 0;
   const int lo = rankA < rankB ? rankA : rankB;
   const int hi = rankA < rankB ? rankB : rankA;
-  const bool dummyOut = SeesDummyAsOut(g) && IsSeat(g.Play.Dummy);
-  int n = 0;
-  for (int r = lo + 1; r < hi; ++r) {
-    if (!IsRank(r)) continue;
-    if (!Accounts(g, Seat(g), suit, r) ||
-        (dummyOut && SeatHoldsCard(g, g.Play.Dummy, CardOf(suit, r))))
-      ++n;
-  }
-  return n;
+  const unsigned dummy = SeesDummyAsOut(g) ? HandRanks(g, g.Play.Dummy, suit) : 0;
+  const unsigned out = ~AccountedRanks(g, suit) | dummy;
+  return RanksIn(out & RanksAbove(lo) & ~RanksAbove(hi - 1));
 }
 
 int OurCardsAbove(const Game& g, int suit, int rank) {
   if (!OnDeclaringSide(g) || !IsSuit(suit)) return 0;
-  int n = 0;
-  for (int r = rank + 1; r <= 13; ++r)
-    if (IsRank(r) && (HoldsCard(g, suit, r) || PartnerOrDummyHoldsCard(g, suit, r))) ++n;
-  return n;
+  const int other = Seat(g) == g.Play.Dummy ? g.Play.Declarer : g.Play.Dummy;
+  return RanksIn((HandRanks(g, Seat(g), suit) | HandRanks(g, other, suit)) & RanksAbove(rank));
 }
 
 int TheirCardsAbove(const Game& g, int suit, int rank) {
   if (!OnDeclaringSide(g) || !IsSuit(suit)) return 0;
-  int n = 0;
-  for (int r = rank + 1; r <= 13; ++r)
-    if (IsRank(r) && !PartnershipHolds(g, suit, r) && !g.CardPlayed[CardOf(suit, r)]) ++n;
-  return n;
+  unsigned played = 0;
+  for (int r = 1; r <= 13; ++r)
+    if (g.CardPlayed[CardOf(suit, r)]) played |= RankBit(r);
+  return RanksIn(~(PartnershipRanks(g, suit) | played) & RanksAbove(rank));
 }
 
 bool SameAsPartnersCard(const Game& g, int card) {
@@ -169,10 +164,8 @@ int WhichPshipHighCard(Game& g, int suit, int n) {
     AbortHand(g, "whichpshiphighcard defender");
     return 0;
   }
-  if (!IsSuit(suit)) return 0;
-  for (int r = 13; r >= 1; --r)
-    if (PartnershipHolds(g, suit, r) && --n == 0) return r;
-  return 0;
+  if (!IsSuit(suit) || n < 1) return 0;
+  return NthTopRankOf(PartnershipRanks(g, suit), n - 1);
 }
 
 int WhoHasPshipHighCard(Game& g, int suit, int n, int* left) {
@@ -183,15 +176,12 @@ int WhoHasPshipHighCard(Game& g, int suit, int n, int* left) {
   }
   if (!IsSuit(suit)) return 0;
   const int seat = Seat(g);
+  const unsigned own = HandRanks(g, seat, suit);
   int holder = 0;
-  for (int r = 13; r >= 1 && n > 0; --r) {
-    if (HoldsCard(g, suit, r)) {
-      holder = seat;
-      --n;
-    } else if (SeatHoldsCard(g, PartnerOf(seat), CardOf(suit, r))) {
-      holder = PartnerOf(seat);
-      --n;
-    }
+  for (unsigned ranks = own | HandRanks(g, PartnerOf(seat), suit); ranks != 0 && n > 0; --n) {
+    const int r = TopRankOf(ranks);
+    holder = (own & RankBit(r)) != 0 ? seat : PartnerOf(seat);
+    ranks &= ~RankBit(r);
   }
   if (left) *left = n;
   return holder;

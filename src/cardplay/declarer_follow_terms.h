@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cardplay/card_queries.h"
 #include "cardplay/discard.h"
@@ -50,19 +51,19 @@ struct FollowTerms {
   int Between(int a, int b) const { return CardsOutBetween(g, led, a, b); }
   int KnownInSuit(int suit) const { return KnownCardsInSuit(g, seat, suit); }
 
-  void Append(const std::string& text) const { g.DecisionReasons.Append(text); }
-  int Say(const std::string& text, int card) const {
+  void Append(std::string_view text) const { g.DecisionReasons.Append(text); }
+  int Say(std::string_view text, int card) const {
     Append(text);
     return card;
   }
   int Duck() const { return DuckInSuit(g, led); }
   // Appends the reason, then the discard choice appends its own.
-  int Discard(const std::string& reason) const {
+  int Discard(std::string_view reason) const {
     Append(reason);
     return ChooseDiscard(g);
   }
   // Appends the reason, then the ruff-or-discard choice appends its own.
-  int Ruff(const std::string& reason = "") const {
+  int Ruff(std::string_view reason = "") const {
     Append(reason);
     return TrumpOrSluff(g);
   }

@@ -66,7 +66,7 @@ class DefenceLead : RuleReasons {
   }
   bool DummyHoldsRank(int s, int rank) const { return SeatHoldsRank(g_, dummy_, s, rank); }
 
-  int Set(const std::string& text, int card) {
+  int Set(std::string_view text, int card) {
     g_.DecisionReasons.Set(text);
     return card;
   }

@@ -46,11 +46,11 @@ class DefendersCard : RuleReasons {
   int Duck() const { return DuckInSuit(g_, led_); }
   int CoverDuck() const { return CoverOrDuck(g_, led_); }
   // The reason goes before the sentences of the choice it hands over to.
-  int Discard(const std::string& why = "") {
+  int Discard(std::string_view why = "") {
     Append(why);
     return ChooseDiscard(g_);
   }
-  int RuffOrDiscard(const std::string& why = "") {
+  int RuffOrDiscard(std::string_view why = "") {
     Append(why);
     return TrumpOrSluff(g_);
   }

@@ -90,11 +90,11 @@ int FollowingCard(Game& g, const char*& stage) {
 // Commits the card, or ends the hand naming what found none. The variable
 // is handed to the card recorder, which leaves in it the card played; the
 // reasons of the decision go where the reasons window reads them first.
-void Commit(Game& g, int seat, int& card, const std::string& source) {
+void Commit(Game& g, int seat, int& card, const char* source) {
   g.ReasonsText = g.DecisionReasons.Take();
   if (g.HandAborted) return;
   if (card == 0) {
-    AbortHand(g, "PlayNextCard no card from " + source);
+    AbortHand(g, std::string("PlayNextCard no card from ") + source);
     return;
   }
   PlayCard(g, seat, card);

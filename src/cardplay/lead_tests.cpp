@@ -26,7 +26,7 @@ TopCards PartnershipTops(Game& g, int suit) {
   return t;
 }
 
-void Append(Game& g, const std::string& text) { g.DecisionReasons.Append(text); }
+void Append(Game& g, std::string_view text) { g.DecisionReasons.Append(text); }
 }  // namespace
 
 bool IsSafeWinner(const Game& g, int seat, int suit, bool partnerMustBeVoid,

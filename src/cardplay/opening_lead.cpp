@@ -79,11 +79,11 @@ class OpeningLead {
     return best;
   }
 
-  int Say(const std::string& text, int card) {
+  int Say(std::string_view text, int card) {
     g_.DecisionReasons.Set(text);
     return card;
   }
-  int Add(const std::string& text, int card) {
+  int Add(std::string_view text, int card) {
     g_.DecisionReasons.Append(text);
     return card;
   }

@@ -30,7 +30,7 @@ class RuffOrDiscard : RuleReasons {
   }
 
  private:
-  int Discard(const std::string& why) {
+  int Discard(std::string_view why) {
     Append(why);
     return ChooseDiscard(g_);
   }

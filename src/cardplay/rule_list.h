@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 
@@ -19,8 +20,8 @@ using CardRule = std::function<int()>;
 class RuleReasons {
  protected:
   explicit RuleReasons(Game& g) : g_(g) {}
-  void Append(const std::string& text) { g_.DecisionReasons.Append(text); }
-  int Say(const std::string& text, int card) {
+  void Append(std::string_view text) { g_.DecisionReasons.Append(text); }
+  int Say(std::string_view text, int card) {
     Append(text);
     return card;
   }

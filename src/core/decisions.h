@@ -15,7 +15,7 @@ class ReasonsBuilder {
   void Clear() { text_.clear(); }
   void Append(std::string_view piece) { text_ += piece; }
   // A rule that sets the text instead of adding to it (a plan's title).
-  void Set(std::string text) { text_ = std::move(text); }
+  void Set(std::string_view text) { text_.assign(text); }
   const std::string& Text() const { return text_; }
   bool Empty() const { return text_.empty(); }
   // Where the text stands now, and going back to it: for the few places

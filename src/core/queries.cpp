@@ -1,5 +1,7 @@
 #include "core/queries.h"
 
+#include <bit>
+
 #include "services/cardplay.h"
 #include "core/errors.h"
 #include "core/game.h"
@@ -41,13 +43,31 @@ int TricksTakenBy(Game& g, int side) {
 }
 
 int KnownCardsInSuit(const Game& g, int viewer, int suit) {
+  // The suit's entries stand one in each rank's row: the suit and the viewer
+  // checked once, by the first rank's read.
+  static_cast<void>(g.KnownCards[1][suit][viewer]);
+  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
   int n = 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (g.KnownCards[rank][suit][viewer] != 0) ++n;
+#pragma GCC unroll 13
+  for (const auto& row : g.KnownCards.v) n += row.v[s].v[v] != 0;
   return n;
 }
 
+namespace {
+// The slots of the seat's hand that hold a card of the suit, from the hand
+// table's sets; false, for the slot by slot reading, when the suit is none
+// of the four or a slot of the seat holds a value that is no card.
+bool SlotsOfSuit(const Game& g, int seat, int suit, unsigned& slots) {
+  if (!IsSuit(suit)) return false;
+  const Arr<unsigned, 0, 4>& sets = g.Table.HandSlots.SuitSlotsOf(seat);
+  if (sets.v[0] != 0) return false;
+  slots = sets.v[static_cast<std::size_t>(suit)];
+  return true;
+}
+}  // namespace
+
 int CountSuit(const Game& g, int seat, int suit) {
+  if (unsigned slots; SlotsOfSuit(g, seat, suit, slots)) return SetSize(slots);
   int n = 0;
   for (int slot = 1; slot <= 13; ++slot) {
     const int card = g.Table.HandSlots[slot][seat];
@@ -60,6 +80,17 @@ int NthCardInSuit(const Game& g, int seat, int suit, int& n) {
   if (n > 7) n = CountSuit(g, seat, suit) - (13 - n);
   const bool highFirst = AcesOnTheRight(g);
   int found = 0, last = 0;
+  if (unsigned slots; SlotsOfSuit(g, seat, suit, slots)) {
+    // The suit's slots only, in the same order: from slot 1 up when the
+    // aces lie on the right, from slot 13 down otherwise.
+    while (slots != 0) {
+      const int slot = highFirst ? std::countr_zero(slots) + 1 : std::bit_width(slots);
+      slots &= ~(1u << (slot - 1));
+      last = g.Table.HandSlots[slot][seat];
+      if (++found == n) return last;
+    }
+    return last;
+  }
   for (int i = 1; i <= 13; ++i) {
     const int slot = highFirst ? i : 14 - i;
     const int card = g.Table.HandSlots[slot][seat];
@@ -84,9 +115,12 @@ int LowestRankHeld(const Game& g, int seat, int suit) {
 
 bool SeatHoldsCard(const Game& g, int seat, int card) {
   if (card < 1 || card > 52 || seat < 1 || seat > 4) return false;
-  for (int slot = 1; slot <= 13; ++slot)
-    if (g.Table.HandSlots[slot][seat] == card) return true;
-  return false;
+  return (g.Table.HandSlots.SuitRanks(seat, SuitOf(card)) & RankBit(RankOf(card))) != 0;
+}
+
+unsigned HandRanks(const Game& g, int seat, int suit) {
+  if (!IsSeat(seat) || !IsSuit(suit)) return 0;
+  return g.Table.HandSlots.SuitRanks(seat, suit);
 }
 
 bool HoldsCard(const Game& g, int suit, int rank) {

@@ -47,3 +47,6 @@ int GetPosition(Game& g, int seat);
 
 // True when the seat holds the card now (in its hand table).
 bool SeatHoldsCard(const Game& g, int seat, int card);
+// The ranks of the suit the seat holds now, as a rank set (rules/types.h);
+// empty for a number that is no seat or no suit.
+unsigned HandRanks(const Game& g, int seat, int suit);

@@ -1,6 +1,8 @@
 #include "hand/deal.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "services/bidding.h"
 #include "core/errors.h"
@@ -83,20 +85,26 @@ void ShuffleAndDeal(Game& g) {
   t.SeatToAct = NextSeat(t.Dealer);
   int p = static_cast<int>(std::floor(51 * g.DealRandom.Draw())) + 1;
   int s = 1;
+  // The undealt cards as a set, bit card - 1.
+  std::uint64_t undealt = (std::uint64_t{1} << 52) - 1;
+  // Bit index of the n-th (1-based) member of a set that holds n or more.
+  const auto nthMember = [](std::uint64_t set, int n) {
+    for (; n > 1; --n) set &= set - 1;
+    return std::countr_zero(set);
+  };
   for (int k = 52; k >= 1; --k) {
-    int n = static_cast<int>(std::floor(k * g.DealRandom.Draw())) + 1;
-    // The n-th undealt card counted from p, p itself included; the walk ends
-    // just past it.
-    while (n > 0) {
-      if (t.CardOwner[p] == 0) {
-        if (n == 1) {
-          t.CardOwner[p] = t.SeatToAct;
-          t.HandSlots[s][t.SeatToAct] = p;
-        }
-        --n;
-      }
-      p = p == 52 ? 1 : p + 1;
-    }
+    // n is 1..k, and k cards are undealt: the n-th undealt card counted
+    // from p, p itself included and past 52 on from 1; the walk ends just
+    // past it.
+    const int n = static_cast<int>(std::floor(k * g.DealRandom.Draw())) + 1;
+    const std::uint64_t onward = undealt >> (p - 1);  // from p to 52
+    const int onwardCount = std::popcount(onward);
+    const int card =
+        n <= onwardCount ? p + nthMember(onward, n) : 1 + nthMember(undealt, n - onwardCount);
+    undealt &= ~(std::uint64_t{1} << (card - 1));
+    t.CardOwner[card] = t.SeatToAct;
+    t.HandSlots[s][t.SeatToAct] = card;
+    p = card == 52 ? 1 : card + 1;
     if (t.SeatToAct == t.Dealer) ++s;
     t.SeatToAct = NextSeat(t.SeatToAct);
   }

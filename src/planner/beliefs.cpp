@@ -21,17 +21,12 @@ int ThoughtHolder(const Game& g, int viewer, int card) {
 
 int ThoughtSuitLength(const Game& g, int viewer, int seat, int suit) {
   if (!IsSuit(suit)) return 0;
-  int n = 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (g.Thinks[rank][suit][viewer] == seat) ++n;
-  return n;
+  return CountWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; });
 }
 
 int LowestThought(const Game& g, int viewer, int seat, int suit) {
   if (!IsSuit(suit)) return 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (g.Thinks[rank][suit][viewer] == seat) return rank;
-  return 0;
+  return BottomRankOf(RanksWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; }));
 }
 
 int HighestThoughtOf(const Game& g, int viewer, int seat, int suit) {
@@ -39,10 +34,8 @@ int HighestThoughtOf(const Game& g, int viewer, int seat, int suit) {
 }
 
 int NthHighestThoughtOf(const Game& g, int viewer, int seat, int suit, int n) {
-  if (!IsSuit(suit)) return 0;
-  for (int rank = 13; rank >= 1; --rank)
-    if (g.Thinks[rank][suit][viewer] == seat && n-- == 0) return rank;
-  return 0;
+  if (!IsSuit(suit) || n < 0) return 0;
+  return NthTopRankOf(RanksWhere(g.Thinks, viewer, suit, [seat](int holder) { return holder == seat; }), n);
 }
 
 int ShortDefenderLength(const Game& g, int suit) {

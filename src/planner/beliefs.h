@@ -14,7 +14,42 @@
 // never count.
 #pragma once
 
+#include <cstddef>
+
+#include "state/records.h"
+
 struct Game;
+
+// Hands each entry of the suit (1..4) in the viewer's column of a knowledge
+// table to `each`, with its rank less one, from the deuce up. The queries of
+// every placement, revision and planning pass read the column this way,
+// straight from the rows, the viewer checked once: a number that is no seat
+// raises the IndexError of the first read.
+template <typename Each>
+void EachInColumn(const CardViewTable<int>& table, int viewer, int suit, Each each) {
+  static_cast<void>(table[1][suit][viewer]);
+  const std::size_t s = static_cast<std::size_t>(suit - 1), v = static_cast<std::size_t>(viewer - 1);
+#pragma GCC unroll 13
+  for (std::size_t r = 0; r < 13; ++r) each(r, table.v[r].v[s].v[v]);
+}
+
+// How many entries of the suit (1..4) in the viewer's column pass the test.
+template <typename Test>
+int CountWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
+  int n = 0;
+  EachInColumn(table, viewer, suit, [&](std::size_t, int entry) { n += test(entry) ? 1 : 0; });
+  return n;
+}
+
+// The ranks of the suit (1..4) whose entry in the viewer's column passes the
+// test, as a rank set (rules/types.h).
+template <typename Test>
+unsigned RanksWhere(const CardViewTable<int>& table, int viewer, int suit, Test test) {
+  unsigned ranks = 0;
+  EachInColumn(table, viewer, suit,
+               [&](std::size_t r, int entry) { ranks |= static_cast<unsigned>(test(entry)) << r; });
+  return ranks;
+}
 
 int KnownHolderOf(const Game& g, int viewer, int card);
 // Reads the declarer's view when asked for dummy's.

@@ -33,7 +33,7 @@ class SluffChoice {
   Arr<bool, 1, 4> keep_{};
   int shortest_ = 0, longest_ = 0, held_ = 0, open_ = 0;
 
-  void Say(const std::string& text) const {
+  void Say(std::string_view text) const {
     if (explain_) g.SluffReasons += text;
   }
   static std::string Name(int s) { return StrainName(s); }
@@ -71,10 +71,10 @@ class SluffChoice {
   }
   // The lowest card of the first suit the rule finds, with its text.
   template <typename Test>
-  int Rule(const std::string& lead, const std::string& closing, Test test) const {
+  int Rule(const char* lead, const char* closing, Test test) const {
     const int s = FirstSuit(test);
     if (s == 0) return 0;
-    Say(lead + Name(s) + closing);
+    if (explain_) Say(lead + Name(s) + closing);
     return LowestCard(s);
   }
 

@@ -51,7 +51,7 @@ struct FollowPlay {
   bool HoldsAbove(int rank) const;
   bool HoldsTrumpAbove(int rank) const;
 
-  void Say(const std::string& sentence) const { g.FollowReasons += sentence; }
+  void Say(std::string_view sentence) const { g.FollowReasons += sentence; }
   // The suit led as a word: "Hearts " inside a sentence, "Hearts. " closing one.
   std::string LedName() const { return StrainName(led); }
   std::string LedClosing() const { return StrainName(led, true); }

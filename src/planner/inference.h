@@ -42,7 +42,7 @@ void InitThinks(Game& g, int leader);
 // refused, with nothing changed, when the seat already has 13 cards placed.
 bool AssignCard(Game& g, int viewer, int seat, int suit, int rank);
 // AssignCard, then the card's reason when it was placed.
-bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, const std::string& reason);
+bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, std::string_view reason);
 void TallyThinks(Game& g, int viewer);
 // Whether the view is whole: every card placed, with a reason, and each seat
 // believed to hold as many cards as it has left, the played cards marked

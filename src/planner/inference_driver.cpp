@@ -15,11 +15,13 @@
 
 namespace {
 const char* const kPlayed = "It's been played.";
+// The longest reason a card is given ("Hight card points from bid.") and more.
+constexpr std::size_t kReasonRoom = 31;
 
 void MarkPlayed(Game& g, int viewer, int seat, int card) {
   ThinksOf(g, viewer, card) = -seat;
   g.KnownHolder[RankOf(card)][SuitOf(card)][viewer] = seat;
-  g.ThinkReason[card][viewer] = kPlayed;
+  SetThinkReason(g, card, viewer, kPlayed);
 }
 
 bool Stopped(const Game& g) { return g.HandAborted; }
@@ -131,17 +133,29 @@ void FirstBuild(Game& g, int seat) {
 
 void SaveSnapshot(Game& g, int seat, int card) {
   if (g.SnapshotsTaken == static_cast<int>(g.ThinkSnapshots.size())) g.ThinkSnapshots.emplace_back();
-  ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken++];
+  const int at = g.SnapshotsTaken++;
+  ThinkSnapshot& s = g.ThinkSnapshots[at];
   s.Seat = seat;
   s.Card = card;
-  s.Tallies = static_cast<const ThinkTallies&>(g);
+  s.Counts = static_cast<const ThinkCounts&>(g);
+  s.NotesKept = !g.ThinksStarted;
+  if (s.NotesKept) s.PlacementNotes = g.PlacementNotes;
   s.KnownHolder = g.KnownHolder;
   s.Thinks = g.Thinks;
   s.ThinkFixed = g.ThinkFixed;
-  s.ThinkReason = g.ThinkReason;
+  s.ReasonsLogged = g.ReasonsLogged;
+  g.ReasonKept = {};
   s.ThinksStarted = g.ThinksStarted;
   s.DefenderHandPlaced = g.PlayPlan.DefenderHandPlaced;
-  s.Random = g.Random;
+  // The generator as the snapshot before holds it, when nothing was drawn since.
+  const ThinkSnapshot* before = at > 0 ? &g.ThinkSnapshots[at - 1] : nullptr;
+  if (before != nullptr && before->Draws == g.RandomDraws) {
+    s.RandomAt = before->RandomAt;
+  } else {
+    s.Random = g.Random;
+    s.RandomAt = at;
+  }
+  s.Draws = g.RandomDraws;
 }
 
 // The blind views of a card: the two maintained views that did not see it.
@@ -271,9 +285,14 @@ void PlacedHandRules(Game& g, int seat) {
         if (!g.CardPlayed[CardOf(fourth, rank)] && g.KnownHolder[rank][fourth][declarer] == 0)
           g.KnownHolder[rank][fourth][declarer] = seat;
   }
+  // The declarer's column of the two tables, read straight (the declarer is
+  // checked by the first read).
+  static_cast<void>(g.KnownHolder[1][1][declarer]);
+  const std::size_t d = static_cast<std::size_t>(declarer - 1);
   int known = 0;
-  for (int card = 1; card <= 52; ++card)
-    if (KnownHolderOf(g, declarer, card) == seat && ThinksOf(g, declarer, card) == seat) ++known;
+  for (std::size_t r = 0; r < 13; ++r)
+    for (std::size_t s = 0; s < 4; ++s)
+      known += g.KnownHolder.v[r].v[s].v[d] == seat && g.Thinks.v[r].v[s].v[d] == seat;
   if (known != left) return;
   for (int card = 1; card <= 52; ++card)
     if (ThinksOf(g, declarer, card) == partner)
@@ -313,7 +332,36 @@ void LaterCall(Game& g, int seat) {
 void ResetInference(Game& g) {
   static_cast<ThinkTallies&>(g) = ThinkTallies{};
   g.SnapshotsTaken = 0;
+  g.ReasonsLogged = 0;
   g.InferenceOn = g.Options.NewOffense;
+  if (!g.InferenceOn) return;
+  // Room for a snapshot per card and a first build's worth of reasons, and
+  // in every reason for the longest one, so that the hand's cards take no
+  // storage of their own.
+  g.ThinkSnapshots.reserve(53);
+  g.ReasonLog.reserve(512);
+  for (auto& card : g.ThinkReason)
+    for (std::string& reason : card)
+      if (reason.capacity() < kReasonRoom) reason.reserve(kReasonRoom);
+}
+
+void SetThinkReason(Game& g, int card, int viewer, std::string_view text) {
+  std::string& reason = g.ThinkReason[card][viewer];
+  if (g.SnapshotsTaken > 0) {
+    bool& kept = g.ReasonKept.v[static_cast<std::size_t>(card - 1)].v[static_cast<std::size_t>(viewer - 1)];
+    if (!kept) {
+      kept = true;
+      if (g.ReasonsLogged == static_cast<int>(g.ReasonLog.size()))
+        g.ReasonLog.emplace_back().Text.reserve(kReasonRoom);
+      ReasonBefore& before = g.ReasonLog[static_cast<std::size_t>(g.ReasonsLogged++)];
+      before.Card = card;
+      before.Viewer = viewer;
+      // The text written over goes to the log as it is, the log entry's
+      // storage to the cell for the new text.
+      before.Text.swap(reason);
+    }
+  }
+  reason = text;
 }
 
 void UpdateThinks(Game& g, int seat) {
@@ -332,14 +380,24 @@ bool TakeBackThinks(Game& g, int seat, int card) {
   if (g.SnapshotsTaken == 0) return false;
   const ThinkSnapshot& s = g.ThinkSnapshots[g.SnapshotsTaken - 1];
   if (s.Seat != seat || s.Card != card) return false;
-  static_cast<ThinkTallies&>(g) = s.Tallies;
+  static_cast<ThinkCounts&>(g) = s.Counts;
+  if (s.NotesKept) g.PlacementNotes = s.PlacementNotes;
   g.KnownHolder = s.KnownHolder;
   g.Thinks = s.Thinks;
   g.ThinkFixed = s.ThinkFixed;
-  g.ThinkReason = s.ThinkReason;
+  // The reasons written over since the card, the latest first, so that a
+  // cell written twice ends with its text of before the card.
+  while (g.ReasonsLogged > s.ReasonsLogged) {
+    ReasonBefore& before = g.ReasonLog[--g.ReasonsLogged];
+    g.ThinkReason[before.Card][before.Viewer].swap(before.Text);
+  }
+  // The marks were those of the snapshot taken back: the snapshot now on top
+  // logs a cell again at its next write, which its take-back undoes first.
+  g.ReasonKept = {};
   g.ThinksStarted = s.ThinksStarted;
   g.PlayPlan.DefenderHandPlaced = s.DefenderHandPlaced;
-  g.Random = s.Random;
+  g.Random = g.ThinkSnapshots[s.RandomAt].Random;
+  g.RandomDraws = s.Draws;
   --g.SnapshotsTaken;
   return true;
 }

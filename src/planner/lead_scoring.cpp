@@ -40,13 +40,16 @@ struct SuitScore {
   std::string& reasons;
   std::string& marks;
 
-  void Line(const std::string& sentence) const { reasons += sentence + kCrLf; }
-  void Set(int value, const std::string& sentence, const std::string& mark) const {
+  void Line(std::string_view sentence) const {
+    reasons += sentence;
+    reasons += kCrLf;
+  }
+  void Set(int value, std::string_view sentence, std::string_view mark) const {
     score = value;
     Line(sentence);
     marks += mark;
   }
-  void Add(int delta, const std::string& sentence, const std::string& mark) const {
+  void Add(int delta, std::string_view sentence, std::string_view mark) const {
     score += delta;
     Line(sentence);
     marks += mark;

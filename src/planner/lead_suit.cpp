@@ -22,7 +22,7 @@ struct SuitWalk {
   int trump = 0;
   int partner = 0;
 
-  void Say(const std::string& text) const { g.LeadSuitReasons += text; }
+  void Say(std::string_view text) const { g.LeadSuitReasons += text; }
   std::string Plain(int suit) const { return StrainName(suit); }
   std::string Closing(int suit) const { return StrainName(suit, true); }
   int Row(int suit) const { return CurrentRound(g, suit); }

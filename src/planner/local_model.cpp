@@ -8,6 +8,14 @@
 
 namespace {
 
+// LocalHolder := seat for the card, its rank moved between the seats' rank sets.
+void SetHolder(Game& g, int rank, int suit, int seat) {
+  int& holder = g.LocalHolder[rank][suit];
+  if (IsSeat(holder)) g.LocalRanks[holder][suit] &= ~RankBit(rank);
+  holder = seat;
+  if (IsSeat(seat)) g.LocalRanks[seat][suit] |= RankBit(rank);
+}
+
 // The slot of the seat's hand list that holds the card; 0 when none does.
 int SlotOf(const Game& g, int seat, int card) {
   for (int slot = 1; slot <= 13; ++slot)
@@ -28,18 +36,6 @@ int HeldSuitToGive(const Game& g, int seat) {
   return 0;
 }
 
-// LocalHolder := the declarer's beliefs for all 52 cards, no card yet in a
-// hand list.
-void CopyDeclarerThinks(Game& g) {
-  const int declarer = g.Play.Declarer;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank)
-      g.LocalHolder[rank][suit] = g.Thinks[rank][suit][declarer];
-  for (int i = 1; i <= 4; ++i) {
-    g.LocalCardCount[i] = 0;
-    g.SuitCardsGone[i] = 0;
-  }
-}
 }  // namespace
 
 void ResetDeclarerEngine(Game& g) { static_cast<DeclarerState&>(g) = DeclarerState{}; }
@@ -64,25 +60,41 @@ void ResetLocalModel(Game& g) {
     g.TimesSuitLed[i] = 0;
   }
   g.CardLive.fill(false);
+  g.LiveRanks.fill(0);
 }
 
 void CreateLocalThinks(Game& g) {
-  CopyDeclarerThinks(g);
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank) {
-      const int card = CardOf(suit, rank);
-      const int seat = g.LocalHolder[rank][suit];
+  // LocalHolder := the declarer's beliefs, card by card; the declarer's
+  // column of Thinks is read straight, the declarer checked by the first read.
+  const int declarer = g.Play.Declarer;
+  static_cast<void>(g.Thinks[1][1][declarer]);
+  const std::size_t d = static_cast<std::size_t>(declarer - 1);
+  FillAll(g.LocalRanks, 0u);
+  g.LocalCardCount.fill(0);
+  g.SuitCardsGone.fill(0);
+  g.LiveRanks.fill(0);
+  // Suit, rank and card come from the loop and a seat is checked before it
+  // indexes anything: the tables are written straight.
+  for (std::size_t s = 0, c = 0; s < 4; ++s)
+    for (std::size_t r = 0; r < 13; ++r, ++c) {
+      const int seat = g.Thinks.v[r].v[s].v[d];
+      int& holder = g.LocalHolder.v[r].v[s];
+      const std::size_t at = static_cast<std::size_t>(seat - 1);
       // A seat beyond 1..4, or a fourteenth card, cannot enter a hand list:
-      // the card stays out of the model and the size check below names it.
-      if (seat < 1 || seat > 4 || g.LocalCardCount[seat] >= 13) {
-        if (seat > 0) g.LocalHolder[rank][suit] = 0;
-        g.CardLive[card] = false;
-        ++g.SuitCardsGone[suit];
+      // the card stays out of the model (a placed one with no holder) and
+      // the size check below names it.
+      if (seat < 1 || seat > 4 || g.LocalCardCount.v[at] >= 13) {
+        holder = seat > 0 ? 0 : seat;
+        g.CardLive.v[c] = false;
+        ++g.SuitCardsGone.v[s];
         continue;
       }
-      ++g.LocalCardCount[seat];
-      g.HandList[g.LocalCardCount[seat]][seat] = card;
-      g.CardLive[card] = true;
+      holder = seat;
+      g.LocalRanks.v[at].v[s] |= 1u << r;
+      const int count = ++g.LocalCardCount.v[at];
+      g.HandList.v[static_cast<std::size_t>(count - 1)].v[at] = static_cast<int>(c) + 1;
+      g.CardLive.v[c] = true;
+      g.LiveRanks.v[s] |= 1u << r;
     }
   const int tricks = g.Play.TricksPlayed;
   if (tricks < 2) return;
@@ -98,8 +110,8 @@ void CreateLocalThinks(Game& g) {
 void ClearHandLists(Game& g) { FillAll(g.HandList, 0); }
 
 void SwapCards(Game& g, int seatA, int seatB, int cardA, int cardB) {
-  g.LocalHolder[RankOf(cardA)][SuitOf(cardA)] = seatB;
-  g.LocalHolder[RankOf(cardB)][SuitOf(cardB)] = seatA;
+  SetHolder(g, RankOf(cardA), SuitOf(cardA), seatB);
+  SetHolder(g, RankOf(cardB), SuitOf(cardB), seatA);
   if (const int slot = SlotOf(g, seatB, cardB)) g.HandList[slot][seatB] = cardA;
   if (const int slot = SlotOf(g, seatA, cardA)) g.HandList[slot][seatA] = cardB;
 }
@@ -174,9 +186,10 @@ void PlayThisCard(Game& g, int player, int card) {
   }
   if (const int slot = SlotOf(g, player, card)) g.HandList[slot][player] = 0;
   g.CardLive[card] = false;
+  g.LiveRanks[suit] &= ~RankBit(rank);
   ++g.SuitCardsGone[suit];
   ++g.SimPlayed[player];
-  g.LocalHolder[rank][suit] = -g.LocalHolder[rank][suit];
+  SetHolder(g, rank, suit, -g.LocalHolder[rank][suit]);
 #ifndef NDEBUG
   if (const std::string fault = LocalModelFault(g); !fault.empty())
     AbortHand(g, "playthiscard " + fault);
@@ -212,5 +225,18 @@ std::string LocalModelFault(const Game& g) {
   for (int seat = 1; seat <= 4; ++seat)
     if (held[seat] != g.LocalCardCount[seat] - g.SimPlayed[seat])
       return SeatName(seat) + " holds the wrong number of cards";
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 1; suit <= 4; ++suit) {
+      unsigned ranks = 0;
+      for (int rank = 1; rank <= 13; ++rank)
+        if (g.LocalHolder[rank][suit] == seat) ranks |= RankBit(rank);
+      if (ranks != g.LocalRanks[seat][suit]) return SeatName(seat) + "'s " + SuitWord(suit) + " ranks";
+    }
+  for (int suit = 1; suit <= 4; ++suit) {
+    unsigned live = 0;
+    for (int rank = 1; rank <= 13; ++rank)
+      if (g.CardLive[CardOf(suit, rank)]) live |= RankBit(rank);
+    if (live != g.LiveRanks[suit]) return SuitWord(suit) + " live ranks";
+  }
   return "";
 }

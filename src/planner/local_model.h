@@ -48,7 +48,8 @@ int ChooseSwapSuit(Game& g, int seat);
 // Why the model breaks its invariant (a card in two hands or in a hand that
 // is not its holder's, a live card in no hand, a wrong count of gone cards,
 // a hand whose cards do not add up to its count at the build less the cards
-// it has played since); empty when it holds.
+// it has played since, a rank set that disagrees with LocalHolder or
+// CardLive); empty when it holds.
 std::string LocalModelFault(const Game& g);
 
 // ---- Questions of the model. SuitLength, HighestHeld, NthHighestHeld,

@@ -1,5 +1,7 @@
 // The questions the declarer engine and the suit-combination planner ask of
 // the local model. None of them changes anything.
+#include <array>
+
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/queries.h"
@@ -11,21 +13,16 @@ namespace {
 bool Live(const Game& g, int suit, int rank) { return g.CardLive[CardOf(suit, rank)]; }
 int Holder(const Game& g, int suit, int rank) { return g.LocalHolder[rank][suit]; }
 
-bool IsDefenceCard(const Game& g, int suit, int rank) {
-  const int holder = Holder(g, suit, rank);
-  return Live(g, suit, rank) && holder >= 1 && holder <= 4 && !g.SeatProfiles[holder].DeclaringSide;
+// The ranks of the suit (1..4) whose belief in the declarer's view (the
+// one read for dummy too), or whose holder as the declarer knows it, passes
+// the test.
+template <typename Test>
+unsigned ThoughtRanks(const Game& g, int suit, Test test) {
+  return RanksWhere(g.Thinks, g.Play.Declarer, suit, test);
 }
-
-bool IsOffenceCard(const Game& g, int suit, int rank) {
-  return Live(g, suit, rank) && OnDeclaringSide(g, Holder(g, suit, rank));
-}
-
-// The declarer's belief about a card, and what he knows of its holder.
-int DeclarerThinks(const Game& g, int suit, int rank) {
-  return ThoughtHolder(g, g.Play.Declarer, CardOf(suit, rank));
-}
-int DeclarerKnows(const Game& g, int suit, int rank) {
-  return KnownHolderOf(g, g.Play.Declarer, CardOf(suit, rank));
+template <typename Test>
+unsigned KnownRanks(const Game& g, int suit, Test test) {
+  return RanksWhere(g.KnownHolder, g.Play.Declarer, suit, test);
 }
 
 // The rank of the (n+1)-th highest card of the suit that `match` accepts; 0
@@ -42,40 +39,61 @@ int NthHighestRank(int suit, int n, Match match) {
   return 0;
 }
 
-template <typename Match>
-int CountRanks(int suit, Match match) {
-  if (!IsSuit(suit)) return 0;
-  int n = 0;
+int TopRank(int card) { return RankOf(card); }
+
+// LocalHolder rank by rank: the ranks of the suit it gives a number that is
+// no seat (0 asks for the unplaced cards, -seat for the seat's played ones).
+[[gnu::noinline]] unsigned ScannedRanks(const Game& g, int seat, int suit) {
+  unsigned ranks = 0;
   for (int rank = 1; rank <= 13; ++rank)
-    if (match(rank)) ++n;
-  return n;
+    if (Holder(g, suit, rank) == seat) ranks |= RankBit(rank);
+  return ranks;
 }
 
-int TopRank(int card) { return RankOf(card); }
+// The ranks of the suit (1..4) LocalHolder gives the seat. Asked thousands
+// of times a hand: a seat's set is read without a further index check.
+unsigned ModelRanks(const Game& g, int seat, int suit) {
+  if (!IsSeat(seat)) return ScannedRanks(g, seat, suit);
+  return g.LocalRanks.v[static_cast<std::size_t>(seat - 1)].v[static_cast<std::size_t>(suit - 1)];
+}
+
+// The ranks of the suit held by the seats on the declaring side, or off it,
+// live or not.
+unsigned SideRanks(const Game& g, int suit, bool declaring) {
+  const std::size_t s = static_cast<std::size_t>(suit - 1);
+  unsigned ranks = 0;
+  for (std::size_t seat = 0; seat < 4; ++seat)
+    if (g.SeatProfiles.v[seat].DeclaringSide == declaring) ranks |= g.LocalRanks.v[seat].v[s];
+  return ranks;
+}
+
+// The ranks of the set whose cards are live.
+unsigned LiveOnly(const Game& g, int suit, unsigned ranks) {
+  return ranks & g.LiveRanks.v[static_cast<std::size_t>(suit - 1)];
+}
+
+// Defence cards (live cards of a seat off the declaring side) and offence
+// cards of the suit, as rank sets.
+unsigned DefenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, false)); }
+unsigned OffenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, true)); }
 }  // namespace
 
 int SuitLength(const Game& g, int seat, int suit) {
-  return CountRanks(suit, [&](int r) { return Holder(g, suit, r) == seat; });
+  return IsSuit(suit) ? RanksIn(ModelRanks(g, seat, suit)) : 0;
 }
 
 int HighestHeld(const Game& g, int seat, int suit) { return NthHighestHeld(g, seat, suit, 0); }
 
 int LowestHeld(const Game& g, int seat, int suit) {
-  if (!IsSuit(suit)) return 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (Holder(g, suit, rank) == seat) return rank;
-  return 0;
+  return IsSuit(suit) ? BottomRankOf(ModelRanks(g, seat, suit)) : 0;
 }
 
 int NthHighestHeld(const Game& g, int seat, int suit, int n) {
-  return NthHighestRank(suit, n, [&](int r) { return Holder(g, suit, r) == seat; });
+  return IsSuit(suit) ? NthTopRankOf(ModelRanks(g, seat, suit), n) : 0;
 }
 
 int NextHigherHeld(const Game& g, int seat, int suit, int rank) {
-  if (!IsSuit(suit)) return 0;
-  for (int r = rank + 1; r <= 13; ++r)
-    if (r >= 1 && Holder(g, suit, r) == seat) return r;
-  return 0;
+  return IsSuit(suit) ? BottomRankOf(ModelRanks(g, seat, suit) & RanksAbove(rank)) : 0;
 }
 
 int LowestHeldOrHighOut(const Game& g, int seat, int suit) {
@@ -112,7 +130,8 @@ int NthHighestUnplayed(const Game& g, int suit, int n) {
 int HighOut(const Game& g, int suit) { return NthHighOut(g, suit, 0); }
 
 int NthHighOut(const Game& g, int suit, int n) {
-  const int rank = NthHighestRank(suit, n, [&](int r) { return IsDefenceCard(g, suit, r); });
+  if (!IsSuit(suit)) return 0;
+  const int rank = NthTopRankOf(DefenceRanks(g, suit), n);
   return rank == 0 ? 0 : CardOf(suit, rank);
 }
 
@@ -132,7 +151,7 @@ int DefenderLength(const Game& g, int suit, int mode) {
 }
 
 int OffenseCardsAbove(const Game& g, int suit, int rank) {
-  return CountRanks(suit, [&](int r) { return r > rank && IsOffenceCard(g, suit, r); });
+  return IsSuit(suit) ? RanksIn(OffenceRanks(g, suit) & RanksAbove(rank)) : 0;
 }
 
 bool TopIsTheirs(const Game& g, int suit) {
@@ -142,12 +161,13 @@ bool TopIsTheirs(const Game& g, int suit) {
 
 int DefenceCardsAbove(const Game& g, int suit, int rank) {
   if (!OnDeclaringSide(g, g.Table.SeatToAct)) return 0;
-  return CountRanks(suit, [&](int r) { return r > rank && IsDefenceCard(g, suit, r); });
+  return IsSuit(suit) ? RanksIn(DefenceRanks(g, suit) & RanksAbove(rank)) : 0;
 }
 
 int DefenceCardsBetween(const Game& g, int suit, int rankA, int rankB) {
   const int lo = rankA < rankB ? rankA : rankB, hi = rankA < rankB ? rankB : rankA;
-  return CountRanks(suit, [&](int r) { return r > lo && r < hi && IsDefenceCard(g, suit, r); });
+  if (!IsSuit(suit)) return 0;
+  return RanksIn(DefenceRanks(g, suit) & RanksAbove(lo) & ~RanksAbove(hi - 1));
 }
 
 int NthHighestOurs(const Game& g, int suit, int n) {
@@ -186,49 +206,45 @@ int LongestSideSuit(const Game& g, int seat) {
 }
 
 int NthHighestThought(const Game& g, int seat, int suit, int n) {
-  return NthHighestRank(suit, n, [&](int r) { return DeclarerThinks(g, suit, r) == seat; });
+  if (!IsSuit(suit)) return 0;
+  return NthTopRankOf(ThoughtRanks(g, suit, [seat](int holder) { return holder == seat; }), n);
 }
 
 int CountPlacedWith(const Game& g, int seat, int suit) {
-  return CountRanks(suit, [&](int r) {
-    return DeclarerKnows(g, suit, r) == seat && DeclarerThinks(g, suit, r) > 0;
-  });
+  if (!IsSuit(suit)) return 0;
+  const unsigned known = KnownRanks(g, suit, [seat](int holder) { return holder == seat; });
+  if (known == 0) return 0;
+  return SetSize(known & ThoughtRanks(g, suit, [](int holder) { return holder > 0; }));
 }
 
 int NthHighestPlacedOut(const Game& g, int suit, int n) {
-  const int rank = NthHighestRank(suit, n, [&](int r) {
-    const int seat = DeclarerThinks(g, suit, r);
-    return seat >= 1 && seat <= 4 && !g.SeatProfiles[seat].DeclaringSide;
-  });
+  if (!IsSuit(suit)) return 0;
+  std::array<bool, 5> out{};
+  for (int seat = 1; seat <= 4; ++seat) out[static_cast<std::size_t>(seat)] = !g.SeatProfiles[seat].DeclaringSide;
+  const int rank = NthTopRankOf(ThoughtRanks(g, suit, [&out](int holder) {
+    return holder >= 1 && holder <= 4 && out[static_cast<std::size_t>(holder)];
+  }), n);
   return rank == 0 ? 0 : CardOf(suit, rank);
 }
 
 int NextPossibleHeld(const Game& g, int seat, int suit, int rank) {
   if (!IsSuit(suit)) return 0;
-  for (int r = rank + 1; r <= 13; ++r) {
-    if (r < 1 || !Live(g, suit, r)) continue;
-    const int known = DeclarerKnows(g, suit, r);
-    if (known == seat || known == 0) return r;
-  }
-  return 0;
+  const unsigned live = g.LiveRanks[suit] & RanksAbove(rank);
+  if (live == 0) return 0;
+  return BottomRankOf(live & KnownRanks(g, suit, [seat](int known) { return known == seat || known == 0; }));
 }
 
 int NthHighestOfDefender(const Game& g, int seat, int suit, int n) {
   if (!IsSuit(suit)) return 0;
-  if (n < 0) n = 0;
+  const unsigned live = g.LiveRanks[suit];
+  if (live == 0) return 0;
   const int partner = PartnerOf(seat);
-  int last = 0;
-  for (int rank = 13; rank >= 1; --rank) {
-    if (!Live(g, suit, rank)) continue;
-    const int known = DeclarerKnows(g, suit, rank);
-    if (known == partner) continue;
-    if (known == seat || known == 0) {
-      last = rank;
-      if (n == 0) return rank;
-      --n;
-    }
-  }
-  return last;
+  const unsigned possible = live & KnownRanks(g, suit, [seat, partner](int known) {
+    return known != partner && (known == seat || known == 0);
+  });
+  // With fewer than n + 1 of them, the lowest.
+  const int rank = NthTopRankOf(possible, n);
+  return rank != 0 ? rank : BottomRankOf(possible);
 }
 
 bool HandIsGood(const Game& g, int seat) {

@@ -3,6 +3,7 @@
 // its two hidden hands.
 #include "planner/beliefs.h"
 #include "planner/inference.h"
+#include "services/planner.h"
 
 int CardsPlacedWith(const Game& g, int viewer, int seat) {
   int n = 0;
@@ -10,7 +11,10 @@ int CardsPlacedWith(const Game& g, int viewer, int seat) {
   return n;
 }
 
-double DrawUnit(Game& g) { return static_cast<double>(g.Random()) / 4294967296.0; }
+double DrawUnit(Game& g) {
+  ++g.RandomDraws;
+  return static_cast<double>(g.Random()) / 4294967296.0;
+}
 
 bool CoinHeads(Game& g) { return 2 * DrawUnit(g) >= 1; }
 
@@ -26,17 +30,18 @@ void InitThinks(Game& g, int leader) {
     for (int suit = 1; suit <= 4; ++suit) {
       g.UnplacedSuitCount[suit][v] = 0;
       for (int rank = 1; rank <= 13; ++rank) {
-        g.ThinkReason[CardOf(suit, rank)][v].clear();
         g.ThinkFixed[rank][suit][v] = false;
         int& known = g.KnownHolder[rank][suit][v];
         if (g.KnownHolder[rank][suit][dummy] == dummy) known = dummy;
         g.Thinks[rank][suit][v] = known;
         if (known != 0) {
-          g.ThinkReason[CardOf(suit, rank)][v] = known == dummy      ? "Dummy has it."
-                                                 : known == declarer ? "Declarer has it."
-                                                                     : "We have it.";
+          SetThinkReason(g, CardOf(suit, rank), v,
+                         known == dummy      ? "Dummy has it."
+                         : known == declarer ? "Declarer has it."
+                                             : "We have it.");
           g.ThinkFixed[rank][suit][v] = true;
         } else {
+          SetThinkReason(g, CardOf(suit, rank), v, "");
           ++g.UnplacedSuitCount[suit][v];
         }
       }
@@ -55,9 +60,9 @@ bool AssignCard(Game& g, int viewer, int seat, int suit, int rank) {
   return true;
 }
 
-bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, const std::string& reason) {
+bool PlaceCard(Game& g, int viewer, int seat, int suit, int rank, std::string_view reason) {
   if (!AssignCard(g, viewer, seat, suit, rank)) return false;
-  g.ThinkReason[CardOf(suit, rank)][viewer] = reason;
+  SetThinkReason(g, CardOf(suit, rank), viewer, reason);
   return true;
 }
 
@@ -91,16 +96,24 @@ void TallyThinks(Game& g, int viewer) {
 }
 
 std::string CheckThinks(const Game& g, int viewer) {
+  // Run after every card for three views: the viewer's entries are read
+  // straight from the tables, the viewer checked once (a number that is no
+  // seat is the IndexError the first read would raise).
+  static_cast<void>(g.Thinks[1][1][viewer]);
+  const std::size_t v = static_cast<std::size_t>(viewer - 1);
   Arr<int, 1, 4> placed{}, held{};
-  for (int card = 1; card <= 52; ++card) {
-    const int holder = ThinksOf(g, viewer, card);
-    const bool played = g.CardPlayed[card];
-    if (holder == 0) return "unplaced " + CardNumberLabel(card);
-    if (g.ThinkReason[card][viewer].empty()) return "no reason for " + CardNumberLabel(card);
-    if (played != (holder < 0)) return "played mark of " + CardNumberLabel(card);
-    if (holder > 0) ++placed[holder];
-    if (!played && g.Table.CardOwner[card] != 0) ++held[g.Table.CardOwner[card]];
-  }
+  for (std::size_t s = 0, c = 0; s < 4; ++s)
+#pragma GCC unroll 13
+    for (std::size_t r = 0; r < 13; ++r, ++c) {  // c = card - 1, in card order
+      const int card = static_cast<int>(c) + 1;
+      const int holder = g.Thinks.v[r].v[s].v[v];
+      const bool played = g.CardPlayed.v[c];
+      if (holder == 0) return "unplaced " + CardNumberLabel(card);
+      if (g.ThinkReason.v[c].v[v].empty()) return "no reason for " + CardNumberLabel(card);
+      if (played != (holder < 0)) return "played mark of " + CardNumberLabel(card);
+      if (holder > 0) ++placed[holder];
+      if (const int owner = g.Table.CardOwner.v[c]; !played && owner != 0) ++held[owner];
+    }
   for (int seat = 1; seat <= 4; ++seat)
     if (placed[seat] != held[seat]) return "cards of " + SeatName(seat);
   return "";

@@ -58,7 +58,7 @@ struct SuitLeadPlan {
   int NotLeadWish() const { return Get(g.WhoShouldNotLead); }
   int TakeWish() const { return Get(g.WhoShouldTake); }
   void HoldBack() const { g.HoldUntilTrumpsGone[suit] = true; }
-  void Say(const std::string& sentence) const { g.SuitPlanReasons[suit] += sentence; }
+  void Say(std::string_view sentence) const { g.SuitPlanReasons[suit] += sentence; }
   // The suit's name: "Clubs. " closing a sentence, "Clubs " inside one.
   std::string Closing() const { return StrainName(suit, true); }
   std::string Plain() const { return StrainName(suit); }

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "planner/beliefs.h"
 #include "planner/inference.h"
+#include "services/planner.h"
 
 void TradeCards(Game& g, int viewer, int seatA, int seatB, int cardA, int cardB) {
   if (ThinksOf(g, viewer, cardA) != seatA || ThinksOf(g, viewer, cardB) != seatB) {
@@ -18,13 +19,12 @@ void TradeCards(Game& g, int viewer, int seatA, int seatB, int cardA, int cardB)
 }
 
 void SetTradeReason(Game& g, int viewer, int card, int otherCard) {
-  std::string& reason = g.ThinkReason[card][viewer];
   if (RankOf(otherCard) > 7)
-    reason = "Traded for " + CardLabel(SuitOf(otherCard), RankOf(otherCard)) + ".";
+    SetThinkReason(g, card, viewer, "Traded for " + CardLabel(SuitOf(otherCard), RankOf(otherCard)) + ".");
   else if (SuitOf(otherCard) == SuitOf(card) && RankOf(card) < 8)
-    reason = g.ThinkReason[otherCard][viewer];
+    SetThinkReason(g, card, viewer, g.ThinkReason[otherCard][viewer]);
   else
-    reason = "Traded for x" + SuitLetter(SuitOf(otherCard)) + ".";
+    SetThinkReason(g, card, viewer, "Traded for x" + SuitLetter(SuitOf(otherCard)) + ".");
 }
 
 bool TradeLowFromHand(Game& g, int viewer, int giver, int receiver, int suit, int card) {

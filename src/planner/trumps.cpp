@@ -96,8 +96,14 @@ int FindTrumpFinesse(const Game& g, int leader, int suit, int widestGap) {
   return 0;
 }
 
-TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
+namespace {
+// AskTrumpRounds; its sentences only when asked for: most callers want
+// the rounds alone.
+TrumpRoundsAnswer AskRounds(const Game& g, bool withSentences) {
   TrumpRoundsAnswer a;
+  const auto say = [&a, withSentences](const char* sentence) {
+    if (withSentences) a.Reasons += sentence;
+  };
   const int trump = g.Play.Trump;
   if (!IsSuit(trump)) return a;
   const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
@@ -118,11 +124,10 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
     a.DrawingDone = true;
     r = 0;
   };
-  a.Reasons = "Since " + StrainName(trump) + " is trump, ";
+  if (withSentences) a.Reasons = "Since " + StrainName(trump) + " is trump, ";
   if (!(plan.Plan == 2 && ruffs)) {
     if (plan.Plan == 1) {
-      a.Reasons +=
-          "and we are trying to establish longsuits we want to lead trump until they are out. ";
+      say("and we are trying to establish longsuits we want to lead trump until they are out. ");
       const int keeper = plan.KeepTrumpEntryHand;
       if (keeper != 0 && SuitLength(g, keeper, trump) == 1) {
         stopDrawing();
@@ -141,7 +146,7 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
       if (shorterDefender < longer) r = g.SpareTricks < 1 ? longerDefender : shorterDefender;
     }
   } else {
-    a.Reasons += "and we have ruff tricks, we want to save trump for our ruffs. ";
+    say("and we have ruff tricks, we want to save trump for our ruffs. ");
     const int ruffTotal = plan.DummyRuffs + plan.DeclarerRuffs;
     if (DefenceLength(g, trump) != 0 && ourTopTrumps != ruffTotal) {
       const int declarerSpare = declarerTrumps - plan.DeclarerRuffs;
@@ -159,7 +164,7 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
       r = 0;
     } else if (r == 0 && longerDefender == 1 && (g.SpareTricks < 3 || g.TotalLosers == 0) &&
                !theirTopTrump) {
-      a.Reasons += "We need to relieve them of their last trump. ";
+      say("We need to relieve them of their last trump. ");
       a.RelieveLastTrump = true;
       trumpGone = false;
       r = 1;
@@ -179,7 +184,7 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
       if (suit == trump || SuitLength(g, partner, suit) <= 1) continue;
       const int top = HighestHeld(g, partner, suit);
       if (top < RankOf(HighOut(g, suit)) && top > RankOf(NthHighOut(g, suit, 1))) {
-        a.Reasons += "We want to save the last ruff in the short side. ";
+        say("We want to save the last ruff in the short side. ");
         a.SaveLastRuff = true;
       }
     }
@@ -187,10 +192,13 @@ TrumpRoundsAnswer AskTrumpRounds(const Game& g) {
   a.Rounds = r;
   return a;
 }
+}  // namespace
+
+TrumpRoundsAnswer AskTrumpRounds(const Game& g) { return AskRounds(g, true); }
 
 int SettleTrumpRounds(Game& g, bool withSentences) {
   if (!IsSuit(g.Play.Trump)) return 0;
-  const TrumpRoundsAnswer a = AskTrumpRounds(g);
+  const TrumpRoundsAnswer a = AskRounds(g, withSentences);
   if (withSentences) g.TrumpRoundsReasons = a.Reasons;
   if (a.DrawTrumps != 0) g.DrawTrumps = a.DrawTrumps > 0;
   if (a.DrawingDone) g.TrumpDrawingDone = true;

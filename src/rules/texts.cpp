@@ -5,10 +5,13 @@
 #include "rules/types.h"
 
 std::string StrainName(int strain, bool formFlag) {
-  static const std::array<const char*, 5> words{"Clubs", "Diamonds", "Hearts", "Spades",
-                                                "Notrump"};
+  // Every form made once: the reasons splice these by the thousand.
+  static const std::array<std::array<std::string, 5>, 2> names{{
+      {"Clubs ", "Diamonds ", "Hearts ", "Spades ", "Notrump "},
+      {"Clubs. ", "Diamonds. ", "Hearts. ", "Spades. ", "Notrump. "},
+  }};
   if (strain < 1 || strain > 5) return "";
-  return std::string(words[strain - 1]) + (formFlag ? ". " : " ");
+  return names[formFlag ? 1 : 0][static_cast<std::size_t>(strain - 1)];
 }
 
 std::string CbfCallText(int code) {

@@ -40,7 +40,19 @@ std::string RankWord(int rank) {
 }
 
 std::string Num(long value) {
-  return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+  // The texts splice numbers by the thousand: the digits go back to front
+  // into a buffer, then into the string at once.
+  char digits[24];
+  char* const end = digits + sizeof digits;
+  char* p = end;
+  unsigned long magnitude =
+      value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  *--p = value < 0 ? '-' : ' ';
+  return std::string(p, end);
 }
 
 std::string HalfTricksText(int halves) {

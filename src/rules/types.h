@@ -14,6 +14,8 @@
 // level is higher, or the levels are equal and its strain is higher.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <string>
 
 namespace seat {
@@ -76,6 +78,32 @@ constexpr bool BidRanksAbove(int a, int b) {
 constexpr bool IsValidBidCode(int code) {
   return StrainOfCall(code) >= 1 && StrainOfCall(code) <= 5 && LevelOfCall(code) >= 1 &&
          LevelOfCall(code) <= 7;
+}
+
+// ---- Sets of ranks of one suit: bit rank - 1 stands for the rank, so the
+// ace is bit 12. Counting and picking a rank is a bit operation, not a scan.
+constexpr unsigned RankBit(int rank) { return 1u << (rank - 1); }
+// The ranks above the rank (every rank for 0 or less, none for 13 or more).
+constexpr unsigned RanksAbove(int rank) {
+  return rank <= 0 ? 0x1FFFu : rank >= 13 ? 0u : 0x1FFFu & ~((1u << rank) - 1);
+}
+// The members of a set of 13 bits (ranks, or slots of a hand), counted
+// without a library call: seven bits and six from a table of 128 counts.
+inline constexpr std::array<unsigned char, 128> kBitsIn7 = [] {
+  std::array<unsigned char, 128> counts{};
+  for (unsigned i = 1; i < 128; ++i) counts[i] = static_cast<unsigned char>(counts[i >> 1] + (i & 1));
+  return counts;
+}();
+constexpr int SetSize(unsigned set) { return kBitsIn7[set & 127u] + kBitsIn7[(set >> 7) & 63u]; }
+constexpr int RanksIn(unsigned set) { return SetSize(set); }
+// The highest / lowest rank of the set; 0 for an empty set.
+constexpr int TopRankOf(unsigned set) { return std::bit_width(set); }
+constexpr int BottomRankOf(unsigned set) { return set == 0 ? 0 : std::countr_zero(set) + 1; }
+// The (n+1)-th highest rank of the set (n 0 the highest); 0 when it holds n
+// or fewer.
+constexpr int NthTopRankOf(unsigned set, int n) {
+  for (; n > 0 && set != 0; --n) set &= ~RankBit(TopRankOf(set));
+  return TopRankOf(set);
 }
 
 // ---- Labels.

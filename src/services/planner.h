@@ -2,6 +2,8 @@
 // declarer planning engine.
 #pragma once
 
+#include <string_view>
+
 struct Game;
 
 // After every card (and once from dummy's exposure with the opening leader):
@@ -14,6 +16,10 @@ void ResetInference(Game& g);
 // it revised: every belief, known holder, count and mark back as before the
 // card. False, and nothing changes, when that card is not the latest.
 bool TakeBackThinks(Game& g, int seat, int card);
+// Writes why the viewer puts the card where it is (ThinkReason). Every
+// reason of a hand is written through here: while the hand can be taken
+// back, the text written over goes to the take-back's reason log.
+void SetThinkReason(Game& g, int card, int viewer, std::string_view text);
 // Whether the seat to act may count on its top card of the suit standing up,
 // by its own beliefs: always for a defender; for the declaring side, when no
 // defender is placed with a higher card, or the one who is is believed

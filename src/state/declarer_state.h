@@ -38,9 +38,13 @@ inline constexpr int LeadSecondHigh = 10;
 struct DeclarerState {
   // ---- The local model of the hands, built from the declarer's beliefs.
   Arr2<int, 1, 13, 1, 4> LocalHolder{};  // [rank][suit]: seat; -seat once played; 0 not placed
+  // [seat][suit]: the ranks LocalHolder gives the seat, as a rank set; kept
+  // with LocalHolder by every write of it (local_model.cpp).
+  Arr2<unsigned, 1, 4, 1, 4> LocalRanks{};
   Arr2<int, 1, 13, 1, 4> HandList{};     // [slot][seat]: cards ascending from slot 1; 0 empty
   Arr<int, 1, 4> LocalCardCount{};       // cards put into each hand list at the build
   Arr<bool, 1, 52> CardLive{};           // held by some hand of the model
+  Arr<unsigned, 1, 4> LiveRanks{};       // [suit]: the ranks whose cards are live, kept with CardLive
   Arr<int, 1, 4> SuitCardsGone{};        // cards of each suit the model holds nowhere
   Arr<int, 1, 4> SimPlayed{};            // cards each seat has played in the model since the build
   Arr2<int, 1, 13, 1, 4> SimTrick{};     // [row][seat]: the simulated trick in progress

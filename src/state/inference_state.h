@@ -29,7 +29,7 @@ struct SuitPlacementNotes {
 // The counters of the inference. The running card and point counters belong
 // to the view being built: the declarer's (Left/Right) or a defender's
 // (Declarer/Partner, the partner being the viewer's).
-struct ThinkTallies {
+struct ThinkCounts {
   int DeclarerLeft = 0;   // the declarer's left-hand opponent, the opening leader
   int DeclarerRight = 0;  // the declarer's right-hand opponent
   Arr2<int, 1, 4, 1, 4> UnplacedSuitCount{};  // [suit][viewer]: cards not yet given a holder
@@ -49,26 +49,47 @@ struct ThinkTallies {
   // view believes: declarer's view (Left/Right), a defender's (Declarer/Partner).
   Arr<int, 1, 4> SlotsForLeft{}, SlotsForRight{};
   Arr<int, 1, 4> SlotsForDeclarer{}, SlotsForPartner{};
+  friend bool operator==(const ThinkCounts&, const ThinkCounts&) = default;
+};
 
+// The counters and the placement notes of the declarer's view. Only the
+// first build writes the notes.
+struct ThinkTallies : ThinkCounts {
   Arr<SuitPlacementNotes, 1, 4> PlacementNotes{};
   friend bool operator==(const ThinkTallies&, const ThinkTallies&) = default;
 };
 
+// A reason text as it stood before it was written over, for the take-back.
+struct ReasonBefore {
+  int Card = 0, Viewer = 0;
+  std::string Text;
+};
+
 // Everything one card can teach the inference, as it stood before the card:
 // restored when the card is taken back, so that a card played again is not
-// counted twice.
+// counted twice. The reasons are not copied: the reason log holds each text
+// written over since, and the take-back puts them back from it.
 struct ThinkSnapshot {
   int Seat = 0, Card = 0;
-  ThinkTallies Tallies;
+  ThinkCounts Counts;
+  // The placement notes, kept only by the snapshot of the first build (the
+  // only step that writes them).
+  bool NotesKept = false;
+  Arr<SuitPlacementNotes, 1, 4> PlacementNotes{};
   CardViewTable<int> KnownHolder{};
   CardViewTable<int> Thinks{};
   CardViewTable<bool> ThinkFixed{};
-  Arr2<std::string, 1, 52, 1, 4> ThinkReason{};
+  int ReasonsLogged = 0;  // entries of the reason log before this card
   bool ThinksStarted = false;
   bool DefenderHandPlaced = false;
   // The coin tosses to come: a card played again after a take-back is
-  // thought about with the same tosses.
+  // thought about with the same tosses. The generator is kept only when
+  // the inference drew since the snapshot before: RandomAt is the snapshot
+  // that holds it (this one's own index when it does), Draws the count of
+  // the inference's draws (RandomDraws) when the snapshot was taken.
   std::mt19937 Random;
+  int RandomAt = 0;
+  long Draws = 0;
 };
 
 struct InferenceState : ThinkTallies {
@@ -80,4 +101,15 @@ struct InferenceState : ThinkTallies {
   // cards and hands, so that taking a snapshot reuses their storage.
   std::vector<ThinkSnapshot> ThinkSnapshots;
   int SnapshotsTaken = 0;
+  // The inference's draws from the game's generator (DrawUnit), counted so
+  // that a snapshot after none need not copy the generator; put back with
+  // the generator by a take-back. Nothing else draws while a hand is played.
+  long RandomDraws = 0;
+  // While a snapshot is taken, every reason written over, the oldest first:
+  // the first ReasonsLogged entries (the others keep their storage for
+  // reuse). ReasonKept marks the cells ([card][viewer]) already in the log
+  // since the latest snapshot: a snapshot needs only a cell's first text.
+  std::vector<ReasonBefore> ReasonLog;
+  int ReasonsLogged = 0;
+  Arr2<bool, 1, 52, 1, 4> ReasonKept{};
 };

@@ -9,6 +9,96 @@
 
 #include "rules/arr.h"
 
+// The cards each seat holds, [slot 1..13][seat 1..4] in display order (0 an
+// empty slot), read and written as an Arr2. Beside the slots it keeps, for
+// each seat and suit, the set of slots holding a card of the suit (bit
+// slot - 1) and the set of its ranks (bit rank - 1); every write of a slot
+// changes them, so a question about one suit of a hand needs no scan of the
+// slots. A value that is no card (not 0..52) sits in the slot set of suit 0.
+class HandTable {
+ public:
+  using Slots = Arr2<int, 1, 13, 1, 4>;
+
+  // One slot of one seat, as the int it holds; assigning it keeps the sets.
+  class Cell {
+   public:
+    Cell(HandTable& t, int slot, int seat) : t_(t), slot_(slot), seat_(seat) {}
+    Cell(const Cell&) = default;
+    operator int() const { return t_.slots_[slot_][seat_]; }
+    Cell& operator=(int card) {
+      t_.Put(slot_, seat_, card);
+      return *this;
+    }
+    Cell& operator=(const Cell& other) { return *this = static_cast<int>(other); }
+
+   private:
+    HandTable& t_;
+    int slot_, seat_;
+  };
+  class Row {
+   public:
+    Row(HandTable& t, int slot) : t_(t), slot_(slot) {}
+    Cell operator[](int seat) {
+      static_cast<void>(t_.slots_[slot_][seat]);  // the index check
+      return Cell(t_, slot_, seat);
+    }
+
+   private:
+    HandTable& t_;
+    int slot_;
+  };
+
+  Row operator[](int slot) {
+    static_cast<void>(slots_[slot]);  // the index check
+    return Row(*this, slot);
+  }
+  const Arr<int, 1, 4>& operator[](int slot) const { return slots_[slot]; }
+  operator const Slots&() const { return slots_; }
+
+  // The slots of the seat that hold a card of the suit (0 for values that
+  // are no card), as a set: bit slot - 1.
+  unsigned SuitSlots(int seat, int suit) const { return suits_[seat][suit]; }
+  // The seat's slot sets of the five suits (0 for values that are no card).
+  const Arr<unsigned, 0, 4>& SuitSlotsOf(int seat) const { return suits_[seat]; }
+  // The ranks of the suit (1..4) in the seat's slots, as a set: bit rank - 1.
+  unsigned SuitRanks(int seat, int suit) const { return ranks_[seat][suit]; }
+
+  friend bool operator==(const HandTable& a, const HandTable& b) { return a.slots_ == b.slots_; }
+
+ private:
+  static int SuitOfValue(int card) { return card >= 1 && card <= 52 ? (card - 1) / 13 + 1 : 0; }
+  static unsigned RankBitOf(int card) { return 1u << (card - 1) % 13; }
+  // Slot and seat were checked by Row and Cell, and a value is a card (or
+  // the set of suit 0) before it indexes anything: no further checks.
+  void Put(int slot, int seat, int card) {
+    const std::size_t at = static_cast<std::size_t>(seat - 1);
+    int& cell = slots_.v[static_cast<std::size_t>(slot - 1)].v[at];
+    auto& suits = suits_.v[at].v;
+    auto& ranks = ranks_.v[at].v;
+    auto& copies = copies_.v[at].v;
+    const unsigned bit = 1u << (slot - 1);
+    if (cell != 0) {
+      const int suit = SuitOfValue(cell);
+      suits[static_cast<std::size_t>(suit)] &= ~bit;
+      // While a gap closes a card sits in two slots: its rank goes with the last.
+      if (suit != 0 && --copies[static_cast<std::size_t>(cell - 1)] == 0)
+        ranks[static_cast<std::size_t>(suit)] &= ~RankBitOf(cell);
+    }
+    cell = card;
+    if (card != 0) {
+      const int suit = SuitOfValue(card);
+      suits[static_cast<std::size_t>(suit)] |= bit;
+      if (suit != 0 && copies[static_cast<std::size_t>(card - 1)]++ == 0)
+        ranks[static_cast<std::size_t>(suit)] |= RankBitOf(card);
+    }
+  }
+
+  Slots slots_{};
+  Arr2<unsigned, 1, 4, 0, 4> suits_{};     // [seat][suit]: slots
+  Arr2<unsigned, 1, 4, 0, 4> ranks_{};     // [seat][suit]: ranks
+  Arr2<unsigned char, 1, 4, 1, 52> copies_{};  // [seat][card]: slots holding the card
+};
+
 // The deal and the turn at the table.
 struct TableRecord {
   int Dealer = 0;        // 1..4; 0 before the first deal; kept in the settings file
@@ -16,7 +106,7 @@ struct TableRecord {
   int HumanSeat = 1;     // the user's seat; 0 when the computer plays all four
   int LastDrawnHandNumber = 0;
   Arr<int, 1, 52> CardOwner{};                 // seat dealt each card; 0 not dealt
-  Arr2<int, 1, 13, 1, 4> HandSlots{};          // [slot][seat]: cards held, display order
+  HandTable HandSlots{};                       // [slot][seat]: cards held, display order
   Arr<int, 1, 4> CardsInHand{};
   bool NewRubberPending = false;
   int HandNumber = 0;    // 0..32767; 0 for a deal not drawn from a number

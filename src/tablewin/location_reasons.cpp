@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/game.h"
 #include "core/queries.h"
@@ -16,9 +15,18 @@ const char kSmallSeatLetters[] = " swne";
 
 int DeclarerOf(const Game& g) { return g.Play.Declarer; }
 
+// The ranks of one holding, highest first.
+struct Ranks {
+  std::array<int, 13> rank{};
+  std::size_t count = 0;
+  void push_back(int r) { rank[count++] = r; }
+  std::size_t size() const { return count; }
+  int operator[](std::size_t i) const { return rank[i]; }
+};
+
 // The ranks of each seat's cards of each suit in the declarer's beliefs,
 // highest first: [seat][suit].
-using Holdings = std::array<std::array<std::vector<int>, 5>, 5>;
+using Holdings = std::array<std::array<Ranks, 5>, 5>;
 
 Holdings BelievedHoldings(const Game& g) {
   Holdings h;
@@ -41,7 +49,7 @@ int LongestSuit(const Holdings& h, int seat) {
 // Row r (from 1) of a hand's column of a suit: " A" .. " 9", " x" for eight
 // and below, blank past the suit's length.
 std::string Cell(const Holdings& h, int seat, int suit, int row) {
-  const std::vector<int>& ranks = h[seat][suit];
+  const Ranks& ranks = h[seat][suit];
   if (row > static_cast<int>(ranks.size())) return "  ";
   const int rank = ranks[row - 1];
   return rank >= 8 ? RankLabel(rank) : " x";

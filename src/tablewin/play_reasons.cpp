@@ -1,6 +1,7 @@
 #include "tablewin/play_reasons.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/errors.h"
 #include "core/game.h"
@@ -13,13 +14,13 @@ namespace {
 const char kSeatLetters[] = " SWNE";
 
 // The text and a line break.
-void Line(std::string& text, const std::string& s) {
+void Line(std::string& text, std::string_view s) {
   text += s;
   text += kCrLf;
 }
 
 // The text and an empty line: its line break and one more.
-void LineAndEmpty(std::string& text, const std::string& s) {
+void LineAndEmpty(std::string& text, std::string_view s) {
   Line(text, s);
   text += kCrLf;
 }
@@ -73,18 +74,25 @@ std::string Who(const Game& g, int wish, bool defendersToo) {
   return "     ";
 }
 
-// " We have 3 entries to the Declarer." and its ruff sentence and counts.
-std::string EntryBlock(const EntryTallyRecord& tally, const char* hand) {
-  std::string text = "We have" + Num(tally.Totals.Entries) + hand;
-  if (tally.Totals.RuffEntries != 0)
-    text += Num(tally.Totals.RuffEntries) + " of them are ruff entries.";
+// " We have 3 entries to the Declarer." and its ruff sentence and counts,
+// added to the text.
+void EntryBlock(std::string& text, const EntryTallyRecord& tally, const char* hand) {
+  text += "We have";
+  text += Num(tally.Totals.Entries);
+  text += hand;
+  if (tally.Totals.RuffEntries != 0) {
+    text += Num(tally.Totals.RuffEntries);
+    text += " of them are ruff entries.";
+  }
   text += kCrLf;
   Line(text, " C D H S");
   for (int suit = 1; suit <= 4; ++suit) {
     const EntryCountRecord& e = tally.Suit[suit];
-    text += e.Entries == 0 && e.RuffEntries == 0 ? "  " : Num(e.Entries + e.RuffEntries);
+    if (e.Entries == 0 && e.RuffEntries == 0)
+      text += "  ";
+    else
+      text += Num(e.Entries + e.RuffEntries);
   }
-  return text;
 }
 }  // namespace
 
@@ -151,6 +159,7 @@ std::string DefenseReasons(const Game& g) {
 std::string DeclarerPlanReasons(const Game& g) {
   const bool noTrump = g.Play.Trump == suit::NoTrump;
   std::string text;
+  text.reserve(4096);  // built at every turn the declaring side follows
   if (!g.MasterHandReasons.empty()) LineAndEmpty(text, g.MasterHandReasons);
 
   Line(text, std::string("We have ") + (noTrump ? "these winners " : "these losers "));
@@ -162,11 +171,11 @@ std::string DeclarerPlanReasons(const Game& g) {
 
   if (g.DeclarerEntries.Totals.Entries != 0) {
     text += kCrLf;
-    text += EntryBlock(g.DeclarerEntries, " entries to the Declarer.");
+    EntryBlock(text, g.DeclarerEntries, " entries to the Declarer.");
   }
   if (g.DummyEntries.Totals.Entries != 0) {
     text += kCrLf;
-    text += EntryBlock(g.DummyEntries, " entries to the Dummy. ");
+    EntryBlock(text, g.DummyEntries, " entries to the Dummy. ");
     text += kCrLf;
   }
   text += kCrLf;

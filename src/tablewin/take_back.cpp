@@ -48,7 +48,7 @@ void UnplayCard(Game& g, int player, int card, int trick, bool restored) {
     g.KnownCards[r][s][v] = before.KnownCards[v];
     if (!restored) g.KnownHolder[r][s][v] = before.KnownHolder[v];
     g.Thinks[r][s][v] = std::abs(g.Thinks[r][s][v]);
-    g.ThinkReason[card][v] = "It's been unplayed.";
+    SetThinkReason(g, card, v, "It's been unplayed.");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hand_fixture.h"
+#include "support/support.h"
 
 using fixture::Card;
 
@@ -132,6 +133,73 @@ TEST(MoveCardToTable, ClosesTheGapAndEmptiesTheLastSlot) {
   MoveCardToTable(g, seat::North, Card("AC"));
   EXPECT_EQ(g.Table.HandSlots[1][3], 0);
   EXPECT_FALSE(g.FormTheHands.cards[27].Enabled);
+}
+
+TEST(HandTable, EachSeatsSuitSetsFollowEveryWriteOfItsSlots) {
+  TestGame t;
+  Game& g = t.g;
+  HandTable& hands = g.Table.HandSlots;
+  // What the queries read from the sets, against the slots read one by one.
+  const auto scanCount = [&](int seat, int suit) {
+    int n = 0;
+    for (int slot = 1; slot <= 13; ++slot)
+      n += hands[slot][seat] != 0 && SuitOf(hands[slot][seat]) == suit;
+    return n;
+  };
+  // The n-th card of the suit met from slot 1 (the aces on the right) or
+  // from slot 13, the last met when fewer.
+  const auto scanNth = [&](int seat, int suit, int n) {
+    int found = 0, last = 0;
+    for (int i = 1; i <= 13; ++i) {
+      const int card = hands[AcesOnTheRight(g) ? i : 14 - i][seat];
+      if (card == 0 || SuitOf(card) != suit) continue;
+      last = card;
+      if (++found == n) break;
+    }
+    return last;
+  };
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(HandSetsFault(hands), "");
+    for (int seat = 1; seat <= 4; ++seat)
+      for (int suit = 0; suit <= 5; ++suit) {
+        EXPECT_EQ(CountSuit(g, seat, suit), scanCount(seat, suit));
+        for (int n = 0; n <= 7; ++n) EXPECT_EQ(NthCardInSuit(g, seat, suit, n), scanNth(seat, suit, n));
+      }
+  };
+  fixture::SetDeal(g, seat::South, kDeal);
+  check("dealt");
+  Arrange(g, 2159, 4);
+  check("arranged");
+  g.Table.SeatToAct = seat::South;
+  for (const char* card : {"QD", "AS", "9C"}) MoveCardToTable(g, seat::South, Card(card));
+  check("three cards to the table, their gaps closed");
+  EXPECT_FALSE(SeatHoldsCard(g, seat::South, Card("AS")));
+  EXPECT_TRUE(SeatHoldsCard(g, seat::South, Card("8C")));
+  const int twice = hands[3][seat::West];
+  hands[2][seat::West] = twice;
+  check("one card in two slots, as while a gap closes");
+  hands[3][seat::West] = 0;
+  check("one of the two emptied");
+  EXPECT_TRUE(SeatHoldsCard(g, seat::West, twice));
+  hands[5][seat::North] = 53;
+  hands[6][seat::North] = -7;
+  check("values that are no card");
+  EXPECT_EQ(CountSuit(g, seat::North, 5), 1) << "53 reads as a fifth suit, slot by slot";
+  hands[5][seat::North] = 0;
+  hands[6][seat::North] = Card("KD");
+  check("the values overwritten");
+  g.HandArrangement = 2158;
+  check("the aces on the left");
+  HandTable copy = hands;
+  copy[6][seat::North] = 0;
+  EXPECT_EQ(HandSetsFault(copy), "");
+  EXPECT_TRUE(SeatHoldsCard(g, seat::North, Card("KD"))) << "a copy's writes stay in the copy";
+  EXPECT_FALSE(copy == hands);
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int slot = 1; slot <= 13; ++slot) hands[slot][seat] = 0;
+  check("emptied");
+  for (int suit = 1; suit <= 4; ++suit) EXPECT_EQ(HandRanks(g, seat::East, suit), 0u);
 }
 
 TEST(NextCardBack, CyclesThroughTheThirteenDesigns) {

@@ -255,3 +255,37 @@ TEST(Replay, AnAuctionThatEndsInTheSeventhRoundKeepsItsContractAndItsLead) {
   EXPECT_NE(line.find("-5nt-p-p-p 5N S "), std::string::npos) << line;
   EXPECT_EQ(lead, CardOf(suit::Spades, 12));
 }
+
+TEST(ReplayProperty, TheHandTablesSuitSetsStayTrueToItsSlotsInPlayedAndReplayedDeals) {
+  TempFolder folder;
+  autoplay::Driver driver(folder.str());
+  driver.keepDeals = true;
+  long checks = 0;
+  std::vector<std::string> faults;
+  // Set again for the replay: a run lets go of the recorders' hook.
+  const auto watch = [&] {
+    driver.game().CardCommitted = [&](Game& g, int, int) {
+      ++checks;
+      const std::string fault = HandSetsFault(g.Table.HandSlots);
+      if (!fault.empty() && faults.size() < 10)
+        faults.push_back("hand " + std::to_string(g.Table.HandNumber) + ": " + fault);
+    };
+  };
+  watch();
+  driver.onDeal = [&](const Game& g) {
+    const std::string fault = HandSetsFault(g.Table.HandSlots);
+    if (!fault.empty() && faults.size() < 10)
+      faults.push_back("end of hand " + std::to_string(g.Table.HandNumber) + ": " + fault);
+  };
+  const autoplay::Result played = driver.Run(40, 1, nullptr);
+  EXPECT_EQ(played.aborted, 0);
+  const long live = checks;
+  watch();
+  autoplay::Result replayed;
+  std::string why;
+  ASSERT_TRUE(driver.Replay((folder.path() / kAutoPlayFile).string(), replayed, nullptr, why)) << why;
+  EXPECT_EQ(replayed.aborted, 0);
+  EXPECT_GT(live, 1000);
+  EXPECT_GT(checks - live, 1000) << "the replayed cards are checked too";
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}

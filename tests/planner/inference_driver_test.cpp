@@ -4,6 +4,7 @@
 #include "inference_deals.h"
 #include "inference_fixture.h"
 #include "support/auction_fixture.h"
+#include "support/support.h"
 
 using namespace inference;
 
@@ -96,6 +97,62 @@ TEST(UpdateThinks, EveryFigureOfTheInferenceStartsAfreshWithEachDeal) {
   t.Lead("KC");
   fresh.Lead("KC");
   EXPECT_TRUE(Beliefs(g) == Beliefs(fresh.g));
+}
+
+TEST(TakeBackThinks, WholeHandsTakenBackCardByCardComeBackToEveryBeliefAndReasonOfBefore) {
+  // Real hands with every seat by the computer. Before each card the
+  // inference revises, everything a take-back restores is kept; at the end
+  // of the hand the cards are taken back from the last to the opening lead.
+  // After each whole trick the table marks its cards unplayed, as OOPS
+  // does, so the take-backs further back undo reasons written after a
+  // take-back too.
+  struct Kept {
+    int seat, card;
+    Beliefs beliefs;
+    std::mt19937 random;
+  };
+  TempFolder folder;
+  autoplay::Driver driver(folder.str(), true);
+  Game& game = driver.game();
+  std::vector<Kept> kept;
+  game.CardCommitted = [&kept](Game& g, int seat, int card) {
+    if (g.Play.TricksPlayed == 0 && g.Play.CurrentTrick[seat] == card && g.TrickLeader == seat)
+      kept.clear();
+    kept.push_back({seat, card, Beliefs(g), g.Random});
+  };
+  int hands = 0, undone = 0;
+  driver.onDeal = [&](const Game& played) {
+    Game& g = const_cast<Game&>(played);
+    if (!g.ThinksStarted || g.HandAborted) return;
+    ++hands;
+    for (int i = static_cast<int>(kept.size()) - 1; i >= 0; --i) {
+      const Kept& k = kept[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(::testing::Message() << "hand " << g.Table.HandNumber << " card " << i + 1);
+      ASSERT_TRUE(TakeBackThinks(g, k.seat, k.card));
+      ++undone;
+      const Beliefs now(g);
+      if (i == 0) {
+        // Dummy's exposure, between the lead and the build, makes its cards
+        // known: every other belief is as it stood at the lead.
+        EXPECT_FALSE(g.ThinksStarted);
+        EXPECT_TRUE(now.thinks == k.beliefs.thinks && now.fixed == k.beliefs.fixed);
+      } else {
+        EXPECT_TRUE(now == k.beliefs);
+      }
+      EXPECT_TRUE(now.reasons == k.beliefs.reasons);
+      EXPECT_TRUE(now.tallies == k.beliefs.tallies);
+      EXPECT_TRUE(g.Random == k.random);
+      if (i % 4 == 0)
+        for (int j = i; j < i + 4 && j < static_cast<int>(kept.size()); ++j)
+          for (int v = 1; v <= 4; ++v)
+            SetThinkReason(g, kept[static_cast<std::size_t>(j)].card, v, "It's been unplayed.");
+    }
+    EXPECT_FALSE(TakeBackThinks(g, kept[0].seat, kept[0].card)) << "nothing left to take back";
+  };
+  const autoplay::Result result = driver.Run(12, 1, nullptr);
+  EXPECT_EQ(result.aborted, 0);
+  EXPECT_GE(hands, 8);
+  EXPECT_GE(undone, 8 * 52);
 }
 
 TEST(TakeBackThinks, RestoresEverythingTheCardTaughtSoThatItCountsOnceWhenPlayedAgain) {

@@ -1,5 +1,7 @@
 // The first build of the beliefs: where each placement rule puts the cards,
 // and what it writes for the reasons window.
+#include <functional>
+
 #include "inference_deals.h"
 #include "inference_fixture.h"
 
@@ -51,6 +53,38 @@ TEST(FirstBuild, GivesEveryViewThirteenCardsAHandFromWhatItsSeatSees) {
   EXPECT_EQ(Reason(g, S, "TS"), "Declarer has it.");
   EXPECT_EQ(Reason(g, W, "KS"), "We have it.");
   EXPECT_EQ(Reason(g, W, "AS"), "Dummy has it.");
+}
+
+TEST(CheckThinks, NamesTheFirstFaultOfAViewCardByCard) {
+  // A whole view broken one way at a time; with two faults the lower card
+  // is named, and a seat's count only once every card is sound.
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> breakIt;
+    const char* fault;
+  };
+  const auto thinks = [](Game& g, const char* card) -> int& { return ThinksOf(g, S, Card(card)); };
+  const Case cases[] = {
+      {"whole", [](Game&) {}, ""},
+      {"a card without a holder", [&](Game& g) { thinks(g, "5D") = 0; }, "unplaced  5D"},
+      {"a card without a reason", [](Game& g) { g.ThinkReason[Card("AS")][S].clear(); }, "no reason for  AS"},
+      {"the lead not marked played", [&](Game& g) { thinks(g, "KC") = W; }, "played mark of  KC"},
+      {"two faults", [&](Game& g) {
+         thinks(g, "QH") = 0;
+         g.ThinkReason[Card("3D")][S].clear();
+       }, "no reason for  3D"},
+      {"a card of East's given to West too", [&](Game& g) { thinks(g, "KS") = W; }, "cards of West"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table t(kFinesseDeal, 5, S);
+    t.Lead("KC");
+    c.breakIt(t.g);
+    EXPECT_EQ(CheckThinks(t.g, S), c.fault);
+  }
+  Table t(kFinesseDeal, 5, S);
+  t.Lead("KC");
+  EXPECT_THROW(CheckThinks(t.g, 5), IndexError) << "a viewer that is no seat";
 }
 
 TEST(PlaceHonours, TheDeclarerPlacesUnseenHonoursAsIfHisFinessesLose) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/queries.h"
 #include "rules/texts.h"
 #include "support/support.h"
@@ -66,6 +68,11 @@ TEST(Labels, RanksCardsAndWords) {
   EXPECT_EQ(Num(5), " 5");
   EXPECT_EQ(Num(0), " 0");
   EXPECT_EQ(Num(-3), "-3");
+  // Numbers of every width, and the ends of the range, as the standard
+  // conversion writes them.
+  for (const long n : {10L, -10L, 1234567L, -99999L, std::numeric_limits<long>::max(),
+                       std::numeric_limits<long>::min()})
+    EXPECT_EQ(Num(n), (n >= 0 ? " " : "") + std::to_string(n)) << n;
 }
 
 TEST(Calls, CodesStrainsAndLevels) {

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "rules/types.h"
+
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
@@ -84,4 +86,22 @@ fs::path SourceDir() {
 #else
   return fs::current_path();
 #endif
+}
+
+std::string HandSetsFault(const HandTable& hands) {
+  for (int seat = 1; seat <= 4; ++seat)
+    for (int suit = 0; suit <= 4; ++suit) {
+      unsigned slots = 0, ranks = 0;
+      for (int slot = 1; slot <= 13; ++slot) {
+        const int card = hands[slot][seat];
+        const bool isCard = card >= 1 && card <= 52;
+        if (card == 0 || (isCard ? SuitOf(card) != suit : suit != 0)) continue;
+        slots |= 1u << (slot - 1);
+        if (isCard) ranks |= RankBit(RankOf(card));
+      }
+      const std::string what = SeatName(seat) + " " + (suit == 0 ? "no-cards" : SuitWord(suit) + "s");
+      if (slots != hands.SuitSlots(seat, suit)) return what + " slots";
+      if (suit != 0 && ranks != hands.SuitRanks(seat, suit)) return what + " ranks";
+    }
+  return "";
 }

@@ -65,5 +65,9 @@ inline void NoPauses(Game& g) {
   g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
 }
 
+// Where the hand table's suit sets disagree with its slots, read slot by
+// slot ("West Diamonds ranks"); empty when every seat's sets are right.
+std::string HandSetsFault(const HandTable& hands);
+
 // The folder of the source tree, for golden files.
 std::filesystem::path SourceDir();

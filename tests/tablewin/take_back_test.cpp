@@ -434,3 +434,33 @@ TEST(TakeBack, DealtHandsComeBackToTheSameRecordsAndEnd) {
   EXPECT_GE(played, 10);
   EXPECT_GE(pressedInAll, 2 * played);
 }
+
+TEST(TakeBack, TheHandTablesSuitSetsStayTrueToItsSlotsThroughTakeBacksAndTheCardsPlayedAgain) {
+  for (const bool newOffense : {true, false}) {
+    SCOPED_TRACE(::testing::Message() << "New Offense " << newOffense);
+    DeclaredHand oops(newOffense, seat::South, true, 7);
+    std::vector<std::string> faults;
+    const auto check = [&faults](const Game& g, const char* when) {
+      const std::string fault = HandSetsFault(g.Table.HandSlots);
+      if (!fault.empty())
+        faults.push_back(std::string(when) + " in trick " + std::to_string(g.Play.TricksPlayed + 1) +
+                         ": " + fault);
+    };
+    oops.g.CardCommitted = [&check](Game& g, int, int) { check(g, "a card played"); };
+    int pressed = 0;
+    oops.atTurn = [&](Game& g) {
+      check(g, "the user's turn");
+      const int t = g.Play.TricksPlayed;
+      if ((pressed == 0 && t >= 2) || (pressed == 1 && t >= 5 && CardsInTrick(g) > 0) ||
+          (pressed == 2 && t >= 9)) {
+        ++pressed;
+        g.FormTheHands.ComRewind_Click(g);
+        check(g, "a take-back");
+      }
+    };
+    oops.Play();
+    EXPECT_EQ(pressed, 3);
+    EXPECT_EQ(oops.g.Play.TricksPlayed, 13);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  }
+}
