@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/lead_tests.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

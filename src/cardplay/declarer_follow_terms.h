@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/discard.h"
 #include "cardplay/ducking.h"
 #include "cardplay/ruff_or_discard.h"
 #include "cardplay/trick_terms.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/discard.h"
 #include "cardplay/ducking.h"
 #include "cardplay/ruff_or_discard.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

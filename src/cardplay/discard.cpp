@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "services/bidding.h"
-#include "cardplay/card_queries.h"
 #include "cardplay/counts.h"
 #include "cardplay/ducking.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
+#include "services/bidding.h"
 #include "services/planner.h"
 
 namespace {

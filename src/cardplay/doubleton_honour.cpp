@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/ducking.h"
 #include "cardplay/lead_tests.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

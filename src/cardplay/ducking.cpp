@@ -1,6 +1,6 @@
 #include "cardplay/ducking.h"
 
-#include "cardplay/card_queries.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

@@ -1,7 +1,7 @@
 #include "cardplay/end_game_counts.h"
 
-#include "cardplay/card_queries.h"
 #include "cardplay/lead_tests.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

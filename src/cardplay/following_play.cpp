@@ -5,10 +5,10 @@
 // the defender's. The low-lead marks are kept up to date on the way.
 #include <string>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/declarer_follow.h"
 #include "cardplay/defender_follow.h"
 #include "cardplay/doubleton_honour.h"
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"

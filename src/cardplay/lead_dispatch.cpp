@@ -5,9 +5,9 @@
 // play reads, for a card actually led.
 #include <string>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/declarer_leads.h"
 #include "cardplay/defence_lead.h"
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
 #include "cardplay/trump_lead.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

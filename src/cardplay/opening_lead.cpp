@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "services/bidding.h"
-#include "cardplay/card_queries.h"
-#include "services/cardplay.h"
 #include "cardplay/rule_list.h"
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "core/queries.h"
 #include "rules/types.h"
+#include "services/bidding.h"
+#include "services/cardplay.h"
 
 namespace {
 using suit::Clubs;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "cardplay/card_queries.h"
 #include "cardplay/counts.h"
 #include "cardplay/cross_ruff_counts.h"
 #include "cardplay/lead_tests.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "services/cardplay.h"
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/table_hands.h"

@@ -3,6 +3,8 @@
 
 struct Game;
 
+// The table core's card-knowledge queries that the planner and the suit
+// combinations read (core/card_queries.h).
 // The card number of the highest / lowest card of the suit in the hand of
 // Table.SeatToAct; 0 when it holds none.
 int HighestCardInSuit(const Game& g, int suit);

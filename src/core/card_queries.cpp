@@ -1,4 +1,4 @@
-#include "cardplay/card_queries.h"
+#include "core/card_queries.h"
 
 #include "core/errors.h"
 #include "core/game.h"

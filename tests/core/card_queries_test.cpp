@@ -1,7 +1,7 @@
 // The hand queries and the card-knowledge queries, asked of built positions.
 #include <gtest/gtest.h>
 
-#include "cardplay/card_queries.h"
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
