@@ -5,14 +5,17 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../tools/autoplay/autoplay_driver.h"
 #include "app/settings_fixture.h"
 #include "core/cbf.h"
+#include "support/signatures.h"
 #include "support/support.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +73,7 @@ TEST(AutoplayTool, NumbersOutOfRangeAreRefusedWithTheReason) {
       {{"--first", "32000", "--hands", "800"}, "at most 768 deals from there"},
       {{"--hands"}, "--hands needs a value"},
       {{"--deals", "3"}, "unknown argument --deals"},
+      {{"--signature", "--hands", "5"}, "--signature plays hands 1 to 200 in a folder of its own"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
@@ -81,6 +85,27 @@ TEST(AutoplayTool, NumbersOutOfRangeAreRefusedWithTheReason) {
     EXPECT_EQ(run.output.find("hands="), std::string::npos) << "nothing is played";
   }
   EXPECT_FALSE(fs::exists(folder.path() / kAutoPlayFile));
+}
+
+// The signature a build prints is the one the Signature test pins, with
+// each engine; the folder it plays in is gone afterwards.
+TEST(AutoplayTool, TheSignatureIsTheValuePinnedForEachEngine) {
+  TempFolder temporary;
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before ? before : "";
+  setenv("TMPDIR", temporary.str().c_str(), 1);
+  const struct {
+    std::vector<std::string> args;
+    std::uint64_t pinned;
+  } engines[] = {{{"--signature"}, kNewOffenseSignature},
+                 {{"--signature", "--old-offense"}, kClassicSignature}};
+  for (const auto& e : engines) {
+    const ToolRun run = Autoplay(e.args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, autoplay::SignatureText(e.pinned) + "\n") << e.args.size();
+  }
+  if (before) setenv("TMPDIR", saved.c_str(), 1); else unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
 TEST(AutoplayTool, TheLastHandNumbersPlayAndTheDealsAreKept) {

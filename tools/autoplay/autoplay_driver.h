@@ -1,12 +1,14 @@
 // The autoplay driver: plays whole deals with every seat by the computer
 // through the real hand cycle on the scripted platform, all pauses off, and
-// describes each deal in one line. Shared by the autoplay tool, its
-// benchmark and the property test; header-only so that each of them builds
-// it beside the engine library.
+// describes each deal in one line; and the signature of the bidding and
+// play. Shared by the autoplay tool, its benchmarks and the tests;
+// header-only so that each of them builds it beside the engine library.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -350,5 +352,50 @@ class Driver {
   std::string batch_;  // deals ended and not yet in the file
   Clock::time_point nextBatch_{};
 };
+
+// The signature of the program's bidding and play: hands 1 to 200 with every
+// seat by the computer and the settings of a fresh folder, with one declarer
+// engine, hashed (64-bit FNV-1a: small, fixed, and the same on every
+// machine) over the deal lines and then the deal file the run writes. The
+// Signature test pins the value of each engine; `autoplay --signature`
+// prints it.
+struct SignatureRun {
+  std::uint64_t value = 0;
+  Result result;
+  bool dealsRead = false;     // the deal file of the run could be read back
+  std::size_t dealsSize = 0;  // its size in bytes
+};
+
+inline constexpr int kSignatureHands = 200;
+
+inline void MixSignature(std::uint64_t& hash, const std::string& text) {
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+}
+
+// `folder` must hold no deal file yet: the run's deals are added to it.
+inline SignatureRun PlaySignature(const std::string& folder, bool newOffense) {
+  Driver driver(folder, newOffense);
+  driver.keepDeals = true;
+  SignatureRun run;
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  run.result = driver.Run(kSignatureHands, 1,
+                          [&hash](const std::string& line) { MixSignature(hash, line + "\n"); });
+  std::string deals;
+  run.dealsRead = ReadWholeFile(AppFilePath(driver.game(), kAutoPlayFile), deals);
+  run.dealsSize = deals.size();
+  MixSignature(hash, deals);
+  run.value = hash;
+  return run;
+}
+
+// "0x" and sixteen hexadecimal digits.
+inline std::string SignatureText(std::uint64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%016" PRIx64, value);
+  return text;
+}
 
 }  // namespace autoplay

@@ -4,6 +4,11 @@
 //
 //   autoplay --hands N --first K [--old-offense] [--settings FILE] [--dir D] [--explain]
 //   autoplay --cbf FILE [--settings FILE] [--dir D] [--explain]
+//   autoplay --signature [--old-offense]
+//
+// --signature prints the signature of the bidding and play of hands 1 to 200
+// with the engine chosen, the value the Signature test pins, so that a build
+// can be compared with it without the test.
 //
 // Exit status: 0 when every deal ended normally and was written; 1 when a
 // hand ended through the internal-error protocol; 2 for a wrong argument, a
@@ -15,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -32,6 +38,7 @@ int Usage(const std::string& message) {
   std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--settings FILE] [--dir D]\n"
                "                [--explain]\n"
                "       autoplay --cbf FILE [--settings FILE] [--dir D] [--explain]\n"
+               "       autoplay --signature [--old-offense]\n"
                "  --hands N      deals to play, at least 1 (default 100)\n"
                "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
                "  --old-offense  the classic declarer play instead of New Offense\n"
@@ -46,6 +53,9 @@ int Usage(const std::string& message) {
                "  --explain      after each deal's line, one line per call and card:\n"
                "                 two blanks, call or card, the seat, the call or card,\n"
                "                 a tab and the reasons (line breaks as \\n)\n"
+               "  --signature    print the signature of hands 1 to 200 with the engine\n"
+               "                 chosen (0x and 16 hex digits), the value the Signature\n"
+               "                 test pins; played in a folder of its own, removed after\n"
                "Every deal is added to AutoPlay.cbf in the folder as it was played (a\n"
                "replayed deal: the file's calls and cards, then the live play).\n"
                "Exit status: 0 all well, 1 a hand ended through the internal-error\n"
@@ -65,11 +75,38 @@ bool ReadNumber(const std::string& text, long lo, long hi, long& value) {
   value = static_cast<long>(number);
   return true;
 }
+
+// Plays the signature's hands in a new folder in the system's temporary
+// folder (a deal file already there would enter the hash), removes it, and
+// prints the value.
+int PrintSignature(bool newOffense) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string folder = (fs::temp_directory_path(ec) / "pontivar-signature-XXXXXX").string();
+  if (ec || mkdtemp(folder.data()) == nullptr) {
+    std::cerr << "autoplay: cannot make a folder for the signature in the temporary folder\n";
+    return kUsageError;
+  }
+  const autoplay::SignatureRun run = autoplay::PlaySignature(folder, newOffense);
+  fs::remove_all(folder, ec);
+  for (const std::string& error : run.result.errors) std::cerr << "autoplay: " << error << "\n";
+  if (!run.result.unwritten.empty() || !run.dealsRead) {
+    std::cerr << "autoplay: the deal file of the signature could not be written or read back\n";
+    return kWriteError;
+  }
+  std::printf("%s\n", autoplay::SignatureText(run.value).c_str());
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "autoplay: the output could not be written: " << std::strerror(errno) << "\n";
+    return kWriteError;
+  }
+  return run.result.aborted != 0 || run.result.hands != autoplay::kSignatureHands ? 1 : 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   long hands = 100, first = 1;
-  bool oldOffense = false, explain = false;
+  bool oldOffense = false, explain = false, signature = false, handsGiven = false,
+       firstGiven = false;
   std::string dir, cbf, settings;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -77,11 +114,13 @@ int main(int argc, char** argv) {
                             arg == "--cbf" || arg == "--settings";
     if (takesValue && i + 1 >= argc) return Usage(arg + " needs a value");
     if (arg == "--hands") {
+      handsGiven = true;
       const std::string value = argv[++i];
       if (!ReadNumber(value, 1, kLastHandNumber + 1, hands))
         return Usage("--hands needs a count of deals from 1 to " +
                      std::to_string(kLastHandNumber + 1) + ", not '" + value + "'");
     } else if (arg == "--first") {
+      firstGiven = true;
       const std::string value = argv[++i];
       if (!ReadNumber(value, 0, kLastHandNumber, first))
         return Usage("--first needs a hand number from 0 to " + std::to_string(kLastHandNumber) +
@@ -90,6 +129,8 @@ int main(int argc, char** argv) {
       oldOffense = true;
     } else if (arg == "--explain") {
       explain = true;
+    } else if (arg == "--signature") {
+      signature = true;
     } else if (arg == "--dir") {
       dir = argv[++i];
     } else if (arg == "--cbf") {
@@ -102,6 +143,12 @@ int main(int argc, char** argv) {
     } else {
       return Usage("unknown argument " + arg);
     }
+  }
+  if (signature) {
+    if (handsGiven || firstGiven || explain || !dir.empty() || !cbf.empty() || !settings.empty())
+      return Usage("--signature plays hands 1 to 200 in a folder of its own; it takes no other "
+                   "argument than --old-offense");
+    return PrintSignature(!oldOffense);
   }
   // Both are in range here, so the sum cannot overflow.
   if (cbf.empty() && first + hands - 1 > kLastHandNumber)
