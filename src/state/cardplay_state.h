@@ -23,6 +23,7 @@ struct EndGameRecord {
   // Partner holds the suit and has no winner in it; for trumps: the
   // partnership holds no trump above the highest trump out.
   Arr<bool, 1, 4> LosingSuitMarks{};
+  friend bool operator==(const EndGameRecord&, const EndGameRecord&) = default;
 };
 
 struct CardPlayState {
@@ -30,4 +31,5 @@ struct CardPlayState {
   // cross-ruff count in which the two hands' trump counts differed.
   int ShortTrumpHand = 0;
   EndGameRecord EndGameState;
+  friend bool operator==(const CardPlayState&, const CardPlayState&) = default;
 };

@@ -6,31 +6,27 @@
 #include "support/support.h"
 
 namespace {
+// Every field of the card play's own record and of the plan is filled with
+// junk and must come back as a fresh record, so a field added later is
+// checked too; so must the card play's fields in the table's records.
 TEST(CardPlayState, EveryFieldIsResetForANewHand) {
   TestGame t;
   Game& g = t.g;
-  g.ShortTrumpHand = 3;
-  g.PlayPlan.Plan = 2;
-  g.PlayPlan.ShortHand[4] = 1;
-  g.PlayPlan.FearedSuits[2] = true;
-  g.PlayPlan.TrumpFinesseHand = -3;
-  g.LongSuit = 4;
-  g.SeatProfiles[2].FirstDiscardSuit = 3;
-  g.SeatProfiles[2].FirstDiscardTrick = 5;
-  g.Play.LowLeadSuit = 2;
-  g.Play.LowLeadSuitRepeats = 3;
-  g.Play.LastDefenceLeadSuit = 1;
+  Dirty(static_cast<CardPlayState&>(g));
+  Dirty(g.PlayPlan);
+  Dirty(g.LongSuit);
+  Dirty(g.Play);
+  for (SeatProfileRecord& profile : g.SeatProfiles) Dirty(profile);
   ResetForNewHand(g);
-  EXPECT_EQ(static_cast<const CardPlayState&>(g).ShortTrumpHand, CardPlayState{}.ShortTrumpHand);
-  EXPECT_EQ(g.PlayPlan.Plan, 0);
-  EXPECT_EQ(g.PlayPlan.ShortHand[4], 0);
-  EXPECT_FALSE(g.PlayPlan.FearedSuits[2]);
-  EXPECT_EQ(g.PlayPlan.TrumpFinesseHand, 0);
+  EXPECT_TRUE(static_cast<const CardPlayState&>(g) == CardPlayState{});
+  EXPECT_TRUE(g.PlayPlan == PlayPlanRecord{});
   EXPECT_EQ(g.LongSuit, 0);
-  EXPECT_EQ(g.SeatProfiles[2].FirstDiscardSuit, 0);
-  EXPECT_EQ(g.SeatProfiles[2].FirstDiscardTrick, 0);
   EXPECT_EQ(g.Play.LowLeadSuit, 0);
   EXPECT_EQ(g.Play.LowLeadSuitRepeats, 0);
   EXPECT_EQ(g.Play.LastDefenceLeadSuit, 0);
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(g.SeatProfiles[seat].FirstDiscardSuit, 0) << seat;
+    EXPECT_EQ(g.SeatProfiles[seat].FirstDiscardTrick, 0) << seat;
+  }
 }
 }  // namespace

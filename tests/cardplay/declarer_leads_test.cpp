@@ -77,6 +77,10 @@ TEST(LeadByPlan, TitleLines) {
        {"S:AK2", "H:AKQ", "D:AKQ", "C:AKQ"}, "2S", South, 4, "AS",
        "End Game.\r\nSpades is the only suit in which we have any left.Our highest is higher than "
        "the highest out. "},
+      {"no plan made yet: the end game, under its title",
+       {"S:AK2", "H:AKQ", "D:AKQ", "C:AKQ"}, "2S", South, 0, "AS",
+       "End Game.\r\nSpades is the only suit in which we have any left.Our highest is higher than "
+       "the highest out. "},
       {"clearing losers: a safe winner partner can discard on",
        {"H:AKQ D:32 C:2", "S:K H:J D:KQ C:KQ", "S:Q3 D:54 C:43", "S:J H:T D:AJ C:AJ"}, "4S",
        South, 1, "KH", "Clearing Losers\r\n"},
@@ -296,14 +300,6 @@ TEST(EndGame, LeadsAgainstOutstandingTrumps) {
                 g.SuitProfiles[Hearts][West].KnownVoid = true;
                 return EndGameAfterTwoLosers(g);
               });
-}
-
-TEST(LeadByPlan, PlanTitles) {
-  EXPECT_STREQ(PlanTitle(1), "Long Suit Est.");
-  EXPECT_STREQ(PlanTitle(2), "Cross Ruff");
-  EXPECT_STREQ(PlanTitle(3), "High Cards And Out");
-  EXPECT_STREQ(PlanTitle(4), "End Game.");
-  EXPECT_STREQ(PlanTitle(0), "End Game.");
 }
 
 // No trump at trick 2, South holding thirteen tricks: the cash-out. Clubs,

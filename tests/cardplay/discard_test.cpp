@@ -25,22 +25,63 @@ Sluff Discard(Game& g) {
   return {card, g.DecisionReasons.Text()};
 }
 
-TEST(Discard, OnlyTrumpsOrOneSideSuitLeft) {
-  // South leads the ace of hearts in four spades; West cannot follow.
-  TestGame trumps;
-  BuildPosition(trumps.g, {.hands = {"H:A D:2 C:2", "S:T98", "H:2 D:3 C:3", "H:K D:4 C:4"},
-                           .contract = "4S", .declarer = South, .tricks = {"AH"}, .leader = South});
-  ASSERT_EQ(trumps.g.Table.SeatToAct, West);
-  const Sluff a = Discard(trumps.g);
-  EXPECT_EQ(a.card, C("8S"));
-  EXPECT_EQ(a.reasons, "All we have is trump, so go low. ");
+// The discard of a hand and its reasons, by position: a defender with only
+// trumps or one side suit left, and declarer keeping its tops or its winners.
+TEST(Discard, TheCardAndItsReasonsByHolding) {
+  const struct {
+    const char* what;
+    Position position;
+    int seat;  // the seat that cannot follow
+    const char* card;
+    const char* reasons;
+  } cases[] = {
+      // South leads the ace of hearts in four spades; West cannot follow.
+      {"only trumps left",
+       {.hands = {"H:A D:2 C:2", "S:T98", "H:2 D:3 C:3", "H:K D:4 C:4"},
+        .contract = "4S", .declarer = South, .tricks = {"AH"}, .leader = South},
+       West, "8S", "All we have is trump, so go low. "},
+      {"one side suit left",
+       {.hands = {"H:A D:2 C:2", "S:T9 D:5", "H:2 D:3 C:3", "H:K D:4 C:4"},
+        .contract = "4S", .declarer = South, .tricks = {"AH"}, .leader = South},
+       West, "5D", "We only have one non trump suit, play it low. "},
+      // South, declarer, void in clubs: a long weak suit and two aces.
+      {"declarer in no trump keeps its tops and throws the long suit",
+       {.hands = {"S:5432 H:A D:A", "S:KQJ C:KQ2", "S:A H:K D:K C:543", "S:T9 H:Q D:Q C:JT"},
+        .contract = "3N", .declarer = South, .tricks = {"KC 3C TC"}, .leader = West},
+       South, "2S",
+       "We have some Diamonds  but we are playing no trump, our card is the highest in the "
+       "suit and we only have 1."
+       "We have some Hearts  but we are playing no trump, our card is the highest in the suit "
+       "and we only have 1."
+       "We have some Spades  but we are playing no trump, this is our longest suit. "
+       "Spades is good to sluff, because it is our longest suit and we are good everywhere "
+       "else. "},
+      // Four spades: South, void in clubs, keeps the top hearts and throws
+      // the diamond loser.
+      {"declarer in a suit contract throws a loser",
+       {.hands = {"S:AK H:AK D:2", "S:3 C:KQ H:Q D:K", "S:Q H:2 D:3 C:A3", "H:J D:Q C:JT S:4"},
+        .contract = "4S", .declarer = South, .tricks = {"KC AC TC"}, .leader = West},
+       South, "2D",
+       "We have some Diamonds and we have no reason to keep any."
+       "We have some Hearts  but we have no losers in it. "
+       "Found a singleton loser in Diamonds that we can sluff. "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    BuildPosition(t.g, c.position);
+    ASSERT_EQ(t.g.Table.SeatToAct, c.seat);
+    const Sluff s = Discard(t.g);
+    EXPECT_EQ(s.card, C(c.card));
+    EXPECT_EQ(s.reasons, c.reasons);
+  }
+}
 
+TEST(Discard, TheFirstDiscardIsRecordedOnce) {
   TestGame one;
   BuildPosition(one.g, {.hands = {"H:A D:2 C:2", "S:T9 D:5", "H:2 D:3 C:3", "H:K D:4 C:4"},
                         .contract = "4S", .declarer = South, .tricks = {"AH"}, .leader = South});
-  const Sluff b = Discard(one.g);
-  EXPECT_EQ(b.card, C("5D"));
-  EXPECT_EQ(b.reasons, "We only have one non trump suit, play it low. ");
+  Discard(one.g);
   EXPECT_EQ(one.g.SeatProfiles[West].FirstDiscardSuit, Diamonds);
   EXPECT_EQ(one.g.SeatProfiles[West].FirstDiscardTrick, 10);
   // A later discard does not overwrite the first.
@@ -69,52 +110,22 @@ TEST(Discard, ADefenderSignalsWithItsFirstDiscardThenThrowsALoser) {
   EXPECT_EQ(Discard(g).card, C("4C"));
 }
 
-TEST(Discard, TheLastDefenceLeadSuitIsNotTheSignal) {
-  TestGame t;
-  BuildPosition(t.g, KingAndQueenSuits());
-  t.g.Play.LastDefenceLeadSuit = Diamonds;
-  EXPECT_EQ(Discard(t.g).card, C("4C"));
-}
-
-TEST(Discard, ASuitPartnerBidIsKept) {
-  TestGame t;
-  BuildPosition(t.g, KingAndQueenSuits());
-  t.g.SuitProfiles[Diamonds][East].TimesBid = 1;  // East bid diamonds
-  EXPECT_EQ(Discard(t.g).card, C("4C"));
-}
-
-TEST(Discard, DeclarerInNoTrumpKeepsItsTopsAndThrowsTheLongSuit) {
-  // South, declarer, void in clubs: a long weak suit and two aces.
-  TestGame t;
-  BuildPosition(t.g, {.hands = {"S:5432 H:A D:A", "S:KQJ C:KQ2", "S:A H:K D:K C:543",
-                                "S:T9 H:Q D:Q C:JT"},
-                      .contract = "3N", .declarer = South, .tricks = {"KC 3C TC"}, .leader = West});
-  ASSERT_EQ(t.g.Table.SeatToAct, South);
-  const Sluff s = Discard(t.g);
-  EXPECT_EQ(s.card, C("2S"));
-  EXPECT_EQ(s.reasons,
-            "We have some Diamonds  but we are playing no trump, our card is the highest in the "
-            "suit and we only have 1."
-            "We have some Hearts  but we are playing no trump, our card is the highest in the suit "
-            "and we only have 1."
-            "We have some Spades  but we are playing no trump, this is our longest suit. "
-            "Spades is good to sluff, because it is our longest suit and we are good everywhere "
-            "else. ");
-}
-
-TEST(Discard, DeclarerInASuitContractThrowsALoser) {
-  // Four spades: South, void in clubs, keeps the top hearts and throws the
-  // diamond loser.
-  TestGame t;
-  BuildPosition(t.g, {.hands = {"S:AK H:AK D:2", "S:3 C:KQ H:Q D:K", "S:Q H:2 D:3 C:A3",
-                                "H:J D:Q C:JT S:4"},
-                      .contract = "4S", .declarer = South, .tricks = {"KC AC TC"}, .leader = West});
-  ASSERT_EQ(t.g.Table.SeatToAct, South);
-  const Sluff s = Discard(t.g);
-  EXPECT_EQ(s.card, C("2D"));
-  EXPECT_EQ(s.reasons,
-            "We have some Diamonds and we have no reason to keep any."
-            "We have some Hearts  but we have no losers in it. "
-            "Found a singleton loser in Diamonds that we can sluff. ");
+// The suit West signals in is not one the defence has just led nor one its
+// partner bid: the loser is thrown instead.
+TEST(Discard, NoSignalInASuitTheDefenceLedOrPartnerBid) {
+  const struct {
+    const char* what;
+    void (*mark)(Game&);
+  } cases[] = {
+      {"the last suit the defence led", [](Game& g) { g.Play.LastDefenceLeadSuit = Diamonds; }},
+      {"a suit partner bid", [](Game& g) { g.SuitProfiles[Diamonds][East].TimesBid = 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    BuildPosition(t.g, KingAndQueenSuits());
+    c.mark(t.g);
+    EXPECT_EQ(Discard(t.g).card, C("4C"));
+  }
 }
 }  // namespace

@@ -2,21 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <type_traits>
-
 #include "support/support.h"
 
 namespace {
-// Every byte of a record set to 1: each flag true, each number and table cell
-// 0x01010101, a value no reset leaves by chance. A field added to a record
-// later is dirtied too.
-template <typename Record>
-void Dirty(Record& r) {
-  static_assert(std::is_trivially_copyable_v<Record>);
-  std::memset(static_cast<void*>(&r), 1, sizeof r);
-}
-
 void FillGrids(Game& g) {
   for (int seat = 1; seat <= 4; ++seat) {
     for (int round = 1; round <= 7; ++round) g.Auction.Calls[round][seat] = 10 + round;

@@ -3,6 +3,9 @@
 // ruff-suit plans.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
@@ -28,6 +31,10 @@ struct Case {
   bool hold;        // HoldUntilTrumpsGone
   int createVoid;   // CreateVoidIn
   const char* text; // SuitPlanReasons
+  bool ruffShort = false;  // RuffInShortTrumpHand
+  // Shown-out marks, (suit, seat): without them the model counts a void
+  // defender as holding half the defence's cards.
+  std::vector<std::pair<int, int>> shownOut = {};
 };
 
 const Case kCases[] = {
@@ -67,6 +74,54 @@ const Case kCases[] = {
      Planner::SuitLeads, West, North, 0, 1, 0, false, -1,
      "The Declarer is out of Diamonds. We think both of them have some. The Dummy has the high "
      "card. This gives us a good opportunity to sluff. "},
+    // With the trumps split evenly between the hands, the void hand ruffs
+    // while both defenders hold the suit when declarer is the void hand
+    // (no more trumps than dummy), but not when dummy is (fewer trumps than
+    // declarer), nor when declarer is void and one defender is out of the
+    // suit and of trumps (fewer trumps than dummy there too).
+    {"DeclarerVoidBothHoldEvenTrumpsRuffs",
+     {"S:AKQ H:AKQ32 C:AKQ32", "S:87 H:JT98 D:AKQJ C:JT9", "S:JT9 H:654 D:5432 C:654", ""}, "4S", D,
+     Planner::SuitLeads, West, 0, 0, 0, 0, false, 0,
+     "The Declarer is out of Diamonds. We think both of them have some. Since we can ruff in the "
+     "hand that is short trump lets do it. ",
+     true},
+    {"DummyVoidBothHoldEvenTrumpsDoesNotRuff",
+     {"S:JT9 H:654 D:5432 C:654", "S:87 H:JT98 D:AKQJ C:JT9", "S:AKQ H:AKQ32 C:AKQ32", ""}, "4S", D,
+     Planner::SuitLeads, West, 0, 0, 0, 0, false, 0,
+     "The Dummy is out of Diamonds. We think both of them have some. We dont care if the Declarer "
+     "or the defense leads this, either way is o.k. "},
+    {"DeclarerVoidOneOutEvenTrumpsDoesNotRuff",
+     {"S:AKQJT H:AKQ C:AKQ32", "S:432 H:J D:AKQJT987 C:J", "S:98765 H:54 D:65432 C:4", ""}, "4S", D,
+     Planner::SuitLeads, West, 0, 0, 0, 0, false, 0,
+     "The Declarer is out of Diamonds. One of them is out. But we think the player who is out is "
+     "out of trump as well. We dont care if the dummy or the defense leads this, either way is "
+     "o.k. ",
+     false, {{D, East}, {S, East}}},
+    // The defender before the void hand is out of the suit and holds trumps
+    // (his partner has shown out of trumps, so no ruff of the other is
+    // feared): the suit waits for the trumps to go unless the void hand's
+    // top trump beats his; the sentences are the same either way.
+    {"DeclarerVoidTheDefenderBeforeRuffsBelowOurTrumps",
+     {"S:AKQ H:AKQ32 C:AKQ32", "H:98 D:AKQJT9876 C:87", "S:JT9 H:654 D:5432 C:654", ""}, "4S", D,
+     Planner::SuitLeads, West, 0, 0, 0, 0, false, 0,
+     "The Declarer is out of Diamonds. One of them is out. Since their void is before our void, "
+     "we do not what to lead this until the trump is gone. Unless we think we can over trump "
+     "him. ",
+     false, {{D, East}, {S, West}}},
+    {"DeclarerVoidTheDefenderBeforeRuffsAboveOurTrumps",
+     {"S:432 H:AKQ32 C:AKQ32", "H:98 D:AKQJT9876 C:87", "S:JT9 H:654 D:5432 C:654", ""}, "4S", D,
+     Planner::SuitLeads, West, 5, 0, 0, 0, true, 0,
+     "The Declarer is out of Diamonds. One of them is out. Since their void is before our void, "
+     "we do not what to lead this until the trump is gone. Unless we think we can over trump "
+     "him. ",
+     false, {{D, East}, {S, West}}},
+    {"DummyVoidTheDefenderBeforeRuffsAboveDummysTrumps",
+     {"S:JT9 H:654 D:5432 C:654", "S:AKQ8765 H:JT7 C:JT9", "S:432 H:AKQ32 C:AKQ32", ""}, "4S", D,
+     Planner::SuitLeads, West, 5, 0, 0, 0, true, 0,
+     "The Dummy is out of Diamonds. One of them is out. Since their void is before our void, "
+     "we do not what to lead this until the trump is gone. Unless we think we can over trump "
+     "him. ",
+     false, {{D, West}, {S, East}}},
     {"TrumpsDummyVoidDeclarerHoldsTheTopTwo",
      {"S:AK532 H:A32 D:A4 C:A32", "S:QJT9 H:T98 D:JT9 C:987", "H:KQJ54 D:KQ32 C:KQJT", ""}, "4S", S,
      Planner::SuitLeads, West, South, 0, 1, 0, false, 0,
@@ -101,6 +156,7 @@ TEST_P(SuitPlan, WritesTheRoundAndSaysWhy) {
   Game& g = t.g;
   g.TrickLeader = c.onLead;
   g.Table.SeatToAct = c.onLead;
+  for (const auto& [suit, seat] : c.shownOut) g.SuitProfiles[suit][seat].KnownVoid = true;
   InitOffensePlan(g);
   MakeOffensePlan(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
@@ -119,6 +175,7 @@ TEST_P(SuitPlan, WritesTheRoundAndSaysWhy) {
   EXPECT_EQ(g.WhoShouldTake[1][c.suit], c.take);
   EXPECT_EQ(g.HoldUntilTrumpsGone[c.suit], c.hold);
   EXPECT_EQ(g.CreateVoidIn[c.suit], c.createVoid);
+  EXPECT_EQ(g.RuffInShortTrumpHand[c.suit], c.ruffShort);
 }
 
 INSTANTIATE_TEST_SUITE_P(Holdings, SuitPlan, ::testing::ValuesIn(kCases),

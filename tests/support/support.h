@@ -2,10 +2,12 @@
 // folder of its own.
 #pragma once
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/program.h"
@@ -63,6 +65,15 @@ struct TestGame {
 // No pause after a call, the auction, a card or a trick.
 inline void NoPauses(Game& g) {
   g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+}
+
+// Every byte of a record set to 1: each flag true, each number and table cell
+// 0x01010101, a value no reset leaves by chance. A field added to a record
+// later is dirtied too.
+template <typename Record>
+void Dirty(Record& r) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  std::memset(static_cast<void*>(&r), 1, sizeof r);
 }
 
 // Where the hand table's suit sets disagree with its slots, read slot by
