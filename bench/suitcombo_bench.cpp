@@ -60,7 +60,10 @@ void BM_SuitPlan(benchmark::State& state) {
   for (auto _ : state) {
     Game& g = *games[next];
     next = (next + 1) % games.size();
-    for (int suit = 1; suit <= 4; ++suit) CheckWhoShouldLeadFirst(g, suit);
+    for (int suit = 1; suit <= 4; ++suit) {
+      BeginSuitPlan(g, suit);  // no game plan is chosen: no suit is handed over
+      FinishSuitPlan(g, suit);
+    }
     plans += 4;
   }
   state.counters["suit_plans"] = benchmark::Counter(

@@ -12,9 +12,9 @@
 #include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/view_queries.h"
 #include "rules/types.h"
 #include "services/bidding.h"
-#include "services/planner.h"
 
 namespace {
 class Discard : RuleReasons {

@@ -6,7 +6,7 @@
 
 #include "core/errors.h"
 #include "core/game.h"
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/declarer_turn.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/errors.h"
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 #include "planner/local_model.h"
 #include "planner/round_plans.h"
@@ -25,6 +25,9 @@ void MarkPlayed(Game& g, int viewer, int seat, int card) {
 }
 
 bool Stopped(const Game& g) { return g.HandAborted; }
+
+// Empties the placement notes of the four suits.
+void ClearPlacementNotes(Game& g) { g.PlacementNotes.fill(SuitPlacementNotes{}); }
 
 // Every view must come out of a build or a revision whole; a view that is
 // not is an impossible state, which ends the hand.

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "core/view_queries.h"
 #include "services/planner.h"
 
 struct Game;
@@ -54,7 +55,7 @@ std::string LocalModelFault(const Game& g);
 
 // ---- Questions of the model. SuitLength, HighestHeld, NthHighestHeld,
 // HighOut, NthHighOut, DefenceLength and OffenseCardsAbove, which the
-// suit-combination planner asks too, are in services/planner.h.
+// suit-combination planner asks too, are in core/view_queries.h.
 
 int LowestHeld(const Game& g, int seat, int suit);
 // The seat's lowest card of the suit above the rank.

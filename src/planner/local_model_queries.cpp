@@ -1,12 +1,13 @@
-// The questions the declarer engine and the suit-combination planner ask of
-// the local model. None of them changes anything.
+// The questions the declarer engine asks of the local model, besides those
+// the suit-combination planner asks too (core/view_queries.h). None of
+// them changes anything but ThinksNthHighCardsGood, which may end the hand.
 #include <array>
 
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/view_queries.h"
 #include "rules/types.h"
-#include "planner/beliefs.h"
 #include "planner/local_model.h"
 
 namespace {
@@ -40,56 +41,10 @@ int NthHighestRank(int suit, int n, Match match) {
 }
 
 int TopRank(int card) { return RankOf(card); }
-
-// LocalHolder rank by rank: the ranks of the suit it gives a number that is
-// no seat (0 asks for the unplaced cards, -seat for the seat's played ones).
-[[gnu::noinline]] unsigned ScannedRanks(const Game& g, int seat, int suit) {
-  unsigned ranks = 0;
-  for (int rank = 1; rank <= 13; ++rank)
-    if (Holder(g, suit, rank) == seat) ranks |= RankBit(rank);
-  return ranks;
-}
-
-// The ranks of the suit (1..4) LocalHolder gives the seat. Asked thousands
-// of times a hand: a seat's set is read without a further index check.
-unsigned ModelRanks(const Game& g, int seat, int suit) {
-  if (!IsSeat(seat)) return ScannedRanks(g, seat, suit);
-  return g.LocalRanks.v[static_cast<std::size_t>(seat - 1)].v[static_cast<std::size_t>(suit - 1)];
-}
-
-// The ranks of the suit held by the seats on the declaring side, or off it,
-// live or not.
-unsigned SideRanks(const Game& g, int suit, bool declaring) {
-  const std::size_t s = static_cast<std::size_t>(suit - 1);
-  unsigned ranks = 0;
-  for (std::size_t seat = 0; seat < 4; ++seat)
-    if (g.SeatProfiles.v[seat].DeclaringSide == declaring) ranks |= g.LocalRanks.v[seat].v[s];
-  return ranks;
-}
-
-// The ranks of the set whose cards are live.
-unsigned LiveOnly(const Game& g, int suit, unsigned ranks) {
-  return ranks & g.LiveRanks.v[static_cast<std::size_t>(suit - 1)];
-}
-
-// Defence cards (live cards of a seat off the declaring side) and offence
-// cards of the suit, as rank sets.
-unsigned DefenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, false)); }
-unsigned OffenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, true)); }
 }  // namespace
-
-int SuitLength(const Game& g, int seat, int suit) {
-  return IsSuit(suit) ? RanksIn(ModelRanks(g, seat, suit)) : 0;
-}
-
-int HighestHeld(const Game& g, int seat, int suit) { return NthHighestHeld(g, seat, suit, 0); }
 
 int LowestHeld(const Game& g, int seat, int suit) {
   return IsSuit(suit) ? BottomRankOf(ModelRanks(g, seat, suit)) : 0;
-}
-
-int NthHighestHeld(const Game& g, int seat, int suit, int n) {
-  return IsSuit(suit) ? NthTopRankOf(ModelRanks(g, seat, suit), n) : 0;
 }
 
 int NextHigherHeld(const Game& g, int seat, int suit, int rank) {
@@ -127,18 +82,6 @@ int NthHighestUnplayed(const Game& g, int suit, int n) {
   return rank == 0 ? 0 : CardOf(suit, rank);
 }
 
-int HighOut(const Game& g, int suit) { return NthHighOut(g, suit, 0); }
-
-int NthHighOut(const Game& g, int suit, int n) {
-  if (!IsSuit(suit)) return 0;
-  const int rank = NthTopRankOf(DefenceRanks(g, suit), n);
-  return rank == 0 ? 0 : CardOf(suit, rank);
-}
-
-int DefenceLength(const Game& g, int suit) {
-  return SuitLength(g, g.OurLeft, suit) + SuitLength(g, g.OurRight, suit);
-}
-
 int DefenderLength(const Game& g, int suit, int mode) {
   if (!IsSuit(suit)) return 0;
   const int left = SuitLength(g, g.OurLeft, suit), right = SuitLength(g, g.OurRight, suit);
@@ -148,10 +91,6 @@ int DefenderLength(const Game& g, int suit, int mode) {
       !g.SuitProfiles[suit][g.OurRight].KnownVoid)
     return (left + right) / 2;
   return shorter;
-}
-
-int OffenseCardsAbove(const Game& g, int suit, int rank) {
-  return IsSuit(suit) ? RanksIn(OffenceRanks(g, suit) & RanksAbove(rank)) : 0;
 }
 
 bool TopIsTheirs(const Game& g, int suit) {

@@ -1,7 +1,7 @@
 // Placement from the auction: a minimum length of every suit for each hidden
 // hand, and to a hand that bid a suit its free honours and the length its
 // bids showed.
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 
 namespace {

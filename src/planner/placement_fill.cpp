@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/errors.h"
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The start of the beliefs of a hand and the operations every placement step
 // stands on: placing one card, and recounting what a view has given each of
 // its two hidden hands.
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 #include "services/planner.h"
 

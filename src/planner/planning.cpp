@@ -9,9 +9,10 @@
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/local_model.h"
 #include "planner/round_plans.h"
+#include "planner/suit_plans.h"
 #include "services/planner.h"
 #include "services/suitcombo.h"
 
@@ -220,6 +221,15 @@ void MakeOffensePlan(Game& g) {
   ChooseGamePlan(g);
   if (!suitContract) return;
   PlanTrumpRounds(g, split);
+}
+
+void CheckWhoShouldLeadFirst(Game& g, int suit) {
+  switch (BeginSuitPlan(g, suit)) {
+    case SuitPlanStart::ToRuffPlan: PlanRuffSuit(g, suit); break;
+    case SuitPlanStart::ToLongSuitPlan: PlanLongSuit(g, suit); break;
+    case SuitPlanStart::Planned: break;
+  }
+  FinishSuitPlan(g, suit);
 }
 
 void PlanThePlay(Game& g) {

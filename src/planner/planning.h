@@ -22,6 +22,10 @@ bool TrumpsGoneInBeliefs(const Game& g);
 int SpareTricksOf(const Game& g);
 // TimesSuitLed := the tricks completed in each suit.
 void CountCompletedLeads(Game& g);
+// Round 1 of a suit not yet led in a suit contract: the suit-combination
+// planner's plan, or the ruff or long-suit plan it hands a side suit over
+// to; the reason in SuitReasons[suit] and round 1 committed.
+void CheckWhoShouldLeadFirst(Game& g, int suit);
 
 // ---- Winners, ruffs and entries (counts.cpp).
 // The entry tally of the hand: dummy's for dummy, declarer's for any other seat.

@@ -1,7 +1,7 @@
 // The revision of a view after a card it did not see: the card comes into
 // its player's believed hand, and what the card says of the rest of his
 // hand moves cards between the two hidden hands, always by exchange.
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 
 namespace {

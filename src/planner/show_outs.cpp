@@ -3,7 +3,6 @@
 // with him to his partner, each for one of the partner's cards of another
 // suit; a defender's view only learns that the other hidden hand holds the
 // cards of the suit it believed there.
-#include "planner/beliefs.h"
 #include "planner/inference.h"
 
 void ShowedOut(Game& g, int viewer, int player) {

@@ -7,7 +7,8 @@ struct Game;
 // Any suit not planned as a long suit: trumps, every suit of a no-trump
 // contract, side suits by the holdings of declarer and dummy.
 void PlanSuitLeads(Game& g, int suit);
-// PlanLongSuit, a long suit of the long-suit establishment plan, and
-// PlanRuffSuit, the first round of a suit the cross-ruff plan ruffs, are
-// services (services/planner.h): the suit-combination planner hands some
-// side suits to them.
+// A long suit of the long-suit establishment plan, in any round; the first
+// round of a side suit the cross-ruff plan ruffs. Round 1 of a side suit not
+// yet led comes here when the suit-combination planner hands it over.
+void PlanLongSuit(Game& g, int suit);
+void PlanRuffSuit(Game& g, int suit);

@@ -2,7 +2,7 @@
 // of one card each way between the two hands the viewer cannot see, so each
 // hand keeps its believed number of cards.
 #include "core/errors.h"
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 #include "services/planner.h"
 

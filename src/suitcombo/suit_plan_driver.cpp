@@ -1,14 +1,14 @@
-// The suit plan driver: the trump plan, the hand-over of a side suit to the
-// ruff and long-suit plans, the create-a-void and no-chance tests, and the
-// holding member that plans every other side suit.
+// The suit plan driver: the trump plan, the test that hands a side suit
+// over to the planner's ruff or long-suit plan, the create-a-void and
+// no-chance tests, and the holding member that plans every other side suit.
 #include <algorithm>
 
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/texts.h"
 #include "rules/types.h"
+#include "core/view_queries.h"
 #include "services/cardplay.h"
-#include "services/planner.h"
 #include "services/suitcombo.h"
 #include "suitcombo/members.h"
 #include "suitcombo/suit_plan.h"
@@ -210,16 +210,16 @@ void PlanTrumps(const Analysis& a) {
   }
 }
 
+// A side suit the game plan ruffs (the cross-ruff plan) or sets up (a long
+// suit of the long-suit establishment plan) is the planner's to plan.
+SuitPlanStart HandOverOf(const Game& g, int suit) {
+  if (g.PlayPlan.Plan == 2 && g.RuffTricks[suit] != 0) return SuitPlanStart::ToRuffPlan;
+  if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[suit] > 0) return SuitPlanStart::ToLongSuitPlan;
+  return SuitPlanStart::Planned;
+}
+
 void PlanSideSuit(const Analysis& a) {
   Game& g = a.g;
-  if (g.PlayPlan.Plan == 2 && g.RuffTricks[a.suit] != 0) {
-    PlanRuffSuit(g, a.suit);
-    return;
-  }
-  if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[a.suit] > 0) {
-    PlanLongSuit(g, a.suit);
-    return;
-  }
   const SideSuitFacts facts{a.ourTop,     a.theirTop,  a.theirCount,
                             a.longCount, a.shortCount, OffenseCardsAbove(g, a.suit, a.theirTop)};
   switch (SideSuitWayOf(facts)) {
@@ -265,7 +265,7 @@ void PlanSideSuit(const Analysis& a) {
 }  // namespace
 }  // namespace suitcombo
 
-void CheckWhoShouldLeadFirst(Game& g, int suit) {
+SuitPlanStart BeginSuitPlan(Game& g, int suit) {
   using namespace suitcombo;
   g.SuitReason.clear();
   for (int round = 1; round <= 5; ++round) {
@@ -274,10 +274,17 @@ void CheckWhoShouldLeadFirst(Game& g, int suit) {
   }
   const Analysis a = Analyse(g, suit);
   g.SuitReason += kCrLf;
-  if (suit == g.Play.Trump)
+  if (suit == g.Play.Trump) {
     PlanTrumps(a);
-  else
-    PlanSideSuit(a);
+    return SuitPlanStart::Planned;
+  }
+  const SuitPlanStart start = HandOverOf(g, suit);
+  if (start == SuitPlanStart::Planned) PlanSideSuit(a);
+  return start;
+}
+
+void FinishSuitPlan(Game& g, int suit) {
+  using namespace suitcombo;
   g.SuitReasons[suit] = g.SuitReason;
   g.SuitReason.clear();
   for (int t = 0; t < kPlanTables; ++t)

@@ -12,7 +12,7 @@
 #include "core/play.h"
 #include "core/table_hands.h"
 #include "hand/hand_resets.h"
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 #include "planner/inference.h"
 #include "services/planner.h"
 

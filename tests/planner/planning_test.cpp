@@ -3,6 +3,9 @@
 // rounds and finesse, and the game plan with its caps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
 #include "planner/planning.h"
@@ -308,6 +311,67 @@ TEST(RuffTricks, AVoidRufferStopsAtOurFirstTopCard) {
   // declarer's ace with one card of ours and none of theirs met, and our
   // top card is taken off the rounds the long hand can lead.
   EXPECT_EQ(RuffTricksInSuit(g, H, 3, 0, North), 2);
+}
+
+// Before the first lead no suit has been led: in a suit contract the
+// suit-combination planner plans round 1 of each, except the side suits the
+// game plan ruffs (cross-ruff) or sets up (long-suit establishment), which it
+// hands to the ruff and long-suit plans; round 1 is committed either way,
+// and the handed suit's driver reason is the line break alone.
+TEST(PlanThePlay, TheGamePlanHandsItsSideSuitsToTheRuffAndLongSuitPlans) {
+  // A suit the ruff or long-suit plan got: its text, and the round-1 lead
+  // and take cells it wrote, committed.
+  struct Handed {
+    int suit;
+    const char* text;
+    int lead, take;
+  };
+  struct Case {
+    const char* contract;
+    int plan;
+    std::vector<Handed> handed;
+  };
+  const Case cases[] = {
+      {"4S",
+       2,
+       {{C, "We want to Ruff in Clubs. We think they still have some. We hold the highest card in "
+            "the long side we want to take it from there. ",
+         6, North},
+        {D, "We want to Ruff in Diamonds. We think they still have some. We hold the highest card "
+            "in the long side we want to take it from there. ",
+         6, North}}},
+      {"5S",
+       1,
+       {{H, "We want to establish Hearts. We think they still have some. We have the highest. We "
+            "want to force them high or take this trick. Lead toward the Declarer. ",
+         North, South}}},
+  };
+  for (const Case& c : cases) {
+    DeclarerPosition t(kLongHearts, c.contract, South);
+    Game& g = t.g;
+    g.TrickLeader = South;
+    g.Table.SeatToAct = South;
+    PlanThePlay(g);
+    ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+    ASSERT_EQ(g.PlayPlan.Plan, c.plan) << c.contract;
+    for (int suit = 1; suit <= 4; ++suit) {
+      const std::string where = std::string(c.contract) + " suit " + std::to_string(suit);
+      const auto handed = std::find_if(c.handed.begin(), c.handed.end(),
+                                       [suit](const Handed& h) { return h.suit == suit; });
+      if (handed != c.handed.end()) {
+        EXPECT_EQ(g.SuitReasons[suit], "\r\n") << where;
+        EXPECT_EQ(g.SuitPlanReasons[suit], handed->text) << where;
+        EXPECT_EQ(g.CommittedWhoShouldLead[1][suit], handed->lead) << where;
+        EXPECT_EQ(g.CommittedWhoShouldTake[1][suit], handed->take) << where;
+      } else {
+        EXPECT_GT(g.SuitReasons[suit].size(), 2u) << where << ": the driver's own plan";
+        EXPECT_EQ(g.SuitPlanReasons[suit], "") << where;
+      }
+      EXPECT_EQ(g.CommittedWhoShouldLead[1][suit], g.WhoShouldLead[1][suit]) << where;
+      EXPECT_EQ(g.CommittedWhoShouldTake[1][suit], g.WhoShouldTake[1][suit]) << where;
+      EXPECT_EQ(g.CommittedCardToLead[1][suit], g.CardToLead[1][suit]) << where;
+    }
+  }
 }
 
 TEST(PlanThePlay, WithNewOffenseOffNothingIsPlanned) {

@@ -48,8 +48,10 @@ TEST(EveryPlan, IsWellFormedOnDealtPositions) {
     CreateLocalThinks(g);
     const std::set<int> ours{0, declarer, PartnerOf(declarer)};
     for (int suit = 1; suit <= 4; ++suit) {
-      CheckWhoShouldLeadFirst(g, suit);
       const std::string where = "hand " + std::to_string(n) + " suit " + std::to_string(suit);
+      // No game plan is chosen here: the driver plans every suit itself.
+      ASSERT_EQ(BeginSuitPlan(g, suit), SuitPlanStart::Planned) << where;
+      FinishSuitPlan(g, suit);
       const std::string& reason = g.SuitReasons[suit];
       ASSERT_EQ(reason.substr(0, 2), "\r\n") << where;
       ASSERT_TRUE(reason.size() == 2 || reason.back() == ' ') << where << reason;

@@ -1,5 +1,8 @@
-// The beliefs of every player about the cards he cannot see, read through
-// one family of queries.
+// Read-only questions about what the players believe of the cards they
+// cannot see, and about the declarer engine's model of the hands, asked by
+// card play, by the planner and by the suit-combination planner. Nothing
+// here changes a belief or the model: building and revising them is the
+// planner's.
 //
 // The beliefs live in the knowledge tables of the table core, indexed by
 // rank, suit and viewer (the seat whose belief an entry is):
@@ -16,9 +19,9 @@
 
 #include <cstddef>
 
+#include "core/game.h"
+#include "rules/types.h"
 #include "state/records.h"
-
-struct Game;
 
 // Hands each entry of the suit (1..4) in the viewer's column of a knowledge
 // table to `each`, with its rank less one, from the deuce up. The queries of
@@ -68,7 +71,42 @@ int NthHighestThoughtOf(const Game& g, int viewer, int seat, int suit, int n);
 // view; 0 for no trump.
 int ShortDefenderLength(const Game& g, int suit);
 int LongDefenderLength(const Game& g, int suit);
-// SuitRunsForUs, a belief query the card play asks too, is in services/planner.h.
+// Whether the seat to act may count on its top card of the suit standing up,
+// by its own beliefs: always for a defender; for the declaring side, when no
+// defender is placed with a higher card, or the one who is is believed
+// shorter in the suit than the seat.
+bool SuitRunsForUs(const Game& g, int suit);
 
-// Empties the placement notes of the four suits.
-void ClearPlacementNotes(Game& g);
+// ---- The declarer engine's model of the hands (rebuilt at every planning
+// pass from the declarer's beliefs; planner/local_model.h builds it). A seat
+// holds a card when LocalHolder gives the card that seat; a live card is one
+// some hand of the model holds; a defence card is a live card of a seat off
+// the declaring side. Ranks 1..13 and card numbers 1..52, 0 for none; n
+// zero-based; a suit outside 1..4 gives 0.
+
+// LocalHolder rank by rank: the ranks of the suit (1..4) it gives a number
+// that is no seat (0 asks for the unplaced cards, -seat for the seat's
+// played ones).
+unsigned ScannedModelRanks(const Game& g, int seat, int suit);
+// The ranks of the suit (1..4) LocalHolder gives the seat, as a rank set
+// (rules/types.h). Asked thousands of times a hand: a seat's set is read
+// without a further index check.
+inline unsigned ModelRanks(const Game& g, int seat, int suit) {
+  if (!IsSeat(seat)) return ScannedModelRanks(g, seat, suit);
+  return g.LocalRanks.v[static_cast<std::size_t>(seat - 1)].v[static_cast<std::size_t>(suit - 1)];
+}
+// The defence cards of the suit (1..4), as a rank set.
+unsigned DefenceRanks(const Game& g, int suit);
+
+// Live cards of the suit the seat holds.
+int SuitLength(const Game& g, int seat, int suit);
+// Rank of the seat's highest / (n+1)-th highest live card of the suit.
+int HighestHeld(const Game& g, int seat, int suit);
+int NthHighestHeld(const Game& g, int seat, int suit, int n);
+// Card numbers: the highest / (n+1)-th highest defence card (n < 0 counts as 0).
+int HighOut(const Game& g, int suit);
+int NthHighOut(const Game& g, int suit, int n);
+// Cards of the suit held by OurLeft and OurRight together.
+int DefenceLength(const Game& g, int suit);
+// Declaring-side cards of the suit above the rank.
+int OffenseCardsAbove(const Game& g, int suit, int rank);

@@ -1,9 +1,9 @@
-#include "planner/beliefs.h"
+#include "core/view_queries.h"
 
 #include <algorithm>
 
-#include "planner/inference.h"
-#include "services/planner.h"
+#include "core/game.h"
+#include "rules/types.h"
 
 namespace {
 // Two queries stand for the declaring side: asked for dummy, they read the
@@ -16,7 +16,7 @@ int KnownHolderOf(const Game& g, int viewer, int card) {
 }
 
 int ThoughtHolder(const Game& g, int viewer, int card) {
-  return ThinksOf(g, ViewFor(g, viewer), card);
+  return g.Thinks[RankOf(card)][SuitOf(card)][ViewFor(g, viewer)];
 }
 
 int ThoughtSuitLength(const Game& g, int viewer, int seat, int suit) {
@@ -71,4 +71,57 @@ bool SuitRunsForUs(const Game& g, int suit) {
   return false;
 }
 
-void ClearPlacementNotes(Game& g) { g.PlacementNotes.fill(SuitPlacementNotes{}); }
+namespace {
+// The ranks of the suit held by the seats on the declaring side, or off it,
+// live or not.
+unsigned SideRanks(const Game& g, int suit, bool declaring) {
+  const std::size_t s = static_cast<std::size_t>(suit - 1);
+  unsigned ranks = 0;
+  for (std::size_t seat = 0; seat < 4; ++seat)
+    if (g.SeatProfiles.v[seat].DeclaringSide == declaring) ranks |= g.LocalRanks.v[seat].v[s];
+  return ranks;
+}
+
+// The ranks of the set whose cards are live.
+unsigned LiveOnly(const Game& g, int suit, unsigned ranks) {
+  return ranks & g.LiveRanks.v[static_cast<std::size_t>(suit - 1)];
+}
+
+// Offence cards (live cards of the declaring side) of the suit, as a rank set.
+unsigned OffenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, true)); }
+}  // namespace
+
+[[gnu::noinline]] unsigned ScannedModelRanks(const Game& g, int seat, int suit) {
+  unsigned ranks = 0;
+  for (int rank = 1; rank <= 13; ++rank)
+    if (g.LocalHolder[rank][suit] == seat) ranks |= RankBit(rank);
+  return ranks;
+}
+
+unsigned DefenceRanks(const Game& g, int suit) { return LiveOnly(g, suit, SideRanks(g, suit, false)); }
+
+int SuitLength(const Game& g, int seat, int suit) {
+  return IsSuit(suit) ? RanksIn(ModelRanks(g, seat, suit)) : 0;
+}
+
+int HighestHeld(const Game& g, int seat, int suit) { return NthHighestHeld(g, seat, suit, 0); }
+
+int NthHighestHeld(const Game& g, int seat, int suit, int n) {
+  return IsSuit(suit) ? NthTopRankOf(ModelRanks(g, seat, suit), n) : 0;
+}
+
+int HighOut(const Game& g, int suit) { return NthHighOut(g, suit, 0); }
+
+int NthHighOut(const Game& g, int suit, int n) {
+  if (!IsSuit(suit)) return 0;
+  const int rank = NthTopRankOf(DefenceRanks(g, suit), n);
+  return rank == 0 ? 0 : CardOf(suit, rank);
+}
+
+int DefenceLength(const Game& g, int suit) {
+  return SuitLength(g, g.OurLeft, suit) + SuitLength(g, g.OurRight, suit);
+}
+
+int OffenseCardsAbove(const Game& g, int suit, int rank) {
+  return IsSuit(suit) ? RanksIn(OffenceRanks(g, suit) & RanksAbove(rank)) : 0;
+}
