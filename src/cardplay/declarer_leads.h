@@ -9,16 +9,11 @@
 // none and the caller goes on to its next step; a step that finds none
 // leaves the reasons text as it found it. The plan routines always answer a
 // card while the leader holds one; they write the reasons of it, and the
-// lead dispatch (LeadByPlan) commits it.
+// lead dispatch (LeadByPlan, services/cardplay.h) returns it.
 #pragma once
 
 struct Game;
 
-// The classic declaring side's lead (New Offense off): the clearing of
-// side-suit losers, the no-trump lead, or the lead of the plan in force
-// (PlayPlan.Plan), committed. The plan is recorded in HandNotes.PlanByTrick
-// for the trick, so that a take-back can restore it.
-void LeadByPlan(Game& g);
 // The title line the lead dispatch writes for a plan (1 "Long Suit Est.",
 // 2 "Cross Ruff", 3 "High Cards And Out", any other "End Game.").
 const char* PlanTitle(int plan);

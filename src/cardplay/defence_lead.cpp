@@ -10,6 +10,7 @@
 #include "core/queries.h"
 #include "rules/types.h"
 #include "services/bidding.h"
+#include "services/cardplay.h"
 
 namespace {
 class DefenceLead : RuleReasons {
@@ -378,9 +379,11 @@ bool NextTrickSetsContract(const Game& g) {
   return g.TricksWon[SideOf(leader)] == 7 - LevelOfCall(g.Auction.Contract);
 }
 
-int ChooseDefenceLead(Game& g) {
+CardDecision ChooseDefenceLead(Game& g) {
   g.DecisionReasons.Clear();
-  g.Table.SeatToAct = g.TrickLeader;
-  ReadPartnershipSuits(g, g.TrickLeader);
-  return DefenceLead(g).Choose();
+  const int leader = g.TrickLeader;
+  g.Table.SeatToAct = leader;
+  ReadPartnershipSuits(g, leader);
+  const int card = DefenceLead(g).Choose();
+  return CardChosen(leader, card, g.DecisionReasons);
 }

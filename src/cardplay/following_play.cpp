@@ -1,21 +1,16 @@
-// The second, third and fourth card of every trick, for every seat: the
-// declaring side's under New Offense from the declarer engine; otherwise a
-// first stage for both sides (the last card, a single card of the suit led,
-// the doubleton honour), then the declaring side's own following rules or
-// the defender's. The low-lead marks are kept up to date on the way.
-#include <string>
-
+// The second, third and fourth card of a trick by the following rules, for
+// every seat but the declaring side's under New Offense: a first stage for
+// both sides (the last card, a single card of the suit led, the doubleton
+// honour), then the declaring side's own following rules or the defender's.
+// The low-lead marks are kept up to date on the way.
 #include "cardplay/declarer_follow.h"
 #include "cardplay/defender_follow.h"
 #include "cardplay/doubleton_honour.h"
 #include "core/card_queries.h"
-#include "core/errors.h"
 #include "core/game.h"
-#include "core/play.h"
 #include "core/queries.h"
 #include "rules/types.h"
 #include "services/cardplay.h"
-#include "services/planner.h"
 
 namespace {
 // Unplayed cards of the suit led from the rank of the opening lead up to
@@ -55,16 +50,16 @@ int LastCardsSuit(const Game& g, int seat) {
   return 0;
 }
 
-// The card of the seat to act by the following rules (the first stage for
-// both sides, then the declaring side's rules or the defender's), not
-// committed; `stage` names the rules that chose it.
-int FollowingCard(Game& g, const char*& stage) {
+}  // namespace
+
+CardDecision FollowingCard(Game& g, const char*& stage) {
   const int seat = g.Table.SeatToAct;
   g.DecisionReasons.Clear();
+  auto decided = [&g, seat](int card) { return CardChosen(seat, card, g.DecisionReasons); };
   stage = "the last card";
   if (g.Play.TricksPlayed == 12) {
     g.DecisionReasons.Set("This is the last card. ");
-    return HighestCardInSuit(g, LastCardsSuit(g, seat));
+    return decided(HighestCardInSuit(g, LastCardsSuit(g, seat)));
   }
   int card = 0;
   const int led = g.SuitLed;
@@ -75,44 +70,14 @@ int FollowingCard(Game& g, const char*& stage) {
   }
   ClearLowLeadMarks(g, seat);
   if (card == 0 && DoubletonHonourApplies(g)) card = DoubletonHonour(g);
-  if (g.HandAborted) return 0;
+  if (g.HandAborted) return decided(0);
   if (g.SeatProfiles[seat].DeclaringSide) {
     g.DecisionReasons.Set("We are on the offense ");
     stage = "the declaring side's following rules";
     if (card == 0) card = DeclarerFollowCard(g);
     g.PlayPlan.NoFinesse = false;
-    return card;
+    return decided(card);
   }
   stage = "DefenderFollow";
-  return card != 0 ? card : DefenderFollow(g);
-}
-
-// Commits the card, or ends the hand naming what found none. The variable
-// is handed to the card recorder, which leaves in it the card played; the
-// reasons of the decision go where the reasons window reads them first.
-void Commit(Game& g, int seat, int& card, const char* source) {
-  g.ReasonsText = g.DecisionReasons.Take();
-  if (g.HandAborted) return;
-  if (card == 0) {
-    AbortHand(g, std::string("PlayNextCard no card from ") + source);
-    return;
-  }
-  PlayCard(g, seat, card);
-}
-}  // namespace
-
-void PlayNextCard(Game& g) {
-  // The declarer engine's turn explains itself in the reasons window's own
-  // texts; what the window showed of the card before goes.
-  g.ReasonsText.clear();
-  g.DecisionReasons.Clear();
-  int seat = g.Table.SeatToAct;
-  if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
-    ComputerOffensePlay(g);
-    Commit(g, seat, g.OffensivePlay, "the declarer engine");
-    return;
-  }
-  const char* stage = nullptr;
-  int card = FollowingCard(g, stage);
-  Commit(g, seat, card, stage);
+  return decided(card != 0 ? card : DefenderFollow(g));
 }

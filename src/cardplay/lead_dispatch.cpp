@@ -1,35 +1,15 @@
-// The lead to every trick after the first: the declaring side's from the
-// declarer engine under New Offense, else from its classic plans; a
-// defender's from the defence's later leads, after the declarer engine's
-// planning pass. Then the marks of the defence's leads that the following
-// play reads, for a card actually led.
+// The classic declaring side's lead to a trick after the first, from its
+// plans; and the marks of the defence's leads that the following play
+// reads, for a card actually led.
 #include <string>
 
 #include "cardplay/declarer_leads.h"
-#include "cardplay/defence_lead.h"
 #include "core/card_queries.h"
-#include "core/errors.h"
 #include "core/game.h"
-#include "core/play.h"
 #include "rules/types.h"
 #include "services/cardplay.h"
-#include "services/planner.h"
 
 namespace {
-// Hands the card to the card recorder, which leaves in the variable the
-// card played, with the reasons of the decision where the reasons window
-// reads them (also when the decision ended the hand). A lead with no card
-// (no step's sentinel is a card) ends the hand as the recorder would.
-void Commit(Game& g, int leader, int& card) {
-  g.ReasonsText = g.DecisionReasons.Take();
-  if (g.HandAborted) return;
-  if (card <= 0 || card > 52) {
-    AbortHand(g, "No Suit To lead");
-    return;
-  }
-  PlayCard(g, leader, card);
-}
-
 // The contracts in which the declaring side first clears its side-suit
 // losers: five or more of any suit, and four of a major.
 bool ClearsLosersFirst(const Game& g) {
@@ -39,38 +19,13 @@ bool ClearsLosersFirst(const Game& g) {
 }
 
 void SetTitle(Game& g, int plan) { g.DecisionReasons.Set(std::string(PlanTitle(plan)) + "\r\n"); }
+}  // namespace
 
-// A take-back during the user's lead, or an abandoned hand, leaves no card
-// led and nothing to mark.
 void MarkTheLead(Game& g, bool defender) {
   PlayRecord& p = g.Play;
   if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || g.SuitLed == 0) return;
   if (defender) p.LastDefenceLeadSuit = g.SuitLed;
   if (g.SuitLed == g.PlayPlan.DefenceLeadSuit || g.SuitLed == p.LowLeadSuit) ++p.LowLeadSuitRepeats;
-}
-}  // namespace
-
-void LeadToTrick(Game& g) {
-  g.SuitLed = 0;
-  // The declarer engine's turn explains itself in the reasons window's own
-  // texts; what the window showed of the card before goes.
-  g.ReasonsText.clear();
-  g.DecisionReasons.Clear();
-  const int leader = g.TrickLeader;
-  g.Table.SeatToAct = leader;
-  const bool defender = !g.SeatProfiles[leader].DeclaringSide;
-  if (!defender && g.Options.NewOffense) {
-    PlanThePlay(g);
-    if (!g.HandAborted) ComputerOffensePlay(g);
-    Commit(g, leader, g.Offensivelead);
-  } else if (!defender) {
-    LeadByPlan(g);
-  } else {
-    PlanThePlay(g);
-    int card = g.HandAborted ? 0 : ChooseDefenceLead(g);
-    Commit(g, leader, card);
-  }
-  MarkTheLead(g, defender);
 }
 
 const char* PlanTitle(int plan) {
@@ -82,9 +37,11 @@ const char* PlanTitle(int plan) {
   }
 }
 
-void LeadByPlan(Game& g) {
+CardDecision LeadByPlan(Game& g) {
+  g.DecisionReasons.Clear();
   PlayPlanRecord& plan = g.PlayPlan;
-  int leader = g.TrickLeader;
+  const int leader = g.TrickLeader;
+  auto decided = [&g, leader](int card) { return CardChosen(leader, card, g.DecisionReasons); };
   plan.NoFinesse = false;
   const int trick = g.Play.TricksPlayed;
   if (trick >= 0 && trick <= 13) g.HandNotes.PlanByTrick[trick] = plan.Plan;
@@ -92,18 +49,16 @@ void LeadByPlan(Game& g) {
   if (plan.TrumpFinesseHand == leader) plan.TrumpFinesseHand = -leader;
 
   if (ClearsLosersFirst(g) && trick < 9 && CardsOut(g, g.Play.Trump) > 0) {
-    int card = ClearLosersLead(g);
+    const int card = ClearLosersLead(g);
     if (g.HandAborted || card != 0) {
       if (!g.HandAborted) g.DecisionReasons.Set("Clearing Losers\r\n");
-      Commit(g, leader, card);
-      return;
+      return decided(card);
     }
   }
   if (!IsSuit(g.Play.Trump)) {
-    int card = LongSuitLead(g);
-    Commit(g, leader, card);
-    g.ReasonsText = "No Trump\r\n";
-    return;
+    CardDecision d = decided(LongSuitLead(g));
+    d.reasonsOncePlayed = "No Trump\r\n";
+    return d;
   }
   SetTitle(g, plan.Plan);
   int card = 0;
@@ -113,5 +68,5 @@ void LeadByPlan(Game& g) {
     case 3: card = HighCardsAndOutLead(g); break;
     default: card = PlayEndGame(g); break;
   }
-  Commit(g, leader, card);
+  return decided(card);
 }

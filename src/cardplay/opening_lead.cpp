@@ -1,15 +1,13 @@
 // The opening lead: nine rules in order, the first that yields a card wins,
-// each explaining itself in the decision's reasons; then the card is committed and the
-// marks the later play reads are left (the last defence lead suit, and after
-// a low side-suit lead the low lead suit).
+// each explaining itself in the decision's reasons; and the marks the later
+// play reads, once the hand has committed the card (the last defence lead
+// suit, and after a low side-suit lead the low lead suit).
 #include <algorithm>
 #include <string>
 
 #include "cardplay/rule_list.h"
 #include "core/card_queries.h"
-#include "core/errors.h"
 #include "core/game.h"
-#include "core/play.h"
 #include "core/queries.h"
 #include "rules/types.h"
 #include "services/bidding.h"
@@ -282,10 +280,8 @@ bool BidByEither(const Game& g, int suit, int seatA, int seatB) {
     }
   return false;
 }
+}  // namespace
 
-// The marks of a committed opening lead: the suit of this defence lead, and
-// for a low card of a side suit the low lead suit (kept from the declaring
-// side when there are too few higher cards left with the defenders).
 void MarkOpeningLead(Game& g, int leader, int card) {
   PlayRecord& p = g.Play;
   p.LastDefenceLeadSuit = g.SuitLed;
@@ -301,23 +297,12 @@ void MarkOpeningLead(Game& g, int leader, int card) {
   if (TheirCardsAbove(g, s, rank) < 3) g.PlayPlan.DefenceLeadSuit = 0;
   p.LowLeadSuitRepeats = 1;
 }
-}  // namespace
 
-void MakeOpeningLead(Game& g) {
+CardDecision ChooseOpeningLead(Game& g) {
   g.DecisionReasons.Clear();
-  g.SuitLed = 0;
-  int leader = g.TrickLeader;
+  const int leader = g.TrickLeader;
   g.Table.SeatToAct = leader;
   ReadPartnershipSuits(g, leader);
-  int card = OpeningLead(g).Choose();
-  g.ReasonsText = g.DecisionReasons.Take();
-  if (g.HandAborted) return;
-  if (card == 0) {
-    AbortHand(g, "MakeOpeningLead no card");
-    return;
-  }
-  PlayCard(g, leader, card);
-  const bool committed = !g.HandAborted && g.Play.PlayControl == PlaySignal::GoOn &&
-                         g.Play.CurrentTrick[g.TrickLeader] == card && card != 0;
-  if (committed) MarkOpeningLead(g, g.TrickLeader, card);
+  const int card = OpeningLead(g).Choose();
+  return CardChosen(leader, card, g.DecisionReasons);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,10 +48,28 @@ struct [[nodiscard]] CallDecision {
   bool firstDefenceCall = false;
 };
 
-// The card an engine chose for a seat: a card number (0 when none was
-// chosen) and its reasons.
-struct CardDecision {
+// The card an engine chose for a seat: a card number (0, or a step's
+// sentinel, when none was chosen) and its reasons.
+struct [[nodiscard]] CardDecision {
   int seat = 0;
   int card = 0;
   std::string reasons;
+  // A turn of the declarer engine that found its card: the reasons window
+  // composes the turn's own texts before the card is committed, while the
+  // seat to act is still the seat whose turn it was.
+  bool declarerTurn = false;
+  // What the reasons window shows once the card is in, in place of its
+  // reasons (the classic no-trump lead's title), even when the commit
+  // failed.
+  std::optional<std::string> reasonsOncePlayed;
 };
+
+// The card a rule chose for the seat with the reasons its rules gave: the
+// builder's text, which leaves the builder empty.
+inline CardDecision CardChosen(int seat, int card, ReasonsBuilder& reasons) {
+  CardDecision d;
+  d.seat = seat;
+  d.card = card;
+  d.reasons = reasons.Take();
+  return d;
+}

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"
+#include "hand/dispatch.h"
 #include "hand/pauses.h"
 #include "hand/replay.h"
 #include "rules/types.h"

@@ -10,7 +10,6 @@
 #include "rules/types.h"
 #include "services/cardplay.h"
 #include "services/planner.h"
-#include "services/tablewin.h"
 
 namespace {
 bool RowInRange(int row) { return row >= 1 && row <= 13; }
@@ -53,20 +52,25 @@ void FollowTurn(Game& g, bool trumpGone) {
 }
 }  // namespace
 
-void ComputerOffensePlay(Game& g) {
+CardDecision ComputerOffensePlay(Game& g) {
   g.OffensivePlay = 0;
   g.Offensivelead = 0;
   g.FollowReasons.clear();
   const bool trumpGone = TrumpsGoneInBeliefs(g);
   g.TrumpGone = trumpGone;
-  if (g.TrickLeader == g.Table.SeatToAct) {
+  const int seat = g.Table.SeatToAct;
+  const bool lead = g.TrickLeader == seat;
+  if (lead)
     LeadTurn(g);
-  } else {
+  else
     FollowTurn(g, trumpGone);
-    if (g.OffensivePlay == 0) return;
-  }
-  if (g.HandAborted) return;
-  BuildWhatAll(g);
+  // The turn's sentences are the reasons window's own texts, composed when
+  // the card is committed; the card itself has none.
+  CardDecision d;
+  d.seat = seat;
+  d.card = lead ? g.Offensivelead : g.OffensivePlay;
+  d.declarerTurn = !g.HandAborted && (lead || d.card != 0);
+  return d;
 }
 
 void ReviseTakeAfterUserCard(Game& g, int seat, int card) {

@@ -9,9 +9,9 @@
 #include "core/view_queries.h"
 #include "planner/inference.h"
 #include "planner/local_model.h"
+#include "planner/placement_texts.h"
 #include "planner/round_plans.h"
 #include "services/planner.h"
-#include "services/tablewin.h"
 
 namespace {
 const char* const kPlayed = "It's been played.";
@@ -336,6 +336,8 @@ void ResetInference(Game& g) {
   static_cast<ThinkTallies&>(g) = ThinkTallies{};
   g.SnapshotsTaken = 0;
   g.ReasonsLogged = 0;
+  g.PlacementText.clear();
+  g.CardPlacementText.clear();
   g.InferenceOn = g.Options.NewOffense;
   if (!g.InferenceOn) return;
   // Room for a snapshot per card and a first build's worth of reasons, and

@@ -2,8 +2,10 @@
 // declarer planning engine.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+struct CardDecision;
 struct Game;
 
 // After every card (and once from dummy's exposure with the opening leader):
@@ -29,7 +31,14 @@ void ResetDeclarerEngine(Game& g);
 // trick on and once at the inference's first build (it does nothing while
 // New Offense is off).
 void PlanThePlay(Game& g);
-// One turn of declarer or dummy under New Offense: leaves the card chosen in
-// Offensivelead (a lead) or OffensivePlay (following; 0 when it found none).
-// The caller commits it; after an internal error the hand is abandoned.
-void ComputerOffensePlay(Game& g);
+// One turn of declarer or dummy under New Offense: returns the card chosen,
+// which it also leaves in Offensivelead (a lead) or OffensivePlay
+// (following; 0 when it found none). Its sentences are the reasons window's
+// own texts of the turn (FollowReasons and the plans), which the commit
+// composes when the decision says so; the card's reasons are empty. The
+// caller commits it; after an internal error the hand is abandoned.
+CardDecision ComputerOffensePlay(Game& g);
+
+// The four hands as the declarer believes them, North at the top, West and
+// East side by side, South below.
+std::string DistributionDiagram(const Game& g);

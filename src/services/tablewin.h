@@ -39,12 +39,6 @@ void UnloadWhyWindow(Game& g);
 // OffensivePlay must be set, or the hand ends as an internal error.
 void BuildWhatAll(Game& g);
 
-// Reasons window: composes the explanation of the first placement of the
-// cards from the declarer's placement notes and beliefs. The inference runs
-// it once a hand, when the declarer's view is first built; it lets no window
-// event run, so nothing can act on beliefs that are half built.
-void PlacementReasons(Game& g);
-
 // Take-back: before each lead of the play, keeps what the engines carry from
 // trick to trick (the play plan, the declarer engine's and the card play's
 // own state), so that taking the trick back returns them to this moment.

@@ -112,4 +112,9 @@ struct InferenceState : ThinkTallies {
   std::vector<ReasonBefore> ReasonLog;
   int ReasonsLogged = 0;
   Arr2<bool, 1, 52, 1, 4> ReasonKept{};
+  // The first build's explanation of the placement of the cards and the
+  // diagram of the beliefs it left, which the reasons window shows for the
+  // rest of the hand; no snapshot copies them, and a take-back leaves them.
+  std::string PlacementText;
+  std::string CardPlacementText;
 };

@@ -1,9 +1,9 @@
 // The texts of the reasons window about where the cards lie and what each
 // hand is worth, for its fixed-pitch panes: the grid of who holds each card,
-// the four-hand diagram of the declarer's beliefs, the table of reasons per
-// card, the explanation of the first placement and the point count of a
-// hand. Each builder only reads the game; PlacementReasons (services/
-// tablewin.h), which the inference runs once a hand, stores its texts.
+// the current and starting distributions with the table of reasons per card,
+// and the point count of a hand. Each builder only reads the game; the
+// four-hand diagram and the explanation of the first placement are the
+// inference's (services/planner.h).
 #pragma once
 
 #include <string>
@@ -14,9 +14,6 @@ struct Game;
 // defends): a row a suit, clubs first, a column a rank, ace first; a
 // capital for a believed holder, a small letter for a known one.
 std::string CardLocationGrid(const Game& g);
-// The four hands as the declarer believes them, North at the top, West and
-// East side by side, South below.
-std::string DistributionDiagram(const Game& g);
 // Why the viewer puts each card where it is: the high cards one by one, the
 // little ones counted by reason, spades first.
 std::string WhichCardsAreWhere(const Game& g, int viewer);

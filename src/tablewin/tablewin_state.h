@@ -29,11 +29,8 @@ struct TableWinState {
   bool RightButtonShown = false;
 
   // Texts of the reasons window composed for the hand in progress (cleared
-  // at every deal by ResetReasonTexts): the declarer engine's play and plan
-  // texts of its last turn, for a declaring user; the explanation of the
-  // first placement of the cards and the diagram of that placement.
+  // at every deal by ResetTableWinState): the declarer engine's play and plan
+  // texts of its last turn, for a declaring user.
   std::string PlayReasonsText;
   std::string PlanReasonsText;
-  std::string PlacementText;
-  std::string CardPlacementText;
 };

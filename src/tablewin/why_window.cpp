@@ -276,7 +276,5 @@ void UnloadWhyWindow(Game& g) { g.FormWhy.Form_Unload(g); }
 void ResetTableWinState(Game& g) {
   g.PlayReasonsText.clear();
   g.PlanReasonsText.clear();
-  g.PlacementText.clear();
-  g.CardPlacementText.clear();
   for (PlayCheckpoint& checkpoint : g.PlayCheckpoints) checkpoint.Kept = false;
 }

@@ -287,23 +287,6 @@ TEST(DeclarerFollows, ThirdHand) {
   for (const PlayCase& c : cases) Check(c);
 }
 
-// Through the following play's dispatch, with New Offense off: dummy's
-// finesse is committed with its reasons.
-TEST(DeclarerFollows, TheDispatchPlaysTheseRulesCard) {
-  TestGame t;
-  Game& g = t.g;
-  BuildPosition(g, AceQueenOverTheEight("S:543 H:AQ4 D:K43 C:AK76", "S:T9 H:8765 D:QJT9 C:QJT",
-                                        "4S"));
-  ASSERT_EQ(g.Table.SeatToAct, North);
-  PlayNextCard(g);
-  ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
-  EXPECT_EQ(Name(g.Play.CurrentTrick[North]), "QH");
-  EXPECT_EQ(g.ReasonsText, "We are on the offense " + std::string(kTakeIt) + kLookForAFinesse +
-                               "We have at least 2 cards that can take this trick right now and "
-                               "they are not adjacent. We have a finesse, take it. ");
-  EXPECT_FALSE(g.PlayPlan.NoFinesse);
-}
-
 // Three no trump: South cashes the queen of hearts, its last heart, and
 // dummy holds A-K-4 with no other way in: dummy's two heart winners make it
 // want the trick, and the count of them is the end game's, left in the plan

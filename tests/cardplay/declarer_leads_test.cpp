@@ -40,19 +40,13 @@ Position At(const LeadCase& c) {
   return {.hands = c.hands, .contract = c.contract, .declarer = South, .leader = c.leader};
 }
 
-// The lead LeadByPlan commits and the reasons it was committed with.
-struct Led {
-  int card = 0;
-  std::string reasons;
-};
-Led LeadByPlanOf(Game& g) {
-  Led led;
-  g.CardCommitted = [&led](Game& game, int, int card) {
-    led.card = card;
-    led.reasons = game.ReasonsText;
-  };
-  LeadByPlan(g);
-  return led;
+// The lead LeadByPlan chooses and its reasons; nothing is committed.
+CardDecision LeadByPlanOf(Game& g) {
+  const int leader = g.TrickLeader;
+  CardDecision d = LeadByPlan(g);
+  EXPECT_EQ(d.seat, leader);
+  EXPECT_EQ(g.Play.CurrentTrick[leader], 0);
+  return d;
 }
 
 void ExpectLeads(const std::vector<LeadCase>& cases) {
@@ -64,7 +58,7 @@ void ExpectLeads(const std::vector<LeadCase>& cases) {
     ASSERT_EQ(g.TrickLeader, c.leader);
     g.PlayPlan.Plan = c.plan;
     g.LongSuit = c.longSuit;
-    const Led led = LeadByPlanOf(g);
+    const CardDecision led = LeadByPlanOf(g);
     EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
     EXPECT_EQ(CardNumberLabel(led.card), CardNumberLabel(C(c.card)));
     EXPECT_EQ(led.reasons, c.reasons);
@@ -316,10 +310,10 @@ TEST(LeadByPlan, NoTrumpCashesOutAndLeavesItsTitle) {
   ASSERT_EQ(g.TrickLeader, South);
   g.PlayPlan.Plan = 1;
   g.LongSuit = Spades;
-  const Led led = LeadByPlanOf(g);
+  const CardDecision led = LeadByPlanOf(g);
   EXPECT_EQ(led.card, C("AD"));
   EXPECT_EQ(led.reasons, "winning suit, play away");
-  EXPECT_EQ(g.ReasonsText, "No Trump\r\n");
+  EXPECT_EQ(led.reasonsOncePlayed, "No Trump\r\n");
   EXPECT_EQ(g.PlayPlan.Plan, 4);
   EXPECT_TRUE(g.PlayPlan.NoFinesse);
   EXPECT_EQ(g.HandNotes.PlanByTrick[1], 1);
@@ -340,7 +334,7 @@ TEST(LeadByPlan, TheSwitchToTheCrossRuffLeadsInTheSameTurn) {
   g.PlayPlan.Plan = 1;
   g.PlayPlan.TrumpFinesseHand = South;
   g.PlayPlan.NoFinesse = true;
-  const Led led = LeadByPlanOf(g);
+  const CardDecision led = LeadByPlanOf(g);
   EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_GT(led.card, 0);
   EXPECT_EQ(led.reasons.rfind("Cross Ruff.\r\n", 0), 0u) << led.reasons;

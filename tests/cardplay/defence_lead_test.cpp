@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
+#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"
@@ -170,10 +171,12 @@ TEST(DefenceLead, TheCardAndItsReasons) {
     Game& g = t.g;
     if (!BuildCase(g, c.position, c.name)) continue;
     if (c.setUp) c.setUp(g);
-    const int card = ChooseDefenceLead(g);
-    EXPECT_EQ(CardNumberLabel(card), CardNumberLabel(ParseCard(c.card)));
-    EXPECT_EQ(g.DecisionReasons.Text(), c.reasons);
+    const CardDecision d = ChooseDefenceLead(g);
+    EXPECT_EQ(d.seat, g.TrickLeader);
+    EXPECT_EQ(CardNumberLabel(d.card), CardNumberLabel(ParseCard(c.card)));
+    EXPECT_EQ(d.reasons, c.reasons);
     EXPECT_EQ(g.Table.SeatToAct, g.TrickLeader);
+    EXPECT_EQ(g.Play.CurrentTrick[g.TrickLeader], 0);  // nothing committed
   }
 }
 
@@ -181,10 +184,11 @@ TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndItsRecord) {
   TestGame t;
   Game& g = t.g;
   BuildPosition(g, FourSpades({"C:A D:A S:AK", "C:73 D:73", "S:T9 H:32", "C:96 D:96"}, "", West));
-  const int card = ChooseDefenceLead(g);
+  const CardDecision d = ChooseDefenceLead(g);
+  const int card = d.card;
   EXPECT_TRUE(SeatHoldsCard(g, West, card));
   // The rules before it keep their pieces; the defender's discard adds none.
-  EXPECT_EQ(g.DecisionReasons.Text(),
+  EXPECT_EQ(d.reasons,
             "We are leading through the dummy. leading to and through rules failed, TOTAL "
             "DESPERATION GONE TO SLUFF !!!! ");
   // The discard choice records the card as West's first discard.

@@ -1,6 +1,5 @@
-// The following play's dispatch: the last card, a single card of the suit
-// led, the doubleton honour for both sides, the low-lead marks, and a stage
-// that finds no card.
+// The following rules' first stage: the last card, a single card of the suit
+// led, the doubleton honour for both sides, and the low-lead marks.
 #include <gtest/gtest.h>
 
 #include "cardplay/play_positions.h"
@@ -21,12 +20,17 @@ struct Played {
   std::string reasons;
 };
 
-// The seat to act's card through the dispatch.
+// The seat to act's card by the following rules, then played, so that the
+// trick goes on.
 Played Follow(Game& g) {
-  const int seat = g.Table.SeatToAct;
-  PlayNextCard(g);
+  int seat = g.Table.SeatToAct;
+  const char* stage = nullptr;
+  const CardDecision d = FollowingCard(g, stage);
   EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
-  return {g.Play.CurrentTrick[seat], g.ReasonsText};
+  EXPECT_EQ(d.seat, seat);
+  int card = d.card;
+  PlayCard(g, seat, card);
+  return {d.card, d.reasons};
 }
 
 void Play(Game& g, const char* card) {
@@ -163,22 +167,6 @@ TEST(FollowingPlay, TheLowLeadMarkGoesWhenTheLeadersPartnerLearnsHeIsOut) {
   }
 }
 
-TEST(FollowingPlay, NewOffenseLeavesTheDefendersToTheirOwnRules) {
-  Played defender[2];
-  for (const bool newOffense : {false, true}) {
-    TestGame t;
-    Game& g = t.g;
-    Position p = WestShowsOutOfHisLowLead();
-    p.newOffense = newOffense;
-    BuildPosition(g, p);
-    Play(g, "AD");
-    defender[newOffense] = Follow(g);
-  }
-  EXPECT_EQ(defender[1].card, defender[0].card);
-  EXPECT_EQ(defender[1].reasons, defender[0].reasons);
-  EXPECT_EQ(defender[0].reasons.rfind("We are on the defense, in position 4 and ", 0), 0u);
-}
-
 TEST(FollowingPlay, TheDeclaringSideForgetsTheLowLeadOnceFewHigherCardsAreUnseen) {
   // Dummy cannot see East's ten and six of diamonds, both above the five.
   for (const int repeats : {1, 2}) {
@@ -192,23 +180,4 @@ TEST(FollowingPlay, TheDeclaringSideForgetsTheLowLeadOnceFewHigherCardsAreUnseen
   }
 }
 
-TEST(FollowingPlay, AStageWithNoCardEndsTheHandNamingIt) {
-  struct Case {
-    int seat;
-    const char* text;
-  };
-  for (const Case c :
-       {Case{West, "PlayNextCard no card from DefenderFollow"},
-        Case{North, "PlayNextCard no card from the declaring side's following rules"}}) {
-    TestGame t;
-    Game& g = t.g;
-    BuildPosition(g, FourSpades({"H:K S:AK", "H:7 D:432", "H:A C:432", "H:QJ C:65"},
-                                c.seat == West ? "2H" : "2H 7H", South));
-    for (int slot = 1; slot <= 13; ++slot) g.Table.HandSlots[slot][c.seat] = 0;
-    PlayNextCard(g);
-    EXPECT_TRUE(g.HandAborted);
-    EXPECT_EQ(g.LastErrorText, c.text);
-    EXPECT_EQ(g.Play.CurrentTrick[c.seat], 0);
-  }
-}
 }  // namespace

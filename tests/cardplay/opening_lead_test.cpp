@@ -1,5 +1,4 @@
-// The opening lead: the card of each rule and its exact reasons, and the
-// marks it leaves for the later play.
+// The opening lead: the card of each rule and its exact reasons.
 #include <gtest/gtest.h>
 
 #include "services/cardplay.h"
@@ -125,97 +124,13 @@ TEST(OpeningLead, EachRuleItsCardAndItsReasons) {
     const int leader = g.TrickLeader;
     g.SeatProfiles[leader].FirstBidSuit = c.firstSuit;
     g.SeatProfiles[leader].SecondBidSuit = c.secondSuit;
-    MakeOpeningLead(g);
+    const CardDecision d = ChooseOpeningLead(g);
     EXPECT_FALSE(g.HandAborted) << c.name << ": " << g.LastErrorText;
-    EXPECT_EQ(CardNumberLabel(g.Play.CurrentTrick[leader]), CardNumberLabel(ParseCard(c.card)))
-        << c.name;
-    EXPECT_EQ(g.ReasonsText, c.reasons) << c.name;
+    EXPECT_EQ(d.seat, leader) << c.name;
+    EXPECT_EQ(CardNumberLabel(d.card), CardNumberLabel(ParseCard(c.card))) << c.name;
+    EXPECT_EQ(d.reasons, c.reasons) << c.name;
+    EXPECT_EQ(g.Play.CurrentTrick[leader], 0) << c.name;  // nothing committed
   }
 }
 
-// The marks of a low side-suit lead, with the user (West) choosing the card.
-struct MarkCase {
-  const char* name;
-  Position position;
-  const char* card;
-  int defenceLeadSuit, lowLeadSuit, repeats;
-};
-
-// East holds the king, queen and jack of diamonds.
-const std::array<std::string, 4> kMarkDeal = {"S:AKQJ2 H:A2 D:A2 C:AK32", "S:43 H:Q543 D:T9876 C:54",
-                                              "S:T98 H:KJT D:543 C:QJT9", ""};
-const std::array<std::string, 4> kTopDiamonds = {
-    "S:AKQJ2 H:A2 D:AKQ C:T32", "S:43 H:Q543 D:T9876 C:54", "S:765 H:KJ6 D:2 C:AKQJ76", ""};
-
-const MarkCase kMarks[] = {
-    {"the nine of a side suit", {.hands = kMarkDeal, .contract = "4S", .declarer = South}, "9D",
-     Diamonds, Diamonds, 1},
-    {"the ten", {.hands = kMarkDeal, .contract = "4S", .declarer = South}, "TD", 0, 0, 0},
-    {"a trump", {.hands = kMarkDeal, .contract = "4S", .declarer = South}, "4S", 0, 0, 0},
-    {"a low card in no trump", {.hands = kMarkDeal, .contract = "3N", .declarer = South}, "3H", Hearts,
-     Hearts, 1},
-    {"a suit dummy bid",
-     {.hands = kMarkDeal, .dealer = North, .auction = "1D P 1S P 2S P 4S P P P"}, "9D", 0, 0, 1},
-    {"two higher cards left with the defenders",
-     {.hands = kTopDiamonds, .contract = "4S", .declarer = South}, "9D", 0, Diamonds, 1},
-};
-
-TEST(OpeningLead, LowLeadMarksFollowTheCardThePlayerLed) {
-  for (const MarkCase& c : kMarks) {
-    TestGame t;
-    Game& g = t.g;
-    Position p = c.position;
-    p.humanSeat = West;
-    BuildPosition(g, p);
-    const int wanted = ParseCard(c.card);
-    t.platform.onDispatch = [wanted](Game& game) {
-      if (!game.Play.WaitingForCard) return;
-      game.Play.ChosenCard = wanted;
-      game.Play.WaitingForCard = false;
-    };
-    MakeOpeningLead(g);
-    ASSERT_EQ(g.Play.CurrentTrick[West], wanted) << c.name << ": " << g.LastErrorText;
-    EXPECT_EQ(g.Play.LastDefenceLeadSuit, SuitOf(wanted)) << c.name;
-    EXPECT_EQ(g.PlayPlan.DefenceLeadSuit, c.defenceLeadSuit) << c.name;
-    EXPECT_EQ(g.Play.LowLeadSuit, c.lowLeadSuit) << c.name;
-    EXPECT_EQ(g.Play.LowLeadSuitRepeats, c.repeats) << c.name;
-  }
-}
-
-TEST(OpeningLead, NoMarksWhenATakeBackInterruptsTheLead) {
-  TestGame t;
-  Game& g = t.g;
-  BuildPosition(g, {.hands = kMarkDeal, .contract = "4S", .declarer = South, .humanSeat = West});
-  g.Play.LastDefenceLeadSuit = Clubs;  // from nowhere: must stay as it is
-  t.platform.onDispatch = [](Game& game) {
-    if (!game.Play.WaitingForCard) return;
-    game.Play.PlayControl = PlaySignal::BackToOpeningLead;
-    game.Play.WaitingForCard = false;
-  };
-  MakeOpeningLead(g);
-  EXPECT_EQ(g.Play.CurrentTrick[West], 0);
-  EXPECT_EQ(g.Play.LastDefenceLeadSuit, Clubs);
-  EXPECT_EQ(g.PlayPlan.DefenceLeadSuit, 0);
-  EXPECT_EQ(g.Play.LowLeadSuit, 0);
-  EXPECT_EQ(g.Play.LowLeadSuitRepeats, 0);
-}
-
-TEST(OpeningLead, TheUsersSuggestionIsTheRulesCard) {
-  TestGame t;
-  Game& g = t.g;
-  BuildPosition(g, {.hands = {"", "S:863 H:5 D:KQJ98432 C:7", "", ""}, .contract = "4S",
-                    .declarer = South, .humanSeat = West});
-  g.SeatProfiles[West].FirstBidSuit = g.SeatProfiles[West].SecondBidSuit = 0;
-  int suggested = 0;
-  t.platform.onDispatch = [&suggested](Game& game) {
-    if (!game.Play.WaitingForCard) return;
-    suggested = game.SuggestedCard;
-    game.Play.ChosenCard = ParseCard("KD");
-    game.Play.WaitingForCard = false;
-  };
-  MakeOpeningLead(g);
-  EXPECT_EQ(suggested, ParseCard("7C"));
-  EXPECT_EQ(g.Play.CurrentTrick[West], ParseCard("KD"));
-  EXPECT_EQ(g.Play.LastDefenceLeadSuit, Diamonds);
-}
 }  // namespace

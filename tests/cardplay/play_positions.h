@@ -47,8 +47,8 @@ struct PlayCase {
   std::string reasons;
 };
 
-// Plays the seat to act's card through the following play's dispatch and
-// checks the card committed and the reasons it gave.
+// Chooses the seat to act's card by the following rules and checks the card
+// and the reasons it gave; nothing is committed.
 inline void ExpectFollow(const PlayCase& c) {
   SCOPED_TRACE(c.name);
   TestGame t;
@@ -56,9 +56,11 @@ inline void ExpectFollow(const PlayCase& c) {
   if (!BuildCase(g, c.position, c.name)) return;
   if (c.setUp) c.setUp(g);
   const int seat = g.Table.SeatToAct;
-  PlayNextCard(g);
+  const char* stage = nullptr;
+  const CardDecision d = FollowingCard(g, stage);
   ASSERT_FALSE(g.HandAborted) << c.name << ": " << g.LastErrorText;
-  EXPECT_EQ(CardNumberLabel(g.Play.CurrentTrick[seat]), CardNumberLabel(ParseCard(c.card)))
-      << c.name;
-  EXPECT_EQ(g.ReasonsText, c.reasons) << c.name;
+  EXPECT_EQ(d.seat, seat) << c.name;
+  EXPECT_EQ(CardNumberLabel(d.card), CardNumberLabel(ParseCard(c.card))) << c.name;
+  EXPECT_EQ(d.reasons, c.reasons) << c.name;
+  EXPECT_EQ(g.Play.CurrentTrick[seat], 0) << c.name;
 }

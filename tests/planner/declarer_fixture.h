@@ -10,6 +10,8 @@
 #include "core/game.h"
 #include "rules/auction.h"
 #include "rules/types.h"
+#include "services/planner.h"
+#include "services/tablewin.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
 
@@ -105,3 +107,12 @@ struct DeclarerPosition : TestGame {
     return ParseHand(std::string(1, text[0]) + ":" + text[1])[0];
   }
 };
+
+// The declarer engine's turn as the hand's commit runs it: the decision,
+// then, for a turn that found its card, the reasons window's texts of the
+// turn, composed before the card is played.
+inline CardDecision OffenseTurn(Game& g) {
+  CardDecision d = ComputerOffensePlay(g);
+  if (d.declarerTurn) BuildWhatAll(g);
+  return d;
+}

@@ -27,8 +27,14 @@ TEST(DeclarerTurn, DummyLeadsWhileDeclarerStaysTheMasterHand) {
   t.Trick(West, "CK CA CJ C5");  // dummy wins the first trick
   ASSERT_EQ(g.TrickLeader, North);
   PlanThePlay(g);
-  ComputerOffensePlay(g);
+  const CardDecision d = ComputerOffensePlay(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+  // The lead, with no reasons of its own: the reasons window composes the
+  // turn's texts when it is committed.
+  EXPECT_EQ(d.seat, North);
+  EXPECT_EQ(d.card, g.Offensivelead);
+  EXPECT_EQ(d.reasons, "");
+  EXPECT_TRUE(d.declarerTurn);
   EXPECT_EQ(g.OurHand, South);
   EXPECT_EQ(g.LeadHand, North);
   EXPECT_EQ(g.TurnRow, 13);  // 14 - one trick played
@@ -44,8 +50,11 @@ TEST(DeclarerTurn, FollowingInTheFirstTrickRebuildsTheModelForTheSeatOnPlay) {
   PlanThePlay(g);  // as when dummy goes down, the lead still in West's hand
   t.Play(West, Card("HK"));
   ASSERT_EQ(g.Table.SeatToAct, North);
-  ComputerOffensePlay(g);
+  const CardDecision d = ComputerOffensePlay(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_EQ(d.seat, North);
+  EXPECT_EQ(d.card, Card("H4"));
+  EXPECT_TRUE(d.declarerTurn);
   EXPECT_EQ(g.OurHand, North);
   EXPECT_EQ(g.OurLeft, East);
   EXPECT_EQ(g.TimesSuitLed[H], 1);  // the trick in progress counts
@@ -62,16 +71,21 @@ TEST(DeclarerTurn, ATurnWithoutItsPlanningPassEndsTheHandWithAText) {
   {
     DeclarerPosition t(kHands, "4S", South);
     t.Trick(West, "CK CA CJ C5");
-    ComputerOffensePlay(t.g);  // a lead, but no pass was made for it
+    // A lead, but no pass was made for it.
+    const CardDecision d = ComputerOffensePlay(t.g);
     EXPECT_TRUE(t.g.HandAborted);
+    EXPECT_FALSE(d.declarerTurn);
+    EXPECT_EQ(d.card, 0);
     EXPECT_EQ(t.g.LastErrorText, "ComputerOffensePlay lead without a plan");
     EXPECT_EQ(t.g.Offensivelead, 0);
   }
   {
     DeclarerPosition t(kHands, "4S", South);
     t.Play(West, Card("HK"));
-    ComputerOffensePlay(t.g);  // a follow before any build: no row 0 is read
+    // A follow before any build: no row 0 is read.
+    const CardDecision d = ComputerOffensePlay(t.g);
     EXPECT_TRUE(t.g.HandAborted);
+    EXPECT_FALSE(d.declarerTurn);
     EXPECT_EQ(t.g.LastErrorText, "ComputerOffensePlay no plan for this trick");
     EXPECT_EQ(t.g.OffensivePlay, 0);
   }
@@ -86,8 +100,9 @@ TEST(DeclarerTurn, AFollowOnAModelOfTheWrongSizeEndsTheHandBeforeAnyReasonIsBuil
   t.Play(South, Card("SK"));
   t.Believe("CK", East);
   g.ReasonsText = "before";
-  ComputerOffensePlay(g);
+  const CardDecision d = ComputerOffensePlay(g);
   EXPECT_TRUE(g.HandAborted);
+  EXPECT_FALSE(d.declarerTurn);
   EXPECT_EQ(g.LastErrorText, "createlocalthinks  10 10");
   EXPECT_EQ(g.OffensivePlay, 0);
   EXPECT_EQ(g.ReasonsText, "before");  // no text was built
@@ -104,7 +119,7 @@ TEST(DeclarerTurn, TheWorkingPlansAreRestoredAtALeadButNotWhoLetsItRide) {
   g.WhoShouldTake[2][C] = 0;
   g.WhoLetsItRide[2][C] = North;
   g.CommittedWhoLetsItRide[2][C] = 0;
-  ComputerOffensePlay(g);
+  (void)ComputerOffensePlay(g);
   EXPECT_EQ(g.WhoShouldLead[2][C], North);
   EXPECT_EQ(g.WhoShouldTake[2][C], South);
   EXPECT_EQ(g.WhoLetsItRide[2][C], North);
@@ -115,8 +130,9 @@ TEST(DeclarerTurn, NoLeadAfterThirteenTricks) {
   t.g.Play.TricksPlayed = 13;
   t.g.TrickLeader = South;
   t.g.Table.SeatToAct = South;
-  ComputerOffensePlay(t.g);
+  const CardDecision d = ComputerOffensePlay(t.g);
   EXPECT_TRUE(t.g.HandAborted);
+  EXPECT_FALSE(d.declarerTurn);
   EXPECT_EQ(t.g.Offensivelead, 0);
 }
 

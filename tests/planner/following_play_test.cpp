@@ -46,7 +46,7 @@ void RunTurn(DeclarerPosition& t, const FollowCase& c) {
   g.TrickLeader = c.leader;
   g.Table.SeatToAct = c.leader;
   PlanThePlay(g);
-  if (g.SeatProfiles[c.leader].DeclaringSide) ComputerOffensePlay(g);  // the lead turn
+  if (g.SeatProfiles[c.leader].DeclaringSide) (void)OffenseTurn(g);  // the lead turn
   const std::string played = c.played;
   int seat = c.leader;
   for (std::size_t i = 0; i + 1 < played.size(); i += 3) {
@@ -57,7 +57,12 @@ void RunTurn(DeclarerPosition& t, const FollowCase& c) {
     seat = NextSeat(seat);
   }
   if (c.tweak) c.tweak(g);
-  ComputerOffensePlay(g);
+  const int toAct = g.Table.SeatToAct;
+  const CardDecision d = OffenseTurn(g);
+  EXPECT_EQ(d.seat, toAct);
+  EXPECT_EQ(d.card, g.OffensivePlay);
+  EXPECT_EQ(d.reasons, "");
+  EXPECT_EQ(d.declarerTurn, !g.HandAborted && d.card != 0);
 }
 
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }

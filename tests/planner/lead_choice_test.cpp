@@ -24,7 +24,9 @@ int Card(const char* text) { return DeclarerPosition::Card(text); }
 // A lead turn of the declaring side, as the play loop runs it.
 void LeadTurn(DeclarerPosition& t) {
   PlanThePlay(t.g);
-  ComputerOffensePlay(t.g);
+  const CardDecision d = OffenseTurn(t.g);
+  EXPECT_EQ(d.card, t.g.Offensivelead);
+  EXPECT_EQ(d.declarerTurn, !t.g.HandAborted);
 }
 
 TEST(LeadChoice, EverySuitIsScoredWithASentenceForEveryPointAndTheRuffInDummyIsLed) {

@@ -1,7 +1,6 @@
 // The texts of the reasons window, built from positions set up by hand: the
-// card-location grid and diagram, the table of reasons per card, the
-// placement text, the hand-value text, the lead situation and the
-// declarer's plan.
+// card-location grid, the distributions with the table of reasons per card,
+// the hand-value text, the lead situation and the declarer's plan.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -10,36 +9,17 @@
 #include "core/game.h"
 #include "core/hand_fixture.h"
 #include "rules/types.h"
+#include "services/planner.h"
 #include "services/tablewin.h"
 #include "tablewin/location_reasons.h"
 #include "tablewin/play_reasons.h"
+#include "tablewin/reasons_fixture.h"
 
 using fixture::Card;
+using reasons_fixture::Blanks, reasons_fixture::Lines, reasons_fixture::SouthDeclares;
 
 namespace {
 constexpr int S = seat::South, W = seat::West, N = seat::North, E = seat::East;
-
-// The lines, each ending CR LF.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-// South declares, North is dummy.
-void SouthDeclares(Game& g, int trump) {
-  g.Play.Declarer = S;
-  g.Play.Dummy = N;
-  g.Play.Trump = trump;
-  g.SeatProfiles[S].DeclaringSide = g.SeatProfiles[N].DeclaringSide = true;
-}
-
-void Believe(Game& g, int viewer, const std::string& card, int holder) {
-  const int c = Card(card);
-  g.Thinks[RankOf(c)][SuitOf(c)][viewer] = holder;
-}
 
 // Completed tricks, each its leader and the cards from South to East.
 void Tricks(Game& g, std::initializer_list<std::pair<int, std::array<const char*, 4>>> tricks) {
@@ -78,23 +58,6 @@ TEST(CardLocationGrid, LettersForBelievedAndKnownHoldersBlanksForPlayedCards) {
   g.Table.SeatToAct = E;
   EXPECT_EQ(CardLocationGrid(g), Lines({header, Blanks(13), Blanks(13), Blanks(13),
                                         "S S S S S S S S S S S S S ", ""}));
-}
-
-TEST(DistributionDiagram, TheHandsAsTheDeclarerBelievesThem) {
-  TestGame t;
-  Game& g = t.g;
-  SouthDeclares(g, 4);
-  for (const char* c : {"AS", "QS", "4S", "KH"}) Believe(g, S, c, N);
-  for (const char* c : {"9H", "8H", "TD"}) Believe(g, S, c, W);
-  Believe(g, S, "2C", E);
-  for (const char* c : {"KS", "JS", "AD", "3C"}) Believe(g, S, c, S);
-  Believe(g, S, "TS", -S);  // played: left out
-  Believe(g, W, "7S", N);   // another view: left out
-  const std::string header = "      S H D C", rule = "------------------";
-  EXPECT_EQ(DistributionDiagram(g),
-            Lines({header, rule, "      A K    ", "      Q      ", "      x      ",
-                   " S H D C   S H D C", rule, "   9 T   |       x", "   x     |        ", header,
-                   rule, "      K   A x", "      J      ", Blanks(13)}));
 }
 
 TEST(WhichCardsAreWhere, HighCardsOneByOneLittleOnesCountedByReason) {
@@ -140,32 +103,6 @@ TEST(DistributionReasons, EmptyUntilDummyHasPlayedToTheFirstTrick) {
                 "\r\nWe started with this distribution.\r\nSTART\r\n\r\n"
                 "The full table of reasons follows \r\n" +
                 WhichCardsAreWhere(g, W) + "\r\n");
-}
-
-TEST(PlacementReasons, TheNotesOfEachSuitInTheirOrderThenTheStartingDiagram) {
-  TestGame t;
-  Game& g = t.g;
-  SouthDeclares(g, 4);
-  const std::string scatter = "The rest of the cards we are just going to scatter randomly. \r\n\r\n";
-  const std::string empty = Lines({"      S H D C", "------------------", " S H D C   S H D C",
-                                   "------------------", "      S H D C", "------------------",
-                                   Blanks(13)});
-  PlacementReasons(g);
-  EXPECT_EQ(g.PlacementText, scatter + empty);
-  EXPECT_EQ(g.CardPlacementText, empty);
-
-  SuitPlacementNotes& hearts = g.PlacementNotes[3];
-  hearts.PointsFillNote = "P.  ";
-  hearts.FreeHonourNote = "F.  ";
-  hearts.HonourPlan = "H.  ";
-  hearts.CoverCardNote = "C.  ";
-  g.PlacementNotes[1].RuleOfElevenNote = "R.  ";
-  Believe(g, S, "AS", N);
-  PlacementReasons(g);
-  const std::string follows = " we will place these cards into the defenders hands as follows.  ";
-  EXPECT_EQ(g.PlacementText, "In Club" + follows + "R.  \r\n\r\nIn Heart" + follows +
-                                 "H.  F.  P.  C.  \r\n\r\n" + scatter + DistributionDiagram(g));
-  EXPECT_EQ(g.CardPlacementText, DistributionDiagram(g));
 }
 
 TEST(HandValueReasons, HonoursLengthAndShortnessPerSuitThenTheTrumpBonus) {
