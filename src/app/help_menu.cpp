@@ -218,10 +218,7 @@ void ReportProblemItem(Game& g) {
   ReportProblem(g, marker);
 }
 
-void TurnOffWarnings(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuTurnOffErrors;
-  item.Checked = !item.Checked;
-}
+void TurnOffWarnings(Game& g) { Toggle(g.Options.TurnOffErrors); }
 
 }  // namespace
 

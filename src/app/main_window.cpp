@@ -90,9 +90,9 @@ void MDIDRAQModel::Load(Game& g) {
   g.ProgramFileDate = ProgramFileDate(g);
   g.MainWindowLoaded = true;
 
-  MenuWhy.Checked = false;
+  g.Options.ReasonsShown = false;  // the reasons window may close
   if (g.WhyWindowLoaded) UnloadWhyWindow(g);
-  if (g.Options.ShowReasons) MenuWhy.Checked = true;
+  g.Options.ReasonsShown = g.Options.ShowReasons;
 
   if (!g.TableWindowLoaded) {
     g.FormTheHands.Form_Load(g);
@@ -254,17 +254,13 @@ void MDIDRAQModel::MenuSetBackgroundColor_Click(Game& g) {
 }
 
 void MDIDRAQModel::MenuSmallMonitor_Click(Game& g) {
-  MenuSmallMonitor.Checked = !MenuSmallMonitor.Checked;
-  g.Options.SmallMonitor = MenuSmallMonitor.Checked;
+  g.Options.SmallMonitor = !g.Options.SmallMonitor;
   g.FormTheHands.ReSize(g);
 }
 
 void MDIDRAQModel::MenuFaces_Click(Game& g) {
-  const bool faces = !MenuFaces.Checked;
-  g.Options.Faces = faces;
-  // The layout compares the mark with the option: it still shows the old state.
-  if (g.TableWindowLoaded) g.FormTheHands.ReSize(g);
-  MenuFaces.Checked = faces;
+  g.Options.Faces = !g.Options.Faces;
+  if (g.TableWindowLoaded) g.FormTheHands.ReSize(g, /*facesChanged=*/true);
   if (g.BidTableLoaded) {
     g.FormBidTable.ReSize(g);
     BringToFront(*this, g.FormBidTable);

@@ -6,6 +6,7 @@
 
 #include "app/menu.h"
 #include "core/controls.h"
+#include "state/options.h"
 
 struct Game;
 
@@ -75,6 +76,10 @@ struct MDIDRAQModel : WindowFrame {
 
   // Binds every item to its handler: the program does it once it is built.
   void BindHandlers();
+  // From now on the marks of the option items show the options' fields:
+  // each reads and sets its field. The start-up does it once the settings
+  // are read; until then only "Decide at Time" is checked, as designed.
+  void ShowOptions(OptionsRecord& options);
 
  private:
   bool EnforcingMinimumSize = false;

@@ -1,12 +1,61 @@
 
 #include "app/main_window.h"
 
+#include <utility>
+
 namespace {
 void Define(MenuItem& item, const char* name, const char* caption) {
   item.Name = name;
   item.Caption = caption;
 }
 }  // namespace
+
+void MDIDRAQModel::ShowOptions(OptionsRecord& o) {
+  const std::pair<MenuItem*, bool*> plain[] = {
+      {&MenuBidsUp, &o.BidsMadeShown},
+      {&MenuCardsPlayedUp, &o.CardsPlayedShown},
+      {&MenuScoreUp, &o.ScorePadShown},
+      {&MenuWhy, &o.ReasonsShown},
+      {&MenuSmallMonitor, &o.SmallMonitor},
+      {&MenuFaces, &o.Faces},
+      {&MenuBestHands, &o.BestHands},
+      {&MenuWorstHands, &o.WorstHands},
+      {&MenuSameDealer, &o.SameDealer},
+      {&MenuSameHand, &o.SameHand},
+      {&MenuChooseDealer, &o.ChooseDealer},
+      {&MenuShowCompBid, &o.ShowComputerBid},
+      {&MenuShowPoints, &o.ShowPoints},
+      {&MenuShowQuickTricks, &o.ShowQuickTricks},
+      {&MenuShowComputerPlay, &o.ShowComputerPlay},
+      {&MenuAutoplayLastCards, &o.PlayLastCards},
+      {&MenuBeforeFirstPlay, &o.PickUpBeforeFirstPlay},
+      {&MenuReviewButton, &o.ReviewUntilPlayed},
+      {&MenuNewOffense, &o.NewOffense},
+      {&MenuDontScoreHand, &o.DontScoreHand},
+      {&MenuTurnOffErrors, &o.TurnOffErrors},
+  };
+  for (const auto& [item, field] : plain) item->Checked.Bind(*field);
+
+  MenuAfterFirstPlay.Checked.Bind([&o] { return o.PickUpAfterFirstPlayShown(); },
+                                  [&o](bool on) { o.PickUpAfterFirstPlay = on; });
+  // The four items of "1 &Level Bids" show the one choice; checking one makes
+  // it the choice, and unchecking the choice falls back to Decide at Time.
+  const std::pair<MenuItem*, OneLevelChoice> oneLevel[] = {
+      {&MenuDecideatTime, OneLevelChoice::DecideAtTime},
+      {&MenuPlayThem, OneLevelChoice::PlayThem},
+      {&MenuScoreThem, OneLevelChoice::ScoreThem},
+      {&MenuThrowThem, OneLevelChoice::ThrowThemOut},
+  };
+  for (const auto& [item, choice] : oneLevel) {
+    item->Checked.Bind([&o, choice = choice] { return o.OneLevel() == choice; },
+                       [&o, choice = choice](bool on) {
+                         if (on)
+                           o.OneLevelBids = static_cast<int>(choice);
+                         else if (o.OneLevel() == choice)
+                           o.OneLevelBids = static_cast<int>(OneLevelChoice::DecideAtTime);
+                       });
+  }
+}
 
 MDIDRAQModel::MDIDRAQModel() {
   Caption = "Pontivar";
@@ -69,7 +118,6 @@ MDIDRAQModel::MDIDRAQModel() {
   ITEM(MenuPlayThem, "Play Them");
   ITEM(MenuScoreThem, "Score Them");
   ITEM(MenuThrowThem, "Throw Them Out");
-  MenuDecideatTime.Checked = true;
   Menu1LevelBids.Items = {&MenuDecideatTime, &MenuPlayThem, &MenuScoreThem, &MenuThrowThem};
   MenuBidOptions.Items = {&MenuShowCompBid, &MenuShowBids,   separator(),
                           &MenuSetAggressiveness, &MenuMajors, &MenuShowPoints,
@@ -119,6 +167,7 @@ MDIDRAQModel::MDIDRAQModel() {
   MenuHelp.Items = {&MenuTutor, &MenuMouse,         &MenuAboutBridge,  &MenuHtml,
                     &MenuAbout, &MenuReportProblem, &MenuTurnOffErrors};
 #undef ITEM
+  MenuDecideatTime.Checked = true;  // as designed; the settings set the others
 
   MenuBar = {&MenuFile, &MenuLayout, &DealOptions, &MenuBidOptions, &MenuPlayOptions,
              &MenuScoreOptions, &MenuHelp};

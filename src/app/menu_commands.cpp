@@ -40,16 +40,18 @@ void Tutorial(Game& g) {
 
 // ---- Layout toggles
 
+// Each item sets the window's option, kept for the next start, and the
+// window up now, which its mark shows.
 void BidsUp(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuBidsUp;
+  OptionsRecord& o = g.Options;
   g.SideWindowOpened = false;
-  if (item.Checked) {
-    item.Checked = false;
+  if (o.BidsMadeShown) {
+    o.BidsMadeShown = false;
     g.FormAllBidsTable.Visible = false;
-    g.Options.BidsMadeUp = false;
+    o.BidsMadeUp = false;
   } else {
-    item.Checked = true;
-    g.Options.BidsMadeUp = true;
+    o.BidsMadeShown = true;
+    o.BidsMadeUp = true;
     if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
     g.FormAllBidsTable.Visible = true;
     g.FormAllBidsTable.Form_Activate(g);
@@ -58,46 +60,46 @@ void BidsUp(Game& g) {
 }
 
 void CardsPlayedUp(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuCardsPlayedUp;
-  if (item.Checked) {
+  OptionsRecord& o = g.Options;
+  if (o.CardsPlayedShown) {
     // The mark goes first: the record refuses to close while it is on.
-    item.Checked = false;
+    o.CardsPlayedShown = false;
     if (g.CardsPlayedWindowLoaded) RequestUnloadCardsPlayedWindow(g);
-    g.Options.CardsPlayedUp = false;
+    o.CardsPlayedUp = false;
   } else {
-    item.Checked = true;
-    g.Options.CardsPlayedUp = true;
+    o.CardsPlayedShown = true;
+    o.CardsPlayedUp = true;
     g.FormCardsPlayed.Show(g);
   }
   g.FormTheHands.ReSize(g);
 }
 
 void ScoreUp(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuScoreUp;
-  if (item.Checked) {
-    item.Checked = false;
-    g.Options.ScorePadUp = false;
+  OptionsRecord& o = g.Options;
+  if (o.ScorePadShown) {
+    o.ScorePadShown = false;
+    o.ScorePadUp = false;
     // The pad stays while a hand is being scored.
     if (g.ScorePadLoaded) RequestUnloadScorePad(g);
   } else {
-    item.Checked = true;
-    g.Options.ScorePadUp = true;
+    o.ScorePadShown = true;
+    o.ScorePadUp = true;
     g.FormScore.Show(g);
   }
   g.FormTheHands.ReSize(g);
 }
 
 void ShowReasons(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuWhy;
-  if (item.Checked) {
-    item.Checked = false;
+  OptionsRecord& o = g.Options;
+  if (o.ReasonsShown) {
+    o.ReasonsShown = false;
     g.FormWhy.Visible = false;
   } else {
-    item.Checked = true;
+    o.ReasonsShown = true;
     g.FormWhy.RefreshForm(g);
     ShowWhyWindow(g);
   }
-  g.Options.ShowReasons = item.Checked;
+  o.ShowReasons = o.ReasonsShown;
   g.FormTheHands.ReSize(g);
 }
 
@@ -131,7 +133,7 @@ void ShowScore(Game& g) {
 
 // ---- Score items
 
-void DontScoreHand(Game& g) { Toggle(g.MDIDRAQ.MenuDontScoreHand, g.Options.DontScoreHand); }
+void DontScoreHand(Game& g) { Toggle(g.Options.DontScoreHand); }
 
 void ClearScorePad(Game& g) {
   g.FormTheHands.LabelVulnerable.Caption.clear();

@@ -10,8 +10,5 @@ void BindOptionMenus(MDIDRAQModel& m);
 // The Help items after Tutorial.
 void BindHelpMenu(MDIDRAQModel& m);
 
-// A plain toggle of an option item: the mark flips and the field follows it.
-inline void Toggle(MenuItem& item, bool& field) {
-  item.Checked = !item.Checked;
-  field = item.Checked;
-}
+// A plain toggle of an option: its item's mark shows it.
+inline void Toggle(bool& option) { option = !option; }

@@ -1,7 +1,7 @@
 // The Click handlers of the option menus: Layout's dialogs and Choose
 // Position, and the items of Deal Options, Bid Options and Play Options.
-// Each keeps the item's check mark and its option field equal; the readers
-// consult them when they next need them.
+// Each sets its option's field, which the item's check mark shows; the
+// readers consult the field when they next need it.
 #include "app/menu_commands.h"
 
 #include "app/option_dialogs.h"
@@ -65,54 +65,41 @@ void ChoosePosition(Game& g) {
 
 // ---- Deal Options
 
-// A toggle of one of two items that are never both checked: checking it
-// clears the other and its field.
-void ToggleOneOfTwo(MenuItem& item, bool& field, MenuItem& other, bool& otherField) {
-  if (!item.Checked) {
-    other.Checked = false;
-    otherField = false;
-  }
-  Toggle(item, field);
+// A toggle of one of two options that are never both on: turning it on
+// turns the other off.
+void ToggleOneOfTwo(bool& option, bool& other) {
+  if (!option) other = false;
+  Toggle(option);
 }
 
-void BestHands(Game& g) {
-  MDIDRAQModel& m = g.MDIDRAQ;
-  ToggleOneOfTwo(m.MenuBestHands, g.Options.BestHands, m.MenuWorstHands, g.Options.WorstHands);
-}
-
-void WorstHands(Game& g) {
-  MDIDRAQModel& m = g.MDIDRAQ;
-  ToggleOneOfTwo(m.MenuWorstHands, g.Options.WorstHands, m.MenuBestHands, g.Options.BestHands);
-}
+void BestHands(Game& g) { ToggleOneOfTwo(g.Options.BestHands, g.Options.WorstHands); }
+void WorstHands(Game& g) { ToggleOneOfTwo(g.Options.WorstHands, g.Options.BestHands); }
 
 void SameDealer(Game& g) {
   // The flag decides, not the mark: other commands set the flag to repeat a hand.
   const bool on = !g.SameDealerActive;
   g.SameDealerActive = on;
-  g.MDIDRAQ.MenuSameDealer.Checked = on;
   g.Options.SameDealer = on;
 }
 
 void SameHand(Game& g) {
-  const bool on = !g.SameHandActive && !g.MDIDRAQ.MenuSameHand.Checked;
+  const bool on = !g.SameHandActive && !g.Options.SameHand;
   g.SameHandActive = on;
-  g.MDIDRAQ.MenuSameHand.Checked = on;
   g.Options.SameHand = on;
 }
 
-void ChooseDealer(Game& g) { Toggle(g.MDIDRAQ.MenuChooseDealer, g.Options.ChooseDealer); }
+void ChooseDealer(Game& g) { Toggle(g.Options.ChooseDealer); }
 
 // ---- Bid Options
 
 void ShowCompBid(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuShowCompBid;
-  Toggle(item, g.Options.ShowComputerBid);
+  Toggle(g.Options.ShowComputerBid);
   const int human = g.Table.HumanSeat;
   // The focus moves only while the bidding box is up for the user's call.
   if (!g.Auction.AuctionRunning || human < 1 || human > 4 || !g.BidTableLoaded ||
       !g.FormBidTable.Visible)
     return;
-  if (!item.Checked) {
+  if (!g.Options.ShowComputerBid) {
     g.FormBidTable.FocusButton(0);
     return;
   }
@@ -129,56 +116,50 @@ void SetAggressiveness(Game& g) { ShowModal(g, g.FormPlayerAggressiveness); }
 void Majors(Game& g) { ShowModal(g, g.FormMajors); }
 
 void ShowPoints(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuShowPoints;
-  Toggle(item, g.Options.ShowPoints);
+  Toggle(g.Options.ShowPoints);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[29].Caption =
-        item.Checked ? Num(g.SeatProfiles[seat::South].TotalPoints) : "";
+        g.Options.ShowPoints ? Num(g.SeatProfiles[seat::South].TotalPoints) : "";
 }
 
 void ShowQuickTricks(Game& g) {
-  MenuItem& item = g.MDIDRAQ.MenuShowQuickTricks;
-  Toggle(item, g.Options.ShowQuickTricks);
+  Toggle(g.Options.ShowQuickTricks);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[32].Caption =
-        item.Checked ? HalfTricksText(g.SeatProfiles[seat::South].QuickTricks) : "";
+        g.Options.ShowQuickTricks ? HalfTricksText(g.SeatProfiles[seat::South].QuickTricks) : "";
 }
 
-// The four items of "1 &Level Bids" act as one choice; unchecking one of the
-// last three falls back to "Decide at Time".
-void OneLevel(Game& g, MenuItem& clicked, int code) {
-  MDIDRAQModel& m = g.MDIDRAQ;
-  MenuItem* items[] = {&m.MenuDecideatTime, &m.MenuPlayThem, &m.MenuScoreThem, &m.MenuThrowThem};
-  MenuItem* chosen = (&clicked == &m.MenuDecideatTime || !clicked.Checked) ? &clicked
-                                                                            : &m.MenuDecideatTime;
-  if (chosen == &m.MenuDecideatTime) code = 0;
-  for (MenuItem* item : items) item->Checked = item == chosen;
-  g.Options.OneLevelBids = code;
+// The four items of "1 &Level Bids" act as one choice; a click on the choice
+// itself falls back to "Decide at Time".
+void OneLevel(Game& g, OneLevelChoice clicked) {
+  g.Options.OneLevelBids =
+      static_cast<int>(g.Options.OneLevel() == clicked ? OneLevelChoice::DecideAtTime : clicked);
 }
 
 // ---- Play Options
 
 void ShowComputerPlay(Game& g) {
-  Toggle(g.MDIDRAQ.MenuShowComputerPlay, g.Options.ShowComputerPlay);
+  Toggle(g.Options.ShowComputerPlay);
   if (g.Play.PlayRunning) g.FormTheHands.SetPointer(g);
 }
 
-void PlayLastCards(Game& g) { Toggle(g.MDIDRAQ.MenuAutoplayLastCards, g.Options.PlayLastCards); }
+void PlayLastCards(Game& g) { Toggle(g.Options.PlayLastCards); }
 
-void PickUpTricks(Game& g, MenuItem& clicked, MenuItem& other) {
-  const bool before = clicked.Checked;
-  clicked.Checked = !before;
-  other.Checked = before;
-  g.Options.PickUpBeforeFirstPlay = g.MDIDRAQ.MenuBeforeFirstPlay.Checked;
-  g.Options.PickUpAfterFirstPlay = g.MDIDRAQ.MenuAfterFirstPlay.Checked;
+// A click on either item of "Pick Up &Tricks" gives the two opposite marks:
+// the clicked one the opposite of what it showed, the other what it showed.
+void PickUpTricks(Game& g, bool clickedBefore) {
+  OptionsRecord& o = g.Options;
+  const bool shown = clickedBefore ? o.PickUpBeforeFirstPlay : o.PickUpAfterFirstPlayShown();
+  o.PickUpBeforeFirstPlay = clickedBefore ? !shown : shown;
+  o.PickUpAfterFirstPlay = clickedBefore ? shown : !shown;
 }
 
-void ReviewButton(Game& g) { Toggle(g.MDIDRAQ.MenuReviewButton, g.Options.ReviewUntilPlayed); }
+void ReviewButton(Game& g) { Toggle(g.Options.ReviewUntilPlayed); }
 
 void NewOffense(Game& g) {
   // Refused, without a word, while the cards are played.
   if (g.Play.PlayRunning) return;
-  Toggle(g.MDIDRAQ.MenuNewOffense, g.Options.NewOffense);
+  Toggle(g.Options.NewOffense);
 }
 
 }  // namespace
@@ -198,18 +179,14 @@ void BindOptionMenus(MDIDRAQModel& m) {
   m.MenuMajors.Click = Majors;
   m.MenuShowPoints.Click = ShowPoints;
   m.MenuShowQuickTricks.Click = ShowQuickTricks;
-  m.MenuDecideatTime.Click = [&m](Game& g) { OneLevel(g, m.MenuDecideatTime, 0); };
-  m.MenuPlayThem.Click = [&m](Game& g) { OneLevel(g, m.MenuPlayThem, 2); };
-  m.MenuScoreThem.Click = [&m](Game& g) { OneLevel(g, m.MenuScoreThem, 3); };
-  m.MenuThrowThem.Click = [&m](Game& g) { OneLevel(g, m.MenuThrowThem, 1); };
+  m.MenuDecideatTime.Click = [](Game& g) { OneLevel(g, OneLevelChoice::DecideAtTime); };
+  m.MenuPlayThem.Click = [](Game& g) { OneLevel(g, OneLevelChoice::PlayThem); };
+  m.MenuScoreThem.Click = [](Game& g) { OneLevel(g, OneLevelChoice::ScoreThem); };
+  m.MenuThrowThem.Click = [](Game& g) { OneLevel(g, OneLevelChoice::ThrowThemOut); };
   m.MenuShowComputerPlay.Click = ShowComputerPlay;
   m.MenuAutoplayLastCards.Click = PlayLastCards;
-  m.MenuAfterFirstPlay.Click = [&m](Game& g) {
-    PickUpTricks(g, m.MenuAfterFirstPlay, m.MenuBeforeFirstPlay);
-  };
-  m.MenuBeforeFirstPlay.Click = [&m](Game& g) {
-    PickUpTricks(g, m.MenuBeforeFirstPlay, m.MenuAfterFirstPlay);
-  };
+  m.MenuAfterFirstPlay.Click = [](Game& g) { PickUpTricks(g, /*clickedBefore=*/false); };
+  m.MenuBeforeFirstPlay.Click = [](Game& g) { PickUpTricks(g, /*clickedBefore=*/true); };
   m.MenuReviewButton.Click = ReviewButton;
   m.MenuNewOffense.Click = NewOffense;
 }

@@ -257,41 +257,17 @@ void RebuildPartScore(Game& g) {
   }
 }
 
-void SetMarks(Game& g) {
-  MDIDRAQModel& m = g.MDIDRAQ;
-  const OptionsRecord& o = g.Options;
-  m.MenuFaces.Checked = o.Faces;
-  m.MenuShowPoints.Checked = o.ShowPoints;
-  m.MenuShowQuickTricks.Checked = o.ShowQuickTricks;
-  m.MenuBidsUp.Checked = o.BidsMadeUp;
-  m.MenuCardsPlayedUp.Checked = o.CardsPlayedUp;
-  m.MenuScoreUp.Checked = o.ScorePadUp;
-  m.MenuSameDealer.Checked = o.SameDealer;
+// From now on the menu's marks show the options' fields; what follows from
+// the options read is the windows up by them and the deal's repeat flags.
+void ApplyOptions(Game& g) {
+  OptionsRecord& o = g.Options;
+  g.MDIDRAQ.ShowOptions(o);
+  o.BidsMadeShown = o.BidsMadeUp;
+  o.CardsPlayedShown = o.CardsPlayedUp;
+  o.ScorePadShown = o.ScorePadUp;
+  o.ReasonsShown = o.ShowReasons;
   if (o.SameDealer) g.SameDealerActive = true;
-  m.MenuSameHand.Checked = o.SameHand;
   if (o.SameHand) g.SameHandActive = true;
-  m.MenuShowCompBid.Checked = o.ShowComputerBid;
-  m.MenuShowComputerPlay.Checked = o.ShowComputerPlay;
-  m.MenuBestHands.Checked = o.BestHands;
-  m.MenuWorstHands.Checked = o.WorstHands;
-  m.MenuWhy.Checked = o.ShowReasons;
-  m.MenuDontScoreHand.Checked = o.DontScoreHand;
-}
-
-void SetRemainingMarks(Game& g) {
-  MDIDRAQModel& m = g.MDIDRAQ;
-  const OptionsRecord& o = g.Options;
-  m.MenuReviewButton.Checked = o.ReviewUntilPlayed;
-  m.MenuAutoplayLastCards.Checked = o.PlayLastCards;
-  m.MenuBeforeFirstPlay.Checked = o.PickUpBeforeFirstPlay;
-  m.MenuAfterFirstPlay.Checked = o.PickUpBeforeFirstPlay ? false : o.PickUpAfterFirstPlay;
-  m.MenuNewOffense.Checked = o.NewOffense;
-  m.MenuSmallMonitor.Checked = o.SmallMonitor;
-  m.MenuThrowThem.Checked = o.OneLevelBids == 1;
-  m.MenuPlayThem.Checked = o.OneLevelBids == 2;
-  m.MenuScoreThem.Checked = o.OneLevelBids == 3;
-  m.MenuDecideatTime.Checked = o.OneLevelBids < 1 || o.OneLevelBids > 3;
-  m.MenuChooseDealer.Checked = o.ChooseDealer;
 }
 
 }  // namespace
@@ -312,8 +288,7 @@ void ApplySettings(Game& g) {
   g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
       "WE" + Num(g.RubbersWon[g.OurSide]) + "\\THEY" + Num(g.RubbersWon[g.TheirSide]);
   RebuildPartScore(g);
-  SetMarks(g);
-  SetRemainingMarks(g);
+  ApplyOptions(g);
 }
 
 std::string AppFile(const Game& g, const std::string& name) {

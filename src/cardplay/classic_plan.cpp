@@ -47,7 +47,7 @@ SuitShape ShapeOf(const Game& g, int suit) {
 int PlanOnATie(Game& g) {
   const int user = g.Table.HumanSeat;
   if (user == 0) return LevelOfCall(g.Auction.Contract) > 4 ? 1 : 2;
-  if (!(g.MDIDRAQ.MenuWhy.Checked && g.MDIDRAQ.MenuShowComputerPlay.Checked)) return 1;
+  if (!(g.Options.ReasonsShown && g.Options.ShowComputerPlay)) return 1;
   if (!g.SeatProfiles[user].DeclaringSide) return 0;
   return g.platform().MessageBox(kCrossRuffQuestion, MsgButtons::YesNo) == MsgAnswer::Yes ? 2 : 1;
 }

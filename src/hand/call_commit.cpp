@@ -30,7 +30,7 @@ void CompetitiveHooks(Game& g, int seat) {
   const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];
   if (g.SeatProfiles[seat].TotalPoints + (partner.ShownMaxPoints - partner.ShownMinPoints) / 2 <
           34 &&
-      !g.MDIDRAQ.MenuDontScoreHand.Checked && a.Contract % 10 >= 2)
+      !g.Options.DontScoreHand && a.Contract % 10 >= 2)
     PartScoreStop(g);
 }
 

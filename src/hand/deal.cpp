@@ -115,9 +115,9 @@ void BestWorstHands(Game& g) {
   const int ns = total(seat::South) + total(seat::North);
   const int ew = total(seat::West) + total(seat::East);
   bool turn = false;
-  if (g.MDIDRAQ.MenuBestHands.Checked)
+  if (g.Options.BestHands)
     turn = ns < ew;
-  else if (g.MDIDRAQ.MenuWorstHands.Checked)
+  else if (g.Options.WorstHands)
     turn = ew < ns;
   if (!turn) return;
   TurnLayout(g);
@@ -133,8 +133,8 @@ void ShowHandValue(Game& g) {
   const std::string quick = HalfTricksText(south.QuickTricks);
   g.MDIDRAQ.MenuShowPoints.Caption = "Points = " + points;
   g.MDIDRAQ.MenuShowQuickTricks.Caption = "QT = " + quick;
-  if (g.MDIDRAQ.MenuShowPoints.Checked) g.FormAllBidsTable.labelTableofBids[29].Caption = points;
-  if (g.MDIDRAQ.MenuShowQuickTricks.Checked)
+  if (g.Options.ShowPoints) g.FormAllBidsTable.labelTableofBids[29].Caption = points;
+  if (g.Options.ShowQuickTricks)
     g.FormAllBidsTable.labelTableofBids[32].Caption = quick;
 }
 

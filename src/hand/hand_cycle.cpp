@@ -58,7 +58,7 @@ void ScoreWithoutPlay(Game& g) {
 }
 
 void ShowCardsPlayedWindow(Game& g) {
-  if (g.MDIDRAQ.MenuCardsPlayedUp.Checked) {
+  if (g.Options.CardsPlayedShown) {
     if (!g.CardsPlayedWindowLoaded) g.FormCardsPlayed.Show(g);
   } else if (g.CardsPlayedWindowLoaded) {
     g.FormCardsPlayed.Visible = false;
@@ -93,8 +93,8 @@ Next OneHand(Game& g) {
   if (!g.Auction.AuctionRunning) return Abandon(g);  // a nested hand ended this auction
 
   g.Auction.AuctionRunning = false;
-  if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;
-  if (g.AllBidsWindowLoaded && !m.MenuBidsUp.Checked) g.FormAllBidsTable.Visible = false;
+  if (g.ScorePadLoaded && !g.Options.ScorePadShown) g.FormScore.Visible = false;
+  if (g.AllBidsWindowLoaded && !g.Options.BidsMadeShown) g.FormAllBidsTable.Visible = false;
 
   if (g.Auction.ConsecutivePasses == 4) {
     Announce(g);
@@ -102,22 +102,19 @@ Next OneHand(Game& g) {
     return Next::Deal;
   }
 
-  if (LevelOfCall(g.Auction.Contract) == 1 && !m.MenuPlayThem.Checked && g.Table.HumanSeat != 0) {
+  const OneLevelChoice oneLevel = g.Options.OneLevel();
+  if (LevelOfCall(g.Auction.Contract) == 1 && oneLevel != OneLevelChoice::PlayThem &&
+      g.Table.HumanSeat != 0) {
     enum class OneLevel { Play, Score, Throw } choice;
-    if (m.MenuDecideatTime.Checked) {
+    if (oneLevel == OneLevelChoice::DecideAtTime) {
       const MsgAnswer answer = g.platform().MessageBox(
           "Yes, Score it. \r\nNo, just play it.\r\nCancel, lets play a new one.",
           MsgButtons::YesNoCancel);
       choice = answer == MsgAnswer::Yes  ? OneLevel::Score
                : answer == MsgAnswer::No ? OneLevel::Play
                                          : OneLevel::Throw;
-    } else if (m.MenuScoreThem.Checked) {
-      choice = OneLevel::Score;
-    } else if (m.MenuThrowThem.Checked) {
-      choice = OneLevel::Throw;
     } else {
-      AbortHand(g, "NewGame no one option");
-      return Abandon(g);
+      choice = oneLevel == OneLevelChoice::ScoreThem ? OneLevel::Score : OneLevel::Throw;
     }
     if (choice == OneLevel::Score) {
       ScoreWithoutPlay(g);
@@ -150,7 +147,7 @@ Next OneHand(Game& g) {
     SetContinueMode(g, ContinueLayout::Hide);
   }
   FinishHand(g);
-  if (g.ScorePadLoaded && !m.MenuScoreUp.Checked) g.FormScore.Visible = false;
+  if (g.ScorePadLoaded && !g.Options.ScorePadShown) g.FormScore.Visible = false;
   m.MenuDeal.Enabled = true;
   m.MenuPickCards.Enabled = true;
   Announce(g);
@@ -161,7 +158,7 @@ Next OneHand(Game& g) {
 void StartPlay(Game& g) {
   g.Play.PlayRunning = true;
   g.FormTheHands.ComRewind.Visible = true;
-  if (g.MDIDRAQ.MenuShowComputerPlay.Checked) g.FormTheHands.CommandProblem.Visible = true;
+  if (g.Options.ShowComputerPlay) g.FormTheHands.CommandProblem.Visible = true;
   ShowCardsPlayedWindow(g);
   g.MDIDRAQ.MenuNewOffense.Enabled = false;
 }

@@ -68,7 +68,7 @@ void DoneBidding(Game& g) {
   if (g.Table.HumanSeat != 0) PauseFor(g, g.PauseAfterAllBids, "the pause after the auction");
   if (g.HandAborted || g.Quitting) return;
   for (int s = 1; s <= 4; ++s) g.FormTheHands.MakeBidVisible(g, s, 0, -1);
-  if (g.MDIDRAQ.MenuCardsPlayedUp.Checked && !g.CardsPlayedWindowLoaded)
+  if (g.Options.CardsPlayedShown && !g.CardsPlayedWindowLoaded)
     g.FormCardsPlayed.Show(g);
   ArrangeWindows(g);
   FindDeclarer(g);

@@ -71,8 +71,8 @@ void FormAllBidsTableModel::Form_Load(Game& g) {
   PlaceOnLoad(g, *this);
   if (!g.TableWindowLoaded) return;
   const SeatProfileRecord& south = g.SeatProfiles[seat::South];
-  if (g.MDIDRAQ.MenuShowPoints.Checked) labelTableofBids[29].Caption = Num(south.TotalPoints);
-  if (g.MDIDRAQ.MenuShowQuickTricks.Checked)
+  if (g.Options.ShowPoints) labelTableofBids[29].Caption = Num(south.TotalPoints);
+  if (g.Options.ShowQuickTricks)
     labelTableofBids[32].Caption = HalfTricksText(south.QuickTricks);
 }
 
@@ -95,7 +95,7 @@ void FormAllBidsTableModel::Form_Activate(Game& g) {
 
 void FormAllBidsTableModel::QueryUnload(Game& g, bool& cancel) {
   if (g.ExitingProgram) return;
-  if (g.MDIDRAQ.MenuBidsUp.Checked || g.Auction.AuctionRunning) cancel = true;
+  if (g.Options.BidsMadeShown || g.Auction.AuctionRunning) cancel = true;
 }
 
 void FormAllBidsTableModel::Form_Unload(Game& g) {

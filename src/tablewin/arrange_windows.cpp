@@ -43,7 +43,7 @@ void HideUnchecked(Game& g, bool loaded, bool checked, Control& window) {
 
 void HideUncheckedSideWindows(Game& g) {
   const MDIDRAQModel& m = g.MDIDRAQ;
-  HideUnchecked(g, g.AllBidsWindowLoaded, m.MenuBidsUp.Checked, g.FormAllBidsTable);
-  HideUnchecked(g, g.CardsPlayedWindowLoaded, m.MenuCardsPlayedUp.Checked, g.FormCardsPlayed);
-  HideUnchecked(g, g.ScorePadLoaded, m.MenuScoreUp.Checked, g.FormScore);
+  HideUnchecked(g, g.AllBidsWindowLoaded, g.Options.BidsMadeShown, g.FormAllBidsTable);
+  HideUnchecked(g, g.CardsPlayedWindowLoaded, g.Options.CardsPlayedShown, g.FormCardsPlayed);
+  HideUnchecked(g, g.ScorePadLoaded, g.Options.ScorePadShown, g.FormScore);
 }

@@ -174,7 +174,7 @@ void FormBidTableModel::DoHumanBid(Game& g) {
   for (int slot = 1; slot <= 13; ++slot) g.FormTheHands.cards[slot].Visible = true;
   // The focus points at the suggestion when "Show &Computer Bid" is checked.
   if (!g.ReplayMode) {
-    FocusButton(g.MDIDRAQ.MenuShowCompBid.Checked ? ButtonOfCall(a.Calls[a.Round][seat])
+    FocusButton(g.Options.ShowComputerBid ? ButtonOfCall(a.Calls[a.Round][seat])
                                                   : bidbutton::Pass);
   }
   if (g.Options.ShowReasons && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);

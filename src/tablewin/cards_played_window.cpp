@@ -81,7 +81,7 @@ void FormCardsPlayedModel::Show(Game& g) {
 }
 
 void FormCardsPlayedModel::QueryUnload(Game& g, bool& cancel) {
-  if (!g.ExitingProgram && g.MDIDRAQ.MenuCardsPlayedUp.Checked) cancel = true;
+  if (!g.ExitingProgram && g.Options.CardsPlayedShown) cancel = true;
 }
 
 void FormCardsPlayedModel::Form_Unload(Game& g) {

@@ -235,5 +235,5 @@ void BuildWhatAll(Game& g) {
   }
   if (!g.SuitReason.empty()) g.platform().MessageBox(g.SuitReason, MsgButtons::OK);
   g.FirstLeadSuitReasons.clear();
-  if (g.MDIDRAQ.MenuWhy.Checked && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
+  if (g.Options.ReasonsShown && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
 }

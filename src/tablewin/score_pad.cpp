@@ -130,7 +130,7 @@ void FormScoreModel::Form_MouseDown(Game& g) {
 
 bool FormScoreModel::Form_QueryUnload(Game& g) {
   if (g.ExitingProgram) return false;
-  return g.MDIDRAQ.MenuScoreUp.Checked || g.Table.HandBeingScored;
+  return g.Options.ScorePadShown || g.Table.HandBeingScored;
 }
 
 void FormScoreModel::Form_Unload(Game& g) {
@@ -167,7 +167,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   // Made visible by the end of the hand: a pad not loaded yet loads first.
   if (Visible && !g.ScorePadLoaded) Show(g);
   ScorePadRecord& pad = g.ScorePad;
-  const bool dontScore = g.MDIDRAQ.MenuDontScoreHand.Checked;
+  const bool dontScore = g.Options.DontScoreHand;
   // A hand reviewed after its end was scored when it was played.
   const bool replayed = HandIsReplayed(g) || g.FormContinue.ReviewDepth > 0;
 
@@ -179,7 +179,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     const HandScore s = ScoreHand(level, StrainOfCall(contract), g.Auction.DoubledState,
                                   IsVulnerable(pad, declaring), g.TricksWon[declaring]);
     g.ReasonsText = s.reasons;
-    if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
+    if (g.Options.ReasonsShown) g.FormWhy.RefreshForm(g);
 
     if (!replayed) {
       g.Auction.AuctionRunning = true;
@@ -247,7 +247,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
     g.FormContinue.Caption = won ? "You Win this rubber" : "You Lose this rubber";
     int& count = g.RubbersWon[won ? g.OurSide : g.TheirSide];
     count = AddPoints(count, 1);
-    if (g.MDIDRAQ.MenuWhy.Checked) g.FormWhy.RefreshForm(g);
+    if (g.Options.ReasonsShown) g.FormWhy.RefreshForm(g);
     g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
     ShowResultAndWait(g, ContinueLayout::RubbersWon, "the rubber's result");
     SetContinueMode(g, ContinueLayout::Hide);
@@ -257,7 +257,7 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   }
 
   g.Table.HandBeingScored = false;
-  if (!g.MDIDRAQ.MenuScoreUp.Checked) Visible = false;
+  if (!g.Options.ScorePadShown) Visible = false;
 }
 
 std::string RubbersWonCaption(const Game& g) {

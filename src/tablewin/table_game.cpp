@@ -9,7 +9,7 @@ TablePort::TablePort(TableGame& g) : DefaultPort(g), table_(g) {}
 void TablePort::ArrangeWindows() { ::ArrangeWindows(table_); }
 
 void TablePort::OfferProblemReport(const std::string& text) {
-  if (table_.MDIDRAQ.MenuTurnOffErrors.Checked) return;
+  if (table_.Options.TurnOffErrors) return;
   if (table_.platform().MessageBox(ProblemReportQuestion(table_), MsgButtons::YesNo) ==
       MsgAnswer::Yes)
     ReportProblem(table_, text);

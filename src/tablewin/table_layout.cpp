@@ -55,7 +55,7 @@ Frame PlaceWindow(const TableLayoutInput& in, TableLayout& out) {
   const int mw = in.MainWidth;
   const int gap = 12 * in.PxX;
   if (mw / 5 + f.tl + f.th > mw && !in.SmallMonitor) {
-    if (f.reasonsLoaded && in.ShowReasonsChecked && normal) {
+    if (f.reasonsLoaded && in.ReasonsShown && normal) {
       out.UnloadReasons = true;
       f.reasonsLoaded = false;
       f.tw = mw - (f.tl + gap);

@@ -28,7 +28,7 @@ struct TableLayoutInput {
   bool Faces = false;
   bool SmallMonitor = false;
   bool ShowReasonsOption = false;   // Options.ShowReasons
-  bool ShowReasonsChecked = false;  // the "Show &Reasons" check mark
+  bool ReasonsShown = false;        // Options.ReasonsShown, the "Show &Reasons" mark
   bool ReasonsLoaded = false;
   int ReasonsWidth = 0;
   // The score pad, the auction record or the cards-played record is loaded:

@@ -10,7 +10,7 @@ void ResetDisplay(Game& g) {
   if (g.TableWindowLoaded) g.FormTheHands.ResetForm(g);
   if (g.AllBidsWindowLoaded) {
     g.FormAllBidsTable.ResetTable(g);
-    if (!g.MDIDRAQ.MenuBidsUp.Checked) g.FormAllBidsTable.Visible = false;
+    if (!g.Options.BidsMadeShown) g.FormAllBidsTable.Visible = false;
   }
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTable(g);
   if (g.HandAborted) {

@@ -59,8 +59,9 @@ struct FormTheHandsModel : WindowFrame {
   // click on the window does. The Qt box only shows the text.
   void SetGameNumber(Game& g, const std::string& text);
   void TxtGameNumber_Change(Game& g);
-  // Lays the window out from the main window's size.
-  void ReSize(Game& g);
+  // Lays the window out from the main window's size; when nothing of it
+  // changes, nothing moves unless the Faces option has just changed.
+  void ReSize(Game& g, bool facesChanged = false);
   // Lays the freshly dealt hands out: every image back on its line and drawn.
   void deal(Game& g);
   // Draws hand slot `slot` of the seat: its face when the hand is shown,
@@ -74,8 +75,10 @@ struct FormTheHandsModel : WindowFrame {
   // 5 the letter "N", 14 blank.
   void PlaceBid(Game& g, int seat, int place, int symbol);
   // Marks the cards the user may click and raises the suggested card when
-  // "Show &Computer Play" is checked.
+  // "Show &Computer Play" is checked (or, for a right-button click, when
+  // `raiseSuggestion` asks for it).
   void SetPointer(Game& g);
+  void SetPointer(Game& g, bool raiseSuggestion);
   // Click handlers of the card images (index 0 the deck) and of the three
   // buttons; "Play Default" clicks the image of the suggested card.
   void Cards_Click(Game& g, int index);

@@ -22,13 +22,15 @@ bool WaitingForUsersCard(const Game& g) {
 }
 }  // namespace
 
-void FormTheHandsModel::SetPointer(Game& g) {
+void FormTheHandsModel::SetPointer(Game& g) { SetPointer(g, g.Options.ShowComputerPlay); }
+
+void FormTheHandsModel::SetPointer(Game& g, bool raiseSuggestion) {
   for (int i = 1; i <= 52; ++i) cards[i].MousePointer = Pointer::NoDrop;
   if (!UserPlaysSeatToAct(g)) return;
   const int s = g.Table.SeatToAct;
   for (int slot = 1; slot <= 13; ++slot) {
     cards[13 * (s - 1) + slot].MousePointer = Pointer::Arrow;
-    if (!g.MDIDRAQ.MenuShowComputerPlay.Checked) continue;
+    if (!raiseSuggestion) continue;
     const bool suggested =
         g.Play.ChosenCard != 0 && g.Table.HandSlots[slot][s] == g.Play.ChosenCard;
     if (!suggested) {
@@ -109,22 +111,16 @@ void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
     return;
   }
   if (button != MouseButton::Right) return;
-  MDIDRAQModel& m = g.MDIDRAQ;
   const AuctionRecord& a = g.Auction;
   const int human = g.Table.HumanSeat;
   if (a.AuctionRunning) {
     // The bidding box points at the suggested call, on the user's turn only.
     if (!g.BidTableLoaded || human == 0 || g.Table.SeatToAct != human || !g.Play.WaitingForCard)
       return;
-    const bool showing = m.MenuShowCompBid.Checked;
-    m.MenuShowCompBid.Checked = true;
     g.FormBidTable.FocusSuggestion(g);
-    m.MenuShowCompBid.Checked = showing;
-  } else if (g.Play.PlayRunning && !m.MenuShowComputerPlay.Checked && WaitingForUsersCard(g)) {
+  } else if (g.Play.PlayRunning && !g.Options.ShowComputerPlay && WaitingForUsersCard(g)) {
     // The suggested card rises once, without turning the option on.
-    m.MenuShowComputerPlay.Checked = true;
-    SetPointer(g);
-    m.MenuShowComputerPlay.Checked = false;
+    SetPointer(g, /*raiseSuggestion=*/true);
   }
 }
 
@@ -141,7 +137,7 @@ void FormTheHandsModel::Form_KeyPress(Game& g, int key) {
     g.FormContinue.HasFocus = true;
     return;
   }
-  if (key != 13 || !g.Play.PlayRunning || !g.MDIDRAQ.MenuShowComputerPlay.Checked) return;
+  if (key != 13 || !g.Play.PlayRunning || !g.Options.ShowComputerPlay) return;
   // While the last trick is reviewed no card is played, the suggested one
   // included.
   if (ReviewingLastTrick()) return;

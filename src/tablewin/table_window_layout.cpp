@@ -32,7 +32,7 @@ TableLayoutInput LayoutInput(const Game& g) {
   in.Faces = g.Options.Faces;
   in.SmallMonitor = g.Options.SmallMonitor;
   in.ShowReasonsOption = g.Options.ShowReasons;
-  in.ShowReasonsChecked = g.MDIDRAQ.MenuWhy.Checked;
+  in.ReasonsShown = g.Options.ReasonsShown;
   in.ReasonsLoaded = g.WhyWindowLoaded;
   in.ReasonsWidth = g.FormWhy.Width;
   in.SideWindowsLoaded = g.AllBidsWindowLoaded || g.CardsPlayedWindowLoaded || g.ScorePadLoaded;
@@ -47,34 +47,32 @@ TableLayoutInput LayoutInput(const Game& g) {
   return in;
 }
 
-void HideSideWindow(bool loaded, Control& window, MenuItem& menu) {
+// The window goes down for want of room; its option stays for the next start.
+void HideSideWindow(bool loaded, Control& window, bool& shown) {
   if (!loaded) return;
   window.Visible = false;
-  menu.Checked = false;
+  shown = false;
 }
 
 }  // namespace
 
-void FormTheHandsModel::ReSize(Game& g) {
+void FormTheHandsModel::ReSize(Game& g, bool facesChanged) {
   if (!g.MainWindowLoaded) return;
   if (g.TableWindowLoaded) CommandProblem.Caption = "Default";
   const TableLayout layout = ComputeTableLayout(LayoutInput(g));
 
-  MDIDRAQModel& m = g.MDIDRAQ;
   if (layout.CloseSideWindows) {
-    HideSideWindow(g.AllBidsWindowLoaded, g.FormAllBidsTable, m.MenuBidsUp);
-    HideSideWindow(g.CardsPlayedWindowLoaded, g.FormCardsPlayed, m.MenuCardsPlayedUp);
-    HideSideWindow(g.ScorePadLoaded, g.FormScore, m.MenuScoreUp);
+    OptionsRecord& o = g.Options;
+    HideSideWindow(g.AllBidsWindowLoaded, g.FormAllBidsTable, o.BidsMadeShown);
+    HideSideWindow(g.CardsPlayedWindowLoaded, g.FormCardsPlayed, o.CardsPlayedShown);
+    HideSideWindow(g.ScorePadLoaded, g.FormScore, o.ScorePadShown);
   }
   if (layout.UnloadReasons) {
-    m.MenuWhy.Checked = false;
+    g.Options.ReasonsShown = false;
     UnloadWhyWindow(g);
   }
-  // Nothing moves when nothing changed; a Faces change always lays out
-  // again, as the menu changes the option before its check mark.
-  if (g.TableWindowLoaded && SameGeometry(*this, layout.Table) &&
-      m.MenuFaces.Checked == g.Options.Faces)
-    return;
+  // Nothing moves when nothing changed; a Faces change always lays out again.
+  if (g.TableWindowLoaded && SameGeometry(*this, layout.Table) && !facesChanged) return;
 
   Place(*this, layout.Table);
   card.Width = 1065;

@@ -73,7 +73,7 @@ void FormWhyModel::RefreshForm(Game& g) {
     Write(g, 3, true, HandValueReasons(g, toAct));
   } else if (g.Play.PlayRunning) {
     // The panes follow the play of the declarer engine and the beliefs only.
-    if (!g.MDIDRAQ.MenuNewOffense.Checked) return;
+    if (!g.Options.NewOffense) return;
     for (int kind : {1, 3, 2, 5}) Write(g, kind, false, PlayText(g, kind, weDeclare));
   } else if (g.Table.HandBeingScored) {
     TextWhyWouldIDoThat[1].Caption = g.ReasonsText;
@@ -171,7 +171,7 @@ void FormWhyModel::Form_Unload(Game& g) {
 }
 
 void FormWhyModel::QueryUnload(Game& g, bool& cancel) {
-  if (g.MDIDRAQ.MenuWhy.Checked && !g.ExitingProgram) cancel = true;
+  if (g.Options.ReasonsShown && !g.ExitingProgram) cancel = true;
 }
 
 void FormWhyModel::Form_GotFocus(Game& g) {
@@ -185,7 +185,7 @@ void FormWhyModel::Form_GotFocus(Game& g) {
 }
 
 void FormWhyModel::Form_LostFocus(Game& g) {
-  if (!g.MDIDRAQ.MenuWhy.Checked) Visible = false;
+  if (!g.Options.ReasonsShown) Visible = false;
 }
 
 void FormWhyModel::Form_MouseDown(Game&, int y) {

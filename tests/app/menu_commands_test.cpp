@@ -48,6 +48,43 @@ struct Menus : ::testing::Test {
 
 }  // namespace
 
+// A mark shows its option from the moment the settings are read: until then
+// only "Decide at Time" is checked, whatever the fields hold; from then on
+// the mark and the field are one, whichever of them is set.
+TEST(OptionMarks, ShowTheFieldsOnceTheSettingsAreReadAndNeverDisagree) {
+  TempFolder folder;
+  ScriptedPlatform platform{folder.str()};
+  Program g{platform};
+  MDIDRAQModel& m = g.MDIDRAQ;
+  ASSERT_TRUE(g.Options.NewOffense && g.Options.PlayLastCards);
+  EXPECT_FALSE(m.MenuNewOffense.Checked || m.MenuAutoplayLastCards.Checked);
+  EXPECT_TRUE(m.MenuDecideatTime.Checked);
+
+  m.ShowOptions(g.Options);
+  EXPECT_TRUE(m.MenuNewOffense.Checked && m.MenuAutoplayLastCards.Checked);
+  g.Options.NewOffense = false;
+  EXPECT_FALSE(m.MenuNewOffense.Checked);
+  m.MenuShowComputerPlay.Checked = true;
+  EXPECT_TRUE(g.Options.ShowComputerPlay);
+  // The window items show the window up now, not the choice kept for the
+  // next start.
+  g.Options.ShowReasons = true;
+  EXPECT_FALSE(m.MenuWhy.Checked);
+  m.MenuWhy.Checked = true;
+  EXPECT_TRUE(g.Options.ReasonsShown);
+  // Both pick-up fields on in the file: only Before shows, and both stay.
+  g.Options.PickUpBeforeFirstPlay = g.Options.PickUpAfterFirstPlay = true;
+  EXPECT_FALSE(m.MenuAfterFirstPlay.Checked);
+  EXPECT_TRUE(g.Options.PickUpAfterFirstPlay);
+  // A number of the file outside the four choices counts as Decide at Time.
+  g.Options.OneLevelBids = 7;
+  EXPECT_TRUE(m.MenuDecideatTime.Checked);
+  EXPECT_FALSE(m.MenuPlayThem.Checked || m.MenuScoreThem.Checked || m.MenuThrowThem.Checked);
+  m.MenuScoreThem.Checked = true;
+  EXPECT_EQ(g.Options.OneLevel(), OneLevelChoice::ScoreThem);
+  EXPECT_FALSE(m.MenuDecideatTime.Checked);
+}
+
 TEST_F(Menus, PlainTogglesFlipTheMarkAndTheOptionTogether) {
   struct Case {
     MenuItem MDIDRAQModel::*item;
@@ -155,6 +192,7 @@ TEST_F(Menus, OneLevelBidsAreOneChoiceThatFallsBackToDecideAtTime) {
 }
 
 TEST_F(Menus, PickUpTricksGivesTheTwoItemsOppositeMarks) {
+  m.MenuBeforeFirstPlay.Checked = false;
   m.MenuAfterFirstPlay.Checked = true;
   Click(g, m.MenuBeforeFirstPlay);
   EXPECT_TRUE(m.MenuBeforeFirstPlay.Checked);

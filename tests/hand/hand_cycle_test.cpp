@@ -135,7 +135,7 @@ TEST(WholeHand, FourPassesDealTheNextHandAtOnceWithNoPlayAndNoScore) {
 TEST(WholeHand, OneLevelContractsFollowTheOptionOfTheMenu) {
   struct Case {
     const char* what;
-    MenuItem MDIDRAQModel::*item;  // nullptr: none of the four checked
+    MenuItem MDIDRAQModel::*item;
     MsgAnswer answer;
     std::vector<const char*> calls;
     bool played, scored;
@@ -185,15 +185,24 @@ TEST(WholeHand, OneLevelContractsFollowTheOptionOfTheMenu) {
     }
     EXPECT_FALSE(g.HandAborted) << c.what << ": " << g.LastErrorText;
   }
+  // The four items are one choice, which no mark can take away: with "Decide
+  // at Time" unchecked by itself the hand still asks.
   TestGame t;
   t.g.MDIDRAQ.MenuDecideatTime.Checked = false;
-  t.g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
+  EXPECT_TRUE(t.g.MDIDRAQ.MenuDecideatTime.Checked);
+  t.platform.answers.push_back(MsgAnswer::Cancel);
   fixture::ScriptReplay(t.g, seat::South, fixture::kSlamDeal, {"1S", "P", "P", "P"}, {});
   User user;
   t.platform.onDispatch = [&](Game& game) { user.Act(game); };
+  bool played = true;
+  t.g.HandOver = [&](Game& game) {
+    played = game.Play.TricksPlayed == 13;
+    game.Quitting = true;
+  };
   NewGame(t.g);
-  EXPECT_TRUE(t.g.HandAborted);
-  EXPECT_EQ(t.g.LastErrorText, "NewGame no one option");
+  EXPECT_FALSE(played) << "Cancel throws the hand in";
+  EXPECT_TRUE(t.platform.answers.empty()) << "the question was not asked";
+  EXPECT_FALSE(t.g.HandAborted) << t.g.LastErrorText;
 }
 
 // The user declares: South's and dummy's cards come from the user's clicks.

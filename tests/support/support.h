@@ -55,11 +55,13 @@ int RunInChildren(const std::vector<std::function<bool()>>& bodies,
                   const std::function<void()>& alongside = nullptr);
 
 // The whole program on a scripted platform whose application folder is a
-// fresh temporary folder.
+// fresh temporary folder, its menu's marks showing the options as after the
+// start-up.
 struct TestGame {
   TempFolder folder;
   ScriptedPlatform platform{folder.str()};
   Program g{platform};
+  TestGame() { g.MDIDRAQ.ShowOptions(g.Options); }
 };
 
 // No pause after a call, the auction, a card or a trick.

@@ -151,7 +151,7 @@ TEST(TableLayout, SmallMonitorStartsTheTableAtTheTopLeftAndClosesTheSideWindows)
   EXPECT_FALSE(l.CloseSideWindows);
 
   in.ReasonsLoaded = true;
-  in.ShowReasonsOption = in.ShowReasonsChecked = true;
+  in.ShowReasonsOption = in.ReasonsShown = true;
   in.ReasonsWidth = 2000;
   l = ComputeTableLayout(in);
   EXPECT_TRUE(l.CloseSideWindows);
@@ -183,7 +183,7 @@ TEST(TableLayout, TheNaturalSizeTableOnAFullScreenTooSmallForNaturalCards) {
 TEST(TableLayout, ATableTooNarrowForTheReasonsWindowUnloadsItInANormalWindow) {
   TableLayoutInput in = Screen(700, 700, 0);
   in.ReasonsLoaded = true;
-  in.ShowReasonsOption = in.ShowReasonsChecked = true;
+  in.ShowReasonsOption = in.ReasonsShown = true;
   in.ReasonsWidth = 4000;
   const TableLayout l = ComputeTableLayout(in);
   EXPECT_TRUE(l.UnloadReasons);
@@ -197,7 +197,7 @@ TEST(TableLayout, TheTableNeverGetsANegativeSize) {
   in.MainHeight = 4850;
   in.SmallMonitor = true;
   in.ReasonsLoaded = true;
-  in.ShowReasonsOption = in.ShowReasonsChecked = true;
+  in.ShowReasonsOption = in.ReasonsShown = true;
   in.ReasonsWidth = 9000;
   TableLayout l = ComputeTableLayout(in);
   EXPECT_GE(l.Table.Width, 0);
@@ -285,9 +285,9 @@ TEST(TableResize, ASecondCallWithNothingChangedMovesNothingAndFacesAlwaysLaysOut
   w.cards[1].Top = -5;  // as if moved; an unchanged layout does not put it back
   w.ReSize(g);
   EXPECT_EQ(w.cards[1].Top, -5);
-  // The Faces menu changes the option before its check mark.
+  // The Faces menu lays the table out again, whatever the geometry.
   g.Options.Faces = true;
-  w.ReSize(g);
+  w.ReSize(g, /*facesChanged=*/true);
   EXPECT_EQ(w.cards[1].Width, 9270 / 16);
   EXPECT_EQ(w.cards[1].Top, w.SouthRowTop);
   for (const Control& label : w.LabelDirection) EXPECT_FALSE(label.Visible);

@@ -107,10 +107,7 @@ class Driver {
   Game& game() { return game_; }
 
   // New Offense for the declaring side, or the classic declarer play.
-  void PlayNewOffense(bool on) {
-    game_.Options.NewOffense = on;
-    game_.MDIDRAQ.MenuNewOffense.Checked = on;
-  }
+  void PlayNewOffense(bool on) { game_.Options.NewOffense = on; }
 
   // Plays with the settings of a settings file, read as the game reads its
   // own at start-up (ReadSettingsFrom); the options, the score and the
