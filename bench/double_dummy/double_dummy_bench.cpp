@@ -243,7 +243,7 @@ void RunEngine(const Options& o, bool newOffense) {
   const double solveSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
 
-  const char* engine = newOffense ? "new-offense" : "old-offense";
+  const char* engine = newOffense ? "new-offense" : "classic";
   long declaringLost = 0, defenceLost = 0;
   int counted = 0, unjudged = 0;
   for (std::size_t i = 0; i < deals.size(); ++i) {

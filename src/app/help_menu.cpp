@@ -89,7 +89,9 @@ void Defense(Game& g) {
                  "    Second hand low, third hand high.", "    And never deny the setting trick."}));
 }
 
-void OldOffense(Game& g) {
+// "Old Offense": the plans of the classic declarer, which plays the declaring
+// side's cards while "&New Offense" is unchecked.
+void ClassicDeclarer(Game& g) {
   Tell(g, Lines({"On offensive play the game will play, one of 3 different plans. ",
                  "    Cross Ruff is the plan of choice: take as many tricks with trumps as "
                  "possible.",
@@ -226,7 +228,7 @@ void BindHelpMenu(MDIDRAQModel& m) {
   m.MenuMouse.Click = Mouse;
   m.MenuHelpConventions.Click = Conventions;
   m.MenuHelpDefense.Click = Defense;
-  m.MenuHelpOffense.Click = OldOffense;
+  m.MenuHelpOffense.Click = ClassicDeclarer;
   m.NewOffensivePlay.Click = OffensivePlay;
   m.MenuHelpPoints.Click = Points;
   m.MenuHtml.Click = HtmlHelp;

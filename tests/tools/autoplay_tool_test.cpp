@@ -227,8 +227,8 @@ TEST(AutoplayTool, ASettingsFileOfTheDefaultsPlaysAsTheRunWithoutIt) {
     EXPECT_EQ(r.status, 0) << r.output;
     return Untimed(r.output);
   };
-  const std::string newOffense = run({}), oldOffense = run({"--old-offense"});
-  ASSERT_NE(newOffense, oldOffense);
+  const std::string newOffense = run({}), classicDeclarer = run({"--old-offense"});
+  ASSERT_NE(newOffense, classicDeclarer);
   const struct {
     const char* what;
     std::map<int, std::string> changes;
@@ -241,9 +241,9 @@ TEST(AutoplayTool, ASettingsFileOfTheDefaultsPlaysAsTheRunWithoutIt) {
        {},
        newOffense},
       {"no user seat", {{12, "0,0,#FALSE#"}}, {}, newOffense},
-      {"no user seat, classic play", {{12, "0,0,#FALSE#"}}, {"--old-offense"}, oldOffense},
-      {"the classic play in the file", {{20, "#FALSE#,#FALSE#"}}, {}, oldOffense},
-      {"--old-offense over the file's New Offense", {}, {"--old-offense"}, oldOffense},
+      {"no user seat, classic play", {{12, "0,0,#FALSE#"}}, {"--old-offense"}, classicDeclarer},
+      {"the classic play in the file", {{20, "#FALSE#,#FALSE#"}}, {}, classicDeclarer},
+      {"--old-offense over the file's New Offense", {}, {"--old-offense"}, classicDeclarer},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = c.flags;

@@ -106,7 +106,7 @@ class Driver {
 
   Game& game() { return game_; }
 
-  // New Offense for the declaring side, or the classic declarer play.
+  // New Offense for the declaring side, or the classic declarer.
   void PlayNewOffense(bool on) { game_.Options.NewOffense = on; }
 
   // Plays with the settings of a settings file, read as the game reads its

@@ -41,7 +41,9 @@ int Usage(const std::string& message) {
                "       autoplay --signature [--old-offense]\n"
                "  --hands N      deals to play, at least 1 (default 100)\n"
                "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
-               "  --old-offense  the classic declarer play instead of New Offense\n"
+               "  --old-offense  the classic declarer instead of New Offense: the play of\n"
+               "                 the declaring side while the Play Options menu's New\n"
+               "                 Offense is unchecked (its help is Help's \"Old Offense\")\n"
                "  --settings FILE\n"
                "                 play with a settings file read as the game reads its\n"
                "                 draq.ini: its options (majors, aggressiveness, New\n"
@@ -105,7 +107,7 @@ int PrintSignature(bool newOffense) {
 
 int main(int argc, char** argv) {
   long hands = 100, first = 1;
-  bool oldOffense = false, explain = false, signature = false, handsGiven = false,
+  bool classicDeclarer = false, explain = false, signature = false, handsGiven = false,
        firstGiven = false;
   std::string dir, cbf, settings;
   for (int i = 1; i < argc; ++i) {
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
         return Usage("--first needs a hand number from 0 to " + std::to_string(kLastHandNumber) +
                      ", not '" + value + "'");
     } else if (arg == "--old-offense") {
-      oldOffense = true;
+      classicDeclarer = true;
     } else if (arg == "--explain") {
       explain = true;
     } else if (arg == "--signature") {
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
     if (handsGiven || firstGiven || explain || !dir.empty() || !cbf.empty() || !settings.empty())
       return Usage("--signature plays hands 1 to 200 in a folder of its own; it takes no other "
                    "argument than --old-offense");
-    return PrintSignature(!oldOffense);
+    return PrintSignature(!classicDeclarer);
   }
   // Both are in range here, so the sum cannot overflow.
   if (cbf.empty() && first + hands - 1 > kLastHandNumber)
@@ -166,13 +168,13 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  autoplay::Driver driver(folder.string(), !oldOffense);
+  autoplay::Driver driver(folder.string(), !classicDeclarer);
   if (!settings.empty()) {
     std::string message;
     const SettingsFileRead read = driver.UseSettings(settings, message);
     if (!message.empty()) std::cerr << "autoplay: " << message << "\n";
     if (read == SettingsFileRead::Refused) return kUsageError;
-    if (oldOffense) driver.PlayNewOffense(false);
+    if (classicDeclarer) driver.PlayNewOffense(false);
   }
   const auto print = [](const std::string& line) {
     std::fputs(line.c_str(), stdout);
