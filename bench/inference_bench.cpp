@@ -12,6 +12,7 @@
 #include "core/queries.h"
 #include "core/resets.h"
 #include "core/table_hands.h"
+#include "hand/card_commit.h"
 #include "hand/deal.h"
 #include "hand/hand_resets.h"
 

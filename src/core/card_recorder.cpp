@@ -1,24 +1,15 @@
+#include "core/card_recorder.h"
+
 #include <string>
 
 #include "core/errors.h"
-#include "rules/auction.h"
 #include "core/game.h"
-#include "services/tablewin.h"
-#include "services/hand.h"
-#include "rules/types.h"
 #include "core/play.h"
 #include "core/queries.h"
-#include "core/table_hands.h"
-#include "core/wait.h"
-#include "services/planner.h"
+#include "rules/auction.h"
+#include "rules/types.h"
 
 namespace {
-bool TrickComplete(const PlayRecord& p) {
-  for (int s = 1; s <= 4; ++s)
-    if (p.CurrentTrick[s] == 0) return false;
-  return true;
-}
-
 // Why the seat may not play the card now; empty when it may. Checked before
 // anything of the card is recorded, so a bad card never reaches a record.
 std::string Refusal(const Game& g, int seat, int card) {
@@ -42,6 +33,12 @@ std::string Refusal(const Game& g, int seat, int card) {
 }
 }  // namespace
 
+bool TrickComplete(const PlayRecord& p) {
+  for (int s = 1; s <= 4; ++s)
+    if (p.CurrentTrick[s] == 0) return false;
+  return true;
+}
+
 bool IsUserControlled(const Game& g, int seat) {
   const int human = g.Table.HumanSeat;
   if (human == 0) return false;
@@ -53,77 +50,29 @@ bool IsRevoke(const Game& g, int seat, int card) {
          CountSuit(g, seat, g.SuitLed) > 0;
 }
 
-void PlayCard(Game& g, int& seat, int& card) {
+bool OpenCard(Game& g, int seat) {
   ++g.CardsRecorded;
-  PlayRecord& p = g.Play;
+  const PlayRecord& p = g.Play;
   // Nothing to commit once the hand is abandoned, a take-back is pending or
   // the thirteen tricks are complete.
-  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || p.TricksPlayed >= 13) return;
+  if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || p.TricksPlayed >= 13) return false;
   if (seat < 1 || seat > 4 || seat != g.Table.SeatToAct) {
     AbortHand(g, "PlayCard not the seat to act");
-    return;
+    return false;
   }
-  const int suggestion = card;
+  return true;
+}
 
-  const int scripted = p.ReplayCards[p.TricksPlayed + 1][seat];
-  if ((!g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked) && scripted == 0)
-    EndReplay(g, true);
-  else if (g.ReplayMode)
-    card = scripted;
+bool RejectCard(Game& g, int seat, int card) {
+  const std::string refusal = Refusal(g, seat, card);
+  if (refusal.empty()) return false;
+  AbortHand(g, refusal);
+  return true;
+}
 
-  ArrangeWindows(g);
-  if (!g.Options.PickUpBeforeFirstPlay && g.Table.SeatToAct == g.TrickLeader) ClearTrickImages(g);
-
-  bool refreshed = false;
-  for (;;) {
-    if (IsUserControlled(g, seat)) {
-      if (!refreshed && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
-      refreshed = true;
-      GetHumanCard(g, seat, card);
-      if (card != suggestion && g.Table.HumanSeat != 0 &&
-          g.SeatProfiles[g.Table.HumanSeat].DeclaringSide && g.Options.NewOffense)
-        ReviseTakeAfterUserCard(g, seat, card);
-    }
-    if (g.HandAborted || p.TricksPlayed >= 13 || p.PlayControl != PlaySignal::GoOn || g.Quitting) return;
-    const std::string refusal = Refusal(g, seat, card);
-    if (!refusal.empty()) {
-      AbortHand(g, refusal);
-      return;
-    }
-    p.CurrentTrick[seat] = card;
-    if (TrickComplete(p) && p.TricksPlayed == 12 && g.ReplayMode) {
-      SetContinueMode(g, ContinueLayout::Hide);
-      g.ReplayMode = false;
-    }
-    // The review stop: a replay halts at each of the user's cards once dummy
-    // is down, and the user may take over from there.
-    if (!g.MDIDRAQ.MenuLoadCBF.Checked && g.Table.HumanSeat != 0 && IsUserControlled(g, seat) &&
-        g.ReplayMode && p.DummyExposed) {
-      SetContinueMode(g, ContinueLayout::ReplayBar);
-      SetContinueMode(g, ContinueLayout::Show);
-      WaitForUser(g, "the user's card in a replayed hand");
-      if (g.HandAborted || g.Quitting || p.PlayControl != PlaySignal::GoOn) {
-        p.CurrentTrick[seat] = 0;
-        return;
-      }
-      if (!g.ReplayMode) {
-        card = suggestion;
-        p.CurrentTrick[seat] = 0;
-        continue;
-      }
-    }
-    break;
-  }
-
-  g.CardPlayed[card] = true;
-  MoveCardToTable(g, seat, card);
-  g.FormTheHands.cards[52 + g.Table.SeatToAct].Visible = true;
-  seat = g.Table.SeatToAct;
-  const int who = seat;
-  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.UpdateTable(g, who, p.TricksPlayed, card);
-  if (g.FormTheHands.Visible && g.Table.HumanSeat != 0) g.FormTheHands.HasFocus = true;
-
-  const int r = RankOf(card), s = SuitOf(card);
+void NoteCardPlayed(Game& g, int who, int card) {
+  PlayRecord& p = g.Play;
+  const int s = SuitOf(card);
   if (s == p.Trump) p.TrickRuffed = true;
   if (CardBeats(card, p.WinningCard, p.Trump)) p.WinningCard = card;
   if (who == g.TrickLeader) {
@@ -155,40 +104,44 @@ void PlayCard(Game& g, int& seat, int& card) {
   }
 
   p.PlayedCards[p.TricksPlayed + 1][who] = card;
-  if (g.CardCommitted) g.CardCommitted(g, who, card);
+}
+
+void MakeCardKnown(Game& g, int who, int card) {
+  PlayRecord& p = g.Play;
+  const int r = RankOf(card), s = SuitOf(card);
   KnowledgeBeforePlay& before = p.KnownBeforePlay[p.TricksPlayed + 1][who];
   for (int v = 1; v <= 4; ++v) {
     before.KnownCards[v] = g.KnownCards[r][s][v];
     before.KnownHolder[v] = g.KnownHolder[r][s][v];
   }
   for (int v = 1; v <= 4; ++v) g.KnownCards[r][s][v] = 1;
-  UpdateThinks(g, who);
-  for (int v = 1; v <= 4; ++v) g.KnownHolder[r][s][v] = 0;
-  --g.SuitProfiles[s][who].Length;
-  if (!TrickComplete(p)) g.Table.SeatToAct = NextSeat(who);
 }
 
-void CollectTrick(Game& g) {
+void CloseCard(Game& g, int who, int card) {
+  const int r = RankOf(card), s = SuitOf(card);
+  for (int v = 1; v <= 4; ++v) g.KnownHolder[r][s][v] = 0;
+  --g.SuitProfiles[s][who].Length;
+  if (!TrickComplete(g.Play)) g.Table.SeatToAct = NextSeat(who);
+}
+
+ClosedTrick CloseTrick(Game& g) {
   PlayRecord& p = g.Play;
-  if (p.TricksPlayed > 12) return;
+  if (p.TricksPlayed > 12) return {};
   int winner = 0;
   for (int s = 1; s <= 4 && winner == 0; ++s)
     if (p.CurrentTrick[s] == p.WinningCard) winner = s;
   if (!TrickComplete(p) || winner == 0) {
     AbortHand(g, "CollectTrick no whole trick");
-    return;
+    return {};
   }
   g.TrickLeader = winner;
-  const int side = SideOf(winner);
-  ++g.TricksWon[side];
-  const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
-  if (pile <= 26) g.FormTheHands.PicTricksTaken[pile].Visible = true;
+  ++g.TricksWon[SideOf(winner)];
   p.CurrentTrick.fill(0);
-  if (g.Options.PickUpBeforeFirstPlay) ClearTrickImages(g);
   g.Table.SeatToAct = winner;
-  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.TrickWinner(g, winner, p.TricksPlayed);
+  const ClosedTrick closed{winner, p.TricksPlayed};
   ++p.TricksPlayed;
   p.TrickWinnerSeat[p.TricksPlayed] = winner;
   p.TrickRuffed = false;
   p.WinningCard = 0;
+  return closed;
 }

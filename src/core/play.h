@@ -1,16 +1,10 @@
-// The play of a hand as the records keep it: the card recorder and the
-// collection of tricks, dummy laid down, and the user's card.
+// The play of a hand as the records keep it: dummy laid down, the user's
+// card, and who may play what (the card recorder's steps are
+// core/card_recorder.h).
 #pragma once
 
 struct Game;
 
-// The card recorder: commits the card the seat's engine chose (for a seat the
-// user controls, the suggestion the user's click replaces). On return `card`
-// holds the card played and `seat` the seat to act. A card the seat does not
-// hold, or that revokes, ends the hand before anything is recorded.
-void PlayCard(Game& g, int& seat, int& card);
-// Closes the trick after its fourth card and gives the lead to its winner.
-void CollectTrick(Game& g);
 // Lays dummy face up after the opening lead and announces honours.
 void ExposeDummy(Game& g);
 

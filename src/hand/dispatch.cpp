@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
+#include "hand/card_commit.h"
 #include "services/cardplay.h"
 #include "services/planner.h"
 #include "services/tablewin.h"

@@ -1,5 +1,6 @@
 #include "hand/play_loop.h"
 
+#include "hand/card_commit.h"
 #include "services/cardplay.h"
 #include "core/errors.h"
 #include "rules/auction.h"

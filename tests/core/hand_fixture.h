@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hand/card_commit.h"
 #include "services/bidding.h"
 #include "hand/call_commit.h"
 #include "hand/deal.h"

@@ -11,6 +11,7 @@
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/play.h"
+#include "hand/card_commit.h"
 #include "rules/types.h"
 #include "services/cardplay.h"
 #include "support/bridge_text.h"

@@ -4,6 +4,7 @@
 #include "hand/play_loop.h"
 #include "core/table_hands.h"
 #include "core/hand_fixture.h"
+#include "support/position.h"
 
 using fixture::Calls;
 using fixture::Card;
@@ -150,6 +151,47 @@ TEST(PlayCard, RecordsTheCardEverywhereAndMovesItToTheTable) {
   EXPECT_FALSE(g.FormTheHands.cards[13].Enabled);
   EXPECT_EQ(g.FormCardsPlayed.Cells[0][1].Caption, " AH");
   EXPECT_EQ(g.Table.SeatToAct, seat::West);
+}
+
+// With the inference on: the tools' hook sees the card on the table and in
+// the trick's record before any viewer knows it; the inference learns from
+// it (each view marks it played by its holder) before the card leaves its
+// holder's known holdings and length and the turn passes; what each viewer
+// knew of it before stays for the take-back.
+TEST(PlayCard, TheHookSeesTheCardUnknownAndTheInferenceLearnsItBeforeItLeavesTheHand) {
+  TestGame t;
+  Game& g = t.g;
+  BuildPosition(g, {.hands = {"S:AKQJ5 H:A32 D:K4 C:765", "S:87 H:KQJT9 D:J98 C:KQ2",
+                              "S:T964 H:4 D:AQ765 C:A43", "S:32 H:8765 D:T32 C:JT98"},
+                    .contract = "4S",
+                    .declarer = seat::South,
+                    .tricks = {"KH 4H"},
+                    .newOffense = true});
+  ASSERT_TRUE(g.ThinksStarted);
+  ASSERT_EQ(g.Table.SeatToAct, seat::East);
+  const int card = Card("5H"), r = RankOf(card), s = SuitOf(card);
+  struct Seen {
+    int knownBySouth = -1, played = 0, toAct = 0, length = 0;
+  } seen;
+  g.CardCommitted = [&seen, r, s](Game& game, int who, int c) {
+    seen = {game.KnownCards[r][s][seat::South], game.Play.PlayedCards[1][who],
+            game.Table.SeatToAct, game.SuitProfiles[s][who].Length};
+  };
+  Play(g, "5H");
+  EXPECT_EQ(seen.knownBySouth, 0);
+  EXPECT_EQ(seen.played, card);
+  EXPECT_EQ(seen.toAct, seat::East);
+  EXPECT_EQ(seen.length, 4);
+  for (const int v : {g.Play.Declarer, g.DeclarerLeft, g.DeclarerRight})
+    EXPECT_EQ(g.Thinks[r][s][v], -seat::East) << v;
+  for (int v = 1; v <= 4; ++v) {
+    EXPECT_EQ(g.KnownCards[r][s][v], 1) << v;
+    EXPECT_EQ(g.KnownHolder[r][s][v], 0) << v;
+  }
+  EXPECT_EQ(g.Play.KnownBeforePlay[1][seat::East].KnownCards[seat::South], 0);
+  EXPECT_EQ(g.Play.KnownBeforePlay[1][seat::East].KnownCards[seat::East], 1);
+  EXPECT_EQ(g.SuitProfiles[s][seat::East].Length, 3);
+  EXPECT_EQ(g.Table.SeatToAct, seat::South);
 }
 
 TEST(PlayCard, ACardNotHeldOrThatRevokesEndsTheHandWithNothingRecorded) {

@@ -11,6 +11,7 @@
 #include "../core/hand_fixture.h"
 #include "core/play.h"
 #include "core/table_hands.h"
+#include "hand/card_commit.h"
 #include "hand/hand_resets.h"
 #include "core/view_queries.h"
 #include "planner/inference.h"

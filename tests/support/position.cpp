@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "auction_fixture.h"
+#include "hand/card_commit.h"
 #include "services/bidding.h"
 #include "bridge_text.h"
 #include "core/errors.h"
