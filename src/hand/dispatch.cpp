@@ -3,6 +3,8 @@
 // the leads leave.
 #include "hand/dispatch.h"
 
+#include "hand/deciding.h"
+
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
@@ -30,7 +32,7 @@ int CommitCard(Game& g, const CardDecision& d, const std::string& noCardText, Ca
 
 void MakeOpeningLead(Game& g) {
   g.SuitLed = 0;
-  const CardDecision d = ChooseOpeningLead(g);
+  const CardDecision d = Decide(g, [&] { return ChooseOpeningLead(g); });
   const int played = CommitCard(g, d, "MakeOpeningLead no card", CardNeeded::NotZero);
   const bool committed = !g.HandAborted && g.Play.PlayControl == PlaySignal::GoOn &&
                          g.Play.CurrentTrick[g.TrickLeader] == played && played != 0;
@@ -46,17 +48,20 @@ void LeadToTrick(Game& g) {
   const int leader = g.TrickLeader;
   g.Table.SeatToAct = leader;
   const bool defender = !g.SeatProfiles[leader].DeclaringSide;
-  CardDecision d;
-  d.seat = leader;
-  if (!defender && g.Options.NewOffense) {
-    PlanThePlay(g);
-    if (!g.HandAborted) d = ComputerOffensePlay(g);
-  } else if (!defender) {
-    d = LeadByPlan(g);
-  } else {
-    PlanThePlay(g);
-    if (!g.HandAborted) d = ChooseDefenceLead(g);
-  }
+  const CardDecision d = Decide(g, [&] {
+    CardDecision lead;
+    lead.seat = leader;
+    if (!defender && g.Options.NewOffense) {
+      PlanThePlay(g);
+      if (!g.HandAborted) lead = ComputerOffensePlay(g);
+    } else if (!defender) {
+      lead = LeadByPlan(g);
+    } else {
+      PlanThePlay(g);
+      if (!g.HandAborted) lead = ChooseDefenceLead(g);
+    }
+    return lead;
+  });
   CommitCard(g, d, "No Suit To lead", CardNeeded::CardNumber);
   if (d.reasonsOncePlayed) g.ReasonsText = *d.reasonsOncePlayed;
   MarkTheLead(g, defender);
@@ -69,11 +74,11 @@ void PlayNextCard(Game& g) {
   g.DecisionReasons.Clear();
   const int seat = g.Table.SeatToAct;
   if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
-    const CardDecision d = ComputerOffensePlay(g);
+    const CardDecision d = Decide(g, [&] { return ComputerOffensePlay(g); });
     CommitCard(g, d, "PlayNextCard no card from the declarer engine", CardNeeded::NotZero);
     return;
   }
   const char* stage = nullptr;
-  const CardDecision d = FollowingCard(g, stage);
+  const CardDecision d = Decide(g, [&] { return FollowingCard(g, stage); });
   CommitCard(g, d, std::string("PlayNextCard no card from ") + stage, CardNeeded::NotZero);
 }

@@ -5,6 +5,7 @@
 #include "services/bidding.h"
 #include "hand/deal.h"
 #include "hand/call_commit.h"
+#include "hand/deciding.h"
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"
@@ -195,7 +196,7 @@ CallDecision ChooseCall(Game& g) {
 }  // namespace
 
 void CallOfSeatToAct(Game& g) {
-  const CallDecision d = ChooseCall(g);
+  const CallDecision d = Decide(g, [&] { return ChooseCall(g); });
   // The reasons window shows the call's reasons while the user thinks over
   // the suggestion; the competitive hooks add theirs.
   g.ReasonsText = d.reasons;
