@@ -207,7 +207,7 @@ void MDIDRAQModel::Activate(Game& g) {
 }
 
 void MDIDRAQModel::MouseDown(Game& g) {
-  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+  if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
 void MDIDRAQModel::Click(Game& g) {

@@ -7,6 +7,7 @@
 #include "app/menu.h"
 #include "core/controls.h"
 #include "state/options.h"
+#include "state/replay_state.h"
 
 struct Game;
 
@@ -76,10 +77,11 @@ struct MDIDRAQModel : WindowFrame {
 
   // Binds every item to its handler: the program does it once it is built.
   void BindHandlers();
-  // From now on the marks of the option items show the options' fields:
-  // each reads and sets its field. The start-up does it once the settings
-  // are read; until then only "Decide at Time" is checked, as designed.
-  void ShowOptions(OptionsRecord& options);
+  // From now on the marks of the option items show the options' fields,
+  // and "&Load CBF" shows whether a deal file's hand is at the table: each
+  // reads and sets its field. The start-up does it once the settings are
+  // read; until then only "Decide at Time" is checked, as designed.
+  void ShowOptions(OptionsRecord& options, ReplayRecord& replay);
 
  private:
   bool EnforcingMinimumSize = false;

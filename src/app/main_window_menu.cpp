@@ -10,7 +10,7 @@ void Define(MenuItem& item, const char* name, const char* caption) {
 }
 }  // namespace
 
-void MDIDRAQModel::ShowOptions(OptionsRecord& o) {
+void MDIDRAQModel::ShowOptions(OptionsRecord& o, ReplayRecord& replay) {
   const std::pair<MenuItem*, bool*> plain[] = {
       {&MenuBidsUp, &o.BidsMadeShown},
       {&MenuCardsPlayedUp, &o.CardsPlayedShown},
@@ -35,6 +35,7 @@ void MDIDRAQModel::ShowOptions(OptionsRecord& o) {
       {&MenuTurnOffErrors, &o.TurnOffErrors},
   };
   for (const auto& [item, field] : plain) item->Checked.Bind(*field);
+  MenuLoadCBF.Checked.Bind(replay.FileLoaded);
 
   MenuAfterFirstPlay.Checked.Bind([&o] { return o.PickUpAfterFirstPlayShown(); },
                                   [&o](bool on) { o.PickUpAfterFirstPlay = on; });

@@ -261,7 +261,7 @@ void RebuildPartScore(Game& g) {
 // the options read is the windows up by them and the deal's repeat flags.
 void ApplyOptions(Game& g) {
   OptionsRecord& o = g.Options;
-  g.MDIDRAQ.ShowOptions(o);
+  g.MDIDRAQ.ShowOptions(o, g.Replay);
   o.BidsMadeShown = o.BidsMadeUp;
   o.CardsPlayedShown = o.CardsPlayedUp;
   o.ScorePadShown = o.ScorePadUp;

@@ -64,8 +64,7 @@ void GiveUpHandInProgress(Game& g) {
   g.Play.PlayRunning = false;
   g.Play.WaitingForCard = false;
   g.Table.HandBeingScored = false;
-  g.ReplayMode = false;
-  g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  g.Replay.End();
   if (g.BidTableLoaded) g.FormBidTable.Form_Unload(g);
   SetContinueMode(g, ContinueLayout::Hide);
   ResetDisplay(g);

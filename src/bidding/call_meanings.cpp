@@ -178,7 +178,7 @@ void DeclarePoints(Game& g) {
     g.HumanBidMeaning = text;
   else
     g.BidMeanings += text + kCrLf + kCrLf;
-  if (g.ReplayMode) g.HumanBidMeaning = text;
+  if (g.Replay.Running) g.HumanBidMeaning = text;
 }
 
 void PreviewCallMeaning(Game& g) {

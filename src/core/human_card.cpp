@@ -53,7 +53,7 @@ void GetHumanCard(Game& g, int seat, int& card) {
   } else {
     // In a replay the continue window's Continue steps on to the recorded
     // card; it must be up, or nothing could end this wait.
-    if (g.ReplayMode && !g.FormContinue.Visible) {
+    if (g.Replay.Running && !g.FormContinue.Visible) {
       SetContinueMode(g, ContinueLayout::ReplayBar);
       SetContinueMode(g, ContinueLayout::Show);
     }

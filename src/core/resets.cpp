@@ -28,7 +28,7 @@ void ResetPlayRecord(Game& g) {
   fresh.WaitingForCard = p.WaitingForCard;
   fresh.ChosenCard = p.ChosenCard;
   fresh.PlayControl = p.PlayControl;
-  if (g.ReplayMode) fresh.ReplayCards = p.PlayedCards;
+  if (g.Replay.Running) fresh.ReplayCards = p.PlayedCards;
   g.Play = fresh;
 }
 
@@ -40,7 +40,7 @@ void ResetAuction(Game& g) {
   AuctionRecord fresh;
   fresh.LastBidder = a.LastBidder;
   fresh.AuctionRunning = a.AuctionRunning;
-  if (g.ReplayMode) fresh.ReplayCalls = a.Calls;
+  if (g.Replay.Running) fresh.ReplayCalls = a.Calls;
   g.Auction = fresh;
 }
 

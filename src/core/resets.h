@@ -5,7 +5,7 @@ struct Game;
 
 // Every per-hand record of the table back to its start state, in the order
 // the replay relies on: the recorded calls and cards move into the replay
-// grids when ReplayMode is on. The engines' and the windows' states of the
+// grids while a replay runs. The engines' and the windows' states of the
 // hand are reset with it by the hand's ResetForNewHand.
 void ResetHandState(Game& g);
 void ResetBidKnowledge(Game& g);

@@ -7,3 +7,5 @@ void SaveLastHand(Game& g) {
   std::string name = kSavedHandFile;
   if (SaveCbf(g, name)) g.SavedHandMarker = kSavedHandMarker;
 }
+
+bool ReplayScriptActive(const Game& g) { return g.ResumingSavedHand() || g.Replay.FileLoaded; }

@@ -15,3 +15,7 @@ inline constexpr const char* kSavedHandFile = "LastHand.cbf";
 // question, and sets the marker. Nothing is written, and the marker stays as
 // it was, when no hand is in progress or the file cannot be written.
 void SaveLastHand(Game& g);
+
+// A replay's script is in effect: a saved hand's, or a deal file's at the
+// table. A turn it holds no call or card for ends the replay.
+bool ReplayScriptActive(const Game& g);

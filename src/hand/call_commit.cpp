@@ -6,6 +6,7 @@
 #include "core/auction_queries.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
+#include "core/saved_hand.h"
 #include "core/wait.h"
 #include "hand/replay.h"
 #include "rules/bid_codes.h"
@@ -39,12 +40,12 @@ void CompetitiveHooks(Game& g, int seat) {
 // auction, has run out, and the replay ends.
 void TakeScriptedCall(Game& g, int seat, int round) {
   const AuctionRecord& a = g.Auction;
-  const bool scriptActive = !g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked;
+  const bool scriptActive = ReplayScriptActive(g);
   bool playRecorded = false;
   for (int s = 1; s <= 4; ++s)
     if (g.Play.ReplayCards[1][s] != 0) playRecorded = true;
   if (a.ReplayCalls[round][seat] != -1 || !scriptActive || playRecorded) {
-    if (g.ReplayMode) g.Auction.Calls[round][seat] = a.ReplayCalls[round][seat];
+    if (g.Replay.Running) g.Auction.Calls[round][seat] = a.ReplayCalls[round][seat];
   } else {
     EndReplay(g, true);
   }
@@ -92,7 +93,7 @@ void Bid2Screen(Game& g, int seat) {
     // Competitive hooks: a pass may become a penalty double, a call may
     // become a pass when a part score is enough. They correct only a call
     // the computer chose: a call of the replay script is the file's call.
-    if (!g.ReplayMode) {
+    if (!g.Replay.Running) {
       // Their reasons follow the reasons of the call chosen.
       g.DecisionReasons.Clear();
       CompetitiveHooks(g, seat);
@@ -117,12 +118,12 @@ void Bid2Screen(Game& g, int seat) {
     cell() = NoteDoubling(a, cell());
     ShowCall(g, seat, round, cell());
 
-    if (g.ReplayMode && seat == g.Table.HumanSeat) {
+    if (g.Replay.Running && seat == g.Table.HumanSeat) {
       SetContinueMode(g, ContinueLayout::ReplayBar);
       SetContinueMode(g, ContinueLayout::Show);
       WaitForUser(g, "the user's turn in a replayed auction");
       if (g.HandAborted || g.Quitting) return;
-      if (!g.ReplayMode) {
+      if (!g.Replay.Running) {
         // "  Play": the user takes over from this call; the replayed call is
         // withdrawn from the table and the auction record.
         WithdrawShownCall(g, seat, round);
@@ -136,6 +137,6 @@ void Bid2Screen(Game& g, int seat) {
   const int c = cell();
   if (g.CallCommitted) g.CallCommitted(g, seat, c);
   NoteCallMarks(g, seat, c);
-  if (seat != g.Table.HumanSeat || g.ReplayMode) DeclarePoints(g);
+  if (seat != g.Table.HumanSeat || g.Replay.Running) DeclarePoints(g);
   MoveAuctionOn(g, seat, c);
 }

@@ -7,6 +7,7 @@
 #include "core/card_recorder.h"
 #include "core/game.h"
 #include "core/play.h"
+#include "core/saved_hand.h"
 #include "core/table_hands.h"
 #include "core/wait.h"
 #include "hand/replay.h"
@@ -20,9 +21,9 @@ namespace {
 void TakeScriptedCard(Game& g, int seat, int& card) {
   const PlayRecord& p = g.Play;
   const int scripted = p.ReplayCards[p.TricksPlayed + 1][seat];
-  if ((!g.SavedHandMarker.empty() || g.MDIDRAQ.MenuLoadCBF.Checked) && scripted == 0)
+  if (ReplayScriptActive(g) && scripted == 0)
     EndReplay(g, true);
-  else if (g.ReplayMode)
+  else if (g.Replay.Running)
     card = scripted;
 }
 
@@ -60,14 +61,14 @@ void PlayCard(Game& g, int& seat, int& card) {
     if (g.HandAborted || p.TricksPlayed >= 13 || p.PlayControl != PlaySignal::GoOn || g.Quitting) return;
     if (RejectCard(g, seat, card)) return;
     p.CurrentTrick[seat] = card;
-    if (TrickComplete(p) && p.TricksPlayed == 12 && g.ReplayMode) {
+    if (TrickComplete(p) && p.TricksPlayed == 12 && g.Replay.Running) {
       SetContinueMode(g, ContinueLayout::Hide);
-      g.ReplayMode = false;
+      g.Replay.Pause();
     }
     // The review stop: a replay halts at each of the user's cards once dummy
     // is down, and the user may take over from there.
-    if (!g.MDIDRAQ.MenuLoadCBF.Checked && g.Table.HumanSeat != 0 && IsUserControlled(g, seat) &&
-        g.ReplayMode && p.DummyExposed) {
+    if (!g.Replay.FileLoaded && g.Table.HumanSeat != 0 && IsUserControlled(g, seat) &&
+        g.Replay.Running && p.DummyExposed) {
       SetContinueMode(g, ContinueLayout::ReplayBar);
       SetContinueMode(g, ContinueLayout::Show);
       WaitForUser(g, "the user's card in a replayed hand");
@@ -75,7 +76,7 @@ void PlayCard(Game& g, int& seat, int& card) {
         p.CurrentTrick[seat] = 0;
         return;
       }
-      if (!g.ReplayMode) {
+      if (!g.Replay.Running) {
         card = suggestion;
         p.CurrentTrick[seat] = 0;
         continue;

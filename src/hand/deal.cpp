@@ -148,7 +148,7 @@ void NewDeal(Game& g) {
     AbortHand(g, "DealFilterString ");
     return;
   }
-  const bool sameCards = g.ReplayMode || g.RestartHandRequested ||
+  const bool sameCards = g.Replay.Running || g.RestartHandRequested ||
                          (g.SameHandActive && g.SameDealerActive && g.Table.HandNumber != 0);
   if (sameCards) {
     g.RestartHandRequested = false;
@@ -183,7 +183,7 @@ void NewDeal(Game& g) {
   ShowHandValue(g);
   g.Table.SeatToAct = g.Table.Dealer;
 
-  if (g.ReplayMode) {
+  if (g.Replay.Running) {
     SetContinueMode(g, ContinueLayout::ReplayBar);
     SetContinueMode(g, ContinueLayout::Show);
     WaitForUser(g, "the deal of a replayed hand");

@@ -43,7 +43,7 @@ Next Abandon(Game& g) {
 // A replayed deal that ends without play ends its replay too, so that the
 // next deal is a fresh one instead of the same auction again.
 void EndReplayWithoutPlay(Game& g) {
-  if (g.ReplayMode || g.MDIDRAQ.MenuLoadCBF.Checked) EndReplay(g, true);
+  if (g.Replay.Running || g.Replay.FileLoaded) EndReplay(g, true);
 }
 
 // The side that bid the contract is credited with it made exactly. A doubled
@@ -142,9 +142,8 @@ Next OneHand(Game& g) {
     return Next::Deal;
   }
 
-  if (m.MenuLoadCBF.Checked) {
-    m.MenuLoadCBF.Checked = false;
-    g.ReplayMode = false;
+  if (g.Replay.FileLoaded) {
+    g.Replay.End();
     SetContinueMode(g, ContinueLayout::Hide);
   }
   FinishHand(g);

@@ -5,7 +5,7 @@
 #include "services/tablewin.h"
 
 void PauseFor(Game& g, int setting, const char* name) {
-  if (g.ReplayMode) return;
+  if (g.Replay.Running) return;
   if (setting != 999) {
     WaitHundredths(g, setting);
     return;

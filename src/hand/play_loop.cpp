@@ -100,7 +100,7 @@ void DoneBidding(Game& g) {
         const int cards = CardsInTrick(p), tricks = p.TricksPlayed;
         PlayNextCard(g);
         if (Stalled(g, cards, tricks, "card")) return;
-        if (g.MDIDRAQ.MenuLoadCBF.Checked && p.TricksPlayed < 13 &&
+        if (g.Replay.FileLoaded && p.TricksPlayed < 13 &&
             p.ReplayCards[p.TricksPlayed + 1][g.Table.SeatToAct] == 0)
           EndReplay(g, false);
         if (g.HandAborted || g.Quitting || p.PlayControl == PlaySignal::Restart) return;

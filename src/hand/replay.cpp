@@ -19,8 +19,7 @@ void GiveSeatBack(Game& g) {
 }  // namespace
 
 void EndReplay(Game& g, bool restoreHumanSeat) {
-  g.MDIDRAQ.MenuLoadCBF.Checked = false;
-  g.ReplayMode = false;
+  g.Replay.End();
   SetContinueMode(g, ContinueLayout::Hide);
   if (restoreHumanSeat && g.Table.HumanSeat == 0) {
     g.Table.HumanSeat = g.SavedHumanSeat;
@@ -29,17 +28,19 @@ void EndReplay(Game& g, bool restoreHumanSeat) {
 }
 
 void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
-  g.ReplayMode = false;
+  // The hand before the file's keeps none of its calls and cards for the
+  // script.
+  g.Replay.Pause();
   ResetForNewHand(g);
   ResetDisplay(g);
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
+  g.Replay.Load();
   PutCbfDealOnTable(g, deal);
   // The saved hand goes once the replayed hand has ended, not before: a
   // replay that ends the program half-way leaves it to be offered again. A
   // saved hand written meanwhile (the user closed the program during the
   // replay and kept the hand) is another file and stays.
   const std::string savedHand = FileIdentity(AppFilePath(g, kSavedHandFile));
-  g.ReplayMode = true;
+  g.Replay.Run();
   ++g.ReplaysLoaded;
   const bool nextDeal = !g.Quitting && PlayOneHand(g);
   // A seat the computer took over to finish the replayed hand is the user's
@@ -48,8 +49,7 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   if (!savedHand.empty() && FileIdentity(AppFilePath(g, kSavedHandFile)) == savedHand)
     RemoveAppFile(g, kSavedHandFile);
   if (nextDeal) NewGame(g);
-  g.ReplayMode = false;
-  g.MDIDRAQ.MenuLoadCBF.Checked = false;
+  g.Replay.End();
   g.HandAborted = true;
   g.Table.WaitingForUser = false;
   g.Play.WaitingForCard = false;
@@ -58,10 +58,10 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
 
 void LoadCbf(Game& g, std::string& fileName) {
   Platform& p = g.platform();
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
+  g.Replay.Load();
   auto giveUp = [&g, &p](const std::string& message) {
     if (!message.empty()) p.MessageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
-    g.MDIDRAQ.MenuLoadCBF.Checked = false;
+    g.Replay.FileLoaded = false;
   };
   std::string name = PlainFileName(fileName);
   if (fileName.empty()) {

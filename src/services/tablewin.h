@@ -19,7 +19,8 @@ void HideUncheckedSideWindows(Game& g);
 // included), one of which it holds at a time.
 enum class ContinueLayout {
   Show = -1,            // shown as it is laid out
-  Hide = 0,             // hidden (a replay in progress brings the replay bar back)
+  Hide = 0,             // hidden; while a file's hand is at the table, the
+                        // replay bar instead, and the file's script runs again
   Waiting = 1,          // "Waiting for you." with Continue
   RubbersWon = 2,       // the rubbers won by each side
   ReplayBar = 3,        // Continue, Play and Finished along the bottom of the table

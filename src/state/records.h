@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/arr.h"
+#include "state/replay_state.h"
 
 // The cards each seat holds, [slot 1..13][seat 1..4] in display order (0 an
 // empty slot), read and written as an Arr2. Beside the slots it keeps, for
@@ -313,7 +314,7 @@ struct CoreRecords {
   Arr<int, 1, 2> TricksWon{};
   Arr<bool, 1, 4> NotYetCalled{};
   bool HandAborted = false;
-  bool ReplayMode = false;
+  ReplayRecord Replay;
   int OurSide = 1;
   int TheirSide = 2;
   bool RestartHandRequested = false;

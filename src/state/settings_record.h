@@ -34,4 +34,8 @@ struct SettingsRecord {
   // Deal options toggled by the menu and forced by the pick-cards dialog.
   bool SameDealerActive = false;
   bool SameHandActive = false;
+
+  // A saved hand waits to be replayed at the next start, or is being
+  // replayed now.
+  bool ResumingSavedHand() const { return !SavedHandMarker.empty(); }
 };

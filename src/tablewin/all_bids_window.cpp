@@ -104,7 +104,7 @@ void FormAllBidsTableModel::Form_Unload(Game& g) {
 }
 
 void FormAllBidsTableModel::Form_Click(Game& g) {
-  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+  if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
 void RequestUnloadAllBidsWindow(Game& g) {

@@ -22,7 +22,7 @@ void ArrangeWindows(Game& g) {
     if (g.BidTableLoaded) {
       Control::Set(box.Top, table.Top + (table.Height - box.Height) / 2);
       Control::Set(box.Left, table.Left + table.Width / 2 - box.Width / 2);
-      if (!continueShown && !g.ReplayMode && !g.WalkThroughRunning && g.BidBoxLostFocus) {
+      if (!continueShown && !g.Replay.Running && !g.WalkThroughRunning && g.BidBoxLostFocus) {
         g.BidBoxLostFocus = false;
         box.HasFocus = true;
       }

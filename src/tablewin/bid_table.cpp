@@ -63,7 +63,7 @@ void FormBidTableModel::Form_Load(Game& g) {
   g.BidBoxLostFocus = false;
   ReSize(g);
   g.BidTableLoaded = true;
-  Visible = g.Table.HumanSeat != 0 && !g.ReplayMode;
+  Visible = g.Table.HumanSeat != 0 && !g.Replay.Running;
 }
 
 void FormBidTableModel::Form_Unload(Game& g) {
@@ -173,13 +173,13 @@ void FormBidTableModel::DoHumanBid(Game& g) {
 
   for (int slot = 1; slot <= 13; ++slot) g.FormTheHands.cards[slot].Visible = true;
   // The focus points at the suggestion when "Show &Computer Bid" is checked.
-  if (!g.ReplayMode) {
+  if (!g.Replay.Running) {
     FocusButton(g.Options.ShowComputerBid ? ButtonOfCall(a.Calls[a.Round][seat])
                                                   : bidbutton::Pass);
   }
   if (g.Options.ShowReasons && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
 
-  if (!g.ReplayMode) {
+  if (!g.Replay.Running) {
     g.Table.WaitingForUser = true;
     g.Play.WaitingForCard = true;
     WaitWhile(g, "the user's call", [&g] {
@@ -252,7 +252,7 @@ void FormBidTableModel::FocusSuggestion(Game& g) {
 }
 
 void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
-  if (g.ReplayMode) {
+  if (g.Replay.Running) {
     g.FormContinue.HasFocus = true;
     return;
   }

@@ -90,7 +90,7 @@ void FormCardsPlayedModel::Form_Unload(Game& g) {
 }
 
 void FormCardsPlayedModel::Form_MouseDown(Game& g) {
-  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+  if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
 void RequestUnloadCardsPlayedWindow(Game& g) {

@@ -64,7 +64,7 @@ void FormContinueModel::Form_LostFocus(Game& g) {
   HasFocus = false;
   g.ContinueLostFocus = true;
   ReportError(g, "Formcontinue lost focus");
-  if (g.WalkThroughRunning && g.ReplayMode) {
+  if (g.WalkThroughRunning && g.Replay.Running) {
     HasFocus = true;
     FocusLost = true;
   }
@@ -72,19 +72,18 @@ void FormContinueModel::Form_LostFocus(Game& g) {
 
 void FormContinueModel::ComWaitForYou_Click(Game& g) {
   g.Table.WaitingForUser = false;
-  if (g.ReplayMode && !g.HonoursWaiting) {
+  if (g.Replay.Running && !g.HonoursWaiting) {
     // "  Play": the user takes the hand over from here.
-    g.MDIDRAQ.MenuLoadCBF.Checked = false;
+    g.Replay.End();
     g.SavedHandMarker.clear();
-    g.ReplayMode = false;
     if (g.Auction.AuctionRunning && g.BidTableLoaded) g.FormBidTable.Visible = true;
   }
   SetContinueMode(g, ContinueLayout::Hide);
 }
 
 void FormContinueModel::CommandReview_Click(Game& g) {
-  if (g.Table.HandBeingScored) g.ReplayMode = false;
-  if (g.ReplayMode) {
+  if (g.Table.HandBeingScored) g.Replay.Pause();
+  if (g.Replay.Running) {
     // The replay's "Continue": its next call or card.
     g.Table.WaitingForUser = false;
     g.Table.HandBeingScored = false;
@@ -107,7 +106,7 @@ void FormContinueModel::CommandReview_Click(Game& g) {
     LoadLastHand(g);
     if (everyone) g.HandFaceUp = faceUp;
     g.SavedHandMarker = marker;
-    g.ReplayMode = false;
+    g.Replay.Pause();
     --ReviewDepth;
   }
   g.Table.WaitingForUser = false;
@@ -115,7 +114,7 @@ void FormContinueModel::CommandReview_Click(Game& g) {
 }
 
 void FormContinueModel::CommandStop_Click(Game& g) {
-  if (!g.SavedHandMarker.empty()) {
+  if (g.ResumingSavedHand()) {
     // A saved hand replayed: the computer plays the rest alone. The seat
     // comes back when the replay is over; a second press keeps it.
     g.Table.WaitingForUser = false;
@@ -133,8 +132,10 @@ void FormContinueModel::CommandStop_Click(Game& g) {
     return;
   // The user gives the hand up: it ends without credit.
   g.Table.WaitingForUser = false;
-  if (g.ReplayMode && !g.HonoursWaiting) g.MDIDRAQ.MenuLoadCBF.Checked = false;
-  g.ReplayMode = false;
+  if (g.Replay.Running && !g.HonoursWaiting)
+    g.Replay.End();
+  else
+    g.Replay.Pause();
   g.HandAborted = true;
   SetContinueMode(g, ContinueLayout::Hide);
 }
@@ -151,10 +152,12 @@ void SetContinueMode(Game& g, ContinueLayout mode) {
     case ContinueLayout::Hide:
       w.Visible = false;
       g.ContinueMode = ContinueLayout::Hide;
-      if (g.MDIDRAQ.MenuLoadCBF.Checked) {
+      // While a file's hand is at the table the window does not go: it
+      // shows the replay's bar again, and the file's script goes on.
+      if (g.Replay.FileLoaded) {
         SetContinueMode(g, ContinueLayout::ReplayBar);
         w.Visible = true;
-        g.ReplayMode = true;
+        g.Replay.Run();
       }
       return;
     case ContinueLayout::Show:

@@ -125,7 +125,7 @@ void FormScoreModel::Form_Activate(Game& g) {
 }
 
 void FormScoreModel::Form_MouseDown(Game& g) {
-  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+  if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
 bool FormScoreModel::Form_QueryUnload(Game& g) {

@@ -56,7 +56,7 @@ void FormTheHandsModel::Cards_Click(Game& g, int index) {
     g.FormBidTable.HasFocus = true;
     return;
   }
-  if (g.ReplayMode) {
+  if (g.Replay.Running) {
     g.FormContinue.HasFocus = true;
     return;
   }
@@ -102,7 +102,7 @@ void FormTheHandsModel::CommandProblem_Click(Game& g) {
 }
 
 void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
-  if (g.ReplayMode && g.FormContinue.Visible) {
+  if (g.Replay.Running && g.FormContinue.Visible) {
     g.FormContinue.HasFocus = true;
     return;
   }

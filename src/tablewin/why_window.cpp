@@ -227,7 +227,7 @@ void FormWhyModel::Form_MouseUp(Game& g) {
   PaneDragActive = false;
   DragUpperPane = DragLowerPane = 0;
   DragLastY = DragTopLimit = DragBottomLimit = 0;
-  if (g.ReplayMode) g.FormContinue.HasFocus = true;
+  if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
 void FormWhyModel::Pane_MouseDown(Game& g, int k) {

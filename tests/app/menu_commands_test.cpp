@@ -60,7 +60,7 @@ TEST(OptionMarks, ShowTheFieldsOnceTheSettingsAreReadAndNeverDisagree) {
   EXPECT_FALSE(m.MenuNewOffense.Checked || m.MenuAutoplayLastCards.Checked);
   EXPECT_TRUE(m.MenuDecideatTime.Checked);
 
-  m.ShowOptions(g.Options);
+  m.ShowOptions(g.Options, g.Replay);
   EXPECT_TRUE(m.MenuNewOffense.Checked && m.MenuAutoplayLastCards.Checked);
   g.Options.NewOffense = false;
   EXPECT_FALSE(m.MenuNewOffense.Checked);
@@ -83,6 +83,11 @@ TEST(OptionMarks, ShowTheFieldsOnceTheSettingsAreReadAndNeverDisagree) {
   m.MenuScoreThem.Checked = true;
   EXPECT_EQ(g.Options.OneLevel(), OneLevelChoice::ScoreThem);
   EXPECT_FALSE(m.MenuDecideatTime.Checked);
+  // "&Load CBF" shows the replay's record: a file's hand at the table.
+  g.Replay.Load();
+  EXPECT_TRUE(m.MenuLoadCBF.Checked);
+  g.Replay.End();
+  EXPECT_FALSE(m.MenuLoadCBF.Checked);
 }
 
 TEST_F(Menus, PlainTogglesFlipTheMarkAndTheOptionTogether) {

@@ -141,7 +141,7 @@ TEST(HumanCalls, AnUndecidedCellIsNeverPreviewed) {
 
 TEST(HumanCalls, AReplayShowsEveryCallsMeaning) {
   HumanGame t(North, South);
-  t.g.ReplayMode = true;
+  t.g.Replay.Run();
   RecordCalls(t.g, "1N");
   const std::string opening =
       "North is  the opener. \r\nAn opening bid of 1 No Trump indicates 16 to 18 points and a "

@@ -180,7 +180,7 @@ TEST(CbfMutations, NoCrashNoHangNoRecordChanged) {
           EXPECT_EQ(g.Table.Dealer, table.Dealer);
           EXPECT_EQ(g.Auction.Calls, auction.Calls);
           EXPECT_EQ(g.Play.PlayedCards, play.PlayedCards);
-          EXPECT_FALSE(g.ReplayMode);
+          EXPECT_FALSE(g.Replay.Running);
           EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
         }
       }

@@ -230,7 +230,7 @@ struct TableSnapshot {
   bool replay;
   bool loadChecked;
   explicit TableSnapshot(const Game& g)
-      : table(g.Table), auction(g.Auction), play(g.Play), replay(g.ReplayMode),
+      : table(g.Table), auction(g.Auction), play(g.Play), replay(g.Replay.Running),
         loadChecked(g.MDIDRAQ.MenuLoadCBF.Checked) {}
   void ExpectSame(const Game& g) const {
     EXPECT_EQ(g.Table.CardOwner, table.CardOwner);
@@ -244,7 +244,7 @@ struct TableSnapshot {
     EXPECT_EQ(g.Play.PlayedCards, play.PlayedCards);
     EXPECT_EQ(g.Play.ReplayCards, play.ReplayCards);
     EXPECT_EQ(g.Play.TricksPlayed, play.TricksPlayed);
-    EXPECT_EQ(g.ReplayMode, replay);
+    EXPECT_EQ(g.Replay.Running, replay);
     EXPECT_EQ(g.MDIDRAQ.MenuLoadCBF.Checked, loadChecked);
   }
 };
@@ -337,7 +337,7 @@ TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndPlaysOnFromTheScript) {
   EXPECT_EQ(t.g.Play.PlayedCards[1][seat::North], deal.cards[1][seat::North]);
   EXPECT_EQ(t.g.Play.TricksPlayed, 13);
   EXPECT_EQ(t.g.ReplaysLoaded, 1);
-  EXPECT_FALSE(t.g.ReplayMode);
+  EXPECT_FALSE(t.g.Replay.Running);
   EXPECT_TRUE(t.g.HandAborted);
   EXPECT_FALSE(t.g.MDIDRAQ.MenuLoadCBF.Checked);
   // Played on live, the hand is one of the rubber.
@@ -355,7 +355,7 @@ TEST(LoadCbf, ReplaysTheDealCallByCallAndCardByCardInReviewing) {
     const std::pair<int, int> now{CallsMade(game), CardsPlayed(game)};
     if (game.Table.CardOwner[1] != 0 && (steps.empty() || steps.back() != now))
       steps.push_back(now);
-    if (game.ReplayMode && game.FormContinue.Visible)
+    if (game.Replay.Running && game.FormContinue.Visible)
       reviewing = reviewing && game.FormContinue.Caption == "Reviewing";
     PressContinue(game);
   };
@@ -377,7 +377,7 @@ TEST(LoadCbf, ReplaysTheDealCallByCallAndCardByCardInReviewing) {
   EXPECT_NE(g.ReasonsText.find("The offense"), std::string::npos);
   for (int side = 1; side <= 2; ++side) EXPECT_EQ(g.ScorePad.AboveLine[side], 0);
   EXPECT_EQ(g.ScorePad.BelowLine[1][1], 0);
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
 }
 // A recorded pass that the penalty-double hook would have made a double (a

@@ -38,7 +38,7 @@ TEST(ResetHandState, EmptiesTheLiveAndReplayGridsOutsideAReplay) {
 TEST(ResetHandState, MovesTheRecordedHandIntoTheReplayGridsDuringAReplay) {
   TestGame t;
   FillGrids(t.g);
-  t.g.ReplayMode = true;
+  t.g.Replay.Run();
   ResetHandState(t.g);
   EXPECT_EQ(t.g.Auction.ReplayCalls[3][2], 13);
   EXPECT_EQ(t.g.Auction.ReplayCalls[0][2], -1);
@@ -94,7 +94,7 @@ TEST(ResetHandState, BuildsEachRecordFreshKeepingOnlyWhatTheRulesKeep) {
       for (SuitProfileRecord& profile : bySeat) Dirty(profile);
     const PlayRecord play = g.Play;
     const AuctionRecord auction = g.Auction;
-    g.ReplayMode = replay;
+    g.Replay.Running = replay;
     ResetHandState(g);
 
     PlayRecord freshPlay;

@@ -76,7 +76,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
         game.FormContinue.ComWaitForYou_Click(game);
     } else if (game.FormBidTable.Visible && game.Table.WaitingForUser && !calledOn) {
       // Where the hand stopped: West passed, North and East bid; South to call.
-      EXPECT_FALSE(game.ReplayMode);
+      EXPECT_FALSE(game.Replay.Running);
       EXPECT_EQ(game.Table.SeatToAct, seat::South);
       EXPECT_EQ(game.Auction.Calls[1][seat::West], P);
       EXPECT_EQ(game.Auction.Calls[1][seat::North], 11);
@@ -116,7 +116,7 @@ TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
   ASSERT_TRUE(fs::exists(file));
   int replaySteps = 0, stepsWithTheFile = 0;
   t.platform.onDispatch = [&](Game& game) {
-    if (game.ReplayMode) {
+    if (game.Replay.Running) {
       ++replaySteps;
       stepsWithTheFile += fs::exists(file);
     }

@@ -208,7 +208,7 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
     g.Table.Dealer = seat::South;
     cbftest::DealInTurn(g);
     cbftest::Bid(g, c.calls);
-    g.ReplayMode = true;
+    g.Replay.Run();
     g.MDIDRAQ.MenuLoadCBF.Checked = true;
     bool scored = false;
     t.platform.onDispatch = [&](Game& game) {

@@ -309,7 +309,7 @@ TEST(CallCommit, TheHooksRunAgainWhenTheUserTakesOverAReplayedAuction) {
   std::string atStop, atWait;
   int suggested = -1;
   UserAt u(seat::South, [&](Game& game) {
-    if (game.ReplayMode && game.FormContinue.Visible &&
+    if (game.Replay.Running && game.FormContinue.Visible &&
         game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.AuctionRunning &&
         game.Table.SeatToAct == seat::South && game.Table.WaitingForUser) {
       atStop = game.ReasonsText;

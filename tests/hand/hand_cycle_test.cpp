@@ -94,7 +94,7 @@ TEST(WholeHand, AScriptedHandIsBidAndPlayedToTheLastTrick) {
   EXPECT_EQ(g.TricksWon[1], 12);
   EXPECT_EQ(g.TricksWon[2], 1);
   EXPECT_EQ(g.FormScore.LabelAbovetheLine[1].Caption, " 150");
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
   EXPECT_FALSE(g.Play.PlayRunning);
   EXPECT_FALSE(g.Auction.AuctionRunning);
@@ -128,7 +128,7 @@ TEST(WholeHand, FourPassesDealTheNextHandAtOnceWithNoPlayAndNoScore) {
   NewGame(g);
   EXPECT_EQ(over, 1);
   EXPECT_TRUE(nextDrawn) << "the passed-out replay was not followed by a fresh deal";
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
   EXPECT_EQ(g.Table.HandNumber, 55);
 }
 
@@ -483,7 +483,7 @@ TEST(Pauses, NineHundredNinetyNineWaitsForContinueAndAReplayNeverPauses) {
   PauseFor(g, 999, "a test pause");
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(g.FormContinue.Visible);
-  g.ReplayMode = true;
+  g.Replay.Run();
   PauseFor(g, 999, "a test pause");
   PauseFor(g, 300, "a test pause");
   EXPECT_EQ(shown, 1);
@@ -531,7 +531,7 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   SetContinueMode(g, ContinueLayout::Hide);
   EXPECT_TRUE(w.Visible);
   EXPECT_EQ(g.ContinueMode, ContinueLayout::ReplayBar);
-  EXPECT_TRUE(g.ReplayMode);
+  EXPECT_TRUE(g.Replay.Running);
 }
 
 TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersSeat) {
@@ -828,7 +828,7 @@ TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
   bool boxShown = false;
   t.platform.onDispatch = [&](Game& game) {
     if (game.FormContinue.Visible && game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.Round == 1 &&
-        game.Table.SeatToAct == seat::South && game.ReplayMode) {
+        game.Table.SeatToAct == seat::South && game.Replay.Running) {
       ++stops;
       if (game.Table.WaitingForUser && game.Auction.Calls[1][1] == Code("1S")) {
         // The replayed call is on the table while the replay waits.
@@ -852,7 +852,7 @@ TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
   NewGame(g);
   EXPECT_GE(stops, 1);
   EXPECT_TRUE(boxShown);
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
   EXPECT_EQ(g.Auction.Calls[1][1], Code("2C"));
 }
 
@@ -866,7 +866,7 @@ TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
   int stops = 0;
   User user;
   user.before = [&](Game& game) {
-    if (game.Play.PlayRunning && game.ReplayMode && game.ContinueMode == ContinueLayout::ReplayBar &&
+    if (game.Play.PlayRunning && game.Replay.Running && game.ContinueMode == ContinueLayout::ReplayBar &&
         game.FormContinue.Visible && game.Table.WaitingForUser) {
       if (++stops == 3)
         game.FormContinue.ComWaitForYou_Click(game);  // "  Play": the user plays on
@@ -880,5 +880,5 @@ TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
   EXPECT_EQ(g.Play.TricksPlayed, 13);
   EXPECT_GT(user.cardWaits, 0) << "after Play the user's clicks choose";
   EXPECT_TRUE(g.SavedHandMarker.empty());
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
 }

@@ -50,7 +50,7 @@ void RecordCall(Game& g, int code) {
   a.Calls[a.Round][seat] = code;
   if (human) ReadUsersCall(g, seat);
   CommitBidBookkeeping(g, seat, code);
-  if (!human || g.ReplayMode) DeclarePoints(g);
+  if (!human || g.Replay.Running) DeclarePoints(g);
   MoveAuctionOn(g, seat, code);
 }
 

@@ -154,7 +154,7 @@ void PlayGivenTricks(Game& g, const std::vector<std::vector<int>>& tricks) {
 }  // namespace
 
 void BuildPosition(Game& g, const Position& pos) {
-  g.ReplayMode = false;
+  g.Replay.Pause();
   g.Table.HumanSeat = 0;
   g.SavedHumanSeat = 0;
   g.HandAborted = false;

@@ -61,7 +61,7 @@ struct TestGame {
   TempFolder folder;
   ScriptedPlatform platform{folder.str()};
   Program g{platform};
-  TestGame() { g.MDIDRAQ.ShowOptions(g.Options); }
+  TestGame() { g.MDIDRAQ.ShowOptions(g.Options, g.Replay); }
 };
 
 // No pause after a call, the auction, a card or a trick.

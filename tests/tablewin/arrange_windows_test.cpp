@@ -78,7 +78,7 @@ TEST(ArrangeWindows, GivesTheFocusBackToTheBiddingBoxExceptInAReplayOrTheWalkThr
   for (const Case& c : cases) {
     Arranged t;
     t.g.BidBoxLostFocus = true;
-    t.g.ReplayMode = c.replay;
+    t.g.Replay.Running = c.replay;
     t.g.WalkThroughRunning = c.walkThrough;
     t.g.ContinueWindowLoaded = c.continueShown;
     t.g.FormContinue.Visible = c.continueShown;

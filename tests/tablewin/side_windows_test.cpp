@@ -180,7 +180,7 @@ TEST(ContinueWindow, ReviewPlaysTheFinishedHandAgainWithEveryHandShown) {
   EXPECT_EQ(g.Play.PlayedCards, played) << "the same cards again";
   EXPECT_TRUE(g.HandFaceUp[seat::South]);
   EXPECT_FALSE(g.HandFaceUp[seat::West]) << "the face-up choice put back";
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
   EXPECT_EQ(g.FormContinue.ReviewDepth, 0);
   const std::vector<std::string> asked = t.platform.messages();
   EXPECT_NE(std::find(asked.begin(), asked.end(), "Would you like to view everyones hands?"),

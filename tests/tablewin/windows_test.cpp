@@ -236,7 +236,7 @@ TEST(ContinueWindow, StopAsksAndAbandonsAReplayContinueEndsItUnlessHonoursWait) 
   TestGame t;
   Game& g = t.g;
   FormContinueModel& w = g.FormContinue;
-  g.ReplayMode = true;
+  g.Replay.Run();
   g.Table.WaitingForUser = true;
   t.platform.answers = {MsgAnswer::No};
   w.CommandStop_Click(g);
@@ -247,18 +247,18 @@ TEST(ContinueWindow, StopAsksAndAbandonsAReplayContinueEndsItUnlessHonoursWait) 
   w.CommandStop_Click(g);  // Yes
   EXPECT_FALSE(g.Table.WaitingForUser);
   EXPECT_TRUE(g.HandAborted);
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
 
-  g.ReplayMode = true;
+  g.Replay.Run();
   g.HonoursWaiting = true;
   g.Table.WaitingForUser = true;
   w.ComWaitForYou_Click(g);
   EXPECT_FALSE(g.Table.WaitingForUser);
-  EXPECT_TRUE(g.ReplayMode) << "Continue on the honours does not end the replay";
+  EXPECT_TRUE(g.Replay.Running) << "Continue on the honours does not end the replay";
   g.HonoursWaiting = false;
   g.MDIDRAQ.MenuLoadCBF.Checked = true;
   w.ComWaitForYou_Click(g);
-  EXPECT_FALSE(g.ReplayMode);
+  EXPECT_FALSE(g.Replay.Running);
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
   EXPECT_FALSE(w.Visible);
 }
