@@ -142,10 +142,7 @@ Next OneHand(Game& g) {
     return Next::Deal;
   }
 
-  if (g.Replay.FileLoaded) {
-    g.Replay.End();
-    SetContinueMode(g, ContinueLayout::Hide);
-  }
+  if (g.Replay.FileLoaded) EndReplay(g, false);
   FinishHand(g);
   if (g.ScorePadLoaded && !g.Options.ScorePadShown) g.FormScore.Visible = false;
   m.MenuDeal.Enabled = true;

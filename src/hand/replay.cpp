@@ -61,7 +61,7 @@ void LoadCbf(Game& g, std::string& fileName) {
   g.Replay.Load();
   auto giveUp = [&g, &p](const std::string& message) {
     if (!message.empty()) p.MessageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
-    g.Replay.FileLoaded = false;
+    g.Replay.Unload();
   };
   std::string name = PlainFileName(fileName);
   if (fileName.empty()) {

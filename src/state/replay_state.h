@@ -15,7 +15,9 @@ struct ReplayRecord {
   bool Running = false;
 
   // The file's hand comes to the table; its script runs once it is dealt.
+  // Unload: the file chosen gave no hand after all.
   void Load() { FileLoaded = true; }
+  void Unload() { FileLoaded = false; }
   void Run() { Running = true; }
   // The script stops (the hand is scored, reviewed or about to be dealt
   // again); the file's hand stays at the table.
