@@ -76,6 +76,10 @@ int CountSuit(const Game& g, int seat, int suit) {
   return n;
 }
 
+bool IsSingletonSuit(const Game& g, int seat, int card) {
+  return CountSuit(g, seat, SuitOf(card)) == 1;
+}
+
 int NthCardInSuit(const Game& g, int seat, int suit, int& n) {
   if (n > 7) n = CountSuit(g, seat, suit) - (13 - n);
   const bool highFirst = AcesOnTheRight(g);

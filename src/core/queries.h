@@ -24,6 +24,8 @@ int TricksTakenBy(Game& g, int side);
 int KnownCardsInSuit(const Game& g, int viewer, int suit);
 
 int CountSuit(const Game& g, int seat, int suit);
+// True when the seat holds exactly one card of the card's suit.
+bool IsSingletonSuit(const Game& g, int seat, int card);
 // The n-th highest card of the suit in the seat's hand. n above 7 counts from
 // the bottom and is rewritten to CountSuit - (13 - n): 13 the lowest card.
 // Fewer than n cards gives the lowest.

@@ -9,6 +9,12 @@ struct Game;
 // window, then lets the toolkit dispatch pending events once.
 void ArrangeWindows(Game& g);
 
+// The user's turn to play: waits for the user's card for the seat, with
+// the table window's buttons, pointer and focus set for it; `card` is the
+// suggestion on entry and the chosen card on return (a card the user is
+// forced to play is taken at once).
+void GetHumanCard(Game& g, int seat, int& card);
+
 // Hides the side records whose Layout item is unchecked (the auction record,
 // the cards-played record, the score pad) once the user's call or card is in:
 // a record the user opened for a look closes again.

@@ -1,14 +1,12 @@
+// The user's card: the table window's buttons, pointer and focus for the
+// user's turn, the wait for the click (or the replay's Continue, or the
+// walk-through), and the table tidied once the card is chosen.
 #include "core/game.h"
-#include "services/tablewin.h"
-#include "rules/types.h"
-#include "core/play.h"
 #include "core/queries.h"
 #include "core/table_hands.h"
 #include "core/wait.h"
-
-bool IsSingletonSuit(const Game& g, int seat, int card) {
-  return CountSuit(g, seat, SuitOf(card)) == 1;
-}
+#include "rules/types.h"
+#include "services/tablewin.h"
 
 void GetHumanCard(Game& g, int seat, int& card) {
   PlayRecord& p = g.Play;
