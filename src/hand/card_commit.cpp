@@ -101,6 +101,13 @@ void PlayCard(Game& g, int& seat, int& card) {
   CloseCard(g, who, card);
 }
 
+void ExposeDummy(Game& g) {
+  const DummyHonours honours = LayDummyDown(g);
+  ShowDummy(g);
+  AnnounceHonours(g, honours);
+  UpdateThinks(g, g.TrickLeader);
+}
+
 void CollectTrick(Game& g) {
   const ClosedTrick closed = CloseTrick(g);
   if (closed.winner == 0) return;

@@ -13,6 +13,9 @@ struct Game;
 // seat does not hold, or that revokes, ends the hand before anything is
 // recorded.
 void PlayCard(Game& g, int& seat, int& card);
+// Lays dummy face up after the opening lead and announces honours, then
+// lets the inference build every player's view of the cards.
+void ExposeDummy(Game& g);
 // Closes the trick after its fourth card, gives the lead to its winner and
 // shows the trick on the winner's pile and in the cards-played record.
 void CollectTrick(Game& g);

@@ -3,11 +3,20 @@
 // reasons window's unloading and the texts it composes for the engines.
 #pragma once
 
+struct DummyHonours;
 struct Game;
 
 // The body of every wait: keeps the child windows in place around the table
 // window, then lets the toolkit dispatch pending events once.
 void ArrangeWindows(Game& g);
+
+// Dummy laid down on the table: its hand redrawn face up (declarer's, for a
+// user who is dummy) and the direction labels that name it; then the
+// honours of the declaring side, if any, scored above the line, raised
+// face up in their hand and announced in the continue window until the user
+// goes on.
+void ShowDummy(Game& g);
+void AnnounceHonours(Game& g, const DummyHonours& honours);
 
 // The user's turn to play: waits for the user's card for the seat, with
 // the table window's buttons, pointer and focus set for it; `card` is the
