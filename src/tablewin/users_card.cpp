@@ -27,7 +27,7 @@ void GetHumanCard(Game& g, int seat, int& card) {
   w.HasFocus = true;
   w.SetPointer(g);
   w.ComRewind.Enabled = true;
-  if (g.MDIDRAQ.MenuShowComputerPlay.Checked) {
+  if (g.Options.ShowComputerPlay) {
     w.CommandProblem.Enabled = true;
     w.CommandProblem.Visible = true;
     w.CommandProblem.HasFocus = true;
