@@ -5,7 +5,7 @@
 // entry.
 #include <algorithm>
 
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/trump_lead.h"
 #include "core/card_queries.h"
 #include "core/game.h"

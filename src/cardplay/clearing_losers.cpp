@@ -3,9 +3,9 @@
 // that partner throws losers on them; with more losers than the contract
 // can spare, start on the losing suits. Trumps are never led here: when the
 // trump rules want to act, the plan's step acts on them.
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cardplay/cross_ruff_counts.h"
 
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"

@@ -3,10 +3,10 @@
 // best suit the end game takes over.
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/cross_ruff_counts.h"
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

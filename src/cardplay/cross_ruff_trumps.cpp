@@ -2,9 +2,9 @@
 // against the ruffs the plan counts on decide whether to draw trumps now (or
 // take a trump finesse), to go for the last trump out, or to adjust a trump
 // lead when partner has no other entry.
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

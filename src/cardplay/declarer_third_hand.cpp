@@ -5,11 +5,11 @@
 // covers or plays third hand high.
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_follow.h"
 #include "cardplay/declarer_follow_terms.h"
 #include "cardplay/end_game_counts.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 
 namespace {
 class ThirdHand : FollowTerms {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/ducking.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cardplay/ducking.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
 #include "core/card_queries.h"

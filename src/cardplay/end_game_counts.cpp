@@ -1,6 +1,6 @@
 #include "cardplay/end_game_counts.h"
 
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"

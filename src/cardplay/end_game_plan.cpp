@@ -4,10 +4,10 @@
 // the leader holds a card.
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_leads.h"
 #include "cardplay/end_game_counts.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 #include "core/errors.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // out and turns to the end game. Otherwise the plan leads: the long suit is
 // finessed or established (plan 1), or the side cashes, takes partner's
 // finesses and gains control before high cards and out (plan 3).
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

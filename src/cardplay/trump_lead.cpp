@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/cross_ruff_counts.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
 #include "core/card_queries.h"

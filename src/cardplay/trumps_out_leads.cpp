@@ -4,9 +4,9 @@
 // suits the defenders cannot ruff, and the voids still to make.
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

@@ -27,7 +27,7 @@ void CountCompletedLeads(Game& g);
 // to; the reason in SuitReasons[suit] and round 1 committed.
 void CheckWhoShouldLeadFirst(Game& g, int suit);
 
-// ---- Winners, ruffs and entries (counts.cpp).
+// ---- Winners, ruffs and entries (planning_counts.cpp).
 // The entry tally of the hand: dummy's for dummy, declarer's for any other seat.
 EntryTallyRecord& EntriesOf(Game& g, int seat);
 const EntryTallyRecord& EntriesOf(const Game& g, int seat);

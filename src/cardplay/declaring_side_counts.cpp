@@ -1,8 +1,8 @@
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 
 #include <algorithm>
 
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"

@@ -1,4 +1,4 @@
-// The declaring side's small tests before a lead: can a top card be cashed
+// The declaring side's small checks before a lead: can a top card be cashed
 // without a ruff, can the defenders ruff the suit, must a finesse be led
 // from partner's side, can the partnership take every trick left; and two
 // card choices: the card that takes a finesse now and the card that leads a

@@ -1,9 +1,9 @@
-// The declaring side's lead tests, finesses and unblocking card, and the
+// The declaring side's lead checks, finesses and unblocking card, and the
 // ducking card of either side.
 #include <gtest/gtest.h>
 
 #include "cardplay/ducking.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"

@@ -1,4 +1,4 @@
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 
 #include "cardplay/trick_terms.h"
 #include "core/card_queries.h"

@@ -4,10 +4,10 @@
 // plan, the cross-ruff or the end game takes over.
 #include <string>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "cardplay/cross_ruff_counts.h"
 #include "cardplay/declarer_leads.h"
-#include "cardplay/lead_tests.h"
+#include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"
 
 namespace {

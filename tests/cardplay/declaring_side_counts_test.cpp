@@ -1,7 +1,7 @@
 // The declaring side's counts against positions counted by hand.
 #include <gtest/gtest.h>
 
-#include "cardplay/counts.h"
+#include "cardplay/declaring_side_counts.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "support/position.h"
