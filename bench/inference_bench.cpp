@@ -15,6 +15,7 @@
 #include "hand/card_commit.h"
 #include "hand/deal.h"
 #include "hand/hand_resets.h"
+#include "services/tablewin.h"
 
 namespace {
 // What a played hand needs to be played again: the cards, the auction's

@@ -6,6 +6,7 @@
 #include "core/table_hands.h"
 #include "rules/types.h"
 #include "services/app.h"
+#include "services/tablewin.h"
 
 namespace {
 

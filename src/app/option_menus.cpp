@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
+#include "services/tablewin.h"
 
 namespace {
 

@@ -82,6 +82,15 @@ void FixedOrder(int g, int f, int order[4]) {
 
 void RotateLeft(int o[4]) { Assign(o, o[1], o[2], o[3], o[0]); }
 void RotateRight(int o[4]) { Assign(o, o[3], o[0], o[1], o[2]); }
+
+// Appends the card to the seat's hand table (skips a card already played
+// while the play runs).
+void AddCardToHand(Game& g, int seat, int card) {
+  if (g.Play.PlayRunning && PlayedInThisHand(g, card)) return;
+  if (g.Table.CardsInHand[seat] >= 13) return;
+  const int slot = ++g.Table.CardsInHand[seat];
+  g.Table.HandSlots[slot][seat] = card;
+}
 }  // namespace
 
 void SuitOrder(const Game& g, int seat, int order[4]) {
@@ -125,15 +134,7 @@ void SuitOrder(const Game& g, int seat, int order[4]) {
     if (len[order[i]] == 0) order[i] = 0;
 }
 
-void AddCardToHand(Game& g, int seat, int card) {
-  if (g.Play.PlayRunning && PlayedInThisHand(g, card)) return;
-  if (g.Table.CardsInHand[seat] >= 13) return;
-  const int slot = ++g.Table.CardsInHand[seat];
-  g.Table.HandSlots[slot][seat] = card;
-  g.FormTheHands.PutCard(g, seat, slot);
-}
-
-void ArrangeHands(Game& g) {
+void ArrangeHandSlots(Game& g) {
   const bool acesRight = AcesOnTheRight(g);
   for (int seat = 1; seat <= 4; ++seat) {
     g.Table.CardsInHand[seat] = 0;
@@ -160,63 +161,20 @@ bool HandShownFaceUp(const Game& g, int seat) {
   return p.DummyExposed && human != 0 && human == p.Dummy && seat == PartnerOf(p.Dummy);
 }
 
-void MoveCardToTable(Game& g, int seat, int card) {
-  TableRecord& t = g.Table;
-  FormTheHandsModel& w = g.FormTheHands;
+int HandSlotOf(const Game& g, int seat, int card) {
   const int last = 13 - g.Play.TricksPlayed;
-  int slot = 0;
   for (int i = 1; i <= last; ++i)
-    if (t.HandSlots[i][seat] == card) {
-      slot = i;
-      break;
-    }
+    if (g.Table.HandSlots[i][seat] == card) return i;
+  return 0;
+}
+
+void TakeCardFromHand(Game& g, int seat, int card) {
+  TableRecord& t = g.Table;
+  const int last = 13 - g.Play.TricksPlayed;
+  const int slot = HandSlotOf(g, seat, card);
   if (slot == 0) return;
-  const int base = 13 * (seat - 1);
-  const int actor = t.SeatToAct;
-  const PlayRecord& p = g.Play;
-  const bool faceUp =
-      g.HandFaceUp[actor] || actor == p.Dummy ||
-      (actor == p.Declarer && t.HumanSeat != 0 && t.HumanSeat == p.Dummy) ||
-      (actor == p.Declarer && g.WalkThroughRunning && p.Dummy == seat::South);
-  if (faceUp) {
-    w.cards[52 + seat].Pic = w.cards[base + slot].Pic;
-    for (int i = slot; i <= last - 1; ++i) {
-      t.HandSlots[i][seat] = t.HandSlots[i + 1][seat];
-      w.cards[base + i].Pic = w.cards[base + i + 1].Pic;
-    }
-  } else {
-    const Picture face{g.Options.Faces ? Picture::Kind::Corner : Picture::Kind::Face,
-                       FaceIndexOf(card)};
-    w.card.Pic = {Picture::Kind::Face, FaceIndexOf(card)};
-    w.cards[52 + seat].Pic = face;
-    for (int i = slot; i <= last - 1; ++i) t.HandSlots[i][seat] = t.HandSlots[i + 1][seat];
-  }
+  for (int i = slot; i <= last - 1; ++i) t.HandSlots[i][seat] = t.HandSlots[i + 1][seat];
   t.HandSlots[last][seat] = 0;
-  w.cards[base + last].Pic = {};
-  w.cards[base + last].Enabled = false;
-}
-
-void RedrawHand(Game& g, int seat) {
-  if (!g.TableWindowLoaded) return;
-  const int played = g.Play.TricksPlayed;
-  for (int slot = 1; slot <= 12 - played; ++slot) g.FormTheHands.PutCard(g, seat, slot);
-  if (g.Play.CurrentTrick[seat] == 0 && played < 13)
-    g.FormTheHands.PutCard(g, seat, 13 - played);
-}
-
-void ClearTrickImages(Game& g) {
-  for (int s = 1; s <= 4; ++s) {
-    g.FormTheHands.cards[52 + s].Pic = {};
-    g.FormTheHands.cards[52 + s].Visible = false;
-  }
 }
 
 bool AcesOnTheRight(const Game& g) { return g.HandArrangement % 10 == 9; }
-
-void NextCardBack(Game& g) {
-  g.FormTheHands.NextBackRequested = false;
-  g.CardBackDesign = g.CardBackDesign >= 65 ? 53 : g.CardBackDesign + 1;
-  const Picture back{Picture::Kind::Back, g.CardBackDesign};
-  g.FormTheHands.card.Pic = back;
-  g.FormTheHands.cards[0].Pic = back;
-}

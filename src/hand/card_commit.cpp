@@ -39,11 +39,6 @@ void UsersTurn(Game& g, int seat, int& card, int suggestion, bool& refreshed) {
     ReviseTakeAfterUserCard(g, seat, card);
 }
 
-// The card on the table and in the cards-played record.
-void ShowCard(Game& g, int seat, int card) {
-  MoveCardToTable(g, seat, card);
-  g.FormTheHands.cards[52 + g.Table.SeatToAct].Visible = true;
-}
 }  // namespace
 
 void PlayCard(Game& g, int& seat, int& card) {
@@ -86,7 +81,8 @@ void PlayCard(Game& g, int& seat, int& card) {
   }
 
   g.CardPlayed[card] = true;
-  ShowCard(g, seat, card);
+  ShowCardPlayed(g, seat, card);
+  TakeCardFromHand(g, seat, card);
   seat = g.Table.SeatToAct;
   const int who = seat;
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.UpdateTable(g, who, p.TricksPlayed, card);

@@ -10,6 +10,22 @@ struct Game;
 // window, then lets the toolkit dispatch pending events once.
 void ArrangeWindows(Game& g);
 
+// ---- The card pictures of the table window.
+// Rebuilds the hand table of all four seats (ArrangeHandSlots) and draws
+// every card of it.
+void ArrangeHands(Game& g);
+// The card played on the seat's trick image, in the face its hand shows
+// (the hand's picture when the seat to act plays face up, else the card's
+// face), the hand's pictures closing the gap; the trick image shown. Drawn
+// before the card leaves the hand table.
+void ShowCardPlayed(Game& g, int seat, int card);
+// Redraws the cards the seat still holds.
+void RedrawHand(Game& g, int seat);
+// Empties and hides the four cards of the trick in the middle of the table.
+void ClearTrickImages(Game& g);
+// Shows the next card-back design on the deck.
+void NextCardBack(Game& g);
+
 // Dummy laid down on the table: its hand redrawn face up (declarer's, for a
 // user who is dummy) and the direction labels that name it; then the
 // honours of the declaring side, if any, scored above the line, raised

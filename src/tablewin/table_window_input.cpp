@@ -7,6 +7,7 @@
 #include "core/play.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
+#include "services/tablewin.h"
 #include "tablewin/table_window.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/hand_fixture.h"
 #include "core/table_hands.h"
 #include "dialog_fixture.h"
+#include "services/tablewin.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/table_hands.h"
+#include "services/tablewin.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,16 @@ TEST(ArrangeHands, CardsPlayedStayOutOfTheHandsWhenRearrangedDuringThePlay) {
   EXPECT_NE(g.Table.HandSlots[12][seat::West], 0);
 }
 
-TEST(MoveCardToTable, ClosesTheGapAndEmptiesTheLastSlot) {
+namespace {
+// A card played as the commit shows and records it: on the table, then out
+// of the hand table.
+void MoveCardToTable(Game& g, int seat, int card) {
+  ShowCardPlayed(g, seat, card);
+  TakeCardFromHand(g, seat, card);
+}
+}  // namespace
+
+TEST(CardPlayed, ClosesTheGapAndEmptiesTheLastSlotOnTheTableAndInTheHandTable) {
   TestGame t;
   Game& g = t.g;
   fixture::SetDeal(g, seat::South, kDeal);

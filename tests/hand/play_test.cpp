@@ -4,6 +4,7 @@
 #include "hand/play_loop.h"
 #include "core/table_hands.h"
 #include "core/hand_fixture.h"
+#include "services/tablewin.h"
 #include "support/position.h"
 
 using fixture::Calls;

@@ -16,6 +16,7 @@
 #include "core/view_queries.h"
 #include "planner/inference.h"
 #include "services/planner.h"
+#include "services/tablewin.h"
 
 namespace inference {
 

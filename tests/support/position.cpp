@@ -19,6 +19,7 @@
 #include "rules/auction.h"
 #include "rules/types.h"
 #include "platform/scripted_platform.h"
+#include "services/tablewin.h"
 
 namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::invalid_argument("position: " + what); }
