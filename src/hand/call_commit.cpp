@@ -39,16 +39,13 @@ void CompetitiveHooks(Game& g, int seat) {
 // script that has no call for this turn, and no play recorded after the
 // auction, has run out, and the replay ends.
 void TakeScriptedCall(Game& g, int seat, int round) {
-  const AuctionRecord& a = g.Auction;
-  const bool scriptActive = ReplayScriptActive(g);
+  AuctionRecord& a = g.Auction;
   bool playRecorded = false;
   for (int s = 1; s <= 4; ++s)
     if (g.Play.ReplayCards[1][s] != 0) playRecorded = true;
-  if (a.ReplayCalls[round][seat] != -1 || !scriptActive || playRecorded) {
-    if (g.Replay.Running) g.Auction.Calls[round][seat] = a.ReplayCalls[round][seat];
-  } else {
-    EndReplay(g, true);
-  }
+  const int scripted = a.ReplayCalls[round][seat];
+  TakeScripted(g, scripted == -1 && ReplayScriptActive(g) && !playRecorded, scripted,
+               a.Calls[round][seat]);
 }
 
 // The call on the table and in the auction record.
@@ -119,9 +116,7 @@ void Bid2Screen(Game& g, int seat) {
     ShowCall(g, seat, round, cell());
 
     if (g.Replay.Running && seat == g.Table.HumanSeat) {
-      SetContinueMode(g, ContinueLayout::ReplayBar);
-      SetContinueMode(g, ContinueLayout::Show);
-      WaitForUser(g, "the user's turn in a replayed auction");
+      WaitAtReplayStop(g, "the user's turn in a replayed auction");
       if (g.HandAborted || g.Quitting) return;
       if (!g.Replay.Running) {
         // "  Play": the user takes over from this call; the replayed call is

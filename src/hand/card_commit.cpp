@@ -21,10 +21,7 @@ namespace {
 void TakeScriptedCard(Game& g, int seat, int& card) {
   const PlayRecord& p = g.Play;
   const int scripted = p.ReplayCards[p.TricksPlayed + 1][seat];
-  if (ReplayScriptActive(g) && scripted == 0)
-    EndReplay(g, true);
-  else if (g.Replay.Running)
-    card = scripted;
+  TakeScripted(g, ReplayScriptActive(g) && scripted == 0, scripted, card);
 }
 
 // The user's turn: the reasons window shows the suggestion's reasons once,
@@ -64,9 +61,7 @@ void PlayCard(Game& g, int& seat, int& card) {
     // is down, and the user may take over from there.
     if (!g.Replay.FileLoaded && g.Table.HumanSeat != 0 && IsUserControlled(g, seat) &&
         g.Replay.Running && p.DummyExposed) {
-      SetContinueMode(g, ContinueLayout::ReplayBar);
-      SetContinueMode(g, ContinueLayout::Show);
-      WaitForUser(g, "the user's card in a replayed hand");
+      WaitAtReplayStop(g, "the user's card in a replayed hand");
       if (g.HandAborted || g.Quitting || p.PlayControl != PlaySignal::GoOn) {
         p.CurrentTrick[seat] = 0;
         return;

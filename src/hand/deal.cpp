@@ -12,6 +12,7 @@
 #include "hand/hand_cycle.h"
 #include "core/resets.h"
 #include "hand/hand_resets.h"
+#include "hand/replay.h"
 #include "core/table_hands.h"
 #include "core/wait.h"
 
@@ -184,8 +185,6 @@ void NewDeal(Game& g) {
   g.Table.SeatToAct = g.Table.Dealer;
 
   if (g.Replay.Running) {
-    SetContinueMode(g, ContinueLayout::ReplayBar);
-    SetContinueMode(g, ContinueLayout::Show);
-    WaitForUser(g, "the deal of a replayed hand");
+    WaitAtReplayStop(g, "the deal of a replayed hand");
   }
 }

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "hand/hand_resets.h"
 #include "core/saved_hand.h"
+#include "core/wait.h"
 #include "hand/hand_cycle.h"
 #include "services/app.h"
 #include "services/tablewin.h"
@@ -25,6 +26,18 @@ void EndReplay(Game& g, bool restoreHumanSeat) {
     g.Table.HumanSeat = g.SavedHumanSeat;
     g.SeatGivenToComputer = false;
   }
+}
+
+void TakeScripted(Game& g, bool ranOut, int scripted, int& chosen) {
+  if (ranOut)
+    EndReplay(g, true);
+  else if (g.Replay.Running)
+    chosen = scripted;
+}
+
+void WaitAtReplayStop(Game& g, const char* name) {
+  ShowReplayBar(g);
+  WaitForUser(g, name);
 }
 
 void ReplayCbfDeal(Game& g, const CbfDeal& deal) {

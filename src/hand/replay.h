@@ -21,6 +21,14 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal);
 // a user's seat put aside for the replay comes back.
 void EndReplay(Game& g, bool restoreHumanSeat);
 
+// The replay script's turn: a script that has run out for it ends the
+// replay (the user's seat back); otherwise, in a replay, the recorded call
+// or card stands in place of the engine's.
+void TakeScripted(Game& g, bool ranOut, int scripted, int& chosen);
+// A stop of a replay at the user's turn (and at the deal): the replay bar
+// up, then the wait until the user goes on, takes over or ends the replay.
+void WaitAtReplayStop(Game& g, const char* name);
+
 // Replays the saved hand and deletes the file. A saved hand that cannot be
 // read is reported, and the marker emptied so it is not offered again.
 void LoadLastHand(Game& g);

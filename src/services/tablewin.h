@@ -61,6 +61,8 @@ enum class ContinueLayout {
 
 // Lays out, shows or hides the continue window.
 void SetContinueMode(Game& g, ContinueLayout mode);
+// The continue window laid out as the replay bar, and shown.
+void ShowReplayBar(Game& g);
 
 // Reasons window: unloads it.
 void UnloadWhyWindow(Game& g);

@@ -263,3 +263,8 @@ void SetContinueMode(Game& g, ContinueLayout mode) {
   }
   g.ContinueMode = mode;
 }
+
+void ShowReplayBar(Game& g) {
+  SetContinueMode(g, ContinueLayout::ReplayBar);
+  SetContinueMode(g, ContinueLayout::Show);
+}

@@ -51,10 +51,7 @@ void GetHumanCard(Game& g, int seat, int& card) {
   } else {
     // In a replay the continue window's Continue steps on to the recorded
     // card; it must be up, or nothing could end this wait.
-    if (g.Replay.Running && !g.FormContinue.Visible) {
-      SetContinueMode(g, ContinueLayout::ReplayBar);
-      SetContinueMode(g, ContinueLayout::Show);
-    }
+    if (g.Replay.Running && !g.FormContinue.Visible) ShowReplayBar(g);
     // The walk-through, when it runs, goes on from this wait; the card
     // stays the suggested one until the user chooses another.
     WaitWhile(g, "the user's card", [&] {
