@@ -101,10 +101,5 @@ void ExposeDummy(Game& g) {
 
 void CollectTrick(Game& g) {
   const ClosedTrick closed = CloseTrick(g);
-  if (closed.winner == 0) return;
-  const int side = SideOf(closed.winner);
-  const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
-  if (pile <= 26) g.FormTheHands.PicTricksTaken[pile].Visible = true;
-  if (g.Options.PickUpBeforeFirstPlay) ClearTrickImages(g);
-  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.TrickWinner(g, closed.winner, closed.trick);
+  if (closed.winner != 0) ShowTrickCollected(g, closed.winner, closed.trick);
 }

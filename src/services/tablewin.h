@@ -23,6 +23,11 @@ void ShowCardPlayed(Game& g, int seat, int card);
 void RedrawHand(Game& g, int seat);
 // Empties and hides the four cards of the trick in the middle of the table.
 void ClearTrickImages(Game& g);
+// A trick collected: one more card on the winner's side's pile (its tricks
+// counted with this one), the trick cleared from the table when the cards
+// are picked up before the next card, and the winner marked in the
+// cards-played record for the trick (numbered from 0).
+void ShowTrickCollected(Game& g, int winner, int trick);
 // Shows the next card-back design on the deck.
 void NextCardBack(Game& g);
 

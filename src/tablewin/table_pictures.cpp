@@ -1,5 +1,6 @@
 // The card pictures of the table window: the hands as the hand table holds
-// them, the card played on its trick image, the trick cleared, and the deck.
+// them, the card played on its trick image, the trick collected or cleared,
+// and the deck.
 #include "core/game.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
@@ -52,6 +53,14 @@ void ClearTrickImages(Game& g) {
     g.FormTheHands.cards[52 + s].Pic = {};
     g.FormTheHands.cards[52 + s].Visible = false;
   }
+}
+
+void ShowTrickCollected(Game& g, int winner, int trick) {
+  const int side = SideOf(winner);
+  const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
+  if (pile <= 26) g.FormTheHands.PicTricksTaken[pile].Visible = true;
+  if (g.Options.PickUpBeforeFirstPlay) ClearTrickImages(g);
+  if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.TrickWinner(g, winner, trick);
 }
 
 void NextCardBack(Game& g) {
