@@ -1,0 +1,3 @@
+// A folder that is in no layer: its includes are not looked at.
+#pragma once
+#include "gui/view.h"

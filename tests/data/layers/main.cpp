@@ -1,0 +1,2 @@
+// The program's entry sits above every layer.
+#include "gui/view.h"

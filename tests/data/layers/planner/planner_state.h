@@ -1,0 +1,2 @@
+// A data-only state record of the planning engine.
+#pragma once
