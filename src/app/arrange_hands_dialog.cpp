@@ -7,6 +7,7 @@
 #include "rules/types.h"
 #include "services/app.h"
 #include "services/tablewin.h"
+#include "tablewin/table_window.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ int FirstChecked(const FormArrangeHandsModel& d, std::initializer_list<int> grou
   for (int i : group)
     if (d.Checksuit[i].Value) return i;
   return 0;
-}
-
-// Brings the images from..to of the table to the front one at a time: the
-// last lies on top.
-void Stack(Game& g, int from, int to) {
-  FormTheHandsModel& t = g.FormTheHands;
-  const int step = from <= to ? 1 : -1;
-  for (int i = from;; i += step) {
-    BringToFront(t, t.cards[i]);
-    if (i == to) break;
-  }
 }
 
 }  // namespace
@@ -139,12 +129,4 @@ void FormArrangeHandsModel::Form_Unload(Game& g) {
   for (int seat : {seat::West, seat::South, seat::North, seat::East})
     PipsLeft(g.Options, seat) = Pips(seat)[1].Value != 0;
   SetPipOrder(g);
-}
-
-void SetPipOrder(Game& g) {
-  const OptionsRecord& o = g.Options;
-  if (o.PipsLeftSouth) Stack(g, 13, 1); else Stack(g, 1, 13);
-  if (o.PipsLeftNorth) Stack(g, 27, 39); else Stack(g, 39, 27);
-  if (o.PipsLeftEast) Stack(g, 40, 52); else Stack(g, 52, 40);
-  if (o.PipsLeftWest) Stack(g, 26, 14); else Stack(g, 14, 26);
 }

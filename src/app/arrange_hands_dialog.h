@@ -51,6 +51,6 @@ struct FormArrangeHandsModel : DialogModel {
   bool shown_ = false;
 };
 
-// SetPipOrder (services/app.h), which stacks each hand's thirteen card images
-// on the table so that their index corners show on the chosen side, is this
-// dialog's.
+// The dialog's choice of sides takes effect through the table window's
+// SetPipOrder (tablewin/table_window.h), which stacks each hand's thirteen
+// card images so that their index corners show on the chosen side.

@@ -4,6 +4,7 @@
 
 #include "core/cbf.h"
 #include "core/game.h"
+#include "hand/replay.h"
 #include "services/app.h"
 
 namespace {
@@ -53,4 +54,47 @@ bool SaveCbfFile(Game& g) {
   const std::string answer = p.InputBox(kNamePrompt, "Name of game to save", defaultName);
   if (!answer.empty() && answer != defaultName) dealName = CleanDealName(answer);
   return WriteDeal(g, target, dealName, append);
+}
+
+void LoadCbf(Game& g, std::string& fileName) {
+  Platform& p = g.platform();
+  g.Replay.Load();
+  auto giveUp = [&g, &p](const std::string& message) {
+    if (!message.empty()) p.MessageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
+    g.Replay.Unload();
+  };
+  std::string name = PlainFileName(fileName);
+  if (fileName.empty()) {
+    for (;;) {
+      const std::string chosen = ShowSelectFile(g, "CBF");
+      // The chooser closed without a choice: the command does nothing.
+      if (chosen.empty()) return giveUp("");
+      name = PlainFileName(chosen);
+      if (HasCbfExtension(name)) break;
+      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
+          MsgAnswer::OK)
+        return giveUp("");
+    }
+  }
+  std::string text, why;
+  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text, &why))
+    return giveUp("The file " + name + " could not be opened." + ReasonSentence(why));
+  const CbfFile file(text);
+  const std::vector<std::string>& names = file.names();
+  if (names.empty()) return giveUp("The file " + name + " holds no deal.");
+  // Deals are told apart by their place in the file: two may share a name.
+  const int number = names.size() == 1 ? 0 : ShowChooseHand(g, names);
+  if (number < 0) return giveUp("");
+  CbfDeal deal;
+  CbfError error;
+  if (!file.Read(number, deal, error)) return giveUp(CbfErrorMessage(name, error));
+  ReplayCbfDeal(g, deal);
+}
+
+void LoadLastHand(Game& g) {
+  // The saved hand's file, in the letter case its messages give it.
+  std::string name = "lasthand.cbf";
+  const long before = g.ReplaysLoaded;
+  LoadCbf(g, name);
+  if (g.ReplaysLoaded == before) g.SavedHandMarker.clear();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "app/cbf_commands.h"
 #include "app/menu_commands.h"
 #include "app/settings.h"
 #include "services/app.h"
@@ -15,7 +16,6 @@
 #include "services/tablewin.h"
 #include "hand/hand_cycle.h"
 #include "hand/play_loop.h"
-#include "hand/replay.h"
 #include "core/saved_hand.h"
 #include "core/table_hands.h"
 

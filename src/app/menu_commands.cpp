@@ -11,7 +11,6 @@
 #include "core/game.h"
 #include "hand/deal.h"
 #include "hand/hand_cycle.h"
-#include "hand/replay.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
 

@@ -1,10 +1,36 @@
 #include "app/program.h"
 
+#include "app/cbf_commands.h"
+#include "hand/auction_rebuild.h"
+#include "hand/hand_cycle.h"
+#include "hand/take_back.h"
 #include "services/app.h"
 
 ProgramPort::ProgramPort(Program& p) : TablePort(p), program_(p) {}
 
 void ProgramPort::RunWalkThrough() { ::RunWalkThrough(program_); }
+
+void ProgramPort::FocusWalkThrough() { program_.FormShowOff.HasFocus = true; }
+
+void ProgramPort::StartHands() { NewGame(program_); }
+
+void ProgramPort::TakeBackTrick() { ::TakeBackTrick(program_); }
+
+bool ProgramPort::RebidRound(int round) {
+  FormBidTableModel& box = program_.FormBidTable;
+  box.ClickBusy = true;
+  const bool reached = RebuildAuctionTo(program_, round);
+  box.ClickBusy = false;
+  if (!reached) return false;
+  // The user's turn again, inside the click: the role entry suggests, the
+  // box waits, and the recorder commits the call the user makes now.
+  ++box.RebidDepth;
+  CallOfSeatToAct(program_);
+  --box.RebidDepth;
+  return true;
+}
+
+void ProgramPort::ReplaySavedHand() { LoadLastHand(program_); }
 
 Program::Program(Platform& platform) : TableGame(platform) {
   SetPort(programPort_);

@@ -7,12 +7,18 @@
 
 struct Program;
 
-// The program's port: the table windows' arrangement, and the walk-through
-// going on from the hand's waits.
+// The program's port: the table windows' arrangement, the walk-through
+// going on from the hand's waits and keeping the focus, and the table
+// windows' commands that start the work of a hand.
 class ProgramPort : public TablePort {
  public:
   explicit ProgramPort(Program& p);
   void RunWalkThrough() override;
+  void FocusWalkThrough() override;
+  void StartHands() override;
+  void TakeBackTrick() override;
+  bool RebidRound(int round) override;
+  void ReplaySavedHand() override;
 
  private:
   Program& program_;

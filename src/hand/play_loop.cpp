@@ -8,6 +8,7 @@
 #include "hand/dispatch.h"
 #include "hand/pauses.h"
 #include "hand/replay.h"
+#include "hand/take_back.h"
 #include "rules/types.h"
 #include "hand/hand_cycle.h"
 #include "core/play.h"

@@ -6,7 +6,6 @@
 #include "core/saved_hand.h"
 #include "core/wait.h"
 #include "hand/hand_cycle.h"
-#include "services/app.h"
 #include "services/tablewin.h"
 
 namespace {
@@ -67,47 +66,4 @@ void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
   g.Table.WaitingForUser = false;
   g.Play.WaitingForCard = false;
   ArrangeWindows(g);
-}
-
-void LoadCbf(Game& g, std::string& fileName) {
-  Platform& p = g.platform();
-  g.Replay.Load();
-  auto giveUp = [&g, &p](const std::string& message) {
-    if (!message.empty()) p.MessageBox(message, MsgButtons::OK, MsgIcon::Exclamation);
-    g.Replay.Unload();
-  };
-  std::string name = PlainFileName(fileName);
-  if (fileName.empty()) {
-    for (;;) {
-      const std::string chosen = ShowSelectFile(g, "CBF");
-      // The chooser closed without a choice: the command does nothing.
-      if (chosen.empty()) return giveUp("");
-      name = PlainFileName(chosen);
-      if (HasCbfExtension(name)) break;
-      if (p.MessageBox(kNotCbfMessage, MsgButtons::OKCancel, MsgIcon::None, kAppTitle, 2) !=
-          MsgAnswer::OK)
-        return giveUp("");
-    }
-  }
-  std::string text, why;
-  if (name.empty() || !ReadWholeFile(AppFilePath(g, name), text, &why))
-    return giveUp("The file " + name + " could not be opened." + ReasonSentence(why));
-  const CbfFile file(text);
-  const std::vector<std::string>& names = file.names();
-  if (names.empty()) return giveUp("The file " + name + " holds no deal.");
-  // Deals are told apart by their place in the file: two may share a name.
-  const int number = names.size() == 1 ? 0 : ShowChooseHand(g, names);
-  if (number < 0) return giveUp("");
-  CbfDeal deal;
-  CbfError error;
-  if (!file.Read(number, deal, error)) return giveUp(CbfErrorMessage(name, error));
-  ReplayCbfDeal(g, deal);
-}
-
-void LoadLastHand(Game& g) {
-  // The saved hand's file, in the letter case its messages give it.
-  std::string name = "lasthand.cbf";
-  const long before = g.ReplaysLoaded;
-  LoadCbf(g, name);
-  if (g.ReplaysLoaded == before) g.SavedHandMarker.clear();
 }

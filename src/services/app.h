@@ -1,6 +1,5 @@
 // What the rest of the program calls of the main window and its dialogs: the
-// walk-through, the file and deal choosers, and the hand-arrangement dialog's
-// stacking of the card images.
+// walk-through, and the file and deal choosers.
 #pragma once
 
 #include <string>
@@ -21,7 +20,3 @@ std::string ShowSelectFile(Game& g, const std::string& extension);
 // The deal chooser over the names of a file's deals: the place (0 the first)
 // of the deal the user chose, or -1 when none was chosen.
 int ShowChooseHand(Game& g, const std::vector<std::string>& names);
-
-// Stacks each hand's thirteen images so that the index corners show on the
-// side the options choose.
-void SetPipOrder(Game& g);

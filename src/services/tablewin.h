@@ -78,11 +78,6 @@ void UnloadWhyWindow(Game& g);
 // OffensivePlay must be set, or the hand ends as an internal error.
 void BuildWhatAll(Game& g);
 
-// Take-back: before each lead of the play, keeps what the engines carry from
-// trick to trick (the play plan, the declarer engine's and the card play's
-// own state), so that taking the trick back returns them to this moment.
-void KeepPlayCheckpoint(Game& g);
-
 // The reasons window's texts and the take-back's checkpoints of the hand
 // before back to empty, for a new deal.
 void ResetTableWinState(Game& g);

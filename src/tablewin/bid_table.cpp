@@ -5,8 +5,6 @@
 #include "core/call_recorder.h"
 #include "core/errors.h"
 #include "core/game.h"
-#include "hand/auction_rebuild.h"
-#include "hand/hand_cycle.h"
 #include "core/resets.h"
 #include "rules/types.h"
 #include "core/wait.h"
@@ -227,16 +225,7 @@ void FormBidTableModel::Rebid(Game& g) {
   g.BidMeanings.clear();
   g.HumanBidMeaning.clear();
   g.ReasonsText.clear();
-  ClickBusy = true;
-  const bool reached = RebuildAuctionTo(g, takenBack);
-  ClickBusy = false;
-  if (!reached) return;
-
-  // The user's turn again, inside this click: the role entry suggests, the
-  // box waits, and the recorder commits the call the user makes now.
-  ++RebidDepth;
-  CallOfSeatToAct(g);
-  --RebidDepth;
+  if (!g.port().RebidRound(takenBack)) return;
   if (g.HandAborted || g.Quitting || !a.AuctionRunning) return;
   g.Play.PlayControl = PlaySignal::Restart;
 }
@@ -257,7 +246,7 @@ void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
     return;
   }
   if (g.WalkThroughRunning && g.WalkThroughStep < 10) {
-    g.FormShowOff.HasFocus = true;  // the walk-through keeps the focus
+    g.port().FocusWalkThrough();
     return;
   }
   if (button == MouseButton::Right && g.Auction.AuctionRunning && Armed(g)) FocusSuggestion(g);

@@ -4,8 +4,6 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "services/tablewin.h"
-#include "hand/hand_cycle.h"
-#include "hand/replay.h"
 #include "core/saved_hand.h"
 #include "rules/scoring.h"
 #include "rules/types.h"
@@ -103,7 +101,7 @@ void FormContinueModel::CommandReview_Click(Game& g) {
     if (everyone) g.HandFaceUp.fill(true);
     SaveLastHand(g);
     g.Table.HandBeingScored = false;
-    LoadLastHand(g);
+    g.port().ReplaySavedHand();
     if (everyone) g.HandFaceUp = faceUp;
     g.SavedHandMarker = marker;
     g.Replay.Pause();

@@ -107,3 +107,7 @@ struct FormTheHandsModel : WindowFrame {
   // The last completed trick shows in the middle of the table.
   bool ReviewingLastTrick() const { return ComReviewLastTrick.Caption == kRestoreThisTrick; }
 };
+
+// Stacks each hand's thirteen images so that the index corners show on the
+// side the options choose.
+void SetPipOrder(Game& g);

@@ -4,7 +4,6 @@
 #include "core/rubber.h"
 #include "rules/scoring.h"
 #include "services/tablewin.h"
-#include "services/app.h"
 #include "tablewin/table_window.h"
 
 void FormTheHandsModel::Form_Load(Game& g) {

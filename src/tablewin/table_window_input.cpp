@@ -3,7 +3,6 @@
 // deck that deals.
 #include "core/errors.h"
 #include "core/game.h"
-#include "hand/hand_cycle.h"
 #include "core/play.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
@@ -68,7 +67,7 @@ void FormTheHandsModel::Cards_Click(Game& g, int index) {
   }
   if (index == 0) {
     cards[0].Visible = false;
-    NewGame(g);
+    g.port().StartHands();
     return;
   }
   // A card counts only while the hand waits for the user's card.
@@ -108,7 +107,7 @@ void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
     return;
   }
   if (g.WalkThroughRunning && g.WalkThroughStep < 10) {
-    g.FormShowOff.HasFocus = true;  // the walk-through keeps the focus
+    g.port().FocusWalkThrough();
     return;
   }
   if (button != MouseButton::Right) return;

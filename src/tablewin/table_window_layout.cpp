@@ -1,11 +1,24 @@
 // FormTheHands.ReSize: places every control of the table window from the
-// layout computed for the main window's size and the options.
+// layout computed for the main window's size and the options; and the order
+// in which each hand's card images lie on one another.
 #include "services/tablewin.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "tablewin/table_layout.h"
+#include "tablewin/table_window.h"
 
 namespace {
+
+// Brings the images from..to of the table to the front one at a time: the
+// last lies on top.
+void Stack(Game& g, int from, int to) {
+  FormTheHandsModel& t = g.FormTheHands;
+  const int step = from <= to ? 1 : -1;
+  for (int i = from;; i += step) {
+    BringToFront(t, t.cards[i]);
+    if (i == to) break;
+  }
+}
 
 // "They're Vul." in 12-point bold, the longest text of the line.
 constexpr int kVulnerableWidth = 1740;
@@ -134,4 +147,12 @@ void FormTheHandsModel::ReSize(Game& g, bool facesChanged) {
   }
 
   if (g.WhyWindowLoaded) g.FormWhy.ResizeWhy(g);
+}
+
+void SetPipOrder(Game& g) {
+  const OptionsRecord& o = g.Options;
+  if (o.PipsLeftSouth) Stack(g, 13, 1); else Stack(g, 1, 13);
+  if (o.PipsLeftNorth) Stack(g, 27, 39); else Stack(g, 39, 27);
+  if (o.PipsLeftEast) Stack(g, 40, 52); else Stack(g, 52, 40);
+  if (o.PipsLeftWest) Stack(g, 26, 14); else Stack(g, 14, 26);
 }

@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "rules/types.h"
-#include "hand/hand_cycle.h"
 #include "core/queries.h"
 #include "core/table_hands.h"
 

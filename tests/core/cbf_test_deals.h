@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/cbf.h"
 #include "app/program.h"
 #include "rules/types.h"
@@ -100,6 +102,43 @@ inline const char* const kGoldenFiles[] = {
 // source folder's name).
 inline std::filesystem::path Golden(const std::string& name) {
   return SourceDir() / "tests" / "data" / "cbf" / name;
+}
+
+// The one deal of a deal file's text, read as it stands (a failure to read
+// it fails the test).
+inline CbfDeal ReadOnly(const std::string& text) {
+  CbfDeal deal;
+  CbfError error;
+  const auto names = CbfDealNames(text);
+  EXPECT_EQ(names.size(), 1u);
+  EXPECT_TRUE(ReadCbfDeal(text, names.empty() ? "" : names[0], deal, error))
+      << "line " << error.line << ": " << error.reason;
+  return deal;
+}
+
+// A deal written by hand the way the reader allows.
+inline const std::string kBase =
+    "DOCTYPE: CBF 1.1\r\n"
+    "\r\n"
+    "DEAL:     hand one\r\n"
+    "DEALER:   S\r\n"
+    "VULN: NONE\r\n"
+    "Cards:    S: S:J73 H:Q84 D:K95 C:AT62 \r\n"
+    "          W: S:Q84 H:K95 D:AT62 C:J73 \r\n"
+    "          N: S:K95 H:AT62 D:J73 C:Q84 \r\n"
+    "          E: S:AT62 H:J73 D:Q84 C:K95 \r\n"
+    "\r\n"
+    "BIDS:      1s  p   p   p  \r\n"
+    "\r\n"
+    "PLAY: S  W  N  E\r\n"
+    "     ... 3C 4C ...\r\n";
+
+inline std::string With(const std::string& from, const std::string& to) {
+  std::string text = kBase;
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
 }
 
 }  // namespace cbftest

@@ -4,7 +4,7 @@
 
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
-#include "hand/replay.h"
+#include "app/cbf_commands.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;

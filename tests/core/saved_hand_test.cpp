@@ -7,7 +7,7 @@
 #include "app/settings_fixture.h"
 #include "cbf_test_deals.h"
 #include "core/cbf.h"
-#include "hand/replay.h"
+#include "app/cbf_commands.h"
 #include "hand_fixture.h"
 #include "hand/hand_cycle.h"
 #include "support/support.h"

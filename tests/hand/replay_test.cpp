@@ -8,7 +8,7 @@
 
 #include "../../tools/autoplay/autoplay_driver.h"
 #include "core/cbf.h"
-#include "hand/replay.h"
+#include "app/cbf_commands.h"
 #include "rules/auction.h"
 #include "support/support.h"
 
