@@ -15,8 +15,8 @@ layers=(
   "services"
   "core"
   "bidding cardplay planner suitcombo"
-  "hand"
   "tablewin"
+  "hand"
   "app"
   "gui"
 )

@@ -9,6 +9,7 @@
 #include "services/cardplay.h"
 #include "services/planner.h"
 #include "services/tablewin.h"
+#include "tablewin/table_window.h"
 
 namespace {
 // The cards of a trick in the order they were played, from its leader.
