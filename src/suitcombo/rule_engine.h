@@ -31,7 +31,17 @@
 #include <string_view>
 #include <vector>
 
+#include "state/declarer_state.h"
+
 namespace suitcombo {
+
+// The round-plan codes beside the seats, as the planner names them: the
+// defenders to lead, either of our hands (not to lead: neither), and the
+// card to lead high or second high.
+using roundplan::Defenders;
+using roundplan::EitherOfUs;
+using roundplan::LeadHigh;
+using roundplan::LeadSecondHigh;
 
 // Ranks as the rules name them: A K Q J T and the nine. A missing card is 0.
 namespace ranks {

@@ -113,7 +113,7 @@ void PlanTrumps(const Analysis& a) {
         a.Say(oursAboveSecond >= a.halfTheirs + 1
                   ? "We should be able to exhaust their trump. "
                   : "We should be able to exhaust their trump and with a good split not lose any. ");
-        a.Set(kLead, 6);
+        a.Set(kLead, EitherOfUs);
         if (a.Top(shortHand) < a.theirSecond)
           a.Set(kTake, longHand);
         else if (a.Top(longHand) < a.theirSecond)
@@ -121,32 +121,32 @@ void PlanTrumps(const Analysis& a) {
       } else {
         a.Say("We should be able to exhaust their trump, but we are going to lose " +
               Num(TheirCardsAbove(g, a.suit, a.ourTop)) + " for sure, lets let them lead. ");
-        a.Set(kLead, 5);
+        a.Set(kLead, Defenders);
       }
       g.DrawTrumps = true;
     } else if (oursAboveTop >= a.halfTheirs + 1) {
       a.Say("We should be able to exhaust their trump. ");
       if (a.theirTop < a.L(1) && a.theirTop < a.S(1)) {
         a.Say("We do not care who leads, just do it. ");
-        a.Set(kLead, 6);
+        a.Set(kLead, EitherOfUs);
         g.DrawTrumps = true;
       } else if (a.Top(shortHand) < a.theirTop) {
-        leadToward(longHand, shortHand, 1);
+        leadToward(longHand, shortHand, LeadHigh);
       } else if (a.Top(longHand) < a.theirTop) {
-        leadToward(shortHand, longHand, 1);
+        leadToward(shortHand, longHand, LeadHigh);
       }
     } else if (oursAboveTop == a.halfTheirs) {
       a.Say("We should be able to exhaust their trump. With a good split we will not lose any. ");
       g.DrawTrumps = true;
       if (a.theirTop < a.L(1) && a.theirTop < a.S(1)) {
         if (a.Second(shortHand) > a.theirSecond)
-          leadToward(longHand, shortHand, 10);
+          leadToward(longHand, shortHand, LeadSecondHigh);
         else if (a.Second(longHand) > a.theirSecond)
-          leadToward(shortHand, longHand, 10);
+          leadToward(shortHand, longHand, LeadSecondHigh);
       } else if (a.Top(shortHand) < a.theirTop) {
-        leadToward(longHand, shortHand, 1);
+        leadToward(longHand, shortHand, LeadHigh);
       } else {
-        leadToward(shortHand, longHand, 1);
+        leadToward(shortHand, longHand, LeadHigh);
       }
     } else {
       const bool highAtTheAce = oursAboveSecond < a.halfTheirs;
@@ -154,12 +154,12 @@ void PlanTrumps(const Analysis& a) {
                 ? "We should be able to exhaust their trump. Let us lead high at the Ace. "
                 : "We should be able to exhaust their trump. With a good split we will not lose any. ");
       const bool towardLong = a.Top(shortHand) < a.theirTop;
-      leadToward(towardLong ? longHand : shortHand, towardLong ? shortHand : longHand, 1);
+      leadToward(towardLong ? longHand : shortHand, towardLong ? shortHand : longHand, LeadHigh);
       if (highAtTheAce) a.Set(kNotLead, towardLong ? longHand : shortHand);
     }
   } else if (a.longCount < a.halfTheirs + 1) {
     a.Say("We may have some problems exhausting their trump, Lets let them lead them. ");
-    a.Set(kLead, 5);
+    a.Set(kLead, Defenders);
   } else {
     a.Say("Our long side should be longer than their longest hand. ");
     const int declarer = a.declarer, dummy = a.dummy;
@@ -178,25 +178,25 @@ void PlanTrumps(const Analysis& a) {
           toward(declarer, dummy);
       }
     } else if (oursAboveTop > 1) {
-      a.Set(kLead, 6);
+      a.Set(kLead, EitherOfUs);
     } else if (topDeclarer > a.theirSecond && topDummy < a.theirSecond) {
       toward(declarer, dummy);
     } else if (topDummy > a.theirSecond && topDeclarer < a.theirSecond) {
       toward(dummy, declarer);
     } else if (secondDeclarer > a.theirSecond && secondDummy < a.theirSecond) {
       toward(dummy, declarer);
-      a.Set(kCard, 10);
+      a.Set(kCard, LeadSecondHigh);
     } else if (secondDummy > a.theirSecond && secondDeclarer < a.theirSecond) {
       toward(declarer, dummy);
-      a.Set(kCard, 10);
+      a.Set(kCard, LeadSecondHigh);
     } else {
-      a.Set(kLead, 6);
+      a.Set(kLead, EitherOfUs);
     }
     g.DrawTrumps = true;
     // Each hand holds a trump above theirs and its next between their two best.
     const auto between = [&](int rank) { return a.theirSecond < rank && rank < a.theirTop; };
     if (a.theirTop < a.L(1) && a.theirTop < a.S(1) && between(a.L(2)) && between(a.S(2)))
-      a.Set(kCard, 10);
+      a.Set(kCard, LeadSecondHigh);
   }
 
   // A hand without trumps cannot lead them: the hand that holds them leads
@@ -226,10 +226,10 @@ void PlanSideSuit(const Analysis& a) {
     case SideSuitWay::CreateVoid:
       if (a.shortCount == 0) {
         a.Set(kLead, a.longHand);
-        a.Set(kCard, 1);
+        a.Set(kCard, LeadHigh);
         a.Set(kTake, a.longHand);
       } else {
-        a.Set(kLead, 6);
+        a.Set(kLead, EitherOfUs);
       }
       a.Say("We want to create a void in another suit if we can by leading " +
             StrainName(a.suit, true));
