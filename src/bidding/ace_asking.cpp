@@ -190,7 +190,7 @@ void AskingRules(Game& g, int seat, bool clubsRoute) {
 namespace rebid {
 void AskOrAnswerAces(Game& g, int seat, bool clubsRoute) {
   const AuctionRecord& a = g.Auction;
-  if (a.DoubledState != 0) {
+  if (a.DoubledState != doubling::Undoubled) {
     DecideSaying(g, seat, call::Pass,
                  "They doubled our partner`s last bid. We have no interest in a slam here. ");
     return;

@@ -124,7 +124,7 @@ void BidTheFit(Game& g) {
     g.PartnerPointEstimate = 21;
   }
   // A doubled game is left where it is, with no slam try.
-  if (a.DoubledState == 1 && LevelOfCall(a.Contract) >= GameLevelOf(fit)) return;
+  if (a.DoubledState == doubling::Doubled && LevelOfCall(a.Contract) >= GameLevelOf(fit)) return;
 
   const int estimate = g.PartnerPointEstimate;
   g.PartnershipPoints = own + estimate;

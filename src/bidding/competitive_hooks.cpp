@@ -38,7 +38,7 @@ bool EnoughToDouble(int strain, int level, int tricks, int trumps) {
 
 void ConsiderPenaltyDouble(Game& g, int seat) {
   const AuctionRecord& a = g.Auction;
-  if (a.DoubledState != 0) return;
+  if (a.DoubledState != doubling::Undoubled) return;
   const int partner = PartnerOf(seat);
   const int strain = StrainOfCall(a.Contract), level = LevelOfCall(a.Contract);
   const int partnersHalves = PartnersHalfTricks(g.SeatProfiles[partner].ShownMinPoints);

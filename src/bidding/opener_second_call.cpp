@@ -192,7 +192,7 @@ void OpenerSecondCall(Turn& t, OpenerNotes& notes) {
   const int range = PartnersRange(t);
 
   if (first == a.Contract && (first == kOneHeart || first == kOneSpade || first == kOneNoTrump) &&
-      a.DoubledState == 2) {
+      a.DoubledState == doubling::Redoubled) {
     t.decide(call::Pass);
     t << "One of a major doubled is game. ";
     notes.passedForGame = true;

@@ -31,7 +31,7 @@ bool NoCallYet(const Game& g, int seat) { return CallNow(g, seat) < 1; }
 // ace conventions when either partner has asked: true when one of them took
 // the call.
 bool HandedOver(Game& g, int seat) {
-  if (LevelOfCall(g.Auction.Contract) >= 3 && g.Auction.DoubledState != 0) {
+  if (LevelOfCall(g.Auction.Contract) >= 3 && g.Auction.DoubledState != doubling::Undoubled) {
     RunFromDouble(g);
     return true;
   }

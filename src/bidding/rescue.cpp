@@ -82,7 +82,7 @@ void DoubledOnOurRight(Rescue& r) {
 void DoubledOnOurLeft(Rescue& r) {
   Game& g = r.g;
   const AuctionRecord& a = g.Auction;
-  if (LastBidOf(g, SeatFrom(r.seat, 1)) != call::Double || a.DoubledState != 1) return;
+  if (LastBidOf(g, SeatFrom(r.seat, 1)) != call::Double || a.DoubledState != doubling::Doubled) return;
   if (r.strain < 1 || r.strain > 4 || LastBidOf(g, r.seat) == a.Contract) return;
   if (r.own(r.strain).Length > 1 || r.own(r.strain).HighCardPoints > 3 ||
       g.SuitProfiles[r.strain][r.partner].TimesBid > 1)
@@ -135,12 +135,12 @@ void AnswerPartnersRedouble(Rescue& r) {
 
 void RunFromDouble(Game& g) {
   const AuctionRecord& a = g.Auction;
-  if (!IsBid(a.Contract) || a.DoubledState == 0) return;
+  if (!IsBid(a.Contract) || a.DoubledState == doubling::Undoubled) return;
   const int seat = g.Table.SeatToAct;
   Rescue r{g, seat, PartnerOf(seat), StrainOfCall(a.Contract), LevelOfCall(a.Contract)};
-  if (LastBidOf(g, SeatFrom(seat, -1)) == call::Double && a.DoubledState == 1)
+  if (LastBidOf(g, SeatFrom(seat, -1)) == call::Double && a.DoubledState == doubling::Doubled)
     DoubledOnOurRight(r);
-  else if (LastBidOf(g, r.partner) == call::Redouble && a.DoubledState == 2)
+  else if (LastBidOf(g, r.partner) == call::Redouble && a.DoubledState == doubling::Redoubled)
     AnswerPartnersRedouble(r);
   else
     DoubledOnOurLeft(r);

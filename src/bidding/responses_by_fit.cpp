@@ -160,7 +160,7 @@ int FitResponse(Turn& t, int opening, int candidate) {
 // The double of an opponent's undoubled contract over our no-trump opening.
 void PenaltyDouble(Turn& t) {
   const AuctionRecord& a = t.g.Auction;
-  if (a.DoubledState == 0 && t.lastOf(a.Opener) != a.Contract) t.decide(call::Double);
+  if (a.DoubledState == doubling::Undoubled && t.lastOf(a.Opener) != a.Contract) t.decide(call::Double);
 }
 
 // Partner opened no trump: the no-trump ladder by the points of both,

@@ -208,7 +208,8 @@ bool TakeoutDoublerLaterRound(Game& g, const DefenderValues& v) {
     Decide(g, seat, call::Pass);
     return false;
   }
-  if (a.DoubledState != 2 && points < 16 && (IsFreeBidder(g, seat) || v.advancerCall == 0)) {
+  if (a.DoubledState != doubling::Redoubled && points < 16 &&
+      (IsFreeBidder(g, seat) || v.advancerCall == 0)) {
     Say(g,
         "Our partner passed or we are a free bidder, and we have less than 16 points. We "
         "should pass. ");

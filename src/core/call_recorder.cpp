@@ -77,13 +77,13 @@ void NoteCallMarks(Game& g, int seat, int code) {
 
 int NoteDoubling(AuctionRecord& a, int code) {
   if (code == call::Double || code == call::Redouble) {
-    if (a.DoubledState == 1) {
-      a.DoubledState = 2;
+    if (a.DoubledState == doubling::Doubled) {
+      a.DoubledState = doubling::Redoubled;
       return call::Redouble;
     }
-    if (a.DoubledState == 0) a.DoubledState = 1;
+    if (a.DoubledState == doubling::Undoubled) a.DoubledState = doubling::Doubled;
   } else if (IsBid(code)) {
-    a.DoubledState = 0;
+    a.DoubledState = doubling::Undoubled;
   }
   return code;
 }

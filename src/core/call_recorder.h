@@ -17,7 +17,7 @@ struct OpenedCall {
   int round = 0;
   int stored = -1;  // the seat's cell of the round
   int contract = 0;
-  int doubled = 0;
+  int doubled = doubling::Undoubled;
 };
 // Counts the call and checks that the seat is the seat to act and that the
 // auction goes on; otherwise ends the hand and returns nothing.

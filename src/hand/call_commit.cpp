@@ -25,7 +25,7 @@ void CompetitiveHooks(Game& g, int seat) {
   const bool askerRight =
       rho == a.AceAsker && (rhoLast == kFourNoTrump || rhoLast == kFiveNoTrump);
   if (a.Contract % 10 >= 3 && cell == call::Pass && !askerLeft && !askerRight &&
-      a.DoubledState == 0 &&
+      a.DoubledState == doubling::Undoubled &&
       (LastBidOf(g, lho) == a.Contract || LastBidOf(g, rho) == a.Contract))
     ConsiderPenaltyDouble(g, seat);
   const SeatProfileRecord& partner = g.SeatProfiles[PartnerOf(seat)];

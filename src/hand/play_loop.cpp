@@ -39,12 +39,14 @@ void ShowContract(Game& g) {
   w.LabelLevel.Caption = std::to_string(LevelOfCall(contract));
   w.LabelSuit.Caption = StrainLetter(StrainOfCall(contract));
   const int doubled = g.Auction.DoubledState;
-  w.LabelDoubled.Caption = doubled == 1 ? "D" : doubled == 2 ? "R" : "";
+  w.LabelDoubled.Caption = doubled == doubling::Doubled     ? "D"
+                           : doubled == doubling::Redoubled ? "R"
+                                                            : "";
   for (Control* label : {&w.LabelLevel, &w.LabelSuit, &w.LabelDoubled}) {
     label->BackColor = g.TableBackColor;
     label->Visible = true;
   }
-  w.LabelDoubled.Visible = doubled != 0;
+  w.LabelDoubled.Visible = doubled != doubling::Undoubled;
 }
 }  // namespace
 

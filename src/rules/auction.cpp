@@ -5,8 +5,8 @@
 bool CallIsLegal(const AuctionSoFar& a, int seat, int code) {
   if (code == call::Pass) return true;
   const bool ours = a.lastBidder != 0 && SideOf(a.lastBidder) == SideOf(seat);
-  if (code == call::Double) return a.contract != 0 && a.doubledState == 0 && !ours;
-  if (code == call::Redouble) return a.contract != 0 && a.doubledState == 1 && ours;
+  if (code == call::Double) return a.contract != 0 && a.doubledState == doubling::Undoubled && !ours;
+  if (code == call::Redouble) return a.contract != 0 && a.doubledState == doubling::Doubled && ours;
   return IsValidBidCode(code) && BidRanksAbove(code, a.contract);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rules/arr.h"
+#include "rules/types.h"
 
 // The calls of an auction by round and seat ([round][seat], rounds 1..7;
 // row 0 is never used); -1 where no call has been made.
@@ -14,7 +15,7 @@ using CallGrid = Arr2<int, 0, 7, 1, 4>;
 struct AuctionSoFar {
   int contract = 0;      // the last bid, 0 before any
   int lastBidder = 0;    // the seat that made it
-  int doubledState = 0;  // 0 undoubled, 1 doubled, 2 redoubled
+  int doubledState = doubling::Undoubled;  // doubling:: 0 undoubled, 1 doubled, 2 redoubled
 };
 
 // True when the seat may make the call now: a pass always; a double of the

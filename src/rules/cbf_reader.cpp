@@ -354,7 +354,7 @@ bool Fail(CbfError& error, int line, const std::string& reason) {
 // The auction as it stands after the calls of the file.
 struct AuctionState {
   int contract = 0;
-  int doubled = 0;
+  int doubled = doubling::Undoubled;
   int bidder = 0;   // seat of the last bid
   int passes = 0;
   bool ended = false;
@@ -377,7 +377,7 @@ bool CheckCalls(const RawDeal& raw, CbfDeal& deal, AuctionState& a, CbfError& er
         a.passes = 0;
         if (IsBid(code)) {
           a.contract = code;
-          a.doubled = 0;
+          a.doubled = doubling::Undoubled;
           a.bidder = seat;
         } else {
           a.doubled = code;

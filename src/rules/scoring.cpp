@@ -11,17 +11,19 @@ int ContractPoints(int level, int strain) {
 
 int OvertrickValue(int strain, int doubledState, bool vulnerable) {
   switch (doubledState) {
-    case 1: return vulnerable ? 200 : 100;
-    case 2: return vulnerable ? 400 : 200;
+    case doubling::Doubled: return vulnerable ? 200 : 100;
+    case doubling::Redoubled: return vulnerable ? 400 : 200;
     default: return strain <= suit::Diamonds ? 20 : 30;
   }
 }
 
-int InsultBonus(int doubledState) { return doubledState == 2 ? 100 : doubledState == 1 ? 50 : 0; }
+int InsultBonus(int doubledState) {
+  return doubledState == doubling::Redoubled ? 100 : doubledState == doubling::Doubled ? 50 : 0;
+}
 
 int UndertrickPenalty(int undertricks, int doubledState, bool vulnerable) {
   if (undertricks <= 0) return 0;
-  if (doubledState == 0) return (vulnerable ? 100 : 50) * undertricks;
+  if (doubledState == doubling::Undoubled) return (vulnerable ? 100 : 50) * undertricks;
   int doubled = 0;
   for (int trick = 1; trick <= undertricks; ++trick) {
     if (vulnerable)
@@ -29,7 +31,7 @@ int UndertrickPenalty(int undertricks, int doubledState, bool vulnerable) {
     else
       doubled += trick == 1 ? 100 : trick <= 3 ? 200 : 300;
   }
-  return doubledState == 2 ? 2 * doubled : doubled;
+  return doubledState == doubling::Redoubled ? 2 * doubled : doubled;
 }
 
 int SlamBonus(int level, bool vulnerable) {
@@ -85,15 +87,16 @@ HandScore ScoreHand(int level, int strain, int doubledState, bool vulnerable, in
   s.made = true;
   s.overtricks = tricks - 6 - level;
   s.below = ContractPoints(level, strain);
-  s.above = OvertrickValue(strain, 0, vulnerable) * s.overtricks;
+  s.above = OvertrickValue(strain, doubling::Undoubled, vulnerable) * s.overtricks;
   s.reasons += "The offense gets " + StrainSentence(strain) +
                "above the line for every over trick " + Totals(s.above, s.below);
-  if (doubledState != 0) {
+  if (doubledState != doubling::Undoubled) {
     const int overtrick = OvertrickValue(strain, doubledState, vulnerable);
-    s.below *= doubledState == 2 ? 4 : 2;
+    s.below *= doubledState == doubling::Redoubled ? 4 : 2;
     s.above = overtrick * s.overtricks + InsultBonus(doubledState);
-    s.reasons += doubledState == 2 ? "All points are quadrupled, because the offense redoubled, "
-                                   : "All points are doubled, because the defense doubled, ";
+    s.reasons += doubledState == doubling::Redoubled
+                     ? "All points are quadrupled, because the offense redoubled, "
+                     : "All points are doubled, because the defense doubled, ";
     s.reasons += std::to_string(overtrick) + " for every over trick, plus " +
                  std::to_string(InsultBonus(doubledState)) + " points for the insult " +
                  Totals(s.above, s.below);

@@ -30,6 +30,10 @@ inline constexpr int None = 0, Clubs = 1, Diamonds = 2, Hearts = 3, Spades = 4, 
 namespace call {
 inline constexpr int NotYet = -1, Pass = 0, Double = 1, Redouble = 2;
 }
+// How far the contract is doubled (Auction.DoubledState).
+namespace doubling {
+inline constexpr int Undoubled = 0, Doubled = 1, Redoubled = 2;
+}
 
 // ---- Conversions.
 constexpr int SuitOf(int card) { return card == 0 ? 0 : (card - 1) / 13 + 1; }

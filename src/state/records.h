@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/arr.h"
+#include "rules/types.h"
 #include "state/replay_state.h"
 
 // The cards each seat holds, [slot 1..13][seat 1..4] in display order (0 an
@@ -134,7 +135,7 @@ struct AuctionRecord {
   int AceAsker = 0;
   int GerberAsker = 0;
   bool SlamTry = false;
-  int DoubledState = 0;       // 0 undoubled, 1 doubled, 2 redoubled
+  int DoubledState = doubling::Undoubled;  // doubling:: 0 undoubled, 1 doubled, 2 redoubled
   int DoublerLaterRounds = 0;
   bool TakeoutDoubleFirst = false;  // the defenders' first call was a take-out double
   bool AuctionRunning = false;

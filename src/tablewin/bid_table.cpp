@@ -161,7 +161,7 @@ void FormBidTableModel::DoHumanBid(Game& g) {
   // One button serves the double and the redouble: "ReDbl" only when an
   // opponent has doubled our side's bid, never over partner's double.
   Control& dbl = bidtable[bidbutton::Double];
-  const bool redouble = a.DoubledState == 1 && IsLegalCall(g, seat, call::Redouble);
+  const bool redouble = a.DoubledState == doubling::Doubled && IsLegalCall(g, seat, call::Redouble);
   dbl.Caption = redouble ? "ReDbl" : "Dbl";
   dbl.Enabled = IsLegalCall(g, seat, call::Double);
   for (int code = 11; code <= 57; ++code)
@@ -260,7 +260,7 @@ void FormBidTableModel::bidtable_MouseDown(Game& g, int index, MouseButton butto
   // What the call would mean, read without changing what the calls made so
   // far have shown.
   const AuctionRecord& a = g.Auction;
-  const int code = index == call::Double && a.DoubledState == 1 ? call::Redouble : index;
+  const int code = index == call::Double && a.DoubledState == doubling::Doubled ? call::Redouble : index;
   g.Auction.Calls[a.Round][g.Table.SeatToAct] = code;
   PreviewCallMeaning(g);
   if (g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
