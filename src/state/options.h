@@ -6,10 +6,20 @@
 
 #include "rules/arr.h"
 
+// The kinds of text a pane of the reasons window is given (PlayContent,
+// AuctionContent), by the number the settings file keeps: during the auction
+// the calls' meanings, the reasons of the call, the hand's value; during the
+// play the play's reasons (or, defending, the lead table), where the cards
+// lie, the plan (or, defending, the card's reasons). The spare kind empties
+// its pane; None hides it.
+namespace why_kind {
+inline constexpr int None = 0, MeaningsOrPlay = 1, ReasonsOrLocations = 2, ValueOrPlan = 3, Spare = 5;
+}
+
 // One pane of the reasons window.
 struct WhyPaneLayout {
   int PaneHeight = -20;   // twips; negative = a percentage of the usable height
-  int PlayContent = 0;    // 0 hidden, 1..3 a kind of text
+  int PlayContent = 0;    // 0 hidden, 1..3 a kind of text (why_kind)
   int AuctionContent = 0;
   friend bool operator==(const WhyPaneLayout&, const WhyPaneLayout&) = default;
 };

@@ -38,9 +38,9 @@ void Write(Game& g, int kind, bool auction, const std::string& text) {
 // kind.
 std::string PlayText(const Game& g, int kind, bool weDeclare) {
   switch (kind) {
-    case 1: return weDeclare ? g.PlayReasonsText : DefenseReasons(g);
-    case 2: return CardLocationGrid(g) + DistributionReasons(g) + g.PlacementText;
-    case 3: return weDeclare ? g.PlanReasonsText : g.ReasonsText;
+    case why_kind::MeaningsOrPlay: return weDeclare ? g.PlayReasonsText : DefenseReasons(g);
+    case why_kind::ReasonsOrLocations: return CardLocationGrid(g) + DistributionReasons(g) + g.PlacementText;
+    case why_kind::ValueOrPlan: return weDeclare ? g.PlanReasonsText : g.ReasonsText;
     default: return "";
   }
 }
@@ -68,13 +68,15 @@ void FormWhyModel::RefreshForm(Game& g) {
   if (running && !weDeclare && toAct != human && toAct != PartnerOf(human)) return;
   if (g.Auction.AuctionRunning) {
     PreviewCallMeaning(g);
-    Write(g, 1, true, g.BidMeanings + g.HumanBidMeaning);
-    Write(g, 2, true, g.ReasonsText);
-    Write(g, 3, true, HandValueReasons(g, toAct));
+    Write(g, why_kind::MeaningsOrPlay, true, g.BidMeanings + g.HumanBidMeaning);
+    Write(g, why_kind::ReasonsOrLocations, true, g.ReasonsText);
+    Write(g, why_kind::ValueOrPlan, true, HandValueReasons(g, toAct));
   } else if (g.Play.PlayRunning) {
     // The panes follow the play of the declarer engine and the beliefs only.
     if (!g.Options.NewOffense) return;
-    for (int kind : {1, 3, 2, 5}) Write(g, kind, false, PlayText(g, kind, weDeclare));
+    for (int kind : {why_kind::MeaningsOrPlay, why_kind::ValueOrPlan, why_kind::ReasonsOrLocations,
+                     why_kind::Spare})
+      Write(g, kind, false, PlayText(g, kind, weDeclare));
   } else if (g.Table.HandBeingScored) {
     TextWhyWouldIDoThat[1].Caption = g.ReasonsText;
     for (int i = 2; i <= 5; ++i) TextWhyWouldIDoThat[i].Caption.clear();
@@ -85,7 +87,7 @@ void FormWhyModel::WhatWhyPercent(Game& g) {
   auto& layout = g.Options.WhyPanes;
   int shown = 0;
   for (int i = 1; i <= 5; ++i) {
-    TextWhyWouldIDoThat[i].Visible = layout[i].PlayContent != 0;
+    TextWhyWouldIDoThat[i].Visible = layout[i].PlayContent != why_kind::None;
     if (TextWhyWouldIDoThat[i].Visible) ++shown;
   }
   if (shown == 0) return;
