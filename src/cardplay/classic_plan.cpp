@@ -46,10 +46,12 @@ SuitShape ShapeOf(const Game& g, int suit) {
 // user's own side is declaring. 0 when nothing is decided here.
 int PlanOnATie(Game& g) {
   const int user = g.Table.HumanSeat;
-  if (user == 0) return LevelOfCall(g.Auction.Contract) > 4 ? 1 : 2;
-  if (!(g.Options.ReasonsShown && g.Options.ShowComputerPlay)) return 1;
-  if (!g.SeatProfiles[user].DeclaringSide) return 0;
-  return g.platform().MessageBox(kCrossRuffQuestion, MsgButtons::YesNo) == MsgAnswer::Yes ? 2 : 1;
+  if (user == 0)
+    return LevelOfCall(g.Auction.Contract) > 4 ? game_plan::LongSuit : game_plan::CrossRuff;
+  if (!(g.Options.ReasonsShown && g.Options.ShowComputerPlay)) return game_plan::LongSuit;
+  if (!g.SeatProfiles[user].DeclaringSide) return game_plan::None;
+  const bool crossRuff = g.platform().MessageBox(kCrossRuffQuestion, MsgButtons::YesNo) == MsgAnswer::Yes;
+  return crossRuff ? game_plan::CrossRuff : game_plan::LongSuit;
 }
 
 // Marks the hand from which a trump finesse is to be taken: the first of
@@ -84,7 +86,7 @@ void MakePlan(Game& g) {
   // The plan of a play started again from the opening lead is made afresh.
   plan.KeepTrumpEntryHand = plan.TrumpFinesseHand = 0;
   plan.DummyRuffs = plan.DeclarerRuffs = 0;
-  plan.Plan = 0;
+  plan.Plan = game_plan::None;
   plan.ShortHand.fill(0);
   plan.FearedSuits.fill(false);
   g.LongSuit = 0;
@@ -124,7 +126,7 @@ void MakePlan(Game& g) {
 
   if (!IsSuit(trump)) {
     if (longSuits == 0) {
-      plan.Plan = 3;
+      plan.Plan = game_plan::HighCardsAndOut;
     } else {
       int best = 0;
       for (int k = 1; k <= 4; ++k)
@@ -132,7 +134,7 @@ void MakePlan(Game& g) {
                                            shape[best].longLength + shape[best].shortLength))
           best = k;
       g.LongSuit = best;
-      plan.Plan = 1;
+      plan.Plan = game_plan::LongSuit;
     }
     g.Table.SeatToAct = toAct;
     return;
@@ -153,14 +155,14 @@ void MakePlan(Game& g) {
         if (firstLongHand == 0)
           firstLongHand = shape[k].longHand;
         else if (shape[k].longHand != firstLongHand)
-          plan.Plan = 2;
+          plan.Plan = game_plan::CrossRuff;
       }
     } else if (longSuits == 1 && shape[theLongSuit].longHand != shape[trump].longHand) {
       plan.KeepTrumpEntryHand = shape[theLongSuit].longHand;
     }
   }
 
-  if (plan.Plan == 0 && longSuits == 1 && ruffSuits >= 2 &&
+  if (plan.Plan == game_plan::None && longSuits == 1 && ruffSuits >= 2 &&
       TopFiveCount(g, dummy, theLongSuit) + TopFiveCount(g, declarer, theLongSuit) <=
           CardsOut(g, theLongSuit) / 2) {
     // A weak long suit, and ruffing suits short in both hands.
@@ -170,17 +172,17 @@ void MakePlan(Game& g) {
       if (firstLongHand == 0)
         firstLongHand = shape[k].longHand;
       else if (shape[k].shortHand == firstLongHand)
-        plan.Plan = 2;
+        plan.Plan = game_plan::CrossRuff;
     }
   }
 
-  if (plan.Plan == 0) {
+  if (plan.Plan == game_plan::None) {
     const int ruffs = plan.DummyRuffs + plan.DeclarerRuffs;
     if (ruffs == estimate)
       plan.Plan = PlanOnATie(g);
     else
-      plan.Plan = ruffs < estimate ? 1 : 2;
-    if (plan.Plan == 0) plan.Plan = 3;
+      plan.Plan = ruffs < estimate ? game_plan::LongSuit : game_plan::CrossRuff;
+    if (plan.Plan == game_plan::None) plan.Plan = game_plan::HighCardsAndOut;
   }
 
   ProbeTrumpFinesse(g);

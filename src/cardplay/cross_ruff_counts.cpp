@@ -142,7 +142,7 @@ bool SwitchToCrossRuff(Game& g) {
   const PlayPlanRecord& plan = g.PlayPlan;
   const int tops = plan.LeaderTopWinners + plan.PartnerTopWinners;
   if (tops < plan.LeaderTricks + plan.PartnerTricks - tops && TricksLeft(g) > 5) {
-    g.PlayPlan.Plan = 2;
+    g.PlayPlan.Plan = game_plan::CrossRuff;
     return true;
   }
   return false;

@@ -52,7 +52,7 @@ class CrossRuffPlan : public LeadTerms {
     if (best == 0 && Trumps(leader_) > 1 && Known(leader_, trump_) < 13) return NoBestSuit();
     if (best == 0 || !Holds(leader_, best)) {
       Append("We found no play in Cross Ruff so off to end game.");
-      plan_.Plan = 4;
+      plan_.Plan = game_plan::EndGame;
       return PlayEndGame(g_);
     }
     return LeadBestSuit(best);

@@ -36,7 +36,7 @@ class SecondHand : FollowTerms {
   // to set up in partner's hand.
   int PartnerOutOfTrumps() {
     const PlayPlanRecord& plan = g.PlayPlan;
-    if (plan.Plan != 1 || noTrump || HoldsTrump(partner) || KnownInSuit(trump) >= 13 || p <= 1)
+    if (plan.Plan != game_plan::LongSuit || noTrump || HoldsTrump(partner) || KnownInSuit(trump) >= 13 || p <= 1)
       return 0;
     bool shortHere = false;
     for (int s = 1; s <= 4; ++s) shortHere = shortHere || plan.ShortHand[s] == seat;

@@ -273,7 +273,7 @@ class ThirdHand : FollowTerms {
       return Say("cover the defenders highcard. ", CheapestWinner(g, led));
     }
     Append("third hand high");
-    if (p == 0 && n > 1 && IsSafeWinner(g, seat, led, false, false) && g.PlayPlan.Plan == 1)
+    if (p == 0 && n > 1 && IsSafeWinner(g, seat, led, false, false) && g.PlayPlan.Plan == game_plan::LongSuit)
       return Say(".", CoverOrDuck(g, led));
     if ((g.Play.TrickRuffed && !LedTrumps()) || (PC >= WR && Between(H, PC) == 0))
       return Say(" unless are highest is the same as the card our partner has played.", Duck());

@@ -165,12 +165,12 @@ class Discard : RuleReasons {
   const char* KeepInSuitContract(int s) const {
     const PlayPlanRecord& plan = g_.PlayPlan;
     const int high = HighOut(s), above = OurCardsAbove(g_, s, high);
-    if ((plan.Plan == 1 && plan.ShortHand[s] != 0 && above > 0) ||
-        (plan.Plan == 2 && (plan.ShortHand[s] != 0 || Count(s) > CardsOut(g_, s) / 2 + 1)))
+    if ((plan.Plan == game_plan::LongSuit && plan.ShortHand[s] != 0 && above > 0) ||
+        (plan.Plan == game_plan::CrossRuff && (plan.ShortHand[s] != 0 || Count(s) > CardsOut(g_, s) / 2 + 1)))
       return " but this is a suit we want to establish. ";
-    if (plan.Plan == 2 && above >= CountSuit(g_, LongerHand(s), s))
+    if (plan.Plan == game_plan::CrossRuff && above >= CountSuit(g_, LongerHand(s), s))
       return " but this is a suit is good. ";
-    if (plan.Plan == 2 && PartnerCount(s) == 0 && Trumps(partner_) >= 1)
+    if (plan.Plan == game_plan::CrossRuff && PartnerCount(s) == 0 && Trumps(partner_) >= 1)
       return " but this is a suit is our partner`s void. ";
     if (AllGood(s)) return " but we have no losers in it. ";
     if (Count(s) < 3 && Losers(seat_, s) == 0 && Count(s) <= PartnerCount(s) - Losers(partner_, s) &&

@@ -92,7 +92,7 @@ class DoubletonHonourRule : RuleReasons {
 
   // Unblocking the short hand of a long suit being established.
   bool Unblocks() const {
-    return IsSafeWinner(g_, seat_, led_, false, false) && g_.PlayPlan.Plan == 1 &&
+    return IsSafeWinner(g_, seat_, led_, false, false) && g_.PlayPlan.Plan == game_plan::LongSuit &&
            CountSuit(g_, seat_, led_) < PartnerHolds(led_) && l_ < partnersRank_ &&
            partnersRank_ < h_ && l_ < ph_;
   }

@@ -21,7 +21,7 @@ class HighCardsAndOut : public LeadTerms {
     }
     if (card != 0 || g_.HandAborted) return card;
     Append("could not find a lead in high and out so off to end game");
-    g_.PlayPlan.Plan = 4;
+    g_.PlayPlan.Plan = game_plan::EndGame;
     return PlayEndGame(g_);
   }
 

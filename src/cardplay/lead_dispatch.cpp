@@ -30,9 +30,9 @@ void MarkTheLead(Game& g, bool defender) {
 
 const char* PlanTitle(int plan) {
   switch (plan) {
-    case 1: return "Long Suit Est.";
-    case 2: return "Cross Ruff";
-    case 3: return "High Cards And Out";
+    case game_plan::LongSuit: return "Long Suit Est.";
+    case game_plan::CrossRuff: return "Cross Ruff";
+    case game_plan::HighCardsAndOut: return "High Cards And Out";
     default: return "End Game.";
   }
 }
@@ -63,9 +63,9 @@ CardDecision LeadByPlan(Game& g) {
   SetTitle(g, plan.Plan);
   int card = 0;
   switch (plan.Plan) {
-    case 1: card = PlayLongSuit(g); break;
-    case 2: card = PlayCrossRuff(g); break;
-    case 3: card = HighCardsAndOutLead(g); break;
+    case game_plan::LongSuit: card = PlayLongSuit(g); break;
+    case game_plan::CrossRuff: card = PlayCrossRuff(g); break;
+    case game_plan::HighCardsAndOut: card = HighCardsAndOutLead(g); break;
     default: card = PlayEndGame(g); break;
   }
   return decided(card);

@@ -35,14 +35,14 @@ class LongSuitPlan : public LeadTerms {
     if (card == 0) card = Try([&] { return UnderPartnersMaster(); });
     if (card == 0) card = Try([&] { return ShortHandSuit(); });
     if (card > 0 || g_.HandAborted) return card;
-    if (card < 0 && plan_.Plan == 2) return PlayCrossRuff(g_);
+    if (card < 0 && plan_.Plan == game_plan::CrossRuff) return PlayCrossRuff(g_);
     Append("No lead in Long Suit est so off to end game");
     CountCrossRuffTricks(g_);
     if (plan_.LeaderTricks + plan_.PartnerTricks >= TricksLeft(g_)) {
-      plan_.Plan = 2;
+      plan_.Plan = game_plan::CrossRuff;
       return PlayCrossRuff(g_);
     }
-    plan_.Plan = 4;
+    plan_.Plan = game_plan::EndGame;
     return PlayEndGame(g_);
   }
 

@@ -23,11 +23,11 @@ class NoTrumpLead : public LeadTerms {
       if (g_.Play.TricksPlayed < 8 && SpareLosers(g_) > 0) card = Try([&] { return LosersFirst(); });
     } else {
       card = CashOut();
-      plan_.Plan = 4;
+      plan_.Plan = game_plan::EndGame;
     }
     if (card != 0 || g_.HandAborted) return card;
-    if (plan_.Plan == 1) return LongSuitPlan();
-    if (plan_.Plan == 3) return HighCardsPlan();
+    if (plan_.Plan == game_plan::LongSuit) return LongSuitPlan();
+    if (plan_.Plan == game_plan::HighCardsAndOut) return HighCardsPlan();
     return PlayEndGame(g_);
   }
 
@@ -86,7 +86,7 @@ class NoTrumpLead : public LeadTerms {
       return ChooseLeadCard(g_, ls, true);
     }
     if (!IsSuit(ls) || !Holds(partner_, ls)) {
-      plan_.Plan = 4;
+      plan_.Plan = game_plan::EndGame;
       return PlayEndGame(g_);
     }
     Append("We are out of the long suit. ");
@@ -103,7 +103,7 @@ class NoTrumpLead : public LeadTerms {
     }
     if (card != 0) return card;
     Append("We can not find transportation to our partner. ");
-    plan_.Plan = 4;
+    plan_.Plan = game_plan::EndGame;
     return PlayEndGame(g_);
   }
 
@@ -155,7 +155,7 @@ class NoTrumpLead : public LeadTerms {
     if (card == 0) card = Try([&] { return ControlOfTheSuit(); });
     if (card == 0) card = EntryOrder();
     if (card != 0 || g_.HandAborted) return card;
-    plan_.Plan = 3;
+    plan_.Plan = game_plan::HighCardsAndOut;
     return HighCardsAndOutLead(g_);
   }
 

@@ -58,7 +58,7 @@ class RuffOrDiscard : RuleReasons {
         return LowestTrump();
       return NextHigherCardInSuit(g_, trump_, HighestCardOut(g_, trump_));
     }
-    if (plan.Plan == 1) {
+    if (plan.Plan == game_plan::LongSuit) {
       const bool opponentsVoid =
           ShownOut(g_, lho_, trump_) || ShownOut(g_, SeatFrom(seat_, -1), trump_);
       const int known = Known(trump_);

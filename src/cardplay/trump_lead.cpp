@@ -36,17 +36,17 @@ class TrumpRules : RuleReasons {
     // One trump out and a loser to spare: leave it unless a hand can beat it.
     if (tout_ == 1 && SpareLosers(g_) != 0) {
       const bool neitherBeatsIt = lt_ < hout_ && pt_ < hout_;
-      if (plan == 4 && neitherBeatsIt) return 0;
-      if (plan == 2 && (neitherBeatsIt || (lc_ > 0 && pc_ > 0))) return 0;
+      if (plan == game_plan::EndGame && neitherBeatsIt) return 0;
+      if (plan == game_plan::CrossRuff && (neitherBeatsIt || (lc_ > 0 && pc_ > 0))) return 0;
     }
-    if (plan == 1) {
+    if (plan == game_plan::LongSuit) {
       const int longer = std::max(lc_, pc_);
       if (tout_ < longer || !oneHolder_) {
         if (g_.PlayPlan.TrumpFinesseHand == partner_) return 0;
       } else if (SwitchToCrossRuff(g_)) {
         return -1;
       }
-    } else if (plan == 2 && SpareLosers(g_) < 2 && Gap(lt_, pt_) == 1 && lt_ > hout_ &&
+    } else if (plan == game_plan::CrossRuff && SpareLosers(g_) < 2 && Gap(lt_, pt_) == 1 && lt_ > hout_ &&
                pt_ < hout_) {
       return 0;
     }

@@ -66,8 +66,8 @@ void RestorePlayPlan(Game& g, int trick) {
   PlayPlanRecord& plan = g.PlayPlan;
   if (trick - 1 > 0) {
     const int then = g.HandNotes.PlanByTrick[trick - 1];
-    if (then != 0 && then != plan.Plan) plan.Plan = then;
-    if (plan.Plan == 2 && plan.CrossRuffing) plan.CrossRuffing = false;
+    if (then != game_plan::None && then != plan.Plan) plan.Plan = then;
+    if (plan.Plan == game_plan::CrossRuff && plan.CrossRuffing) plan.CrossRuffing = false;
   }
   plan.NoFinesse = false;
   // The trump-finesse hand is marked (negative) once it has won a trick and

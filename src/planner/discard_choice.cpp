@@ -129,10 +129,10 @@ const char* SluffChoice::NoTrumpKeep(int s) const {
 
 const char* SluffChoice::SuitKeep(int s) const {
   const int length = Length(s), out = HighOutRank(s), plan = g.PlayPlan.Plan;
-  if (plan == 2 && length > CardsOut(g, s) / 2 + 1) return " but this is a suit we want to establish. ";
-  if (plan == 2 && OffenseCardsAbove(g, s, out) >= LongerHandLength(s))
+  if (plan == game_plan::CrossRuff && length > CardsOut(g, s) / 2 + 1) return " but this is a suit we want to establish. ";
+  if (plan == game_plan::CrossRuff && OffenseCardsAbove(g, s, out) >= LongerHandLength(s))
     return " but this is a suit is good. ";
-  if (plan == 2 && PartnerLength(s) == 0 && SuitLength(g, partner_, trump_) >= 1)
+  if (plan == game_plan::CrossRuff && PartnerLength(s) == 0 && SuitLength(g, partner_, trump_) >= 1)
     return " but this is a suit is our partner`s void. ";
   if (Low(s) > out) return " but we have no losers in it. ";
   if (Losers(s) == 0 && length < 3 && length <= PartnerLength(s) - PartnerLosers(s) &&

@@ -61,9 +61,9 @@ void CapRuffs(Game& g) {
 
 const char* PlanSentence(int plan) {
   switch (plan) {
-    case 1:
+    case game_plan::LongSuit:
       return "A long suit establishment game look good to us. ";
-    case 2:
+    case game_plan::CrossRuff:
       return "Cross ruff look like the way to go. ";
     default:
       return "High cards and out, try the finnesses. ";
@@ -113,11 +113,11 @@ void ChooseGamePlan(Game& g) {
 
   if (!suitContract) {
     if (g.LongSuitCount < 1) {
-      plan = 3;
+      plan = game_plan::HighCardsAndOut;
     } else if (g.LongSuitCount == 1) {
       for (int suit = 1; suit <= 4; ++suit)
         if (g.LongSuitWinners[suit] > 0) g.LongSuit = suit;
-      plan = 1;
+      plan = game_plan::LongSuit;
     } else {
       const auto ours = [&](int suit) {
         return SuitLength(g, declarer, suit) + SuitLength(g, dummy, suit);
@@ -125,7 +125,7 @@ void ChooseGamePlan(Game& g) {
       g.LongSuit = 1;
       for (int suit = 2; suit <= 4; ++suit)
         if (g.LongSuitWinners[suit] > 0 && ours(suit) > ours(g.LongSuit)) g.LongSuit = suit;
-      plan = 1;
+      plan = game_plan::LongSuit;
     }
   } else {
     CapRuffs(g);
@@ -139,12 +139,12 @@ void ChooseGamePlan(Game& g) {
           continue;
         if (first == 0)
           first = hand;
-        else if (hand != first && plan == 0)
-          plan = 2;
+        else if (hand != first && plan == game_plan::None)
+          plan = game_plan::CrossRuff;
       }
     }
     // One long suit without the top cards to run it: ruff in the other hand.
-    if (plan == 0 && g.LongSuitCount == 1) {
+    if (plan == game_plan::None && g.LongSuitCount == 1) {
       int longSuit = 0;
       for (int suit = 1; suit <= 4; ++suit)
         if (g.LongSuitWinners[suit] > 0) longSuit = suit;
@@ -154,7 +154,7 @@ void ChooseGamePlan(Game& g) {
           const int hand = g.LongSuitHand[suit];
           if (suit == trump || !ruffSuit[suit] || hand == 0) continue;
           if (PartnerOf(hand) == first) {
-            plan = 2;
+            plan = game_plan::CrossRuff;
             break;
           }
           if (first == 0) first = hand;
@@ -162,15 +162,15 @@ void ChooseGamePlan(Game& g) {
       }
     }
     if (!crossRuff || pp.KeepTrumpEntryHand != 0) {
-      if (plan == 0 || plan == 2 || g.SpareTricks == 0) {
+      if (plan == game_plan::None || plan == game_plan::CrossRuff || g.SpareTricks == 0) {
         const int r = pp.DummyRuffs + pp.DeclarerRuffs;
         if (w == r && w != 0) {
           plan = level >= 5 && DefenceLength(g, trump) != 0 ? 1 : 2;
         } else if (r < w) {
-          plan = 1;
+          plan = game_plan::LongSuit;
         } else if (r > 0) {
           if (g.LongSuitCount < 2 || w < 1) {
-            plan = 2;
+            plan = game_plan::CrossRuff;
           } else {
             int strong = 0;
             for (int suit = 1; suit <= 4 && strong < 2; ++suit)
@@ -179,14 +179,14 @@ void ChooseGamePlan(Game& g) {
             plan = strong >= 2 ? 1 : 2;
           }
         }
-        if (plan == 0) plan = 3;
+        if (plan == game_plan::None) plan = game_plan::HighCardsAndOut;
       }
     } else {
-      plan = 2;
+      plan = game_plan::CrossRuff;
     }
     // A single long suit whose hand has no entry outside trumps keeps its
     // last trump.
-    if (plan == 1 && g.LongSuitCount == 1) {
+    if (plan == game_plan::LongSuit && g.LongSuitCount == 1) {
       int longSuit = 0;
       for (int suit = 1; suit <= 4; ++suit)
         if (g.LongSuitWinners[suit] > 0) longSuit = suit;
@@ -206,16 +206,16 @@ void ChooseGamePlan(Game& g) {
     }
     const int topTrumps = OurTopCards(g, trump);
     const int ruffTotal = pp.DeclarerRuffs + pp.DummyRuffs;
-    if ((level == 6 || level == 7) && plan == 2 && w > 2 && topTrumps <= DefenceLength(g, trump)) {
+    if ((level == 6 || level == 7) && plan == game_plan::CrossRuff && w > 2 && topTrumps <= DefenceLength(g, trump)) {
       const int index = ruffTotal - 1 < 0 ? 0 : ruffTotal - 1;
       const int c = RankOf(NthHighOut(g, trump, index));
-      if (ruffTotal < OffenseCardsAbove(g, trump, c)) plan = 1;
+      if (ruffTotal < OffenseCardsAbove(g, trump, c)) plan = game_plan::LongSuit;
     }
-    if ((pp.DeclarerRuffs != 0 || pp.DummyRuffs != 0) && topTrumps >= g.TurnRow) plan = 2;
-    if (HighestUnplayed(g, trump) == 0) plan = 1;
+    if ((pp.DeclarerRuffs != 0 || pp.DummyRuffs != 0) && topTrumps >= g.TurnRow) plan = game_plan::CrossRuff;
+    if (HighestUnplayed(g, trump) == 0) plan = game_plan::LongSuit;
   }
 
-  if (pp.KeptPlan != 0 && plan >= pp.KeptPlan)
+  if (pp.KeptPlan != game_plan::None && plan >= pp.KeptPlan)
     plan = pp.KeptPlan;
   else
     pp.KeptPlan = plan;

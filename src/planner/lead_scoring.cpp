@@ -129,7 +129,7 @@ void SafeRuffSearch(LeadScoring& t) {
   const int partnerTrumps = SuitLength(g, partner, trump);
   const bool ruffsOpposite = (lead == g.Play.Declarer && g.PlayPlan.DummyRuffs > 0) ||
                              (lead == g.Play.Dummy && g.PlayPlan.DeclarerRuffs > 0);
-  if (g.PlayPlan.Plan != 1 || partnerTrumps <= 1 || partnerTrumps > SuitLength(g, lead, trump) ||
+  if (g.PlayPlan.Plan != game_plan::LongSuit || partnerTrumps <= 1 || partnerTrumps > SuitLength(g, lead, trump) ||
       LowestHeld(g, partner, trump) >= RankOf(HighOut(g, trump)) || !ruffsOpposite)
     return;
   for (int s = trump - 1; s >= 1; --s) {
@@ -143,7 +143,7 @@ void SafeRuffSearch(LeadScoring& t) {
         StrainName(s) + "to get there. " + kCrLf;
     g.LeadScoreMarks[s] += "= 5 ";
     g.RuffInShortTrumpHand[s] = true;
-    g.PlayPlan.Plan = 2;
+    g.PlayPlan.Plan = game_plan::CrossRuff;
   }
 }
 
@@ -266,7 +266,7 @@ void ApplyModifiers(const SuitScore& x) {
 
   if (W != Defenders && g.LongSuitWinners[s] != 0) {
     int bonus = g.LongSuitWinners[s];
-    if (g.PlayPlan.Plan == 1 && (!suitContract || SettleTrumpRounds(g, false) == 0)) bonus += 2;
+    if (g.PlayPlan.Plan == game_plan::LongSuit && (!suitContract || SettleTrumpRounds(g, false) == 0)) bonus += 2;
     x.Add(bonus, "(+" + Digit(bonus) + ") " + plain + "is a long suit we want to establish. ",
           "+" + Digit(bonus) + " ");
   }
@@ -274,7 +274,7 @@ void ApplyModifiers(const SuitScore& x) {
     x.Add(5, "(+5) We want to create a void in " + StrainName(g.CreateVoidIn[s]) + "by playing " + closing,
           "+5 ");
   if (g.RuffInShortTrumpHand[s]) {
-    if (g.PlayPlan.Plan == 2) {
+    if (g.PlayPlan.Plan == game_plan::CrossRuff) {
       const int bonus = g.RuffTricks[s] + 2;
       x.Add(bonus, "(+" + Digit(bonus) + ") We have a ruff in " + closing + "Lets take it.",
             "+" + Digit(bonus) + " ");
@@ -319,7 +319,7 @@ void ApplyModifiers(const SuitScore& x) {
       !g.SuitProfiles[trump][g.Play.Declarer].KnownVoid &&
       !g.SuitProfiles[trump][g.Play.Dummy].KnownVoid && !g.DrawTrumps)
     x.Add(-3, "(-3) One of them is out no point giving up two trump for one of theirs.", "-3 ");
-  if (suitContract && !isTrump && g.PlayPlan.Plan == 2 && shorterHand != 0 &&
+  if (suitContract && !isTrump && g.PlayPlan.Plan == game_plan::CrossRuff && shorterHand != 0 &&
       Holds(g, shorterHand, trump) && DefenceLength(g, s) > 3 && longer > 1 &&
       SuitLength(g, shorterHand, s) < shorter) {
     if (t.longTrumpHand == longerHand) {

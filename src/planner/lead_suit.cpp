@@ -36,7 +36,7 @@ struct SuitWalk {
   }
   int Led(int suit) const { return IsSuit(suit) ? g.TimesSuitLed[suit] : 0; }
   bool IsTrump(int suit) const { return IsSuit(trump) && suit == trump; }
-  bool Ruffs(int suit) const { return g.PlayPlan.Plan == 2 && g.RuffInShortTrumpHand[suit]; }
+  bool Ruffs(int suit) const { return g.PlayPlan.Plan == game_plan::CrossRuff && g.RuffInShortTrumpHand[suit]; }
 
   void TakeIt() { best = i; }
   // Check b: a lower score than the best keeps the best.
@@ -210,11 +210,11 @@ struct SuitWalk {
       score[i] = 4;
       Say("We want to play trump and make them sluff a winner.  Instead of leading " + Plain(i) +
           "we prefer to lead trump. ");
-    } else if (g.PlayPlan.Plan == 2 && score[best] < 6 && g.RuffInShortTrumpHand[i]) {
+    } else if (g.PlayPlan.Plan == game_plan::CrossRuff && score[best] < 6 && g.RuffInShortTrumpHand[i]) {
       score[i] = 7;
       TakeIt();
       Say("We want to lead to our partner's void. ");
-    } else if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[i] != 0 &&
+    } else if (g.PlayPlan.Plan == game_plan::LongSuit && g.LongSuitWinners[i] != 0 &&
                (g.TrumpGone || g.TrumpDrawingDone)) {
       score[i] = 6;
       if (score[best] > 6) {

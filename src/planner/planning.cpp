@@ -67,7 +67,7 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
   const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
   PlayPlanRecord& plan = g.PlayPlan;
   const int r = SettleTrumpRounds(g, true);
-  if (plan.Plan == 2) {
+  if (plan.Plan == game_plan::CrossRuff) {
     g.ExtraPlanReasons = RoundsSentence(
         r,
         "This tells us how many round of trump to play out, we want to play trump until we have "
@@ -94,7 +94,7 @@ void PlanTrumpRounds(Game& g, const Arr<AssumedSplit, 1, 4>& split) {
            (plan.DummyRuffs == 0 && FindTrumpFinesse(g, dummy, trump, 2) != 0)))
         finesseFrom(dummy, "Dummy");
     }
-  } else if (plan.Plan == 1) {
+  } else if (plan.Plan == game_plan::LongSuit) {
     g.ExtraPlanReasons = RoundsSentence(
         r,
         "This tells us how many round of trump to play out. In a long suit game we want to play "

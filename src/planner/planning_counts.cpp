@@ -144,7 +144,7 @@ void CountEntriesAndRuffs(Game& g) {
 
 void KeepLastTrumpEntry(Game& g) {
   g.PlayPlan.KeepTrumpEntryHand = 0;
-  if (g.LongSuitCount <= 0 || g.TrumpGone || g.PlayPlan.Plan == 2) return;
+  if (g.LongSuitCount <= 0 || g.TrumpGone || g.PlayPlan.Plan == game_plan::CrossRuff) return;
   for (int suit = 1; suit <= 4; ++suit) {
     const int hand = g.LongSuitHand[suit];
     if (g.LongSuitWinners[suit] <= 0 || hand == 0) continue;

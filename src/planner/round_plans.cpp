@@ -35,7 +35,7 @@ void UpdateWhoShouldLeadFirstForReal(Game& g, int suit) {
     AbortHand(g, "UpdateWhoShouldLeadFirstForReal suit = " + std::to_string(suit));
     return;
   }
-  if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[suit] != 0)
+  if (g.PlayPlan.Plan == game_plan::LongSuit && g.LongSuitWinners[suit] != 0)
     PlanLongSuit(g, suit);
   else
     PlanSuitLeads(g, suit);

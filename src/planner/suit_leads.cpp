@@ -113,7 +113,7 @@ void PlanOneEach(const SuitLeadPlan& p) {
     p.Say("We think they both have this suit. ");
     if (p.TopIsTheirs()) {
       if (g.Table.SeatToAct == g.TrickLeader && OneOfUsVoidInAnotherSideSuit(p))
-        g.PlayPlan.Plan = 2;
+        g.PlayPlan.Plan = game_plan::CrossRuff;
       p.Lead(Defenders);
       p.NotLead(EitherOfUs);
       p.Say("Since they have the highest, we would prefer it if they lead. ");

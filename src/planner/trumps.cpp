@@ -31,9 +31,9 @@ int ChooseMasterHand(const Game& g, int declarerBest, int dummyBest) {
   // The hand with more trumps is master, whatever the plan.
   if (declarerTrumps != dummyTrumps) return declarerTrumps > dummyTrumps ? declarer : dummy;
   int master = plan.MasterHand;
-  if (plan.Plan == 2) {
+  if (plan.Plan == game_plan::CrossRuff) {
     master = plan.DeclarerRuffs < plan.DummyRuffs ? dummy : declarer;
-  } else if (plan.Plan == 1) {
+  } else if (plan.Plan == game_plan::LongSuit) {
     if (declarerBest == 0)
       master = dummy;
     else if (dummyBest == 0)
@@ -43,7 +43,7 @@ int ChooseMasterHand(const Game& g, int declarerBest, int dummyBest) {
     else if (declarerBest > dummyBest)
       master = declarer;
   }
-  if (plan.Plan == 3 || master == 0)
+  if (plan.Plan == game_plan::HighCardsAndOut || master == 0)
     master = g.DeclarerEntries.Totals.Entries < g.DummyEntries.Totals.Entries ? dummy : declarer;
   return master;
 }
@@ -125,8 +125,8 @@ TrumpRoundsAnswer AskRounds(const Game& g, bool withSentences) {
     r = 0;
   };
   if (withSentences) a.Reasons = "Since " + StrainName(trump) + " is trump, ";
-  if (!(plan.Plan == 2 && ruffs)) {
-    if (plan.Plan == 1) {
+  if (!(plan.Plan == game_plan::CrossRuff && ruffs)) {
+    if (plan.Plan == game_plan::LongSuit) {
       say("and we are trying to establish longsuits we want to lead trump until they are out. ");
       const int keeper = plan.KeepTrumpEntryHand;
       if (keeper != 0 && SuitLength(g, keeper, trump) == 1) {

@@ -254,6 +254,13 @@ struct SuitProfileRecord {
 // The declaring side's play plan and its counts for the whole hand, shared
 // by the classic declarer play, the following play, the discard choice and
 // the declarer planning engine. Seats are 1..4 (0 none).
+// The game plans of the declaring side (PlayPlan.Plan, KeptPlan and
+// HandNotes.PlanByTrick): none yet, long-suit establishment, cross-ruff,
+// high cards and out, end game.
+namespace game_plan {
+inline constexpr int None = 0, LongSuit = 1, CrossRuff = 2, HighCardsAndOut = 3, EndGame = 4;
+}
+
 struct PlayPlanRecord {
   int DefenceLeadSuit = 0;     // suit of a low side-suit opening lead; 0 none
   int KeepTrumpEntryHand = 0;  // seat whose last trump is kept as an entry
@@ -261,7 +268,7 @@ struct PlayPlanRecord {
   bool NoFinesse = false;      // the declaring side sees to the end: no finesse
   int DummyRuffs = 0;          // ruffs dummy can take in the side suits
   int DeclarerRuffs = 0;
-  int Plan = 0;  // 0 none, 1 long-suit establishment, 2 cross-ruff, 3 high cards and out, 4 end game
+  int Plan = game_plan::None;  // 0 none, 1 long-suit establishment, 2 cross-ruff, 3 high cards and out, 4 end game
   bool CrossRuffing = false;   // the hand can be cross-ruffed out
   Arr<int, 1, 4> ShortHand{};  // a long suit's short hand; -1 once it needs none
   bool TrumpWorry = false;     // too few trumps to draw the defenders'
@@ -276,7 +283,7 @@ struct PlayPlanRecord {
   bool SaveLastRuff = false;
   int MasterHand = 0;
   bool DefenderHandPlaced = false;  // the inference has placed every card
-  int KeptPlan = 0;
+  int KeptPlan = game_plan::None;
   friend bool operator==(const PlayPlanRecord&, const PlayPlanRecord&) = default;
 };
 

@@ -213,8 +213,8 @@ void PlanTrumps(const Analysis& a) {
 // A side suit the game plan ruffs (the cross-ruff plan) or sets up (a long
 // suit of the long-suit establishment plan) is the planner's to plan.
 SuitPlanStart HandOverOf(const Game& g, int suit) {
-  if (g.PlayPlan.Plan == 2 && g.RuffTricks[suit] != 0) return SuitPlanStart::ToRuffPlan;
-  if (g.PlayPlan.Plan == 1 && g.LongSuitWinners[suit] > 0) return SuitPlanStart::ToLongSuitPlan;
+  if (g.PlayPlan.Plan == game_plan::CrossRuff && g.RuffTricks[suit] != 0) return SuitPlanStart::ToRuffPlan;
+  if (g.PlayPlan.Plan == game_plan::LongSuit && g.LongSuitWinners[suit] > 0) return SuitPlanStart::ToLongSuitPlan;
   return SuitPlanStart::Planned;
 }
 
