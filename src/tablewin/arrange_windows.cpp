@@ -42,7 +42,6 @@ void HideUnchecked(Game& g, bool loaded, bool checked, Control& window) {
 }  // namespace
 
 void HideUncheckedSideWindows(Game& g) {
-  const MDIDRAQModel& m = g.MDIDRAQ;
   HideUnchecked(g, g.AllBidsWindowLoaded, g.Options.BidsMadeShown, g.FormAllBidsTable);
   HideUnchecked(g, g.CardsPlayedWindowLoaded, g.Options.CardsPlayedShown, g.FormCardsPlayed);
   HideUnchecked(g, g.ScorePadLoaded, g.Options.ScorePadShown, g.FormScore);

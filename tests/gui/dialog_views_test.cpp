@@ -171,7 +171,8 @@ TEST_F(Dialogs, SelectFileChoosesTheFileClickedOrTheOneTheArrowsReachWithEnter) 
     WhenOpen([&](QWidget* d) {
       QListWidget* list = d->findChild<QListWidget*>();
       // The window system activates the dialog a moment after it shows.
-      QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000);
+      // (If it never does, the next check says so.)
+      (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000);
       EXPECT_EQ(QApplication::focusWidget(), list) << "the arrows act on the list at once";
       if (c.keys.empty())
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
