@@ -138,20 +138,124 @@ void FormContinueModel::CommandStop_Click(Game& g) {
   SetContinueMode(g, ContinueLayout::Hide);
 }
 
-void SetContinueMode(Game& g, ContinueLayout mode) {
+namespace {
+// The layouts: where the continue window's buttons and labels stand, and what
+// they say, for each of its four faces. They only lay the window out.
+void CentreOverTable(Game& g) {
   FormContinueModel& w = g.FormContinue;
   const FormTheHandsModel& table = g.FormTheHands;
+  w.Left = table.Left + table.Width / 2 - w.Width / 2;
+  w.Top = table.Top + table.Height / 2 - w.Height / 2;
+}
+
+void LayOutWaiting(FormContinueModel& w) {
+  w.Caption = "Waiting for you.";
+  w.ComWaitForYou.Top = 100;
+  w.ComWaitForYou.Caption = "Continue.";
+  w.ComWaitForYou.Height = 375;
+  w.Height = 500 + w.ComWaitForYou.Top + w.ComWaitForYou.Height;
+  w.Width = 2000;
+  w.ComWaitForYou.Left = (2000 - w.ComWaitForYou.Width) / 2;
+  w.CommandReview.Top = 1000;
+}
+
+void LayOutRubbersWon(Game& g) {
+  FormContinueModel& w = g.FormContinue;
+  w.Height = 2000;
+  w.Width = 2000;
+  const int left = w.Width / 2 - 750;
+  w.CommandReview.Caption = "Review";
+  w.CommandStop.Caption = "Stop";
+  w.CommandReview.Left = left;
+  w.CommandStop.Left = left;
+  w.CommandReview.Top = 1680;
+  w.CommandStop.Top = 2400;
+  w.LabelBid.Caption = "We";
+  w.LabelMaking.Caption = "They";
+  w.LabelScoreBid.Caption = Num(g.RubbersWon[g.OurSide]);
+  w.LabelScoreMade.Caption = Num(g.RubbersWon[g.TheirSide]);
+  w.ComWaitForYou.Top = 100;
+  w.ComWaitForYou.Width = 1500;
+  w.ComWaitForYou.Caption = "Continue";
+  w.ComWaitForYou.Height = 375;
+  w.ComWaitForYou.Left = left;
+  w.LabelBid.Top = 735;
+  w.LabelScoreBid.Top = 735;
+  w.LabelScoreMade.Top = 1155;
+  w.LabelMaking.Top = 1155;
+  CentreOverTable(g);
+}
+
+void LayOutReplayBar(Game& g) {
+  FormContinueModel& w = g.FormContinue;
+  const FormTheHandsModel& table = g.FormTheHands;
+  w.Caption = "Reviewing";
+  w.LabelBid.Top = 3735;
+  w.LabelMaking.Top = 3155;
+  for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) {
+    b->Height = 375;
+    b->Width = 1500;
+    b->Top = 0;
+  }
+  w.CommandReview.Left = 100;
+  w.CommandReview.Caption = "Continue";
+  w.ComWaitForYou.Left = w.CommandReview.Left + w.CommandReview.Width + 100;
+  w.ComWaitForYou.Caption = "  Play";
+  w.CommandStop.Left = w.ComWaitForYou.Left + w.ComWaitForYou.Width + 100;
+  w.CommandStop.Caption = "Finished";
+  w.Width = 100 + w.CommandStop.Left + w.CommandStop.Width;
+  w.Height = 700;
+  w.Top = g.MDIDRAQ.Height - (700 + 750);
+  w.Left = table.Left + table.Width / 2 - w.Width / 2;
+}
+
+void LayOutHandResult(Game& g) {
+  FormContinueModel& w = g.FormContinue;
+  CentreOverTable(g);
+  w.ComWaitForYou.Top = 100;
+  for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Width = 1500;
+  w.CommandReview.Caption = "Review";
+  w.ComWaitForYou.Caption = "Continue";
+  w.CommandStop.Caption = "Stop";
+  w.ComWaitForYou.Height = 375;
+  w.LabelBid.Caption = "Bidding";
+  w.LabelBid.Top = 735;
+  w.LabelMaking.Caption = "Making";
+  const int level = LevelOfCall(g.Auction.Contract);
+  w.LabelScoreBid.Caption = "   " + Num(level);
+  // The declaring side's tricks over six, and whether the user's side
+  // won, by the side the user holds: the seat is cleared while the
+  // computer finishes a reviewed hand, and the result must not change.
+  const int declaring =
+      g.Auction.DeclaringSide == side::EastWest ? side::EastWest : side::NorthSouth;
+  const int made = g.TricksWon[declaring] - 6;
+  w.LabelScoreMade.Caption = "   " + Num(made);
+  const bool declarersWon = made >= level;
+  w.Caption = declarersWon == (declaring == g.OurSide) ? "You Won" : "They Won";
+  w.LabelScoreBid.Top = 735;
+  w.LabelScoreMade.Top = 1155;
+  w.LabelMaking.Top = 1155;
+  w.Height = 2600;
+  w.Width = 2000;
+  const int left = w.Width / 2 - 750;
+  for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Left = left;
+  w.CommandReview.Top = 1680;
+  w.ComWaitForYou.Top = 100;
+  w.CommandStop.Top = 2400;
+}
+}  // namespace
+
+// The actions: a change of face hides the window first; Hide and Show only
+// hide or show it (Hide, while a file's hand is at the table, brings the
+// replay bar back and runs the file's script again); the faces are laid out
+// above and become the window's mode.
+void SetContinueMode(Game& g, ContinueLayout mode) {
+  FormContinueModel& w = g.FormContinue;
   if (mode != g.ContinueMode && mode != ContinueLayout::Show) w.Visible = false;
-  const auto centreOverTable = [&] {
-    w.Left = table.Left + table.Width / 2 - w.Width / 2;
-    w.Top = table.Top + table.Height / 2 - w.Height / 2;
-  };
   switch (mode) {
     case ContinueLayout::Hide:
       w.Visible = false;
       g.ContinueMode = ContinueLayout::Hide;
-      // While a file's hand is at the table the window does not go: it
-      // shows the replay's bar again, and the file's script goes on.
       if (g.Replay.FileLoaded) {
         SetContinueMode(g, ContinueLayout::ReplayBar);
         w.Visible = true;
@@ -162,100 +266,23 @@ void SetContinueMode(Game& g, ContinueLayout mode) {
       w.Visible = true;
       return;
     case ContinueLayout::CentreOverTable:
-      centreOverTable();
+      CentreOverTable(g);
       return;
     case ContinueLayout::Waiting:
-      w.Caption = "Waiting for you.";
+      LayOutWaiting(w);
       w.Visible = true;
-      w.ComWaitForYou.Top = 100;
-      w.ComWaitForYou.Caption = "Continue.";
-      w.ComWaitForYou.Height = 375;
-      w.Height = 500 + w.ComWaitForYou.Top + w.ComWaitForYou.Height;
-      w.Width = 2000;
-      w.ComWaitForYou.Left = (2000 - w.ComWaitForYou.Width) / 2;
-      w.CommandReview.Top = 1000;
       break;
-    case ContinueLayout::RubbersWon: {
-      w.Height = 2000;
-      w.Width = 2000;
-      const int left = w.Width / 2 - 750;
-      w.CommandReview.Caption = "Review";
-      w.CommandStop.Caption = "Stop";
-      w.CommandReview.Left = left;
-      w.CommandStop.Left = left;
-      w.CommandReview.Top = 1680;
-      w.CommandStop.Top = 2400;
-      w.LabelBid.Caption = "We";
-      w.LabelMaking.Caption = "They";
-      w.LabelScoreBid.Caption = Num(g.RubbersWon[g.OurSide]);
-      w.LabelScoreMade.Caption = Num(g.RubbersWon[g.TheirSide]);
-      w.ComWaitForYou.Top = 100;
-      w.ComWaitForYou.Width = 1500;
-      w.ComWaitForYou.Caption = "Continue";
-      w.ComWaitForYou.Height = 375;
-      w.ComWaitForYou.Left = left;
-      w.LabelBid.Top = 735;
-      w.LabelScoreBid.Top = 735;
-      w.LabelScoreMade.Top = 1155;
-      w.LabelMaking.Top = 1155;
-      centreOverTable();
+    case ContinueLayout::RubbersWon:
+      LayOutRubbersWon(g);
       break;
-    }
     case ContinueLayout::ReplayBar:
-      w.Caption = "Reviewing";
-      w.LabelBid.Top = 3735;
-      w.LabelMaking.Top = 3155;
-      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) {
-        b->Height = 375;
-        b->Width = 1500;
-        b->Top = 0;
-      }
-      w.CommandReview.Left = 100;
-      w.CommandReview.Caption = "Continue";
-      w.ComWaitForYou.Left = w.CommandReview.Left + w.CommandReview.Width + 100;
-      w.ComWaitForYou.Caption = "  Play";
-      w.CommandStop.Left = w.ComWaitForYou.Left + w.ComWaitForYou.Width + 100;
-      w.CommandStop.Caption = "Finished";
-      w.Width = 100 + w.CommandStop.Left + w.CommandStop.Width;
-      w.Height = 700;
-      w.Top = g.MDIDRAQ.Height - (700 + 750);
-      w.Left = table.Left + table.Width / 2 - w.Width / 2;
+      LayOutReplayBar(g);
       break;
-    case ContinueLayout::HandResult: {
+    case ContinueLayout::HandResult:
+      // No review while the walk-through shows the result.
       if (g.WalkThroughRunning) w.CommandReview.Enabled = false;
-      centreOverTable();
-      w.ComWaitForYou.Top = 100;
-      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Width = 1500;
-      w.CommandReview.Caption = "Review";
-      w.ComWaitForYou.Caption = "Continue";
-      w.CommandStop.Caption = "Stop";
-      w.ComWaitForYou.Height = 375;
-      w.LabelBid.Caption = "Bidding";
-      w.LabelBid.Top = 735;
-      w.LabelMaking.Caption = "Making";
-      const int level = LevelOfCall(g.Auction.Contract);
-      w.LabelScoreBid.Caption = "   " + Num(level);
-      // The declaring side's tricks over six, and whether the user's side
-      // won, by the side the user holds: the seat is cleared while the
-      // computer finishes a reviewed hand, and the result must not change.
-      const int declaring =
-          g.Auction.DeclaringSide == side::EastWest ? side::EastWest : side::NorthSouth;
-      const int made = g.TricksWon[declaring] - 6;
-      w.LabelScoreMade.Caption = "   " + Num(made);
-      const bool declarersWon = made >= level;
-      w.Caption = declarersWon == (declaring == g.OurSide) ? "You Won" : "They Won";
-      w.LabelScoreBid.Top = 735;
-      w.LabelScoreMade.Top = 1155;
-      w.LabelMaking.Top = 1155;
-      w.Height = 2600;
-      w.Width = 2000;
-      const int left = w.Width / 2 - 750;
-      for (Control* b : {&w.CommandReview, &w.ComWaitForYou, &w.CommandStop}) b->Left = left;
-      w.CommandReview.Top = 1680;
-      w.ComWaitForYou.Top = 100;
-      w.CommandStop.Top = 2400;
+      LayOutHandResult(g);
       break;
-    }
     default:
       return;
   }
