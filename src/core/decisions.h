@@ -18,11 +18,9 @@ class ReasonsBuilder {
   // A rule that sets the text instead of adding to it (a plan's title).
   void Set(std::string_view text) { text_.assign(text); }
   const std::string& Text() const { return text_; }
-  bool Empty() const { return text_.empty(); }
   // Where the text stands now, and going back to it: for the few places
   // where what a rule wrote is dropped or rewritten.
   std::size_t Mark() const { return text_.size(); }
-  std::string Since(std::size_t mark) const { return text_.substr(mark); }
   void RewindTo(std::size_t mark) { text_.resize(mark); }
   // The text; the builder is left empty.
   std::string Take() { return std::exchange(text_, std::string()); }
