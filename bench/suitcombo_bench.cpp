@@ -13,8 +13,8 @@
 #include "planner/local_model.h"
 #include "platform/scripted_platform.h"
 #include "rules/types.h"
-#include "services/suitcombo.h"
 #include "suitcombo/members.h"
+#include "suitcombo/suitcombo.h"
 
 namespace {
 constexpr int kPositions = 200;

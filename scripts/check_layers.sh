@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers of src/ in order: a file includes headers of its own
-# folder and of lower layers only. Engines of one layer do not include each
-# other's headers: they meet through src/services. A subsystem's data-only
+# folder and of lower layers only. Folders of one layer do not include each
+# other's headers unless the pair is in `allowed`. A subsystem's data-only
 # state header (*_state.h), which Game holds, may be included from any layer.
 #
 #   check_layers.sh [SRC_DIR]     exits 1 and names every include out of order
@@ -20,6 +20,8 @@ layers=(
   "app"
   "gui"
 )
+# The one call between engines: the planner hands suits to the suit-combination planner.
+allowed=("planner suitcombo")
 
 declare -A rank
 for i in "${!layers[@]}"; do
@@ -47,6 +49,9 @@ while IFS= read -r -d '' file; do
       status=1
     elif [ "${rank[$to]}" -ge "${rank[$folder]}" ]; then
       if [ "${rank[$to]}" -eq "${rank[$folder]}" ]; then
+        listed=0
+        for pair in "${allowed[@]}"; do [ "$pair" = "$folder $to" ] && listed=1; done
+        [ $listed = 1 ] && continue
         echo "$rel: includes $target, of $to beside $folder in one layer"
       else
         echo "$rel: includes $target, of the higher layer $to"

@@ -9,7 +9,7 @@
 #include "app/menu_commands.h"
 #include "app/settings.h"
 #include "services/app.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "core/auction_queries.h"
 #include "core/cbf.h"
 #include "core/game.h"

@@ -2,9 +2,9 @@
 // follow the call as committed: a call the rules chose for the user's seat
 // is only a suggestion, which the user may not make, and a pass that the
 // competitive hooks turn into a penalty double is not the call chosen.
+#include "bidding/bidding.h"
 #include "core/game.h"
 #include "rules/types.h"
-#include "services/bidding.h"
 
 namespace {
 // The opener's marks for the closing rule of its next call.

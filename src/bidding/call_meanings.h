@@ -4,7 +4,7 @@
 // considered), both in bidding.h.
 #pragma once
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 
 struct Game;
 

@@ -3,7 +3,7 @@
 // suit and the bidding plan, with the point-count texts of each seat.
 #pragma once
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 
 struct Game;
 

@@ -4,7 +4,7 @@
 // table, the commit. This file holds the frame, the preempt and the first
 // round of the opening table.
 #include "core/auction_queries.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "bidding/suit_choice.h"

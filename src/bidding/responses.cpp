@@ -3,7 +3,7 @@
 // answers with five-card majors, to two-level and higher suit openings, the
 // redouble, the passed square hand and the free bidder's pass.
 #include "core/auction_queries.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/partnership_reading.h"

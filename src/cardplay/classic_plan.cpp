@@ -5,14 +5,14 @@
 // entry.
 #include <algorithm>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/lead_checks.h"
 #include "cardplay/trump_lead.h"
+#include "core/auction_queries.h"
 #include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
-#include "services/bidding.h"
-#include "services/cardplay.h"
 
 namespace {
 constexpr const char* kCrossRuffQuestion =

@@ -9,7 +9,7 @@
 // none and the caller goes on to its next step; a step that finds none
 // leaves the reasons text as it found it. The plan routines always answer a
 // card while the leader holds one; they write the reasons of it, and the
-// lead dispatch (LeadByPlan, services/cardplay.h) returns it.
+// lead dispatch (LeadByPlan, cardplay/cardplay.h) returns it.
 #pragma once
 
 struct Game;

@@ -4,6 +4,8 @@
 // into the other. The seat to act and its partner are declarer and dummy.
 #pragma once
 
+#include "cardplay/cardplay.h"
+
 struct Game;
 
 // The partnership's sure tricks, at most the tricks left.
@@ -13,9 +15,8 @@ int CountOurTricks(Game& g);
 // PartnerTopWinners, LeaderWinnerSuits and PartnerWinnerSuits for the hand
 // on lead (the seat to act) and its partner.
 void CountWinnersByHand(Game& g);
-// The losers of declarer and dummy in every side suit (every suit in no
-// trump), after the ruffs of the short hand: SuitProfiles[suit][seat].Losers.
-void CountLosers(Game& g);
+// CountLosers, the losers of each side suit after the ruffs, is in
+// cardplay/cardplay.h: the take-back counts them again too.
 // Entries from the hand of `fromSeat` into its partner's: top cards of the
 // partner that `fromSeat` can lead to, ruffs of the partner in the suits it
 // is void in, and with `countTrumpEntries` its high trumps.

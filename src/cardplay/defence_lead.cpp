@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/discard.h"
 #include "cardplay/rule_list.h"
 #include "cardplay/trick_terms.h"
 #include "core/card_queries.h"
 #include "core/game.h"
+#include "core/partnership_reading.h"
 #include "core/queries.h"
 #include "rules/types.h"
-#include "services/bidding.h"
-#include "services/cardplay.h"
 
 namespace {
 class DefenceLead : RuleReasons {

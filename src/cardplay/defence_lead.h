@@ -3,7 +3,7 @@
 
 struct Game;
 
-// ChooseDefenceLead, the defence's later lead, is in services/cardplay.h.
+// ChooseDefenceLead, the defence's later lead, is in cardplay/cardplay.h.
 
 // True when one more trick for the side on lead defeats the contract: it
 // has exactly seven less the contract's level.

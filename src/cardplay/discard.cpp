@@ -11,10 +11,10 @@
 #include "cardplay/trick_terms.h"
 #include "core/card_queries.h"
 #include "core/game.h"
+#include "core/partnership_reading.h"
 #include "core/queries.h"
 #include "core/view_queries.h"
 #include "rules/types.h"
-#include "services/bidding.h"
 
 namespace {
 class Discard : RuleReasons {

@@ -3,6 +3,7 @@
 // both sides (the last card, a single card of the suit led, the doubleton
 // honour), then the declaring side's own following rules or the defender's.
 // The low-lead marks are kept up to date on the way.
+#include "cardplay/cardplay.h"
 #include "cardplay/declarer_follow.h"
 #include "cardplay/defender_follow.h"
 #include "cardplay/doubleton_honour.h"
@@ -10,7 +11,6 @@
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 
 namespace {
 // Unplayed cards of the suit led from the rank of the opening lead up to

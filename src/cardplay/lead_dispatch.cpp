@@ -3,11 +3,11 @@
 // reads, for a card actually led.
 #include <string>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/declarer_leads.h"
 #include "core/card_queries.h"
 #include "core/game.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 
 namespace {
 // The contracts in which the declaring side first clears its side-suit

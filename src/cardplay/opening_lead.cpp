@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/rule_list.h"
 #include "core/card_queries.h"
 #include "core/game.h"
+#include "core/partnership_reading.h"
 #include "core/queries.h"
 #include "rules/types.h"
-#include "services/bidding.h"
-#include "services/cardplay.h"
 
 namespace {
 using suit::Clubs;

@@ -1,11 +1,11 @@
 #include "hand/auction_rebuild.h"
 
+#include "bidding/bidding.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/resets.h"
 #include "hand/hand_cycle.h"
 #include "rules/types.h"
-#include "services/bidding.h"
 
 namespace {
 // A clean auction: everything the call recorder, the role entries and the

@@ -3,6 +3,7 @@
 // review stop of a replayed auction and the windows between them.
 #include "hand/call_commit.h"
 
+#include "bidding/bidding.h"
 #include "core/auction_queries.h"
 #include "core/call_recorder.h"
 #include "core/game.h"
@@ -11,7 +12,6 @@
 #include "hand/replay.h"
 #include "rules/bid_codes.h"
 #include "rules/types.h"
-#include "services/bidding.h"
 #include "services/tablewin.h"
 
 namespace {

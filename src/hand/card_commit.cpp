@@ -11,8 +11,8 @@
 #include "core/table_hands.h"
 #include "core/wait.h"
 #include "hand/replay.h"
+#include "planner/planner.h"
 #include "rules/types.h"
-#include "services/planner.h"
 #include "services/tablewin.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "services/tablewin.h"

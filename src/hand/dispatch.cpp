@@ -5,12 +5,12 @@
 
 #include "hand/deciding.h"
 
+#include "cardplay/cardplay.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "hand/card_commit.h"
-#include "services/cardplay.h"
-#include "services/planner.h"
+#include "planner/planner.h"
 #include "services/tablewin.h"
 
 int CommitCard(Game& g, const CardDecision& d, const std::string& noCardText, CardNeeded needed) {

@@ -2,7 +2,7 @@
 
 #include "hand/play_loop.h"
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "hand/deal.h"
 #include "hand/call_commit.h"
 #include "hand/deciding.h"

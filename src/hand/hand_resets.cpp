@@ -1,10 +1,10 @@
 #include "hand/hand_resets.h"
 
+#include "bidding/bidding.h"
+#include "cardplay/cardplay.h"
 #include "core/game.h"
 #include "core/resets.h"
-#include "services/bidding.h"
-#include "services/cardplay.h"
-#include "services/planner.h"
+#include "planner/planner.h"
 #include "services/tablewin.h"
 
 void ResetForNewHand(Game& g) {

@@ -1,7 +1,7 @@
 #include "hand/play_loop.h"
 
 #include "hand/card_commit.h"
-#include "services/cardplay.h"
+#include "cardplay/cardplay.h"
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "core/game.h"

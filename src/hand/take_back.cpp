@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "cardplay/cardplay.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "core/table_hands.h"
+#include "planner/planner.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
-#include "services/planner.h"
 #include "services/tablewin.h"
 #include "tablewin/table_window.h"
 

@@ -2,14 +2,14 @@
 // the round plan when the user plays another card than the one suggested.
 #include "planner/declarer_turn.h"
 
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "planner/local_model.h"
+#include "planner/planner.h"
 #include "planner/planning.h"
 #include "planner/round_plans.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
-#include "services/planner.h"
 
 namespace {
 bool RowInRange(int row) { return row >= 1 && row <= 13; }

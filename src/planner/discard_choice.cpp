@@ -2,15 +2,15 @@
 // suits surveyed, those worth keeping marked with the reason, then the
 // first discard rule that finds a suit gives its lowest card. Also the
 // count of the rounds of each side suit the hand is expected to lose.
+#include "core/card_queries.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
+#include "planner/planner.h"
 #include "planner/planning.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
-#include "services/planner.h"
 
 namespace {
 class SluffChoice {

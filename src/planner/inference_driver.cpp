@@ -10,8 +10,8 @@
 #include "planner/inference.h"
 #include "planner/local_model.h"
 #include "planner/placement_texts.h"
+#include "planner/planner.h"
 #include "planner/round_plans.h"
-#include "services/planner.h"
 
 namespace {
 const char* const kPlayed = "It's been played.";

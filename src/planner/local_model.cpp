@@ -3,8 +3,8 @@
 
 #include "core/errors.h"
 #include "core/game.h"
+#include "planner/planner.h"
 #include "rules/types.h"
-#include "services/planner.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "core/view_queries.h"
-#include "services/planner.h"
+#include "planner/planner.h"
 
 struct Game;
 

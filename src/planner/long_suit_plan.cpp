@@ -1,13 +1,13 @@
 // The plan of a long suit under the long-suit establishment plan: run it,
 // knock out their stoppers with the second-highest card, lead toward the
 // high card, or leave the defenders to lead it.
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "planner/local_model.h"
 #include "planner/suit_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 
 using namespace roundplan;
 

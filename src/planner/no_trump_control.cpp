@@ -1,9 +1,9 @@
 // No trump: the rounds of a suit lost and perhaps lost to the defenders'
 // high cards, the suits they may run against us, and who leads and wins the
 // current round.
+#include "core/card_queries.h"
 #include "planner/local_model.h"
 #include "planner/suit_lead_plan.h"
-#include "services/cardplay.h"
 
 namespace {
 using namespace roundplan;

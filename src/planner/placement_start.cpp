@@ -3,7 +3,7 @@
 // its two hidden hands.
 #include "core/view_queries.h"
 #include "planner/inference.h"
-#include "services/planner.h"
+#include "planner/planner.h"
 
 int CardsPlacedWith(const Game& g, int viewer, int seat) {
   int n = 0;

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "core/game.h"
+#include "planner/planner.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/planner.h"
 
 namespace {
 int DeclarerOf(const Game& g) { return g.Play.Declarer; }

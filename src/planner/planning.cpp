@@ -13,8 +13,8 @@
 #include "planner/local_model.h"
 #include "planner/round_plans.h"
 #include "planner/suit_plans.h"
-#include "services/planner.h"
-#include "services/suitcombo.h"
+#include "planner/planner.h"
+#include "suitcombo/suitcombo.h"
 
 namespace {
 int LevelOfContract(const Game& g) { return LevelOfCall(g.Auction.Contract); }

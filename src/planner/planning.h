@@ -9,8 +9,8 @@
 struct EntryTallyRecord;
 struct Game;
 
-// ---- The pass (planning.cpp); the whole pass, PlanThePlay, is a service
-// (services/planner.h).
+// ---- The pass (planning.cpp); the whole pass, PlanThePlay, is the
+// engine's entry (planner/planner.h).
 // Reset, the counts of the pass cleared, the model rebuilt.
 void InitOffensePlan(Game& g);
 // The suit analysis, the counts, the master hand, the plan and the trump rounds.

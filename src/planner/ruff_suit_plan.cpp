@@ -1,13 +1,13 @@
 // The first round of a side suit the cross-ruff plan ruffs: which hand
 // leads and which wins, so that the short hand cashes its high cards or gets
 // void and ruffs.
+#include "core/card_queries.h"
 #include "core/errors.h"
 #include "core/game.h"
 #include "planner/local_model.h"
 #include "planner/suit_plans.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 
 using namespace roundplan;
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/game.h"
+#include "planner/planner.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/planner.h"
 
 // The sentence for a suit both defenders are out of while they hold trumps.
 inline constexpr const char* kNotUntilGone = "We dont want to lead this until the trump is gone. ";

@@ -4,7 +4,7 @@
 #include "core/errors.h"
 #include "core/view_queries.h"
 #include "planner/inference.h"
-#include "services/planner.h"
+#include "planner/planner.h"
 
 void TradeCards(Game& g, int viewer, int seatA, int seatB, int cardA, int cardB) {
   if (ThinksOf(g, viewer, cardA) != seatA || ThinksOf(g, viewer, cardB) != seatB) {

@@ -1,7 +1,7 @@
 // Module state of the card-location inference: the counters, slot tables and
 // placement notes kept beside the knowledge tables of the table core
 // (KnownHolder, Thinks, ThinkFixed, ThinkReason), and the take-back
-// snapshots. Everything here is per hand: ResetInference (services/planner.h) puts it
+// snapshots. Everything here is per hand: ResetInference (planner/planner.h) puts it
 // back to these values at every deal.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The suit plan driver's choice for a side suit (its entries, BeginSuitPlan
-// and FinishSuitPlan, are in services/suitcombo.h).
+// and FinishSuitPlan, are in suitcombo/suitcombo.h).
 #pragma once
 
 namespace suitcombo {

@@ -8,8 +8,8 @@
 #include "rules/texts.h"
 #include "rules/types.h"
 #include "core/view_queries.h"
-#include "services/cardplay.h"
-#include "services/suitcombo.h"
+#include "core/card_queries.h"
+#include "suitcombo/suitcombo.h"
 #include "suitcombo/members.h"
 #include "suitcombo/suit_plan.h"
 

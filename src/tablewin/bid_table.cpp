@@ -1,7 +1,7 @@
 // The bidding box: the user's only way to make a call.
 #include "tablewin/bid_table.h"
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "core/call_recorder.h"
 #include "core/errors.h"
 #include "core/game.h"

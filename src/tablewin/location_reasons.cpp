@@ -5,9 +5,9 @@
 
 #include "core/game.h"
 #include "core/queries.h"
+#include "planner/planner.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/planner.h"
 
 namespace {
 const char kSeatLetters[] = " SWNE";

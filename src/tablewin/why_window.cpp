@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "bidding/bidding.h"
 #include "core/game.h"
 #include "rules/types.h"
-#include "services/bidding.h"
 #include "services/tablewin.h"
 #include "tablewin/location_reasons.h"
 #include "tablewin/play_reasons.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "competition_fixture.h"
 #include "core/game.h"
 #include "rules/types.h"

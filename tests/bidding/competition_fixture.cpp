@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "core/game.h"
 #include "hand/hand_cycle.h"
 #include "rules/types.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/partnership.h"
 #include "competition_fixture.h"

@@ -13,7 +13,7 @@
 #include "bidding/rules.h"
 #include "core/resets.h"
 #include "later_rounds_fixture.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 
 namespace {
 std::string HandText(const std::vector<int>& cards) {

@@ -3,7 +3,7 @@
 // what the role entry records once the call is committed.
 #include <gtest/gtest.h>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/game.h"

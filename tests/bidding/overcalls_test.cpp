@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "competition_fixture.h"
 #include "core/game.h"
 #include "rules/types.h"

@@ -2,7 +2,7 @@
 // role it takes by its own calls, and previews that leave no trace.
 #include <gtest/gtest.h>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "rules/types.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"

@@ -3,7 +3,7 @@
 // square hand, the free bidder's pass, and the commit.
 #include <gtest/gtest.h>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "core/game.h"
 #include "hand/hand_cycle.h"
 #include "rules/types.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/cardplay.h"
+#include "cardplay/cardplay.h"
 #include "core/game.h"
 #include "platform/scripted_platform.h"
 #include "rules/types.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/cross_ruff_counts.h"
 #include "cardplay/declarer_leads.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

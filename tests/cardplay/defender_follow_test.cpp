@@ -2,10 +2,10 @@
 // following play's dispatch: the card committed and its exact reasons.
 #include <gtest/gtest.h>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

@@ -2,12 +2,12 @@
 // led, the doubleton honour for both sides, and the low-lead marks.
 #include <gtest/gtest.h>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "hand/card_commit.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

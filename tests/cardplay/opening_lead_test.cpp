@@ -1,7 +1,7 @@
 // The opening lead: the card of each rule and its exact reasons.
 #include <gtest/gtest.h>
 
-#include "services/cardplay.h"
+#include "cardplay/cardplay.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"

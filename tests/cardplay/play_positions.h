@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "cardplay/cardplay.h"
 #include "core/game.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bidding/bidding.h"
 #include "rules/types.h"
-#include "services/bidding.h"
 #include "support/auction_fixture.h"
 #include "support/bridge_text.h"
 #include "support/support.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "hand/card_commit.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "hand/call_commit.h"
 #include "hand/deal.h"
 #include "core/game.h"

@@ -8,12 +8,12 @@
 
 #include <string>
 
+#include "cardplay/cardplay.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "core/play.h"
 #include "hand/card_commit.h"
 #include "rules/types.h"
-#include "services/cardplay.h"
 #include "support/bridge_text.h"
 #include "support/position.h"
 #include "support/support.h"

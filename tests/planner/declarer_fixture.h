@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/game.h"
+#include "planner/planner.h"
 #include "rules/auction.h"
 #include "rules/types.h"
-#include "services/planner.h"
 #include "services/tablewin.h"
 #include "support/bridge_text.h"
 #include "support/support.h"

@@ -4,8 +4,8 @@
 
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
+#include "planner/planner.h"
 #include "planner/round_plans.h"
-#include "services/planner.h"
 
 namespace {
 using namespace seat;

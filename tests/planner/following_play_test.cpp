@@ -13,8 +13,8 @@
 #include "declarer_fixture.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
+#include "planner/planner.h"
 #include "planner/planning.h"
-#include "services/planner.h"
 
 namespace {
 using namespace seat;

@@ -15,7 +15,7 @@
 #include "hand/hand_resets.h"
 #include "core/view_queries.h"
 #include "planner/inference.h"
-#include "services/planner.h"
+#include "planner/planner.h"
 #include "services/tablewin.h"
 
 namespace inference {

@@ -10,8 +10,8 @@
 
 #include "core/game.h"
 #include "core/hand_fixture.h"
+#include "planner/planner.h"
 #include "rules/types.h"
-#include "services/planner.h"
 #include "tablewin/reasons_fixture.h"
 
 using fixture::Card;

@@ -8,8 +8,8 @@
 
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
+#include "planner/planner.h"
 #include "planner/planning.h"
-#include "services/planner.h"
 
 namespace {
 using namespace seat;

@@ -8,10 +8,10 @@
 
 #include "declarer_fixture.h"
 #include "planner/local_model.h"
+#include "planner/planner.h"
 #include "planner/planning.h"
 #include "planner/round_plans.h"
 #include "planner/suit_plans.h"
-#include "services/planner.h"
 
 namespace {
 using namespace seat;

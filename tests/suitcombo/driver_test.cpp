@@ -7,7 +7,7 @@
 #include "hand/hand_resets.h"
 #include "planner/local_model.h"
 #include "rules/types.h"
-#include "services/suitcombo.h"
+#include "suitcombo/suitcombo.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
 

@@ -10,7 +10,7 @@
 #include "planner/local_model.h"
 #include "platform/scripted_platform.h"
 #include "rules/types.h"
-#include "services/suitcombo.h"
+#include "suitcombo/suitcombo.h"
 
 namespace {
 

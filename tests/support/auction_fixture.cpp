@@ -5,7 +5,7 @@
 
 #include "core/auction_queries.h"
 #include "core/partnership_reading.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "bridge_text.h"
 #include "core/game.h"
 #include "rules/types.h"

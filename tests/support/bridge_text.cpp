@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "core/game.h"
 #include "core/resets.h"
 #include "rules/types.h"

@@ -7,7 +7,7 @@
 
 #include "auction_fixture.h"
 #include "hand/card_commit.h"
-#include "services/bidding.h"
+#include "bidding/bidding.h"
 #include "bridge_text.h"
 #include "core/errors.h"
 #include "core/game.h"

@@ -8,8 +8,8 @@
 
 #include "core/game.h"
 #include "core/hand_fixture.h"
+#include "planner/planner.h"
 #include "rules/types.h"
-#include "services/planner.h"
 #include "services/tablewin.h"
 #include "tablewin/location_reasons.h"
 #include "tablewin/play_reasons.h"

@@ -43,8 +43,3 @@ void PreviewCallMeaning(Game& g);
 // Competitive hooks of the call recorder.
 void ConsiderPenaltyDouble(Game& g, int seat);
 void PartScoreStop(Game& g);
-
-// The table core's queries that card play reads in its choices
-// (core/auction_queries.h, core/partnership_reading.h).
-int TopFiveCount(const Game& g, int seat, int suit);
-void ReadPartnershipSuits(Game& g, int seat);

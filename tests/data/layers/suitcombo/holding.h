@@ -1,0 +1,4 @@
+// The listed pair runs one way only: the suit-combination planner may not
+// include the planner.
+#pragma once
+#include "planner/plan.h"
