@@ -15,7 +15,7 @@
 #include "hand/card_commit.h"
 #include "hand/deal.h"
 #include "hand/hand_resets.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 // What a played hand needs to be played again: the cards, the auction's
@@ -54,7 +54,7 @@ const std::vector<RecordedHand>& Hands() {
 }
 
 // The hand's records as they stood when the auction ended.
-void StartPlay(Game& g, const RecordedHand& h) {
+void StartPlay(TableGame& g, const RecordedHand& h) {
   ResetForNewHand(g);
   g.CardPlayed.fill(false);
   g.Table.CardOwner = h.owner;
@@ -77,7 +77,7 @@ void StartPlay(Game& g, const RecordedHand& h) {
   ArrangeHands(g);
 }
 
-void PlayTrick(Game& g, const RecordedHand& h, int trick) {
+void PlayTrick(TableGame& g, const RecordedHand& h, int trick) {
   const int leader = h.play.TrickLeaderSeat[trick];
   g.TrickLeader = leader;
   g.Table.SeatToAct = leader;
@@ -98,8 +98,8 @@ struct BenchGame {
     g.Table.HumanSeat = 0;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     g.Options.NewOffense = inference;
-    platform.onDispatch = [](Game& game) {
-      if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+    platform.onDispatch = [this](Game&) {
+      if (g.FormContinue.Visible) g.FormContinue.ComWaitForYou_Click(g);
     };
   }
 };
@@ -108,7 +108,7 @@ void BM_PlayRecordedHands(benchmark::State& state) {
   const bool inference = state.range(0) != 0;
   const std::vector<RecordedHand>& hands = Hands();
   BenchGame bench(inference);
-  Game& g = bench.g;
+  Program& g = bench.g;
   long played = 0;
   for (auto _ : state) {
     for (const RecordedHand& h : hands) {
@@ -130,7 +130,7 @@ void BM_PlayRecordedHands(benchmark::State& state) {
 void BM_FirstBuild(benchmark::State& state) {
   const std::vector<RecordedHand>& hands = Hands();
   BenchGame bench(state.range(0) != 0);
-  Game& g = bench.g;
+  Program& g = bench.g;
   std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the layers of src/ in order: a file includes headers of its own
 # folder and of lower layers only. Folders of one layer do not include each
-# other's headers unless the pair is in `allowed`. A subsystem's data-only
-# state header (*_state.h), which Game holds, may be included from any layer.
+# other's headers unless the pair is in `allowed`.
 #
 #   check_layers.sh [SRC_DIR]     exits 1 and names every include out of order
 set -eu
@@ -43,7 +42,6 @@ while IFS= read -r -d '' file; do
     to=${target%%/*}
     [ "$to" = "$target" ] && continue         # a header beside the file
     [ "$to" = "$folder" ] && continue
-    case $target in *_state.h) continue ;; esac
     if [ -z "${rank[$to]+x}" ]; then
       echo "$rel: includes $target, of no layer"
       status=1

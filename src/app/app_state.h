@@ -1,16 +1,14 @@
-// State of the application shell: the main window, its dialogs, the
-// walk-through, and the flags of the main window and its children.
+// State of the application shell: the main window's dialogs, the
+// walk-through, and the flags only the shell reads.
 #pragma once
 
 #include "app/arrange_hands_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/option_dialogs.h"
 #include "app/pick_cards_dialog.h"
-#include "app/main_window.h"
 #include "app/walk_through.h"
 
 struct AppState {
-  MDIDRAQModel MDIDRAQ;
   // The dialogs of the main window.
   FormArrangeHandsModel FormArrangeHands;
   FormWhosVisibleModel FormWhosVisible;
@@ -25,10 +23,6 @@ struct AppState {
   WalkThroughState WalkThrough;
 
   // Shell state.
-  bool MainWindowLoaded = false;
-  bool ExitingProgram = false;
-  bool SideWindowOpened = false;
-  bool ProblemReportMode = false;
   // Modal dialogs open now (ShowModal), one inside another.
   int ModalDialogsOpen = 0;
   // A settings file has been read in this run (the first-run monitor
@@ -40,14 +34,6 @@ struct AppState {
   bool ProgramEnded = false;
   // The colour the colour chooser last returned in this run (black at first).
   long ColorChooserColor = 0;
-
-  // Loaded flags of the windows.
-  bool TableWindowLoaded = false;
-  bool BidTableLoaded = false;
-  bool WhyWindowLoaded = false;
-  bool AllBidsWindowLoaded = false;
-  bool CardsPlayedWindowLoaded = false;
-  bool ScorePadLoaded = false;
-  bool ContinueWindowLoaded = false;
+  // The walk-through's navigation window is loaded.
   bool WalkThroughWindowLoaded = false;
 };

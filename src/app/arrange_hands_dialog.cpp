@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
-#include "services/app.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/table_window.h"
 
 namespace {
@@ -76,13 +75,13 @@ std::vector<int> FormArrangeHandsModel::GroupOf(int i) {
   return {};
 }
 
-void FormArrangeHandsModel::Form_Load(Game& g) {
+void FormArrangeHandsModel::Form_Load(Program& g) {
   CentreOnMainWindow(g);
   shown_ = false;
   for (int i : kBoxes) Checksuit[i].Value = 0;
 }
 
-void FormArrangeHandsModel::Form_Activate(Game& g) {
+void FormArrangeHandsModel::Form_Activate(Program& g) {
   if (shown_) return;
   shown_ = true;
   for (int seat : {seat::West, seat::South, seat::North, seat::East})
@@ -99,7 +98,7 @@ void FormArrangeHandsModel::Form_Activate(Game& g) {
   if (units == 8 || units == 9) Checksuit[units].Value = 1;
 }
 
-void FormArrangeHandsModel::Checksuit_Click(Game&, int i) {
+void FormArrangeHandsModel::Checksuit_Click(Program&, int i) {
   const std::vector<int> group = GroupOf(i);
   if (group.empty()) return;
   for (int other : group)
@@ -108,7 +107,7 @@ void FormArrangeHandsModel::Checksuit_Click(Game&, int i) {
   if (needsOne) Checksuit[i].Value = 1;
 }
 
-void FormArrangeHandsModel::Pip_Click(Game&, int seat, int index) {
+void FormArrangeHandsModel::Pip_Click(Program&, int seat, int index) {
   if (seat < 1 || seat > 4 || (index != 0 && index != 1)) return;
   SelectOf(Pips(seat), index);
 }
@@ -121,7 +120,7 @@ int FormArrangeHandsModel::Code() const {
   return trump + order + colour + aces;
 }
 
-void FormArrangeHandsModel::Form_Unload(Game& g) {
+void FormArrangeHandsModel::Form_Unload(Program& g) {
   g.HandArrangement = Code();
   // The hands on the table are laid out again at once, in the middle of a
   // hand too (cards already played stay out).

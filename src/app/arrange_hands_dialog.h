@@ -30,19 +30,19 @@ struct FormArrangeHandsModel : DialogModel {
   // The boxes of the group that box i belongs to.
   static std::vector<int> GroupOf(int i);
 
-  void Form_Load(Game& g) override;
+  void Form_Load(Program& g) override;
   // Shows the stored settings when the dialog is first activated; a later
   // activation (after another window had the focus) keeps what the user
   // has clicked since.
-  void Form_Activate(Game& g) override;
+  void Form_Activate(Program& g) override;
   // The user clicked box i; Value already shows the click. At most one box
   // of a group stays checked; the suit-order and colour groups keep their
   // last box, since every hand needs a suit order.
-  void Checksuit_Click(Game& g, int i);
+  void Checksuit_Click(Program& g, int i);
   // The user selected pip button `index` of a seat.
-  void Pip_Click(Game& g, int seat, int index);
+  void Pip_Click(Program& g, int seat, int index);
   // Stores the code and the pip sides and lays the hands out by them.
-  void Form_Unload(Game& g) override;
+  void Form_Unload(Program& g) override;
 
   // The code the boxes now show.
   int Code() const;

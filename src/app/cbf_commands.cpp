@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/cbf.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "hand/replay.h"
-#include "services/app.h"
+#include "app/file_dialogs.h"
 
 namespace {
 constexpr const char* kNamePrompt =
@@ -13,7 +13,7 @@ constexpr const char* kNamePrompt =
     "characters, sorry no spaces allowed.";
 }  // namespace
 
-bool SaveCbfFile(Game& g) {
+bool SaveCbfFile(Program& g) {
   std::string noName;
   if (g.Table.HumanSeat == 0) return SaveCbf(g, noName);
   if (!HandToSave(g)) return false;
@@ -56,7 +56,7 @@ bool SaveCbfFile(Game& g) {
   return WriteDeal(g, target, dealName, append);
 }
 
-void LoadCbf(Game& g, std::string& fileName) {
+void LoadCbf(Program& g, std::string& fileName) {
   Platform& p = g.platform();
   g.Replay.Load();
   auto giveUp = [&g, &p](const std::string& message) {
@@ -91,7 +91,7 @@ void LoadCbf(Game& g, std::string& fileName) {
   ReplayCbfDeal(g, deal);
 }
 
-void LoadLastHand(Game& g) {
+void LoadLastHand(Program& g) {
   // The saved hand's file, in the letter case its messages give it.
   std::string name = "lasthand.cbf";
   const long before = g.ReplaysLoaded;

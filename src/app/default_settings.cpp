@@ -4,7 +4,7 @@
 
 #include "app/dialog.h"
 #include "app/settings.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "rules/types.h"
 
 namespace {
@@ -18,7 +18,7 @@ enum class Path { Tutor, Game, Custom };
 // Sets every option in the order of the setup. On the custom path each
 // dialog opens right after its settings have taken their defaults, so that
 // it opens on them, and each question right after its option has taken 0.
-void SetOptionDefaults(Game& g, Path path) {
+void SetOptionDefaults(Program& g, Path path) {
   Platform& p = g.platform();
   const bool tutor = path == Path::Tutor;
   const bool custom = path == Path::Custom;
@@ -76,7 +76,7 @@ void SetOptionDefaults(Game& g, Path path) {
 
 }  // namespace
 
-bool DefaultSettings(Game& g) {
+bool DefaultSettings(Program& g) {
   Platform& p = g.platform();
   g.SpareSettings = {{{0, 0}}};
   g.MainWindowState = 2;

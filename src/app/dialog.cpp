@@ -1,29 +1,30 @@
 #include "app/dialog.h"
 
-#include "core/game.h"
+#include "app/program.h"
 
-void DialogModel::Unload(Game& g) {
+void DialogModel::Unload(Program& g) {
   if (!Loaded) return;
   Form_Unload(g);
   Loaded = false;
   Visible = false;
 }
 
-void DialogModel::CentreOnMainWindow(const Game& g) {
+void DialogModel::CentreOnMainWindow(const Program& g) {
   const MDIDRAQModel& m = g.MDIDRAQ;
   Top = m.Height / 2 - Height / 2;
   Left = m.Width / 2 - Width / 2;
 }
 
-void ShowModal(Game& g, DialogModel& dialog) {
+void ShowModal(Program& g, DialogModel& dialog) {
   if (dialog.Loaded) return;
   dialog.Loaded = true;
   dialog.Modal = true;
+  dialog.owner_ = &g;
   dialog.Form_Load(g);
   dialog.Visible = true;
   struct Open {
-    Game& g;
-    explicit Open(Game& game) : g(game) { ++g.ModalDialogsOpen; }
+    Program& g;
+    explicit Open(Program& game) : g(game) { ++g.ModalDialogsOpen; }
     ~Open() { --g.ModalDialogsOpen; }
   } open{g};
   g.platform().RunModal(g, dialog);

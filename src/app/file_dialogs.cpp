@@ -4,8 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/game.h"
-#include "services/app.h"
+#include "app/program.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +17,7 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-std::vector<std::string> FilesWithExtension(const Game& g, const std::string& extension) {
+std::vector<std::string> FilesWithExtension(const Program& g, const std::string& extension) {
   const std::string wanted = "." + Lower(extension);
   std::vector<std::string> files;
   std::error_code ec;
@@ -41,7 +40,7 @@ FormSelectFileModel::FormSelectFileModel() {
   Height = 4500;
 }
 
-void FormSelectFileModel::Form_Load(Game& g) {
+void FormSelectFileModel::Form_Load(Program& g) {
   CentreOnMainWindow(g);
   Chosen = false;
   Dir1.Caption = g.AppFolder;
@@ -49,12 +48,12 @@ void FormSelectFileModel::Form_Load(Game& g) {
   File1.ListIndex = File1.List.empty() ? -1 : 0;
 }
 
-void FormSelectFileModel::File1_Select(Game&, int index) {
+void FormSelectFileModel::File1_Select(Program&, int index) {
   if (index < 0 || index >= static_cast<int>(File1.List.size())) return;
   File1.ListIndex = index;
 }
 
-void FormSelectFileModel::File1_Choose(Game& g, int index) {
+void FormSelectFileModel::File1_Choose(Program& g, int index) {
   if (!Loaded || index < 0 || index >= static_cast<int>(File1.List.size())) return;
   File1.ListIndex = index;
   WhatFile = File1.List[index];
@@ -70,7 +69,7 @@ FormChooseHandModel::FormChooseHandModel() {
   Height = 3600;
 }
 
-void FormChooseHandModel::Form_Load(Game&) {
+void FormChooseHandModel::Form_Load(Program&) {
   // Each opening starts without a choice: a deal chosen in an earlier use is
   // not taken for this file's.
   FCHWhichHand.clear();
@@ -78,26 +77,26 @@ void FormChooseHandModel::Form_Load(Game&) {
   List1.ListIndex = -1;
 }
 
-void FormChooseHandModel::List1_Click(Game&, int index) {
+void FormChooseHandModel::List1_Click(Program&, int index) {
   if (index < 0 || index >= static_cast<int>(List1.List.size())) return;
   List1.ListIndex = index;
   FCHWhichHand = List1.List[index];
   WhichIndex = index;
 }
 
-void FormChooseHandModel::List1_DblClick(Game& g, int index) {
+void FormChooseHandModel::List1_DblClick(Program& g, int index) {
   List1_Click(g, index);
   if (WhichIndex >= 0) Unload(g);
 }
 
-std::string ShowSelectFile(Game& g, const std::string& extension) {
+std::string ShowSelectFile(Program& g, const std::string& extension) {
   FormSelectFileModel& d = g.FormSelectFile;
   d.WhatExtention = extension;
   ShowModal(g, d);
   return d.Chosen ? d.WhatFile : "";
 }
 
-int ShowChooseHand(Game& g, const std::vector<std::string>& names) {
+int ShowChooseHand(Program& g, const std::vector<std::string>& names) {
   FormChooseHandModel& d = g.FormChooseHand;
   d.List1.List = names;
   ShowModal(g, d);

@@ -30,12 +30,12 @@ struct FormSelectFileModel : DialogModel {
   ListBox File1;  // its files with the extension, in name order
 
   FormSelectFileModel();
-  void Form_Load(Game& g) override;
+  void Form_Load(Program& g) override;
   // The selection moved to a line (the arrow keys): nothing is chosen yet.
-  void File1_Select(Game& g, int index);
+  void File1_Select(Program& g, int index);
   // A line of the file list chosen (a click, a double click, or Enter on
   // the selected line): the dialog closes with it.
-  void File1_Choose(Game& g, int index);
+  void File1_Choose(Program& g, int index);
 };
 
 struct FormChooseHandModel : DialogModel {
@@ -45,13 +45,20 @@ struct FormChooseHandModel : DialogModel {
   ListBox List1;
 
   FormChooseHandModel();
-  void Form_Load(Game& g) override;
-  void List1_Click(Game& g, int index);
+  void Form_Load(Program& g) override;
+  void List1_Click(Program& g, int index);
   // Selects the line and closes the dialog.
-  void List1_DblClick(Game& g, int index);
+  void List1_DblClick(Program& g, int index);
 };
 
 // The deal files of the application folder with that extension (any letter
 // case), in name order.
-std::vector<std::string> FilesWithExtension(const Game& g, const std::string& extension);
-// ShowSelectFile and ShowChooseHand (services/app.h) open these two.
+std::vector<std::string> FilesWithExtension(const Program& g, const std::string& extension);
+
+// The file chooser over the application folder's files with that extension
+// (without the dot, any letter case): the name of the file the user chose,
+// or empty when the chooser was closed without a choice.
+std::string ShowSelectFile(Program& g, const std::string& extension);
+// The deal chooser over the names of a file's deals: the place (0 the first)
+// of the deal the user chose, or -1 when none was chosen.
+int ShowChooseHand(Program& g, const std::vector<std::string>& names);

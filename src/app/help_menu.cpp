@@ -8,7 +8,7 @@
 #include "app/menu_commands.h"
 #include "core/cbf.h"
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "core/saved_hand.h"
 #include "tablewin/problem_report.h"
 #include "rules/types.h"
@@ -41,9 +41,9 @@ std::string Lines(std::initializer_list<std::string> lines) {
   return text;
 }
 
-void Tell(Game& g, const std::string& text) { g.platform().MessageBox(text, MsgButtons::OK); }
+void Tell(Program& g, const std::string& text) { g.platform().MessageBox(text, MsgButtons::OK); }
 
-void Mouse(Game& g) {
+void Mouse(Program& g) {
   g.platform().MessageBox(
       Lines({"    The Left mouse button is used for the more", "obvious aspects of play.", "",
              "    The Right mouse button will when",
@@ -62,7 +62,7 @@ void Mouse(Game& g) {
       MsgButtons::OK, MsgIcon::Information, "");
 }
 
-void Conventions(Game& g) {
+void Conventions(Program& g) {
   Tell(g, Lines({"    The Blackwood convention is, if either player in this partnership "
                  "has ever made a jump bid, we assmue that a 4 NT bid is asking for aces.",
                  "   The reply is 5,", "        Clubs = no aces or 4 aces",
@@ -77,7 +77,7 @@ void Conventions(Game& g) {
                  "        neither has 4 or more cards by bidding diamonds."}));
 }
 
-void Defense(Game& g) {
+void Defense(Program& g) {
   Tell(g, Lines({"About defensive play. ",
                  "    On the first lead, in order of priority: partner's first bid suit, a major "
                  "headed by less than the queen that was never bid, fourth down from the "
@@ -91,7 +91,7 @@ void Defense(Game& g) {
 
 // "Old Offense": the plans of the classic declarer, which plays the declaring
 // side's cards while "&New Offense" is unchecked.
-void ClassicDeclarer(Game& g) {
+void ClassicDeclarer(Program& g) {
   Tell(g, Lines({"On offensive play the game will play, one of 3 different plans. ",
                  "    Cross Ruff is the plan of choice: take as many tricks with trumps as "
                  "possible.",
@@ -101,7 +101,7 @@ void ClassicDeclarer(Game& g) {
                  "    When we run out of leads we move to an End Game plan."}));
 }
 
-void OffensivePlay(Game& g) {
+void OffensivePlay(Program& g) {
   Tell(g, Lines({"In no trump we want to look at improving loser or manufacturing winners. ", "",
                  "Even the deuce of a suit is a winner once the opponents are out of it. "
                  "Conversely, if they have a long suit we avoid leading it, because every time "
@@ -140,7 +140,7 @@ void OffensivePlay(Game& g) {
                  "kind of end play, which is called High Cards and Out."}));
 }
 
-void Points(Game& g) {
+void Points(Program& g) {
   Tell(g, Lines({"This bidding portion of this game is based around a modified Goren point "
                  "count system. ",
                  "    Aces = 4, kings = 3, queens = 2, jacks = 1.",
@@ -158,7 +158,7 @@ void Points(Game& g) {
                  "And it will include,", "    Gerber, to look for slam controls in NT."}));
 }
 
-void HtmlHelp(Game& g) {
+void HtmlHelp(Program& g) {
   Platform& p = g.platform();
   if (AppFileExists(g, kHelpPage)) {
     if (p.MessageBox(Lines({"Click OK to start your browser to aquire help ",
@@ -195,12 +195,12 @@ void HtmlHelp(Game& g) {
       MsgButtons::OK, MsgIcon::Critical);
 }
 
-void About(Game& g) {
+void About(Program& g) {
   Tell(g, Lines({"Corvessa.",
                  "Version " + Num(PONTIVAR_VERSION_MAJOR) + Num(PONTIVAR_VERSION_MINOR)}));
 }
 
-void ReportProblemItem(Game& g) {
+void ReportProblemItem(Program& g) {
   const std::string& address = g.ProblemReportAddress;
   const std::string choices = address.empty()
                                   ? "what to send to whoever supports Pontivar for you. "
@@ -220,19 +220,20 @@ void ReportProblemItem(Game& g) {
   ReportProblem(g, marker);
 }
 
-void TurnOffWarnings(Game& g) { Toggle(g.Options.TurnOffErrors); }
+void TurnOffWarnings(Program& g) { Toggle(g.Options.TurnOffErrors); }
 
 }  // namespace
 
-void BindHelpMenu(MDIDRAQModel& m) {
-  m.MenuMouse.Click = Mouse;
-  m.MenuHelpConventions.Click = Conventions;
-  m.MenuHelpDefense.Click = Defense;
-  m.MenuHelpOffense.Click = ClassicDeclarer;
-  m.NewOffensivePlay.Click = OffensivePlay;
-  m.MenuHelpPoints.Click = Points;
-  m.MenuHtml.Click = HtmlHelp;
-  m.MenuAbout.Click = About;
-  m.MenuReportProblem.Click = ReportProblemItem;
-  m.MenuTurnOffErrors.Click = TurnOffWarnings;
+void BindHelpMenu(Program& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  m.MenuMouse.Click = [&g] { Mouse(g); };
+  m.MenuHelpConventions.Click = [&g] { Conventions(g); };
+  m.MenuHelpDefense.Click = [&g] { Defense(g); };
+  m.MenuHelpOffense.Click = [&g] { ClassicDeclarer(g); };
+  m.NewOffensivePlay.Click = [&g] { OffensivePlay(g); };
+  m.MenuHelpPoints.Click = [&g] { Points(g); };
+  m.MenuHtml.Click = [&g] { HtmlHelp(g); };
+  m.MenuAbout.Click = [&g] { About(g); };
+  m.MenuReportProblem.Click = [&g] { ReportProblemItem(g); };
+  m.MenuTurnOffErrors.Click = [&g] { TurnOffWarnings(g); };
 }

@@ -7,13 +7,13 @@
 #include "app/main_window.h"
 #include "app/cbf_commands.h"
 #include "app/menu_commands.h"
+#include "app/program.h"
 #include "app/settings.h"
-#include "services/app.h"
+#include "app/walk_through.h"
 #include "bidding/bidding.h"
 #include "core/auction_queries.h"
 #include "core/cbf.h"
-#include "core/game.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "hand/hand_cycle.h"
 #include "hand/play_loop.h"
 #include "core/saved_hand.h"
@@ -29,7 +29,7 @@ constexpr const char* kProgramFileName = "pontivar";
 
 // The day the program file was last written, as YYYY-MM-DD; empty when the
 // file cannot be found.
-std::string ProgramFileDate(const Game& g) {
+std::string ProgramFileDate(const Program& g) {
   std::error_code ec;
   const auto written = fs::last_write_time(AppFile(g, kProgramFileName), ec);
   if (ec) return "";
@@ -42,31 +42,28 @@ std::string ProgramFileDate(const Game& g) {
   return text;
 }
 
-void PutHumanAtSouth(Game& g) {
+void PutHumanAtSouth(Program& g) {
   g.Table.HumanSeat = 1;
   g.OurSide = 1;
   g.TheirSide = 2;
 }
 
-bool HandInProgress(const Game& g) { return g.Auction.AuctionRunning || g.Play.PlayRunning; }
+bool HandInProgress(const Program& g) { return g.Auction.AuctionRunning || g.Play.PlayRunning; }
 
 }  // namespace
 
-void MDIDRAQModel::BindHandlers() {
-  MenuExit.Click = [this](Game& g) { MenuExit_Click(g); };
-  MenuSetBackgroundColor.Click = [this](Game& g) { MenuSetBackgroundColor_Click(g); };
-  MenuSmallMonitor.Click = [this](Game& g) { MenuSmallMonitor_Click(g); };
-  MenuFaces.Click = [this](Game& g) { MenuFaces_Click(g); };
-  BindGameCommands(*this);
-  BindOptionMenus(*this);
-  BindHelpMenu(*this);
+void BindMenuHandlers(Program& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  m.MenuExit.Click = [&g] { MenuExit_Click(g); };
+  m.MenuSetBackgroundColor.Click = [&g] { MenuSetBackgroundColor_Click(g); };
+  m.MenuSmallMonitor.Click = [&g] { MenuSmallMonitor_Click(g); };
+  m.MenuFaces.Click = [&g] { MenuFaces_Click(g); };
+  BindGameCommands(g);
+  BindOptionMenus(g);
+  BindHelpMenu(g);
 }
 
-void MDIDRAQModel::ClickMenu(Game& g, MenuItem& item) {
-  if (item.Click && item.Enabled) item.Click(g);
-}
-
-void MDIDRAQModel::Load(Game& g) {
+void MainWindowLoad(Program& g) {
   Platform& p = g.platform();
   g.AppFolder = p.AppFolder();
   if (!p.CardPicturesAvailable()) {
@@ -86,7 +83,7 @@ void MDIDRAQModel::Load(Game& g) {
     return;
   }
 
-  BackColor = g.TableBackColor;
+  g.MDIDRAQ.BackColor = g.TableBackColor;
   g.ProgramFileDate = ProgramFileDate(g);
   g.MainWindowLoaded = true;
 
@@ -99,7 +96,7 @@ void MDIDRAQModel::Load(Game& g) {
     g.FormTheHands.Visible = true;
   }
   if (g.Options.ShowReasons && !g.WhyWindowLoaded) ShowWhyWindow(g);
-  Visible = true;
+  g.MDIDRAQ.Visible = true;
   // Each step that lets events run may have seen the program closed.
   if (g.Quitting) return;
 
@@ -132,19 +129,19 @@ void MDIDRAQModel::Load(Game& g) {
   if (g.Table.HumanSeat == 0) PutHumanAtSouth(g);
 }
 
-void MDIDRAQModel::RequestClose(Game& g) {
-  if (CloseApproved) return;
+void RequestClose(Program& g) {
+  if (g.MDIDRAQ.CloseApproved) return;
   bool cancel = false;
   QueryUnload(g, cancel);
   if (cancel) return;
-  CloseApproved = true;
+  g.MDIDRAQ.CloseApproved = true;
   // Every wait ends and every loop of a hand unwinds; the hand in progress
   // has been saved or given up.
   g.Quitting = true;
   if (HandInProgress(g)) g.HandAborted = true;
 }
 
-void MDIDRAQModel::QueryUnload(Game& g, bool& cancel) {
+void QueryUnload(Program& g, bool& cancel) {
   Platform& p = g.platform();
   g.SavedHandMarker.clear();
   g.ExitingProgram = true;
@@ -164,33 +161,34 @@ void MDIDRAQModel::QueryUnload(Game& g, bool& cancel) {
   SaveSettings(g);
 }
 
-void MDIDRAQModel::Unload(Game& g) {
+void MainWindowUnload(Program& g) {
   if (g.TableWindowLoaded) g.FormTheHands.Form_Unload(g);
-  Visible = false;
+  g.MDIDRAQ.Visible = false;
   g.ProgramEnded = true;
 }
 
-void MDIDRAQModel::Resize(Game& g) {
-  if (WindowState != 1) {
-    g.MainWindowState = WindowState;
-    if (WindowState == 0) {
-      if (Width < kMinimumWidth) {
-        EnforcingMinimumSize = true;
-        Width = kMinimumWidth;
-        EnforcingMinimumSize = false;
+void MainWindowResize(Program& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  if (m.WindowState != 1) {
+    g.MainWindowState = m.WindowState;
+    if (m.WindowState == 0) {
+      if (m.Width < kMinimumWidth) {
+        m.EnforcingMinimumSize = true;
+        m.Width = kMinimumWidth;
+        m.EnforcingMinimumSize = false;
       }
-      if (Height < kMinimumHeight) {
-        EnforcingMinimumSize = true;
-        Height = kMinimumHeight;
-        EnforcingMinimumSize = false;
+      if (m.Height < kMinimumHeight) {
+        m.EnforcingMinimumSize = true;
+        m.Height = kMinimumHeight;
+        m.EnforcingMinimumSize = false;
       }
     }
-    if (!EnforcingMinimumSize) {
+    if (!m.EnforcingMinimumSize) {
       if (g.BidTableLoaded) g.FormBidTable.Visible = false;
       if (g.TableWindowLoaded) g.FormTheHands.ReSize(g);
       if (g.BidTableLoaded) {
         g.FormBidTable.ReSize(g);
-        BringToFront(*this, g.FormBidTable);
+        BringToFront(m, g.FormBidTable);
         g.FormBidTable.Visible = true;
       }
     }
@@ -202,15 +200,15 @@ void MDIDRAQModel::Resize(Game& g) {
   }
 }
 
-void MDIDRAQModel::Activate(Game& g) {
+void MainWindowActivate(Program& g) {
   if (!HandInProgress(g)) g.FormTheHands.cards[0].Visible = true;
 }
 
-void MDIDRAQModel::MouseDown(Game& g) {
+void MainWindowMouseDown(Program& g) {
   if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
-void MDIDRAQModel::Click(Game& g) {
+void MainWindowClick(Program& g) {
   if (g.AllBidsWindowLoaded) RequestUnloadAllBidsWindow(g);
   if (g.CardsPlayedWindowLoaded) RequestUnloadCardsPlayedWindow(g);
   if (g.ScorePadLoaded) RequestUnloadScorePad(g);
@@ -220,17 +218,17 @@ void MDIDRAQModel::Click(Game& g) {
     g.FormBidTable.HasFocus = true;
 }
 
-void MDIDRAQModel::MenuExit_Click(Game& g) {
+void MenuExit_Click(Program& g) {
   g.ExitingProgram = true;
   RequestClose(g);
 }
 
-void MDIDRAQModel::MenuSetBackgroundColor_Click(Game& g) {
+void MenuSetBackgroundColor_Click(Program& g) {
   long colour = g.ColorChooserColor;
   if (!g.platform().ChooseColor(colour)) return;
   g.ColorChooserColor = colour;
   g.TableBackColor = colour;
-  if (g.MainWindowLoaded) BackColor = colour;
+  if (g.MainWindowLoaded) g.MDIDRAQ.BackColor = colour;
   if (g.TableWindowLoaded) {
     FormTheHandsModel& t = g.FormTheHands;
     t.BackColor = colour;
@@ -253,18 +251,16 @@ void MDIDRAQModel::MenuSetBackgroundColor_Click(Game& g) {
   }
 }
 
-void MDIDRAQModel::MenuSmallMonitor_Click(Game& g) {
+void MenuSmallMonitor_Click(Program& g) {
   g.Options.SmallMonitor = !g.Options.SmallMonitor;
   g.FormTheHands.ReSize(g);
 }
 
-void MDIDRAQModel::MenuFaces_Click(Game& g) {
+void MenuFaces_Click(Program& g) {
   g.Options.Faces = !g.Options.Faces;
   if (g.TableWindowLoaded) g.FormTheHands.ReSize(g, /*facesChanged=*/true);
   if (g.BidTableLoaded) {
     g.FormBidTable.ReSize(g);
-    BringToFront(*this, g.FormBidTable);
+    BringToFront(g.MDIDRAQ, g.FormBidTable);
   }
 }
-
-void MDIDRAQModel::DoneBidding(Game& g) { ::DoneBidding(g); }

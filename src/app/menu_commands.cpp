@@ -7,8 +7,8 @@
 #include "app/cbf_commands.h"
 #include "app/file_dialogs.h"
 #include "app/settings.h"
-#include "services/app.h"
-#include "core/game.h"
+#include "app/walk_through.h"
+#include "app/program.h"
 #include "hand/deal.h"
 #include "hand/hand_cycle.h"
 #include "core/table_hands.h"
@@ -18,7 +18,7 @@ namespace {
 
 // ---- Game items
 
-void RestartHand(Game& g) {
+void RestartHand(Program& g) {
   // Before any deal there is no layout to deal again.
   if (!IsCompleteLayout(g)) return;
   g.RestartHandRequested = true;
@@ -27,12 +27,12 @@ void RestartHand(Game& g) {
   g.CardPlayed.fill(false);
 }
 
-void LoadCbfFile(Game& g) {
+void LoadCbfFile(Program& g) {
   std::string name;
   LoadCbf(g, name);
 }
 
-void Tutorial(Game& g) {
+void Tutorial(Program& g) {
   g.WalkThroughStep = 0;
   RunWalkThrough(g);
 }
@@ -41,7 +41,7 @@ void Tutorial(Game& g) {
 
 // Each item sets the window's option, kept for the next start, and the
 // window up now, which its mark shows.
-void BidsUp(Game& g) {
+void BidsUp(Program& g) {
   OptionsRecord& o = g.Options;
   g.SideWindowOpened = false;
   if (o.BidsMadeShown) {
@@ -58,7 +58,7 @@ void BidsUp(Game& g) {
   g.FormTheHands.ReSize(g);
 }
 
-void CardsPlayedUp(Game& g) {
+void CardsPlayedUp(Program& g) {
   OptionsRecord& o = g.Options;
   if (o.CardsPlayedShown) {
     // The mark goes first: the record refuses to close while it is on.
@@ -73,7 +73,7 @@ void CardsPlayedUp(Game& g) {
   g.FormTheHands.ReSize(g);
 }
 
-void ScoreUp(Game& g) {
+void ScoreUp(Program& g) {
   OptionsRecord& o = g.Options;
   if (o.ScorePadShown) {
     o.ScorePadShown = false;
@@ -88,7 +88,7 @@ void ScoreUp(Game& g) {
   g.FormTheHands.ReSize(g);
 }
 
-void ShowReasons(Game& g) {
+void ShowReasons(Program& g) {
   OptionsRecord& o = g.Options;
   if (o.ReasonsShown) {
     o.ReasonsShown = false;
@@ -104,7 +104,7 @@ void ShowReasons(Game& g) {
 
 // ---- One-shot items: a window up for a look
 
-void ShowBids(Game& g) {
+void ShowBids(Program& g) {
   if (g.AllBidsWindowLoaded) {
     g.SideWindowOpened = true;
   } else {
@@ -115,7 +115,7 @@ void ShowBids(Game& g) {
   BringToFront(g.MDIDRAQ, g.FormAllBidsTable);
 }
 
-void ShowCardsPlayed(Game& g) {
+void ShowCardsPlayed(Program& g) {
   if (g.CardsPlayedWindowLoaded) {
     g.SideWindowOpened = true;
     g.FormCardsPlayed.Visible = true;
@@ -125,16 +125,16 @@ void ShowCardsPlayed(Game& g) {
   BringToFront(g.MDIDRAQ, g.FormCardsPlayed);
 }
 
-void ShowScore(Game& g) {
+void ShowScore(Program& g) {
   g.SideWindowOpened = true;
   g.FormScore.Show(g);
 }
 
 // ---- Score items
 
-void DontScoreHand(Game& g) { Toggle(g.Options.DontScoreHand); }
+void DontScoreHand(Program& g) { Toggle(g.Options.DontScoreHand); }
 
-void ClearScorePad(Game& g) {
+void ClearScorePad(Program& g) {
   g.FormTheHands.LabelVulnerable.Caption.clear();
   ScorePadRecord& pad = g.ScorePad;
   for (int side = 1; side <= 2; ++side) {
@@ -151,36 +151,37 @@ void ClearScorePad(Game& g) {
   }
 }
 
-void ClearRubberScores(Game& g) {
+void ClearRubberScores(Program& g) {
   g.RubbersWon[1] = g.RubbersWon[2] = 0;
   g.MDIDRAQ.MenuShowWonLostRubbers.Caption = RubbersWonCaption(g);
 }
 
-void ClearAllScores(Game& g) {
+void ClearAllScores(Program& g) {
   ClearRubberScores(g);
   ClearScorePad(g);
 }
 
 }  // namespace
 
-void MDIDRAQModel::MenuDeal_Click(Game& g) { NewGame(g); }
+void MenuDeal_Click(Program& g) { NewGame(g); }
 
-void BindGameCommands(MDIDRAQModel& m) {
-  m.MenuDeal.Click = [&m](Game& g) { m.MenuDeal_Click(g); };
-  m.MenuRestartHand.Click = RestartHand;
-  m.MenuPickCards.Click = PickCards;
-  m.MenuSaveCBF.Click = SaveCbfFile;
-  m.MenuLoadCBF.Click = LoadCbfFile;
-  m.MenuTutor.Click = Tutorial;
-  m.MenuBidsUp.Click = BidsUp;
-  m.MenuCardsPlayedUp.Click = CardsPlayedUp;
-  m.MenuScoreUp.Click = ScoreUp;
-  m.MenuWhy.Click = ShowReasons;
-  m.MenuShowBids.Click = ShowBids;
-  m.MenuShowCardsPlayed.Click = ShowCardsPlayed;
-  m.MenuShowScore.Click = ShowScore;
-  m.MenuDontScoreHand.Click = DontScoreHand;
-  m.MenuClearScorePad.Click = ClearScorePad;
-  m.MenuClearRubberScores.Click = ClearRubberScores;
-  m.MenuClearAllScores.Click = ClearAllScores;
+void BindGameCommands(Program& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  m.MenuDeal.Click = [&g] { MenuDeal_Click(g); };
+  m.MenuRestartHand.Click = [&g] { RestartHand(g); };
+  m.MenuPickCards.Click = [&g] { PickCards(g); };
+  m.MenuSaveCBF.Click = [&g] { SaveCbfFile(g); };
+  m.MenuLoadCBF.Click = [&g] { LoadCbfFile(g); };
+  m.MenuTutor.Click = [&g] { Tutorial(g); };
+  m.MenuBidsUp.Click = [&g] { BidsUp(g); };
+  m.MenuCardsPlayedUp.Click = [&g] { CardsPlayedUp(g); };
+  m.MenuScoreUp.Click = [&g] { ScoreUp(g); };
+  m.MenuWhy.Click = [&g] { ShowReasons(g); };
+  m.MenuShowBids.Click = [&g] { ShowBids(g); };
+  m.MenuShowCardsPlayed.Click = [&g] { ShowCardsPlayed(g); };
+  m.MenuShowScore.Click = [&g] { ShowScore(g); };
+  m.MenuDontScoreHand.Click = [&g] { DontScoreHand(g); };
+  m.MenuClearScorePad.Click = [&g] { ClearScorePad(g); };
+  m.MenuClearRubberScores.Click = [&g] { ClearRubberScores(g); };
+  m.MenuClearAllScores.Click = [&g] { ClearAllScores(g); };
 }

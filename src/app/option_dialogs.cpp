@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "rules/types.h"
 
 // ---- Who Should be Seen
@@ -34,7 +34,7 @@ Arr<Control, 0, 1>& FormWhosVisibleModel::Buttons(int column) {
 
 void FormWhosVisibleModel::Select(int column, int index) { SelectOf(Buttons(column), index); }
 
-void FormWhosVisibleModel::Form_Load(Game& g) {
+void FormWhosVisibleModel::Form_Load(Program& g) {
   CentreOnMainWindow(g);
   bool all = true;
   for (int seat = 1; seat <= 4; ++seat) {
@@ -48,7 +48,7 @@ void FormWhosVisibleModel::Form_Load(Game& g) {
   if (human >= 1 && human <= 4) Buttons(human)[0].Visible = false;
 }
 
-void FormWhosVisibleModel::Button_Click(Game& g, int column, int index) {
+void FormWhosVisibleModel::Button_Click(Program& g, int column, int index) {
   if (column < 1 || column > 5 || (index != 0 && index != 1)) return;
   Select(column, index);
   if (column != kAll) {
@@ -77,20 +77,20 @@ FormMajorsModel::FormMajorsModel() {
   }
 }
 
-void FormMajorsModel::Form_Load(Game& g) {
+void FormMajorsModel::Form_Load(Program& g) {
   CentreOnMainWindow(g);
   SelectOf(CheckNS, g.FourCardMajors[g.OurSide] ? 0 : 1);
   SelectOf(CheckEW, g.FourCardMajors[g.TheirSide] ? 0 : 1);
 }
 
-void FormMajorsModel::Check_Click(Game&, int column, int index) {
+void FormMajorsModel::Check_Click(Program&, int column, int index) {
   if (index != 0 && index != 1) return;
   // Exactly one box of a column stays checked: a click on the checked box
   // leaves it checked.
   SelectOf(column == 0 ? CheckNS : CheckEW, index);
 }
 
-void FormMajorsModel::Form_Unload(Game& g) {
+void FormMajorsModel::Form_Unload(Program& g) {
   g.FourCardMajors[g.OurSide] = CheckNS[0].Value != 0;
   g.FourCardMajors[g.TheirSide] = CheckEW[0].Value != 0;
 }
@@ -109,7 +109,7 @@ FormSetSpeedModel::FormSetSpeedModel() {
   }
 }
 
-int& FormSetSpeedModel::Pause(Game& g, int row) {
+int& FormSetSpeedModel::Pause(Program& g, int row) {
   switch (row) {
     case 1: return g.PauseAfterBid;
     case 2: return g.PauseAfterAllBids;
@@ -118,9 +118,9 @@ int& FormSetSpeedModel::Pause(Game& g, int row) {
   }
 }
 
-void FormSetSpeedModel::Form_Load(Game& g) { CentreOnMainWindow(g); }
+void FormSetSpeedModel::Form_Load(Program& g) { CentreOnMainWindow(g); }
 
-void FormSetSpeedModel::Form_Activate(Game& g) {
+void FormSetSpeedModel::Form_Activate(Program& g) {
   for (int row = 1; row <= 4; ++row) {
     const int pause = Pause(g, row);
     Scroll[row].Value = std::clamp(pause, Scroll[row].Min, Scroll[row].Max);
@@ -128,7 +128,7 @@ void FormSetSpeedModel::Form_Activate(Game& g) {
   }
 }
 
-void FormSetSpeedModel::Scroll_Change(Game& g, int row) {
+void FormSetSpeedModel::Scroll_Change(Program& g, int row) {
   if (row < 1 || row > 4) return;
   ScrollBar& bar = Scroll[row];
   bar.Value = std::clamp(bar.Value, bar.Min, bar.Max);
@@ -158,13 +158,13 @@ Arr<Control, 0, 4>& FormPlayerAggressivenessModel::Buttons(int seat) {
   }
 }
 
-void FormPlayerAggressivenessModel::Form_Load(Game& g) {
+void FormPlayerAggressivenessModel::Form_Load(Program& g) {
   CentreOnMainWindow(g);
   for (int seat = 1; seat <= 4; ++seat)
     for (int i = 0; i <= 4; ++i) Buttons(seat)[i].Value = g.BidAggressiveness[seat] == i;
 }
 
-void FormPlayerAggressivenessModel::Aggress_Click(Game& g, int seat, int index) {
+void FormPlayerAggressivenessModel::Aggress_Click(Program& g, int seat, int index) {
   if (seat < 1 || seat > 4 || index < 0 || index > 4) return;
   for (int i = 0; i <= 4; ++i) Buttons(seat)[i].Value = i == index;
   g.BidAggressiveness[seat] = index;

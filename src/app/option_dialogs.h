@@ -27,9 +27,9 @@ struct FormWhosVisibleModel : DialogModel {
   // The buttons of a seat's column (1..4), or of All (kAll).
   Arr<Control, 0, 1>& Buttons(int column);
 
-  void Form_Load(Game& g) override;
+  void Form_Load(Program& g) override;
   // The user selected button `index` of a column.
-  void Button_Click(Game& g, int column, int index);
+  void Button_Click(Program& g, int column, int index);
 
  private:
   void Select(int column, int index);
@@ -42,11 +42,11 @@ struct FormMajorsModel : DialogModel {
   Arr<Control, 0, 1> CheckNS{}, CheckEW{};
 
   FormMajorsModel();
-  void Form_Load(Game& g) override;
+  void Form_Load(Program& g) override;
   // The user clicked box `index` of a column (0 North-South, 1 East-West);
   // Value already shows the click.
-  void Check_Click(Game& g, int column, int index);
-  void Form_Unload(Game& g) override;
+  void Check_Click(Program& g, int column, int index);
+  void Form_Unload(Program& g) override;
 };
 
 // A horizontal scroll bar.
@@ -69,16 +69,16 @@ struct FormSetSpeedModel : DialogModel {
 
   FormSetSpeedModel();
   // The pause setting of a row.
-  static int& Pause(Game& g, int row);
+  static int& Pause(Program& g, int row);
 
-  void Form_Load(Game& g) override;
+  void Form_Load(Program& g) override;
   // Shows every pause. A stored pause beyond the bars' range stands in its
   // text box as it is, with the bar at its end; it changes only when the
   // user moves the bar.
-  void Form_Activate(Game& g) override;
+  void Form_Activate(Program& g) override;
   // The user moved a row's bar (a drag of the thumb, a step, a page); the
   // view has put the new position in Value.
-  void Scroll_Change(Game& g, int row);
+  void Scroll_Change(Program& g, int row);
 };
 
 // "Player Bidding Aggressiveness": for each seat a column of five option
@@ -91,6 +91,6 @@ struct FormPlayerAggressivenessModel : DialogModel {
   FormPlayerAggressivenessModel();
   Arr<Control, 0, 4>& Buttons(int seat);
 
-  void Form_Load(Game& g) override;
-  void Aggress_Click(Game& g, int seat, int index);
+  void Form_Load(Program& g) override;
+  void Aggress_Click(Program& g, int seat, int index);
 };

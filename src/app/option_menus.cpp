@@ -6,19 +6,19 @@
 
 #include "app/option_dialogs.h"
 #include "app/settings.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 
 // ---- Layout
 
-void SetHandArrangement(Game& g) { ShowModal(g, g.FormArrangeHands); }
-void SetSpeed(Game& g) { ShowModal(g, g.FormSetSpeed); }
+void SetHandArrangement(Program& g) { ShowModal(g, g.FormArrangeHands); }
+void SetSpeed(Program& g) { ShowModal(g, g.FormSetSpeed); }
 
-void ShowCards(Game& g) {
+void ShowCards(Program& g) {
   ShowModal(g, g.FormWhosVisible);
   for (int seat = 1; seat <= 4; ++seat) RedrawHand(g, seat);
 }
@@ -27,7 +27,7 @@ bool Vulnerable(const ScorePadRecord& pad, int side) {
   return pad.BelowLine[side][1] >= 100 || pad.BelowLine[side][2] >= 100;
 }
 
-void ChoosePosition(Game& g) {
+void ChoosePosition(Program& g) {
   TableRecord& t = g.Table;
   // While the program plays all four seats there is no seat to leave.
   if (t.HumanSeat < 1 || t.HumanSeat > 4) return;
@@ -73,27 +73,27 @@ void ToggleOneOfTwo(bool& option, bool& other) {
   Toggle(option);
 }
 
-void BestHands(Game& g) { ToggleOneOfTwo(g.Options.BestHands, g.Options.WorstHands); }
-void WorstHands(Game& g) { ToggleOneOfTwo(g.Options.WorstHands, g.Options.BestHands); }
+void BestHands(Program& g) { ToggleOneOfTwo(g.Options.BestHands, g.Options.WorstHands); }
+void WorstHands(Program& g) { ToggleOneOfTwo(g.Options.WorstHands, g.Options.BestHands); }
 
-void SameDealer(Game& g) {
+void SameDealer(Program& g) {
   // The flag decides, not the mark: other commands set the flag to repeat a hand.
   const bool on = !g.SameDealerActive;
   g.SameDealerActive = on;
   g.Options.SameDealer = on;
 }
 
-void SameHand(Game& g) {
+void SameHand(Program& g) {
   const bool on = !g.SameHandActive && !g.Options.SameHand;
   g.SameHandActive = on;
   g.Options.SameHand = on;
 }
 
-void ChooseDealer(Game& g) { Toggle(g.Options.ChooseDealer); }
+void ChooseDealer(Program& g) { Toggle(g.Options.ChooseDealer); }
 
 // ---- Bid Options
 
-void ShowCompBid(Game& g) {
+void ShowCompBid(Program& g) {
   Toggle(g.Options.ShowComputerBid);
   const int human = g.Table.HumanSeat;
   // The focus moves only while the bidding box is up for the user's call.
@@ -113,17 +113,17 @@ void ShowCompBid(Game& g) {
     g.FormBidTable.FocusButton(c);
 }
 
-void SetAggressiveness(Game& g) { ShowModal(g, g.FormPlayerAggressiveness); }
-void Majors(Game& g) { ShowModal(g, g.FormMajors); }
+void SetAggressiveness(Program& g) { ShowModal(g, g.FormPlayerAggressiveness); }
+void Majors(Program& g) { ShowModal(g, g.FormMajors); }
 
-void ShowPoints(Game& g) {
+void ShowPoints(Program& g) {
   Toggle(g.Options.ShowPoints);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[29].Caption =
         g.Options.ShowPoints ? Num(g.SeatProfiles[seat::South].TotalPoints) : "";
 }
 
-void ShowQuickTricks(Game& g) {
+void ShowQuickTricks(Program& g) {
   Toggle(g.Options.ShowQuickTricks);
   if (g.AllBidsWindowLoaded)
     g.FormAllBidsTable.labelTableofBids[32].Caption =
@@ -132,32 +132,32 @@ void ShowQuickTricks(Game& g) {
 
 // The four items of "1 &Level Bids" act as one choice; a click on the choice
 // itself falls back to "Decide at Time".
-void OneLevel(Game& g, OneLevelChoice clicked) {
+void OneLevel(Program& g, OneLevelChoice clicked) {
   g.Options.OneLevelBids =
       static_cast<int>(g.Options.OneLevel() == clicked ? OneLevelChoice::DecideAtTime : clicked);
 }
 
 // ---- Play Options
 
-void ShowComputerPlay(Game& g) {
+void ShowComputerPlay(Program& g) {
   Toggle(g.Options.ShowComputerPlay);
   if (g.Play.PlayRunning) g.FormTheHands.SetPointer(g);
 }
 
-void PlayLastCards(Game& g) { Toggle(g.Options.PlayLastCards); }
+void PlayLastCards(Program& g) { Toggle(g.Options.PlayLastCards); }
 
 // A click on either item of "Pick Up &Tricks" gives the two opposite marks:
 // the clicked one the opposite of what it showed, the other what it showed.
-void PickUpTricks(Game& g, bool clickedBefore) {
+void PickUpTricks(Program& g, bool clickedBefore) {
   OptionsRecord& o = g.Options;
   const bool shown = clickedBefore ? o.PickUpBeforeFirstPlay : o.PickUpAfterFirstPlayShown();
   o.PickUpBeforeFirstPlay = clickedBefore ? !shown : shown;
   o.PickUpAfterFirstPlay = clickedBefore ? shown : !shown;
 }
 
-void ReviewButton(Game& g) { Toggle(g.Options.ReviewUntilPlayed); }
+void ReviewButton(Program& g) { Toggle(g.Options.ReviewUntilPlayed); }
 
-void NewOffense(Game& g) {
+void NewOffense(Program& g) {
   // Refused, without a word, while the cards are played.
   if (g.Play.PlayRunning) return;
   Toggle(g.Options.NewOffense);
@@ -165,29 +165,30 @@ void NewOffense(Game& g) {
 
 }  // namespace
 
-void BindOptionMenus(MDIDRAQModel& m) {
-  m.MenuSetHandArrangement.Click = SetHandArrangement;
-  m.MenuSetSpeed.Click = SetSpeed;
-  m.MenuShowCards.Click = ShowCards;
-  m.MenuChoosePosition.Click = ChoosePosition;
-  m.MenuBestHands.Click = BestHands;
-  m.MenuWorstHands.Click = WorstHands;
-  m.MenuSameDealer.Click = SameDealer;
-  m.MenuSameHand.Click = SameHand;
-  m.MenuChooseDealer.Click = ChooseDealer;
-  m.MenuShowCompBid.Click = ShowCompBid;
-  m.MenuSetAggressiveness.Click = SetAggressiveness;
-  m.MenuMajors.Click = Majors;
-  m.MenuShowPoints.Click = ShowPoints;
-  m.MenuShowQuickTricks.Click = ShowQuickTricks;
-  m.MenuDecideatTime.Click = [](Game& g) { OneLevel(g, OneLevelChoice::DecideAtTime); };
-  m.MenuPlayThem.Click = [](Game& g) { OneLevel(g, OneLevelChoice::PlayThem); };
-  m.MenuScoreThem.Click = [](Game& g) { OneLevel(g, OneLevelChoice::ScoreThem); };
-  m.MenuThrowThem.Click = [](Game& g) { OneLevel(g, OneLevelChoice::ThrowThemOut); };
-  m.MenuShowComputerPlay.Click = ShowComputerPlay;
-  m.MenuAutoplayLastCards.Click = PlayLastCards;
-  m.MenuAfterFirstPlay.Click = [](Game& g) { PickUpTricks(g, /*clickedBefore=*/false); };
-  m.MenuBeforeFirstPlay.Click = [](Game& g) { PickUpTricks(g, /*clickedBefore=*/true); };
-  m.MenuReviewButton.Click = ReviewButton;
-  m.MenuNewOffense.Click = NewOffense;
+void BindOptionMenus(Program& g) {
+  MDIDRAQModel& m = g.MDIDRAQ;
+  m.MenuSetHandArrangement.Click = [&g] { SetHandArrangement(g); };
+  m.MenuSetSpeed.Click = [&g] { SetSpeed(g); };
+  m.MenuShowCards.Click = [&g] { ShowCards(g); };
+  m.MenuChoosePosition.Click = [&g] { ChoosePosition(g); };
+  m.MenuBestHands.Click = [&g] { BestHands(g); };
+  m.MenuWorstHands.Click = [&g] { WorstHands(g); };
+  m.MenuSameDealer.Click = [&g] { SameDealer(g); };
+  m.MenuSameHand.Click = [&g] { SameHand(g); };
+  m.MenuChooseDealer.Click = [&g] { ChooseDealer(g); };
+  m.MenuShowCompBid.Click = [&g] { ShowCompBid(g); };
+  m.MenuSetAggressiveness.Click = [&g] { SetAggressiveness(g); };
+  m.MenuMajors.Click = [&g] { Majors(g); };
+  m.MenuShowPoints.Click = [&g] { ShowPoints(g); };
+  m.MenuShowQuickTricks.Click = [&g] { ShowQuickTricks(g); };
+  m.MenuDecideatTime.Click = [&g] { OneLevel(g, OneLevelChoice::DecideAtTime); };
+  m.MenuPlayThem.Click = [&g] { OneLevel(g, OneLevelChoice::PlayThem); };
+  m.MenuScoreThem.Click = [&g] { OneLevel(g, OneLevelChoice::ScoreThem); };
+  m.MenuThrowThem.Click = [&g] { OneLevel(g, OneLevelChoice::ThrowThemOut); };
+  m.MenuShowComputerPlay.Click = [&g] { ShowComputerPlay(g); };
+  m.MenuAutoplayLastCards.Click = [&g] { PlayLastCards(g); };
+  m.MenuAfterFirstPlay.Click = [&g] { PickUpTricks(g, /*clickedBefore=*/false); };
+  m.MenuBeforeFirstPlay.Click = [&g] { PickUpTricks(g, /*clickedBefore=*/true); };
+  m.MenuReviewButton.Click = [&g] { ReviewButton(g); };
+  m.MenuNewOffense.Click = [&g] { NewOffense(g); };
 }

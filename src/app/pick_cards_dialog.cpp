@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "app/main_window.h"
+#include "app/program.h"
 #include "hand/hand_resets.h"
 #include "rules/types.h"
 
@@ -12,9 +13,9 @@ constexpr int kButtonWidth = 1200;  // twips
 constexpr int kPixel = kTwipsPerPixel;
 
 // A fresh draw in [0, 1).
-double Draw(Game& g) { return g.Random() / 4294967296.0; }
+double Draw(Program& g) { return g.Random() / 4294967296.0; }
 
-void ClearLayout(Game& g) {
+void ClearLayout(Program& g) {
   g.Table.CardOwner.fill(0);
   g.CardPlayed.fill(false);
   for (int seat = 1; seat <= 4; ++seat)
@@ -47,7 +48,7 @@ FormPickCardsModel::FormPickCardsModel() {
   CommandCancel.Caption = "Cancel";
 }
 
-void FormPickCardsModel::Form_Load(Game& g) {
+void FormPickCardsModel::Form_Load(Program& g) {
   ResetForNewHand(g);
   ClearLayout(g);
   PlayChosen = false;
@@ -100,7 +101,7 @@ void FormPickCardsModel::Form_Load(Game& g) {
   CardStep = frameWidth / 15;
 }
 
-void FormPickCardsModel::Form_Activate(Game& g) {
+void FormPickCardsModel::Form_Activate(Program& g) {
   if (shown_) return;
   shown_ = true;
   CornerView = false;
@@ -127,7 +128,7 @@ void FormPickCardsModel::PlaceInHand(int card, int seat, int column) {
   Place(card, FrameHand[seat], column, false);
 }
 
-void FormPickCardsModel::GiveCard(Game& g, int card, int seat) {
+void FormPickCardsModel::GiveCard(Program& g, int card, int seat) {
   const int slot = ++PickedCount[seat];
   g.Table.CardOwner[card] = seat;
   g.Table.HandSlots[slot][seat] = card;
@@ -140,14 +141,14 @@ bool FormPickCardsModel::DealComplete() const {
   return true;
 }
 
-void FormPickCardsModel::FrameHand_DragDrop(Game& g, int seat, int card) {
+void FormPickCardsModel::FrameHand_DragDrop(Program& g, int seat, int card) {
   if (seat < 1 || seat > 4 || card < 1 || card > 52) return;
   if (g.Table.CardOwner[card] != 0 || PickedCount[seat] >= 13) return;
   GiveCard(g, card, seat);
   CommandPlay.Enabled = DealComplete();
 }
 
-void FormPickCardsModel::ImageCard_Click(Game& g, int card) {
+void FormPickCardsModel::ImageCard_Click(Program& g, int card) {
   if (card < 1 || card > 52) return;
   TableRecord& t = g.Table;
   const int owner = t.CardOwner[card];
@@ -184,11 +185,11 @@ void FormPickCardsModel::ImageCard_Click(Game& g, int card) {
     }
 }
 
-void FormPickCardsModel::CheckDeal_Click(Game&, int seat) {
+void FormPickCardsModel::CheckDeal_Click(Program&, int seat) {
   if (seat >= 1 && seat <= 4) OnlyOne(CheckDeal, seat);
 }
 
-void FormPickCardsModel::CheckHere_Click(Game&, int seat) {
+void FormPickCardsModel::CheckHere_Click(Program&, int seat) {
   if (seat >= 1 && seat <= 4) OnlyOne(CheckHere, seat);
 }
 
@@ -202,12 +203,12 @@ void FormPickCardsModel::DrawFaces() {
   }
 }
 
-void FormPickCardsModel::CommandFaces_Click(Game&) {
+void FormPickCardsModel::CommandFaces_Click(Program&) {
   CornerView = !CornerView;
   DrawFaces();
 }
 
-void FormPickCardsModel::CommandFillout_Click(Game& g) {
+void FormPickCardsModel::CommandFillout_Click(Program& g) {
   TableRecord& t = g.Table;
   int n = 0;
   for (int card = 1; card <= 52; ++card)
@@ -238,14 +239,14 @@ void FormPickCardsModel::CommandFillout_Click(Game& g) {
   CommandPlay.Enabled = DealComplete();
 }
 
-void FormPickCardsModel::CommandReset_Click(Game& g) {
+void FormPickCardsModel::CommandReset_Click(Program& g) {
   CommandPlay.Enabled = false;
   ClearLayout(g);
   for (int card = 1; card <= 52; ++card) PlaceInSuitRow(card);
   PickedCount.fill(0);
 }
 
-void FormPickCardsModel::CommandPlay_Click(Game& g) {
+void FormPickCardsModel::CommandPlay_Click(Program& g) {
   if (!DealComplete()) return;
   for (int s = 1; s <= 4; ++s)
     if (CheckDeal[s].Value) {
@@ -261,14 +262,14 @@ void FormPickCardsModel::CommandPlay_Click(Game& g) {
   Unload(g);
 }
 
-void FormPickCardsModel::CommandCancel_Click(Game& g) {
+void FormPickCardsModel::CommandCancel_Click(Program& g) {
   // A deal not picked to the end is dropped: the next deal, with Same Hand
   // on too, starts from a fresh shuffle instead of part of a layout.
   if (!DealComplete()) ClearLayout(g);
   Unload(g);
 }
 
-void PickCards(Game& g) {
+void PickCards(Program& g) {
   if (g.Auction.AuctionRunning || g.Play.PlayRunning) return;
   MDIDRAQModel& m = g.MDIDRAQ;
   const int state = m.WindowState;
@@ -281,7 +282,7 @@ void PickCards(Game& g) {
   g.Table.HandNumber = 0;
   m.MenuDeal.Enabled = false;
   m.MenuPickCards.Enabled = false;
-  m.MenuDeal_Click(g);
+  MenuDeal_Click(g);
   m.MenuDeal.Enabled = true;
   m.MenuPickCards.Enabled = true;
   g.SameDealerActive = d.SavedSameDealer;

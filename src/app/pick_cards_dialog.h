@@ -39,19 +39,19 @@ struct FormPickCardsModel : DialogModel {
   FormPickCardsModel();
   bool HasCloseBox() const override { return false; }
 
-  void Form_Load(Game& g) override;
-  void Form_Activate(Game& g) override;
+  void Form_Load(Program& g) override;
+  void Form_Activate(Program& g) override;
   // A card image dropped on the hand frame of a seat.
-  void FrameHand_DragDrop(Game& g, int seat, int card);
-  void ImageCard_Click(Game& g, int card);
+  void FrameHand_DragDrop(Program& g, int seat, int card);
+  void ImageCard_Click(Program& g, int card);
   // The user clicked a box; Value already shows the click.
-  void CheckDeal_Click(Game& g, int seat);
-  void CheckHere_Click(Game& g, int seat);
-  void CommandFaces_Click(Game& g);
-  void CommandFillout_Click(Game& g);
-  void CommandReset_Click(Game& g);
-  void CommandPlay_Click(Game& g);
-  void CommandCancel_Click(Game& g);
+  void CheckDeal_Click(Program& g, int seat);
+  void CheckHere_Click(Program& g, int seat);
+  void CommandFaces_Click(Program& g);
+  void CommandFillout_Click(Program& g);
+  void CommandReset_Click(Program& g);
+  void CommandPlay_Click(Program& g);
+  void CommandCancel_Click(Program& g);
 
   // True when every hand holds thirteen cards.
   bool DealComplete() const;
@@ -61,11 +61,11 @@ struct FormPickCardsModel : DialogModel {
   void Place(int card, const Control& frame, int column, bool draggable);
   void PlaceInSuitRow(int card);
   void PlaceInHand(int card, int seat, int column);
-  void GiveCard(Game& g, int card, int seat);
+  void GiveCard(Program& g, int card, int seat);
   void DrawFaces();
   bool shown_ = false;
 };
 
 // "&Pick Cards ...": the dialog, then the picked deal played through the
 // hand cycle when the user pressed "Play".
-void PickCards(Game& g);
+void PickCards(Program& g);

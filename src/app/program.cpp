@@ -1,10 +1,11 @@
 #include "app/program.h"
 
 #include "app/cbf_commands.h"
+#include "app/main_window.h"
+#include "app/walk_through.h"
 #include "hand/auction_rebuild.h"
 #include "hand/hand_cycle.h"
 #include "hand/take_back.h"
-#include "services/app.h"
 
 ProgramPort::ProgramPort(Program& p) : TablePort(p), program_(p) {}
 
@@ -34,5 +35,5 @@ void ProgramPort::ReplaySavedHand() { LoadLastHand(program_); }
 
 Program::Program(Platform& platform) : TableGame(platform) {
   SetPort(programPort_);
-  MDIDRAQ.BindHandlers();
+  BindMenuHandlers(*this);
 }

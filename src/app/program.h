@@ -3,6 +3,7 @@
 // whole game build one.
 #pragma once
 
+#include "app/app_state.h"
 #include "tablewin/table_game.h"
 
 struct Program;
@@ -24,7 +25,7 @@ class ProgramPort : public TablePort {
   Program& program_;
 };
 
-struct Program : TableGame {
+struct Program : TableGame, AppState {
   // Puts the program's port in place and binds the menu items to their
   // handlers.
   explicit Program(Platform& platform);

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/game.h"
+#include "app/program.h"
 #include "platform/safe_files.h"
 #include "rules/types.h"
 
@@ -47,7 +47,7 @@ Item Int(int& field, long lo = -32768, long hi = 32767) { return {&field, lo, hi
 Item Flag(bool& field) { return {&field}; }
 Item Text(std::string& field) { return {&field}; }
 
-std::vector<Line> Layout(Game& g, Reserved& r) {
+std::vector<Line> Layout(Program& g, Reserved& r) {
   OptionsRecord& o = g.Options;
   ScorePadRecord& pad = g.ScorePad;
   constexpr long kMax = 32767;
@@ -186,7 +186,7 @@ constexpr std::uintmax_t kLargestSettingsFile = 1u << 20;
 // `why`. `fault`, when given, receives what was found, to follow the file's
 // name: "is corrupt: " and the first fault, or how many lines a file that
 // ends early holds.
-ReadResult ReadSettingsFile(Game& g, const fs::path& path, std::string& why,
+ReadResult ReadSettingsFile(Program& g, const fs::path& path, std::string& why,
                             std::string* fault = nullptr) {
   std::string found;
   const auto note = [&found](const std::string& text) {
@@ -247,7 +247,7 @@ ReadResult ReadSettingsFile(Game& g, const fs::path& path, std::string& why,
 
 // The part score of the game in progress, from the points below the line:
 // the latest game not yet made that holds points.
-void RebuildPartScore(Game& g) {
+void RebuildPartScore(Program& g) {
   ScorePadRecord& pad = g.ScorePad;
   for (int game = 3; game >= 1; --game) {
     if (pad.BelowLine[1][game] > 99 || pad.BelowLine[2][game] > 99) continue;
@@ -259,7 +259,7 @@ void RebuildPartScore(Game& g) {
 
 // From now on the menu's marks show the options' fields; what follows from
 // the options read is the windows up by them and the deal's repeat flags.
-void ApplyOptions(Game& g) {
+void ApplyOptions(Program& g) {
   OptionsRecord& o = g.Options;
   g.MDIDRAQ.ShowOptions(o, g.Replay);
   o.BidsMadeShown = o.BidsMadeUp;
@@ -272,7 +272,7 @@ void ApplyOptions(Game& g) {
 
 }  // namespace
 
-void SetSides(Game& g) {
+void SetSides(Program& g) {
   g.OurSide = SideOf(g.Table.HumanSeat);
   g.TheirSide = OtherSide(g.OurSide);
 }
@@ -282,7 +282,7 @@ int SeatOfAnswer(const std::string& answer, int otherwise) {
   return named != 0 ? named : otherwise;
 }
 
-void ApplySettings(Game& g) {
+void ApplySettings(Program& g) {
   g.SavedHumanSeat = g.Table.HumanSeat;
   SetSides(g);
   g.MDIDRAQ.MenuShowWonLostRubbers.Caption =
@@ -291,11 +291,11 @@ void ApplySettings(Game& g) {
   ApplyOptions(g);
 }
 
-std::string AppFile(const Game& g, const std::string& name) {
+std::string AppFile(const Program& g, const std::string& name) {
   return (fs::path(g.AppFolder) / name).string();
 }
 
-std::string SettingsText(Game& g) {
+std::string SettingsText(Program& g) {
   Reserved reserved;
   std::string text;
   for (const Line& line : Layout(g, reserved)) {
@@ -308,7 +308,7 @@ std::string SettingsText(Game& g) {
   return text;
 }
 
-bool SaveSettings(Game& g) {
+bool SaveSettings(Program& g) {
   const std::string path = AppFile(g, kSettingsFileName);
   std::string why;
   if (ReplaceFile(path, SettingsText(g), &why)) return true;
@@ -320,7 +320,7 @@ bool SaveSettings(Game& g) {
   return false;
 }
 
-bool LoadSettings(Game& g) {
+bool LoadSettings(Program& g) {
   const fs::path path = AppFile(g, kSettingsFileName);
   g.SettingsFileRead = true;
   std::string why;
@@ -383,7 +383,7 @@ bool LoadSettings(Game& g) {
   return true;
 }
 
-SettingsFileRead ReadSettingsFrom(Game& g, const std::string& path, std::string& message) {
+SettingsFileRead ReadSettingsFrom(Program& g, const std::string& path, std::string& message) {
   const std::string named = "the settings file " + path;
   message.clear();
   std::error_code ec;

@@ -6,23 +6,23 @@
 
 #include <string>
 
-struct Game;
+struct Program;
 
 inline constexpr const char* kSettingsFileName = "draq.ini";
 inline constexpr const char* kOldSettingsFileName = "draq.in_";
 
 // The full path of a file in the application folder.
-std::string AppFile(const Game& g, const std::string& name);
+std::string AppFile(const Program& g, const std::string& name);
 
 // The text of the settings file as SaveSettings writes it.
-std::string SettingsText(Game& g);
+std::string SettingsText(Program& g);
 
 // Writes the settings file from the current values. The text goes to a
 // temporary file of its own that is then renamed over the old one
 // (ReplaceFile), so neither a failure nor a second copy of the program
 // writing at the same time ever leaves half a file. When the file cannot be written the user is told, the
 // old file and the values in memory stay as they are, and the result is false.
-bool SaveSettings(Game& g);
+bool SaveSettings(Program& g);
 
 // Reads the settings file, then sets the menu check marks and the state
 // derived from the options. Every item is checked for its type and range
@@ -31,7 +31,7 @@ bool SaveSettings(Game& g);
 // and it stays as it is with its values in use); any other fault brings the
 // corrupt-file question: Yes rebuilds the file with the first-run questions,
 // No ends the program (ProgramEnded is set and the result is false).
-bool LoadSettings(Game& g);
+bool LoadSettings(Program& g);
 
 // What ReadSettingsFrom made of a settings file.
 enum class SettingsFileRead { Complete, Older, Refused };
@@ -45,10 +45,10 @@ enum class SettingsFileRead { Complete, Older, Refused };
 // (Refused). Except for a complete file, `message` says what was found:
 // "the settings file F is corrupt: line 7, item 2 (9) is not a whole number
 // from 0 to 4".
-SettingsFileRead ReadSettingsFrom(Game& g, const std::string& path, std::string& message);
+SettingsFileRead ReadSettingsFrom(Program& g, const std::string& path, std::string& message);
 
 // The user's side and the other side (OurSide, TheirSide) from the user's seat.
-void SetSides(Game& g);
+void SetSides(Program& g);
 // The seat named by the first letter of an answer to the question which seat
 // the user wants to play, in either case; `otherwise` for an empty answer or
 // another letter.
@@ -57,9 +57,9 @@ int SeatOfAnswer(const std::string& answer, int otherwise);
 // Sets the menu check marks and the state that follows from the settings in
 // memory (the sides, the part score, the rubbers caption), as LoadSettings
 // does once it has read the file.
-void ApplySettings(Game& g);
+void ApplySettings(Program& g);
 
 // The first-run setup: every setting of the file takes its default, the
 // user picks the tutor or the game set, and the file is written. False when
 // the file could not be written (the user has been told).
-bool DefaultSettings(Game& g);
+bool DefaultSettings(Program& g);

@@ -14,13 +14,12 @@
 #include <array>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "hand/hand_resets.h"
 #include "core/wait.h"
 #include "hand/hand_cycle.h"
 #include "hand/play_loop.h"
-#include "services/app.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 
@@ -28,15 +27,15 @@ constexpr int kPx = kTwipsPerPixel;
 // Deals the walk-through makes before it goes on without playing a hand.
 constexpr int kMostDeals = 5;
 
-bool ViewOnly(const Game& g) { return g.WalkThrough.FurthestStep == kViewOnly; }
+bool ViewOnly(const Program& g) { return g.WalkThrough.FurthestStep == kViewOnly; }
 
-void RaiseFurthestStep(Game& g) {
+void RaiseFurthestStep(Program& g) {
   int& furthest = g.WalkThrough.FurthestStep;
   furthest = std::max(furthest, g.WalkThroughStep);
 }
 
 // The computer plays all four seats: the user's seat is put aside.
-void PutSeatAside(Game& g) {
+void PutSeatAside(Program& g) {
   WalkThroughState& s = g.WalkThrough;
   g.SavedHumanSeat = g.Table.HumanSeat;
   if (s.SeatPutAside < 0) s.SeatPutAside = g.Table.HumanSeat;
@@ -44,14 +43,14 @@ void PutSeatAside(Game& g) {
 }
 
 // The user's seat back, when the walk-through put it aside.
-void RestoreSeat(Game& g) {
+void RestoreSeat(Program& g) {
   WalkThroughState& s = g.WalkThrough;
   if (s.SeatPutAside < 0) return;
   g.Table.HumanSeat = s.SeatPutAside;
   s.SeatPutAside = -1;
 }
 
-bool HandInProgress(const Game& g) {
+bool HandInProgress(const Program& g) {
   return !g.FormTheHands.cards[0].Visible || g.Auction.AuctionRunning || g.Play.PlayRunning ||
          g.Table.HandBeingScored;
 }
@@ -59,7 +58,7 @@ bool HandInProgress(const Game& g) {
 // The hand in progress is given up for the walk-through's own. Its loops lie
 // beneath the walk-through and unwind once the walk-through returns; until
 // then nothing of it shows or waits.
-void GiveUpHandInProgress(Game& g) {
+void GiveUpHandInProgress(Program& g) {
   g.Auction.AuctionRunning = false;
   g.Play.PlayRunning = false;
   g.Play.WaitingForCard = false;
@@ -73,7 +72,7 @@ void GiveUpHandInProgress(Game& g) {
 
 // The walk-through's own hand leaves nothing running behind it. While its
 // scoring is under way, the scoring ends it.
-void ClearItsHand(Game& g) {
+void ClearItsHand(Program& g) {
   if (g.Table.HandBeingScored) return;
   g.Auction.AuctionRunning = false;
   if (g.Play.PlayRunning) EndPlay(g);
@@ -84,7 +83,7 @@ void ClearItsHand(Game& g) {
 
 // What ends every walk-through: by Cancel, by its last step, or with its
 // hand abandoned.
-void EndWalkThrough(Game& g) {
+void EndWalkThrough(Program& g) {
   g.WalkThroughRunning = false;
   g.WalkThroughStep = 0;
   g.RightButtonShown = false;
@@ -100,7 +99,7 @@ void EndWalkThrough(Game& g) {
 // The walk-through's hand ended early (an internal error, the user's Stop,
 // the program closing): the walk-through ends with it, and an abandoned play
 // is not scored.
-void StopWithItsHand(Game& g) {
+void StopWithItsHand(Program& g) {
   if (g.Quitting) return;
   // No scoring is under way any more, whether or not it finished.
   g.Table.HandBeingScored = false;
@@ -113,7 +112,7 @@ void StopWithItsHand(Game& g) {
 }
 
 // Step 0: a walk-through begins; false when the user declines it.
-bool Start(Game& g, bool& handGivenUp) {
+bool Start(Program& g, bool& handGivenUp) {
   Platform& p = g.platform();
   WalkThroughState& s = g.WalkThrough;
   g.WalkThroughRunning = true;
@@ -147,7 +146,7 @@ bool Start(Game& g, bool& handGivenUp) {
 
 // Step 12: the computer bids the walk-through's hand for all four seats. A
 // hand that all four pass is dealt again. False when the walk-through ended.
-bool BidItsHand(Game& g) {
+bool BidItsHand(Program& g) {
   Platform& p = g.platform();
   for (int deals = 1;; ++deals) {
     PutSeatAside(g);
@@ -186,7 +185,7 @@ bool BidItsHand(Game& g) {
 
 // Step 18: the computer plays the hand for all four seats and the hand is
 // scored; the scoring shows step 19. False when the walk-through ended.
-bool PlayItsHand(Game& g) {
+bool PlayItsHand(Program& g) {
   Platform& p = g.platform();
   WalkThroughState& s = g.WalkThrough;
   g.Play.WaitingForCard = false;
@@ -215,7 +214,7 @@ bool PlayItsHand(Game& g) {
 }
 
 // The step's own actions before it is shown.
-void StepActions(Game& g, int step) {
+void StepActions(Program& g, int step) {
   FormShowOffModel& w = g.FormShowOff;
   const auto beside = [&] {
     w.PlaceBesideTable(g);
@@ -257,7 +256,7 @@ void StepActions(Game& g, int step) {
 
 // Shows the step in the window and waits for the user. False when the
 // walk-through returns (Cancel, or step 19 handing the wait to the scoring).
-bool ShowAndWait(Game& g, int step) {
+bool ShowAndWait(Program& g, int step) {
   FormShowOffModel& w = g.FormShowOff;
   w.Caption = WalkThroughTitle(step);
   const std::string text = WalkThroughText(g, step);
@@ -296,7 +295,7 @@ bool ShowAndWait(Game& g, int step) {
 }
 
 // Step 29: the walk-through ends with the question whether to offer it again.
-void Finish(Game& g) {
+void Finish(Program& g) {
   const bool viewOnly = ViewOnly(g);
   RestoreSeat(g);
   g.WalkThroughRunning = false;
@@ -316,7 +315,7 @@ void Finish(Game& g) {
 
 // Passes over the steps from the current one until the walk-through ends or
 // hands a wait to the game.
-void RunSteps(Game& g) {
+void RunSteps(Program& g) {
   FormShowOffModel& w = g.FormShowOff;
   int& step = g.WalkThroughStep;
   bool fresh = true;  // the step starts from the normal placement
@@ -385,7 +384,7 @@ void FormShowOffModel::Write(int& field, int value) {
   field = value;
 }
 
-void FormShowOffModel::PlaceOverTable(Game& g) {
+void FormShowOffModel::PlaceOverTable(Program& g) {
   const FormTheHandsModel& t = g.FormTheHands;
   Write(Height, 250 * kPx);
   Write(Width, 300 * kPx);
@@ -393,7 +392,7 @@ void FormShowOffModel::PlaceOverTable(Game& g) {
   Write(Left, t.Left + t.Width / 2 - Width / 2);
 }
 
-void FormShowOffModel::PlaceBesideTable(Game& g) {
+void FormShowOffModel::PlaceBesideTable(Program& g) {
   const FormTheHandsModel& t = g.FormTheHands;
   Write(Top, 0);
   Write(Height, g.MDIDRAQ.Height - 50 * kPx);
@@ -419,7 +418,7 @@ void FormShowOffModel::LayOutControls() {
   BringToFront(*this, label);
 }
 
-void FormShowOffModel::PrepareStep(Game& g) {
+void FormShowOffModel::PrepareStep(Program& g) {
   PlaceOverTable(g);
   for (Control* b : {&CommandFwd, &ComStop, &CommandBack}) b->Visible = true;
   CommandFwd.Enabled = true;
@@ -428,31 +427,31 @@ void FormShowOffModel::PrepareStep(Game& g) {
   ComStop.Caption = "Cancel";
 }
 
-void FormShowOffModel::Form_Load(Game& g) {
+void FormShowOffModel::Form_Load(Program& g) {
   Visible = false;
   PrepareStep(g);
   Visible = false;
   g.WalkThroughWindowLoaded = true;
 }
 
-void FormShowOffModel::Form_Unload(Game& g) {
+void FormShowOffModel::Form_Unload(Program& g) {
   Visible = false;
   HasFocus = false;
   g.WalkThroughWindowLoaded = false;
 }
 
-void FormShowOffModel::Form_LostFocus(Game& g) {
+void FormShowOffModel::Form_LostFocus(Program& g) {
   // A dialog the user opened keeps the focus.
   if (g.WalkThroughRunning && !g.ContinueWindowLoaded && g.ModalDialogsOpen == 0)
     HasFocus = true;
 }
 
-void FormShowOffModel::CommandFwd_Click(Game& g) {
+void FormShowOffModel::CommandFwd_Click(Program& g) {
   g.Table.WaitingForUser = false;
   g.WalkThrough.StepAnswered = true;
 }
 
-void FormShowOffModel::CommandBack_Click(Game& g) {
+void FormShowOffModel::CommandBack_Click(Program& g) {
   g.Table.WaitingForUser = false;
   g.WalkThrough.StepAnswered = true;
   // The step before shows after the increment that follows the wait; the
@@ -468,7 +467,7 @@ void FormShowOffModel::CommandBack_Click(Game& g) {
   }
 }
 
-void FormShowOffModel::ComStop_Click(Game& g) {
+void FormShowOffModel::ComStop_Click(Program& g) {
   g.Table.WaitingForUser = false;
   g.WalkThrough.StepAnswered = true;
   if (!ViewOnly(g)) {
@@ -488,7 +487,7 @@ std::array<MenuItem*, WalkThroughState::kCommands> HandCommands(MDIDRAQModel& m)
 }
 }  // namespace
 
-void DisableTableInput(Game& g) {
+void DisableTableInput(Program& g) {
   WalkThroughState& s = g.WalkThrough;
   const auto commands = HandCommands(g.MDIDRAQ);
   if (!s.InputDisabled) {
@@ -499,7 +498,7 @@ void DisableTableInput(Game& g) {
   for (MenuItem* item : commands) item->Enabled = false;
 }
 
-void EnableTableInput(Game& g) {
+void EnableTableInput(Program& g) {
   WalkThroughState& s = g.WalkThrough;
   for (Control& image : g.FormTheHands.cards) image.Enabled = true;
   if (!s.InputDisabled) return;
@@ -510,7 +509,7 @@ void EnableTableInput(Game& g) {
 
 // ---- The driver
 
-void RunWalkThrough(Game& g) {
+void RunWalkThrough(Program& g) {
   DisableTableInput(g);
   bool started = false;
   bool handGivenUp = false;

@@ -2,7 +2,7 @@
 // the small navigation window FormShowOff with Forward, Back and Cancel. It
 // runs inside the game's waits: its own waits pump events like every other,
 // it deals, bids, plays and scores a hand of its own at a few steps, and the
-// waits of the hand call RunWalkThrough (services/app.h) to go on.
+// waits of the hand go on with it through the port (RunWalkThrough).
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 #include "core/controls.h"
 #include "rules/arr.h"
 
-struct Game;
+struct Program;
 
 // The navigation window.
 struct FormShowOffModel : WindowFrame {
@@ -20,24 +20,24 @@ struct FormShowOffModel : WindowFrame {
 
   FormShowOffModel();
 
-  void Form_Load(Game& g);
-  void Form_Unload(Game& g);
+  void Form_Load(Program& g);
+  void Form_Unload(Program& g);
   // The window lost the focus to another window of the program.
-  void Form_LostFocus(Game& g);
-  void CommandFwd_Click(Game& g);
-  void CommandBack_Click(Game& g);
-  void ComStop_Click(Game& g);
+  void Form_LostFocus(Program& g);
+  void CommandFwd_Click(Program& g);
+  void CommandBack_Click(Program& g);
+  void ComStop_Click(Program& g);
 
   // Normal placement: 300 x 250 pixels in the middle of the table window.
-  void PlaceOverTable(Game& g);
+  void PlaceOverTable(Program& g);
   // Side placement (the bidding box and the score pad): the full height of
   // the main window, right of the table window.
-  void PlaceBesideTable(Game& g);
+  void PlaceBesideTable(Program& g);
   // The three buttons and the text label laid out for the window's size.
   void LayOutControls();
   // What every step starts from: the normal placement, the three buttons
   // shown, Forward and Back enabled, the captions "Forward" and "Cancel".
-  void PrepareStep(Game& g);
+  void PrepareStep(Program& g);
 
  private:
   // Writes a place or size; the first change in a step hides the window
@@ -77,11 +77,17 @@ inline constexpr int kShowOffButtonHeight = 390;
 // The title and text of a step as the walk-through shows them (empty for
 // steps 12, 18, 21, 27 and 29, which show nothing of their own).
 std::string WalkThroughTitle(int step);
-std::string WalkThroughText(const Game& g, int step);
+std::string WalkThroughText(const Program& g, int step);
 
 // Disables or enables again the table's 57 card images and the menu items
 // that would start or steer a hand beneath the walk-through ("&Deal",
 // "&Pick Cards ...", "&Load CBF", "Restart &Hand", "Choose &Position") and
 // "&Tutorial". Enabling puts each item back as it was before.
-void DisableTableInput(Game& g);
-void EnableTableInput(Game& g);
+void DisableTableInput(Program& g);
+void EnableTableInput(Program& g);
+
+// The walk-through: with WalkThroughStep 0 it starts one; otherwise it goes
+// on with the next step of the running one. It returns when the walk-through
+// ends or is cancelled, and at its score-pad step, whose wait it hands back
+// to the scoring of its hand that called it.
+void RunWalkThrough(Program& g);

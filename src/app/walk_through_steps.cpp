@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/walk_through.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "rules/types.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string WalkThroughTitle(int step) {
   }
 }
 
-std::string WalkThroughText(const Game& g, int step) {
+std::string WalkThroughText(const Program& g, int step) {
   switch (step) {
     case 0:
       return Join({"Lets begin, rembering a couple of things.",

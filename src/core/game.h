@@ -1,14 +1,13 @@
-// One game: every record, table and module state that the program keeps,
-// the window models, the platform and the port to the floors above. Routines take Game& (or const
+// One game: every record, table and engine state that the program keeps,
+// the platform and the port to the floors above. Routines take Game& (or const
 // Game& when they only read). Two games can run side by side; a test builds a
-// fresh one.
+// fresh one. The windows are kept by the owners above (TableGame, Program).
 //
 // Each subsystem keeps its state in a base of its own, so a name the game
-// uses (g.Table, g.Auction, g.PauseAfterBid, g.FormTheHands) reads the same
+// uses (g.Table, g.Auction, g.PauseAfterBid, g.Thinks) reads the same
 // wherever it is defined.
 #pragma once
 
-#include "app/app_state.h"
 #include "core/decisions.h"
 #include "core/port.h"
 #include "platform/platform.h"
@@ -20,7 +19,6 @@
 #include "state/settings_record.h"
 #include "state/suitcombo_state.h"
 #include "state/take_back_state.h"
-#include "tablewin/tablewin_state.h"
 
 struct Game : CoreRecords,
               CoreState,
@@ -29,9 +27,7 @@ struct Game : CoreRecords,
               CardPlayState,
               PlannerState,
               SuitComboState,
-              TakeBackState,
-              TableWinState,
-              AppState {
+              TakeBackState {
   explicit Game(Platform& platform);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -1,5 +1,5 @@
 // The hands on the table: the hand table Table.HandSlots in display order
-// (the table window draws its card pictures, services/tablewin.h).
+// (the table window draws its card pictures).
 #pragma once
 
 struct Game;

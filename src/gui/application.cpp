@@ -5,14 +5,15 @@
 
 #include <QApplication>
 
+#include "app/main_window.h"
 #include "app/program.h"
 #include "core/errors.h"
 #include "gui/card_painter.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
 
-int RunGame(Game& g, QtPlatform& platform, MainWindowView& window) {
-  RunHandler(g, "MDIDRAQ Load", [&] { g.MDIDRAQ.Load(g); });
+int RunGame(Program& g, QtPlatform& platform, MainWindowView& window) {
+  RunHandler(g, "MDIDRAQ Load", [&] { MainWindowLoad(g); });
   if (g.ProgramEnded) return platform.CardPicturesAvailable() ? 0 : 1;
   // Between hands the program waits for the user's next command through the
   // same dispatch as every other wait, until a close goes ahead.

@@ -1,7 +1,7 @@
 // The Qt program: the game on the Qt platform, in its main window.
 #pragma once
 
-struct Game;
+struct Program;
 class QtPlatform;
 class MainWindowView;
 
@@ -9,4 +9,4 @@ int RunPontivar(int argc, char** argv);
 
 // Starts the game in its window, waits for the user's commands until the
 // program closes, and closes the window. The exit code of the program.
-int RunGame(Game& g, QtPlatform& platform, MainWindowView& window);
+int RunGame(Program& g, QtPlatform& platform, MainWindowView& window);

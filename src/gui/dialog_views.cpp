@@ -30,7 +30,7 @@
 #include "app/file_dialogs.h"
 #include "app/option_dialogs.h"
 #include "app/pick_cards_dialog.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "gui/card_painter.h"
 #include "rules/types.h"
 
@@ -154,7 +154,7 @@ void DialogTitleBar::mouseReleaseEvent(QMouseEvent* event) {
   if (CloseBoxRect().contains(event->position().toPoint())) window()->close();
 }
 
-DialogView::DialogView(Game& g, DialogModel& model, QWidget* parent)
+DialogView::DialogView(Program& g, DialogModel& model, QWidget* parent)
     : QDialog(parent), ModelView(g), model_(model) {
   setWindowTitle(QString::fromStdString(model.Caption));
   // A fixed border without minimise and maximise buttons, drawn by the
@@ -227,7 +227,7 @@ namespace {
 
 class ArrangeHandsView : public DialogView {
  public:
-  ArrangeHandsView(Game& g, FormArrangeHandsModel& m, QWidget* parent)
+  ArrangeHandsView(Program& g, FormArrangeHandsModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QVBoxLayout(this);
     const int order[] = {1, 2, 3, 4, 0, 5, 6, 7, 0, 8, 9, 0, 11, 12};
@@ -287,7 +287,7 @@ class ArrangeHandsView : public DialogView {
 
 class WhosVisibleView : public DialogView {
  public:
-  WhosVisibleView(Game& g, FormWhosVisibleModel& m, QWidget* parent)
+  WhosVisibleView(Program& g, FormWhosVisibleModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QHBoxLayout(this);
     for (int c = 1; c <= 5; ++c) {
@@ -335,7 +335,7 @@ class WhosVisibleView : public DialogView {
 
 class MajorsView : public DialogView {
  public:
-  MajorsView(Game& g, FormMajorsModel& m, QWidget* parent) : DialogView(g, m, parent), m_(m) {
+  MajorsView(Program& g, FormMajorsModel& m, QWidget* parent) : DialogView(g, m, parent), m_(m) {
     auto* layout = new QGridLayout(this);
     layout->addWidget(LabelOf(m.LabelNS, this), 0, 0);
     layout->addWidget(LabelOf(m.LabelEW, this), 0, 1);
@@ -369,7 +369,7 @@ class MajorsView : public DialogView {
 
 class SpeedView : public DialogView {
  public:
-  SpeedView(Game& g, FormSetSpeedModel& m, QWidget* parent) : DialogView(g, m, parent), m_(m) {
+  SpeedView(Program& g, FormSetSpeedModel& m, QWidget* parent) : DialogView(g, m, parent), m_(m) {
     auto* layout = new QGridLayout(this);
     for (int row = 1; row <= 4; ++row) {
       const ScrollBar& model = m.Scroll[row];
@@ -415,7 +415,7 @@ class SpeedView : public DialogView {
 
 class AggressivenessView : public DialogView {
  public:
-  AggressivenessView(Game& g, FormPlayerAggressivenessModel& m, QWidget* parent)
+  AggressivenessView(Program& g, FormPlayerAggressivenessModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QHBoxLayout(this);
     for (int s = 1; s <= 4; ++s) {
@@ -478,7 +478,7 @@ void FillList(QListWidget* list, const ListBox& box) {
 
 class SelectFileView : public DialogView {
  public:
-  SelectFileView(Game& g, FormSelectFileModel& m, QWidget* parent)
+  SelectFileView(Program& g, FormSelectFileModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QVBoxLayout(this);
     folder_ = new QLabel(this);
@@ -512,7 +512,7 @@ class SelectFileView : public DialogView {
 
 class ChooseHandView : public DialogView {
  public:
-  ChooseHandView(Game& g, FormChooseHandModel& m, QWidget* parent)
+  ChooseHandView(Program& g, FormChooseHandModel& m, QWidget* parent)
       : DialogView(g, m, parent), m_(m) {
     auto* layout = new QVBoxLayout(this);
     list_ = new ChooserList(this);
@@ -613,7 +613,7 @@ class HandFrame : public QGroupBox {
 
 class PickCardsView : public DialogView {
  public:
-  PickCardsView(Game& g, FormPickCardsModel& m, CardPainter& painter, QWidget* parent)
+  PickCardsView(Program& g, FormPickCardsModel& m, CardPainter& painter, QWidget* parent)
       : DialogView(g, m, parent), m_(m), painter_(painter) {
     // The dialog's controls stand where the model places them, below the
     // caption bar.
@@ -642,7 +642,7 @@ class PickCardsView : public DialogView {
       cards_[c] = new PickCardLabel(
           c, body_, [this](int card) { Forward([this, card] { m_.ImageCard_Click(g_, card); }); },
           [this](int card) { return m_.ImageCard[card].DragMode; });
-    auto button = [this](void (FormPickCardsModel::*handler)(Game&)) {
+    auto button = [this](void (FormPickCardsModel::*handler)(Program&)) {
       auto* b = new QPushButton(body_);
       connect(b, &QPushButton::clicked, this,
               [this, handler] { Forward([this, handler] { (m_.*handler)(g_); }); });
@@ -738,8 +738,11 @@ class PickCardsView : public DialogView {
 
 }  // namespace
 
-std::unique_ptr<DialogView> MakeDialogView(Game& g, ModalDialog& dialog, CardPainter& painter,
+std::unique_ptr<DialogView> MakeDialogView(ModalDialog& dialog, CardPainter& painter,
                                            QWidget* parent) {
+  auto* model = dynamic_cast<DialogModel*>(&dialog);
+  if (!model || !model->Owner()) return nullptr;
+  Program& g = *model->Owner();
   std::unique_ptr<DialogView> view;
   if (auto* d = dynamic_cast<FormArrangeHandsModel*>(&dialog))
     view = std::make_unique<ArrangeHandsView>(g, *d, parent);

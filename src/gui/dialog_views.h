@@ -49,7 +49,7 @@ class DialogTitleBar : public QWidget {
 class DialogView : public QDialog, public ModelView {
   Q_OBJECT
  public:
-  DialogView(Game& g, DialogModel& model, QWidget* parent);
+  DialogView(Program& g, DialogModel& model, QWidget* parent);
   // Places the dialog where its model says, or in the middle of the parent
   // when the model is centred on the main window.
   void Place();
@@ -76,6 +76,7 @@ class DialogView : public QDialog, public ModelView {
   DialogTitleBar* title_;
 };
 
-// The view of a dialog model, or nullptr for a dialog without a view.
-std::unique_ptr<DialogView> MakeDialogView(Game& g, ModalDialog& dialog, CardPainter& painter,
+// The view of a dialog model, over the program that opened it, or nullptr
+// for a dialog without a view.
+std::unique_ptr<DialogView> MakeDialogView(ModalDialog& dialog, CardPainter& painter,
                                            QWidget* parent);

@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "gui/main_window_view.h"
 #include "gui/side_window_views.h"
 #include "gui/why_window_view.h"
@@ -25,7 +25,7 @@ QMdiSubWindow* MainWindowView::AddChildWindow(QWidget* view, WindowFrame& model,
   return frame;
 }
 
-void MainWindowView::AddSideWindows(Game& g, CardPainter& painter) {
+void MainWindowView::AddSideWindows(Program& g, CardPainter& painter) {
   side_ = std::make_unique<TableSideViews>();
   // A caption and no buttons: the windows close only through the menu.
   const Qt::WindowFlags titled = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

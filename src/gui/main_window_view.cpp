@@ -10,14 +10,15 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/main_window.h"
+#include "app/program.h"
 #include "gui/qt_platform.h"
 #include "gui/side_window_views.h"
 #include "gui/score_pad_view.h"
 #include "gui/table_window_view.h"
 #include "gui/walk_through_view.h"
 
-MainWindowView::MainWindowView(Game& g, QtPlatform& platform, CardPainter& painter)
+MainWindowView::MainWindowView(Program& g, QtPlatform& platform, CardPainter& painter)
     : ModelView(g), platform_(platform), mdi_(new QMdiArea(this)) {
   setCentralWidget(mdi_);
   mdi_->viewport()->installEventFilter(this);
@@ -97,7 +98,7 @@ void MainWindowView::BuildMenu(QMenu* menu, MenuItem& item) {
     } else {
       action = menu->addAction(caption);
       connect(action, &QAction::triggered, this, [this, child, action] {
-        RunHandler(g_, "ClickMenu", [&] { g_.MDIDRAQ.ClickMenu(g_, *child); });
+        RunHandler(g_, "ClickMenu", [&] { g_.MDIDRAQ.ClickMenu(*child); });
         // Qt checks or unchecks a checkable item by itself; the model decides.
         action->setCheckable(child->Checked);
         action->setChecked(child->Checked);
@@ -290,7 +291,7 @@ void MainWindowView::ReportResize() {
   shownState_ = m.WindowState;
   shownWidth_ = m.Width;
   shownHeight_ = m.Height;
-  RunHandler(g_, "MDIDRAQ Resize", [&] { m.Resize(g_); });
+  RunHandler(g_, "MDIDRAQ Resize", [&] { MainWindowResize(g_); });
 }
 
 void MainWindowView::NoteNormalGeometry() {
@@ -336,13 +337,13 @@ void MainWindowView::RestoreNormalGeometry() {
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   if (g_.MDIDRAQ.CloseApproved) {
-    RunHandler(g_, "MDIDRAQ Unload", [&] { g_.MDIDRAQ.Unload(g_); });
+    RunHandler(g_, "MDIDRAQ Unload", [&] { MainWindowUnload(g_); });
     event->accept();
     return;
   }
   // The program closes once every wait has unwound (Game::Quitting).
   event->ignore();
-  RunHandler(g_, "MDIDRAQ RequestClose", [&] { g_.MDIDRAQ.RequestClose(g_); });
+  RunHandler(g_, "MDIDRAQ RequestClose", [&] { RequestClose(g_); });
 }
 
 void MainWindowView::changeEvent(QEvent* event) {
@@ -356,17 +357,17 @@ void MainWindowView::changeEvent(QEvent* event) {
     ReportResize();
   }
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    RunHandler(g_, "MDIDRAQ Activate", [&] { g_.MDIDRAQ.Activate(g_); });
+    RunHandler(g_, "MDIDRAQ Activate", [&] { MainWindowActivate(g_); });
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdi_->viewport()) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        RunHandler(g_, "MDIDRAQ MouseDown", [&] { g_.MDIDRAQ.MouseDown(g_); });
+        RunHandler(g_, "MDIDRAQ MouseDown", [&] { MainWindowMouseDown(g_); });
         break;
       case QEvent::MouseButtonRelease:
-        RunHandler(g_, "MDIDRAQ Click", [&] { g_.MDIDRAQ.Click(g_); });
+        RunHandler(g_, "MDIDRAQ Click", [&] { MainWindowClick(g_); });
         break;
       case QEvent::Resize:
         if (isVisible()) ReportResize();

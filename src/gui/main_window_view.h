@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/menu.h"
+#include "tablewin/menu.h"
 #include "gui/model_view.h"
 
 class CardPainter;
@@ -23,7 +23,7 @@ struct TableSideViews;
 class MainWindowView : public QMainWindow, public ModelView {
   Q_OBJECT
  public:
-  MainWindowView(Game& g, QtPlatform& platform, CardPainter& painter);
+  MainWindowView(Program& g, QtPlatform& platform, CardPainter& painter);
   ~MainWindowView() override;
   void Sync() override;
 
@@ -75,7 +75,7 @@ class MainWindowView : public QMainWindow, public ModelView {
   // The size of the frame's content, in pixels, for the fitted sizings.
   static QSize FittedContent(const FrameMirror& mirror);
   // The bidding box, the records and the continue window (side_window_views.cpp).
-  void AddSideWindows(Game& g, CardPainter& painter);
+  void AddSideWindows(Program& g, CardPainter& painter);
   void BuildMenu(QMenu* menu, MenuItem& item);
   void SyncMenus();
   void SyncFrame();

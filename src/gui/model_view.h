@@ -27,17 +27,17 @@
 
 #include "core/controls.h"
 
-struct Game;
+struct Program;
 class CardPainter;
 
 class ModelView {
  public:
-  explicit ModelView(Game& g) : g_(g) {}
+  explicit ModelView(Program& g) : g_(g) {}
   virtual ~ModelView() = default;
   virtual void Sync() = 0;
 
  protected:
-  Game& g_;
+  Program& g_;
 };
 
 // Twips and pixels (the usual display has 15 twips to the pixel).

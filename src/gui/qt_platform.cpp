@@ -15,7 +15,7 @@
 
 #include "app/dialog.h"
 #include "gui/dialog_views.h"
-#include "core/game.h"
+#include "app/program.h"
 #include "gui/card_painter.h"
 #include "gui/model_view.h"
 
@@ -153,7 +153,8 @@ std::string QtPlatform::AppFolder() { return QCoreApplication::applicationDirPat
 bool QtPlatform::CardPicturesAvailable() { return painter_.Loaded(); }
 
 void QtPlatform::RunModal(Game& g, ModalDialog& dialog) {
-  std::unique_ptr<DialogView> view = MakeDialogView(g, dialog, painter_, parentWidget());
+  std::unique_ptr<DialogView> view =
+      MakeDialogView(dialog, painter_, parentWidget());
   if (!view) {
     dialog.Activate(g);
     dialog.CloseBox(g);

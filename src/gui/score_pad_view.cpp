@@ -4,11 +4,11 @@
 #include <QPainter>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 
 using Kind = ControlMirror::Kind;
 
-ScorePadView::ScorePadView(Game& g, CardPainter& painter, QWidget* parent)
+ScorePadView::ScorePadView(Program& g, CardPainter& painter, QWidget* parent)
     : QWidget(parent), ModelView(g), painter_(painter) {
   FormScoreModel& pad = g.FormScore;
   setAutoFillBackground(true);

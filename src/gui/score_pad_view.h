@@ -12,7 +12,7 @@ class CardPainter;
 class ScorePadView : public QWidget, public ModelView {
   Q_OBJECT
  public:
-  ScorePadView(Game& g, CardPainter& painter, QWidget* parent = nullptr);
+  ScorePadView(Program& g, CardPainter& painter, QWidget* parent = nullptr);
   void Sync() override;
 
  protected:

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 
 using Kind = ControlMirror::Kind;
 
@@ -22,7 +22,7 @@ bool FocusReallyLost(QEvent* event) {
 }
 }  // namespace
 
-ChildWindowView::ChildWindowView(Game& g, CardPainter& painter, WindowFrame& model)
+ChildWindowView::ChildWindowView(Program& g, CardPainter& painter, WindowFrame& model)
     : ModelView(g), painter_(painter), model_(model) {
   setAutoFillBackground(true);
 }
@@ -49,7 +49,7 @@ void ChildWindowView::SyncWindow(QWidget* target) {
 
 // ---- The bidding box.
 
-BidTableView::BidTableView(Game& g, CardPainter& painter)
+BidTableView::BidTableView(Program& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormBidTable) {
   FormBidTableModel& box = g.FormBidTable;
   // The focus is the box's pointer at the suggested call: it must show.
@@ -134,7 +134,7 @@ bool BidTableView::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The auction record.
 
-AllBidsView::AllBidsView(Game& g, CardPainter& painter)
+AllBidsView::AllBidsView(Program& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormAllBidsTable) {
   FormAllBidsTableModel& w = g.FormAllBidsTable;
   auto* header = new ClickableLabel(this);
@@ -169,7 +169,7 @@ bool AllBidsView::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The cards-played record.
 
-CardsPlayedView::CardsPlayedView(Game& g, CardPainter& painter)
+CardsPlayedView::CardsPlayedView(Program& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormCardsPlayed) {
   FormCardsPlayedModel& w = g.FormCardsPlayed;
   for (int trick = 0; trick <= 12; ++trick)
@@ -195,10 +195,10 @@ void CardsPlayedView::mousePressEvent(QMouseEvent* event) {
 
 // ---- The continue window.
 
-ContinueView::ContinueView(Game& g, CardPainter& painter)
+ContinueView::ContinueView(Program& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormContinue) {
   FormContinueModel& w = g.FormContinue;
-  const std::pair<const Control*, void (FormContinueModel::*)(Game&)> buttons[] = {
+  const std::pair<const Control*, void (FormContinueModel::*)(TableGame&)> buttons[] = {
       {&w.ComWaitForYou, &FormContinueModel::ComWaitForYou_Click},
       {&w.CommandReview, &FormContinueModel::CommandReview_Click},
       {&w.CommandStop, &FormContinueModel::CommandStop_Click}};

@@ -21,7 +21,7 @@ class QPushButton;
 class ChildWindowView : public QWidget, public ModelView {
   Q_OBJECT
  protected:
-  ChildWindowView(Game& g, CardPainter& painter, WindowFrame& model);
+  ChildWindowView(Program& g, CardPainter& painter, WindowFrame& model);
   ControlMirror& Mirror(QWidget* widget, const Control& control, ControlMirror::Kind kind,
                         Qt::Alignment alignment = Qt::AlignCenter);
   // Mirrors every control; when the window is asked for the focus, gives it
@@ -39,7 +39,7 @@ class ChildWindowView : public QWidget, public ModelView {
 class BidTableView : public ChildWindowView {
   Q_OBJECT
  public:
-  BidTableView(Game& g, CardPainter& painter);
+  BidTableView(Program& g, CardPainter& painter);
   void Sync() override;
   // The button of call code `code` (nullptr where no call has one).
   QPushButton* button(int code) const { return buttons_.at(code); }
@@ -57,7 +57,7 @@ class BidTableView : public ChildWindowView {
 class AllBidsView : public ChildWindowView {
   Q_OBJECT
  public:
-  AllBidsView(Game& g, CardPainter& painter);
+  AllBidsView(Program& g, CardPainter& painter);
   void Sync() override;
   // The text shown in cell `index` (1..32).
   QString cellText(int index) const;
@@ -76,7 +76,7 @@ class AllBidsView : public ChildWindowView {
 class CardsPlayedView : public ChildWindowView {
   Q_OBJECT
  public:
-  CardsPlayedView(Game& g, CardPainter& painter);
+  CardsPlayedView(Program& g, CardPainter& painter);
   void Sync() override;
   // The label of trick `trick` (0..12) and seat.
   ClickableLabel* cell(int trick, int seat) const { return cells_.at(4 * trick + seat - 1); }
@@ -93,7 +93,7 @@ class CardsPlayedView : public ChildWindowView {
 class ContinueView : public ChildWindowView {
   Q_OBJECT
  public:
-  ContinueView(Game& g, CardPainter& painter);
+  ContinueView(Program& g, CardPainter& painter);
   void Sync() override;
   QPushButton* continueButton() const { return continue_; }
   QPushButton* reviewButton() const { return review_; }

@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 
 using Kind = ControlMirror::Kind;
 
-TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
+TableWindowView::TableWindowView(Program& g, CardPainter& painter, QWidget* parent)
     : QWidget(parent), ModelView(g), painter_(painter) {
   FormTheHandsModel& t = g.FormTheHands;
   setAutoFillBackground(true);
@@ -46,7 +46,7 @@ TableWindowView::TableWindowView(Game& g, CardPainter& painter, QWidget* parent)
   Mirror(number, t.TxtGameNumber, Kind::TextBox);
   // The box's change event is the model's own (FormTheHandsModel::SetGameNumber).
 
-  const std::pair<const Control*, void (FormTheHandsModel::*)(Game&)> buttons[] = {
+  const std::pair<const Control*, void (FormTheHandsModel::*)(TableGame&)> buttons[] = {
       {&t.ComRewind, &FormTheHandsModel::ComRewind_Click},
       {&t.CommandProblem, &FormTheHandsModel::CommandProblem_Click},
       {&t.ComReviewLastTrick, &FormTheHandsModel::ComReviewLastTrick_Click}};

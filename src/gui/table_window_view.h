@@ -13,7 +13,7 @@ class CardPainter;
 class TableWindowView : public QWidget, public ModelView {
   Q_OBJECT
  public:
-  TableWindowView(Game& g, CardPainter& painter, QWidget* parent = nullptr);
+  TableWindowView(Program& g, CardPainter& painter, QWidget* parent = nullptr);
   void Sync() override;
 
   // The widget of card image `index` (0 the deck, 1..52 the hands, 53..56

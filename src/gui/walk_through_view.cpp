@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 
 using Kind = ControlMirror::Kind;
 
-ShowOffView::ShowOffView(Game& g, CardPainter& painter)
+ShowOffView::ShowOffView(Program& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormShowOff) {
   FormShowOffModel& w = g.FormShowOff;
   // The text lies beneath the buttons, as a label does beneath the window's
@@ -20,7 +20,7 @@ ShowOffView::ShowOffView(Game& g, CardPainter& painter)
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  const std::pair<const Control*, void (FormShowOffModel::*)(Game&)> buttons[] = {
+  const std::pair<const Control*, void (FormShowOffModel::*)(Program&)> buttons[] = {
       {&w.CommandFwd, &FormShowOffModel::CommandFwd_Click},
       {&w.ComStop, &FormShowOffModel::ComStop_Click},
       {&w.CommandBack, &FormShowOffModel::CommandBack_Click}};

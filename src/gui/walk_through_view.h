@@ -12,7 +12,7 @@ class QPushButton;
 class ShowOffView : public ChildWindowView {
   Q_OBJECT
  public:
-  ShowOffView(Game& g, CardPainter& painter);
+  ShowOffView(Program& g, CardPainter& painter);
   ~ShowOffView() override;
   void Sync() override;
 

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "app/program.h"
 
 namespace {
 // True when every printable character of the texts advances the same width
@@ -58,7 +58,7 @@ QFont PaneFont(double points) {
 }
 }  // namespace
 
-WhyWindowView::WhyWindowView(Game& g) : ModelView(g) {
+WhyWindowView::WhyWindowView(Program& g) : ModelView(g) {
   // The gaps between the panes are where their borders are dragged.
   setCursor(Qt::SizeVerCursor);
   for (int i = 1; i <= 5; ++i) {

@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class WhyWindowView : public QWidget, public ModelView {
   Q_OBJECT
  public:
-  explicit WhyWindowView(Game& g);
+  explicit WhyWindowView(Program& g);
   void Sync() override;
   // Pane 1..5 (for tests and screenshots).
   QPlainTextEdit* pane(int i) const { return panes_.at(i - 1); }

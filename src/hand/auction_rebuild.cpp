@@ -2,7 +2,7 @@
 
 #include "bidding/bidding.h"
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/resets.h"
 #include "hand/hand_cycle.h"
 #include "rules/types.h"
@@ -10,7 +10,7 @@
 namespace {
 // A clean auction: everything the call recorder, the role entries and the
 // meanings of calls have changed starts again as it was at the deal.
-void RestartAuction(Game& g) {
+void RestartAuction(TableGame& g) {
   AuctionRecord& a = g.Auction;
   AuctionRecord fresh;
   fresh.ReplayCalls = a.ReplayCalls;
@@ -29,7 +29,7 @@ void RestartAuction(Game& g) {
 }
 }  // namespace
 
-bool RebuildAuctionTo(Game& g, int round) {
+bool RebuildAuctionTo(TableGame& g, int round) {
   const AuctionRecord& a = g.Auction;
   const int u = g.Table.HumanSeat;
   g.UsersEarlierCalls = a.Calls;

@@ -1,7 +1,7 @@
 // The rebuild of the auction that the bidding box's rebid asks for.
 #pragma once
 
-struct Game;
+struct TableGame;
 
 // Starts the auction again from the deal and plays it up to the user's turn
 // of `round`: the user's own calls of the earlier rounds are played again
@@ -9,4 +9,4 @@ struct Game;
 // calls are chosen afresh. True when the user's turn of that round is
 // reached; false when the hand ended on the way, the program is closing, or
 // the turn never came (then the hand ends through the error protocol).
-bool RebuildAuctionTo(Game& g, int round);
+bool RebuildAuctionTo(TableGame& g, int round);

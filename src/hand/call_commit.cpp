@@ -6,16 +6,16 @@
 #include "bidding/bidding.h"
 #include "core/auction_queries.h"
 #include "core/call_recorder.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/saved_hand.h"
 #include "core/wait.h"
 #include "hand/replay.h"
 #include "rules/bid_codes.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
-void CompetitiveHooks(Game& g, int seat) {
+void CompetitiveHooks(TableGame& g, int seat) {
   const AuctionRecord& a = g.Auction;
   const int rho = SeatFrom(seat, -1);
   const int lho = SeatFrom(seat, +1);
@@ -38,7 +38,7 @@ void CompetitiveHooks(Game& g, int seat) {
 // The replay script: in a replay the recorded call stands in the cell; a
 // script that has no call for this turn, and no play recorded after the
 // auction, has run out, and the replay ends.
-void TakeScriptedCall(Game& g, int seat, int round) {
+void TakeScriptedCall(TableGame& g, int seat, int round) {
   AuctionRecord& a = g.Auction;
   bool playRecorded = false;
   for (int s = 1; s <= 4; ++s)
@@ -49,7 +49,7 @@ void TakeScriptedCall(Game& g, int seat, int round) {
 }
 
 // The call on the table and in the auction record.
-void ShowCall(Game& g, int seat, int round, int code) {
+void ShowCall(TableGame& g, int seat, int round, int code) {
   const int strain = StrainOfCall(code);
   const int level = LevelOfCall(code);
   g.FormTheHands.MakeBidVisible(g, seat, strain, level);
@@ -58,7 +58,7 @@ void ShowCall(Game& g, int seat, int round, int code) {
 
 // A replayed call taken back from the table and the auction record: the
 // seat's call before it shows again.
-void WithdrawShownCall(Game& g, int seat, int round) {
+void WithdrawShownCall(TableGame& g, int seat, int round) {
   if (round < 1 || g.Auction.Calls[round - 1][seat] == -1) {
     g.FormTheHands.MakeBidVisible(g, seat, 0, -1);
   } else {
@@ -69,12 +69,12 @@ void WithdrawShownCall(Game& g, int seat, int round) {
 }
 }  // namespace
 
-void ReadUsersCall(Game& g, int human) {
+void ReadUsersCall(TableGame& g, int human) {
   DeclarePoints(g);
   KeepUsersCall(g, human);
 }
 
-void Bid2Screen(Game& g, int seat) {
+void Bid2Screen(TableGame& g, int seat) {
   const std::optional<OpenedCall> entry = OpenCall(g, seat);
   if (!entry) return;
   AuctionRecord& a = g.Auction;

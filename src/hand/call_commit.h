@@ -1,7 +1,7 @@
 // The commit point of a call, whoever chose it.
 #pragma once
 
-struct Game;
+struct TableGame;
 
 // Commits the call in Auction.Calls[Round][seat] (seat is Table.SeatToAct):
 // takes the recorded call in a replay, lets the competitive hooks correct a
@@ -9,7 +9,7 @@ struct Game;
 // it through the bidding box at the user's seat, shows it, records it, reads
 // its meaning and passes the turn. A call that is not legal ends the auction
 // without a contract before any record changes.
-void Bid2Screen(Game& g, int seat);
+void Bid2Screen(TableGame& g, int seat);
 // The meaning of the user's call of this round read at once, and the range
 // it shows kept as the user's (KeepUsersCall).
-void ReadUsersCall(Game& g, int human);
+void ReadUsersCall(TableGame& g, int human);

@@ -5,7 +5,7 @@
 #include "hand/card_commit.h"
 
 #include "core/card_recorder.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "core/saved_hand.h"
 #include "core/table_hands.h"
@@ -13,12 +13,12 @@
 #include "hand/replay.h"
 #include "planner/planner.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 // The replay script: in a replay the recorded card replaces the engine's; a
 // script that has no card for this turn has run out, and the replay ends.
-void TakeScriptedCard(Game& g, int seat, int& card) {
+void TakeScriptedCard(TableGame& g, int seat, int& card) {
   const PlayRecord& p = g.Play;
   const int scripted = p.ReplayCards[p.TricksPlayed + 1][seat];
   TakeScripted(g, ReplayScriptActive(g) && scripted == 0, scripted, card);
@@ -27,7 +27,7 @@ void TakeScriptedCard(Game& g, int seat, int& card) {
 // The user's turn: the reasons window shows the suggestion's reasons once,
 // then the user's card; the declarer engine adapts its plan to a card of the
 // user's own choosing.
-void UsersTurn(Game& g, int seat, int& card, int suggestion, bool& refreshed) {
+void UsersTurn(TableGame& g, int seat, int& card, int suggestion, bool& refreshed) {
   if (!refreshed && g.WhyWindowLoaded) g.FormWhy.RefreshForm(g);
   refreshed = true;
   GetHumanCard(g, seat, card);
@@ -38,7 +38,7 @@ void UsersTurn(Game& g, int seat, int& card, int suggestion, bool& refreshed) {
 
 }  // namespace
 
-void PlayCard(Game& g, int& seat, int& card) {
+void PlayCard(TableGame& g, int& seat, int& card) {
   if (!OpenCard(g, seat)) return;
   PlayRecord& p = g.Play;
   const int suggestion = card;
@@ -92,14 +92,14 @@ void PlayCard(Game& g, int& seat, int& card) {
   CloseCard(g, who, card);
 }
 
-void ExposeDummy(Game& g) {
+void ExposeDummy(TableGame& g) {
   const DummyHonours honours = LayDummyDown(g);
   ShowDummy(g);
   AnnounceHonours(g, honours);
   UpdateThinks(g, g.TrickLeader);
 }
 
-void CollectTrick(Game& g) {
+void CollectTrick(TableGame& g) {
   const ClosedTrick closed = CloseTrick(g);
   if (closed.winner != 0) ShowTrickCollected(g, closed.winner, closed.trick);
 }

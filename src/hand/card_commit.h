@@ -2,7 +2,7 @@
 // trick.
 #pragma once
 
-struct Game;
+struct TableGame;
 
 // Commits the card the seat's engine chose (for a seat the user controls,
 // the suggestion the user's click replaces): takes the recorded card in a
@@ -12,10 +12,10 @@ struct Game;
 // return `card` holds the card played and `seat` the seat to act. A card the
 // seat does not hold, or that revokes, ends the hand before anything is
 // recorded.
-void PlayCard(Game& g, int& seat, int& card);
+void PlayCard(TableGame& g, int& seat, int& card);
 // Lays dummy face up after the opening lead and announces honours, then
 // lets the inference build every player's view of the cards.
-void ExposeDummy(Game& g);
+void ExposeDummy(TableGame& g);
 // Closes the trick after its fourth card, gives the lead to its winner and
 // shows the trick on the winner's pile and in the cards-played record.
-void CollectTrick(Game& g);
+void CollectTrick(TableGame& g);

@@ -6,8 +6,8 @@
 
 #include "bidding/bidding.h"
 #include "core/errors.h"
-#include "core/game.h"
-#include "services/tablewin.h"
+#include "tablewin/table_game.h"
+#include "tablewin/table_windows.h"
 #include "rules/types.h"
 #include "hand/hand_cycle.h"
 #include "core/resets.h"
@@ -19,11 +19,11 @@
 namespace {
 // The owner table passed one seat on: every seat receives the hand its
 // right-hand opponent held.
-void TurnLayout(Game& g) {
+void TurnLayout(TableGame& g) {
   for (int card = 1; card <= 52; ++card) g.Table.CardOwner[card] = NextSeat(g.Table.CardOwner[card]);
 }
 
-void ShowHandNumber(Game& g, int number) {
+void ShowHandNumber(TableGame& g, int number) {
   g.MDIDRAQ.MenuHandNumber.Caption = "Hand # " + Num(number);
   g.FormTheHands.SetGameNumber(g, std::to_string(number));
   g.FormTheHands.TxtGameNumber.Visible = false;
@@ -111,7 +111,7 @@ void ShuffleAndDeal(Game& g) {
   }
 }
 
-void BestWorstHands(Game& g) {
+void BestWorstHands(TableGame& g) {
   const auto total = [&g](int seat) { return g.SeatProfiles[seat].TotalPoints; };
   const int ns = total(seat::South) + total(seat::North);
   const int ew = total(seat::West) + total(seat::East);
@@ -128,7 +128,7 @@ void BestWorstHands(Game& g) {
   EvaluateHands(g);
 }
 
-void ShowHandValue(Game& g) {
+void ShowHandValue(TableGame& g) {
   const SeatProfileRecord& south = g.SeatProfiles[seat::South];
   const std::string points = Num(south.TotalPoints);
   const std::string quick = HalfTricksText(south.QuickTricks);
@@ -139,7 +139,7 @@ void ShowHandValue(Game& g) {
     g.FormAllBidsTable.labelTableofBids[32].Caption = quick;
 }
 
-void NewDeal(Game& g) {
+void NewDeal(TableGame& g) {
   ResetForNewHand(g);
   ResetDisplay(g);
   g.CardPlayed.fill(false);

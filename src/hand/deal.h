@@ -4,11 +4,12 @@
 #pragma once
 
 struct Game;
+struct TableGame;
 
 // Resets the hand, deals it from the right source, values and draws it. On
 // return Table.SeatToAct is the dealer; HandAborted is set when the deal
 // ended the hand.
-void NewDeal(Game& g);
+void NewDeal(TableGame& g);
 // Draws a hand number 0..32767 and keeps it in Table.LastDrawnHandNumber.
 int PickHandNumber(Game& g);
 // Sets the dealer and deals the 52 cards from the dealer's left with the
@@ -17,9 +18,9 @@ void ShuffleAndDeal(Game& g);
 // Asks which seat deals.
 void AskDealer(Game& g);
 // Turns the deal one seat when Best Hands or Worst Hands asks for it.
-void BestWorstHands(Game& g);
+void BestWorstHands(TableGame& g);
 // South's valuation in the menu and the auction window.
-void ShowHandValue(Game& g);
+void ShowHandValue(TableGame& g);
 // Fills every seat's slots with the cards it owns, in card order.
 void RebuildHandsFromOwners(Game& g);
 // True when the owner table is a whole deal: every card owned, 13 per seat.

@@ -7,13 +7,13 @@
 
 #include "cardplay/cardplay.h"
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "hand/card_commit.h"
 #include "planner/planner.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
-int CommitCard(Game& g, const CardDecision& d, const std::string& noCardText, CardNeeded needed) {
+int CommitCard(TableGame& g, const CardDecision& d, const std::string& noCardText, CardNeeded needed) {
   g.ReasonsText = d.reasons;
   // Before the card: the texts read the seat to act and the declarer
   // engine's state that the card changes.
@@ -30,7 +30,7 @@ int CommitCard(Game& g, const CardDecision& d, const std::string& noCardText, Ca
   return card;
 }
 
-void MakeOpeningLead(Game& g) {
+void MakeOpeningLead(TableGame& g) {
   g.SuitLed = 0;
   const CardDecision d = Decide(g, [&] { return ChooseOpeningLead(g); });
   const int played = CommitCard(g, d, "MakeOpeningLead no card", CardNeeded::NotZero);
@@ -39,7 +39,7 @@ void MakeOpeningLead(Game& g) {
   if (committed) MarkOpeningLead(g, g.TrickLeader, played);
 }
 
-void LeadToTrick(Game& g) {
+void LeadToTrick(TableGame& g) {
   g.SuitLed = 0;
   // The declarer engine's turn explains itself in the reasons window's own
   // texts; what the window showed of the card before goes.
@@ -67,7 +67,7 @@ void LeadToTrick(Game& g) {
   MarkTheLead(g, defender);
 }
 
-void PlayNextCard(Game& g) {
+void PlayNextCard(TableGame& g) {
   // The declarer engine's turn explains itself in the reasons window's own
   // texts; what the window showed of the card before goes.
   g.ReasonsText.clear();

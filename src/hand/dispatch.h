@@ -4,21 +4,21 @@
 #include <string>
 
 struct CardDecision;
-struct Game;
+struct TableGame;
 
 // The opening lead of TrickLeader: the card play's choice, committed, and
 // the marks it leaves for the card actually led.
-void MakeOpeningLead(Game& g);
+void MakeOpeningLead(TableGame& g);
 // The lead to every trick after the first: the declaring side's from the
 // declarer engine under New Offense (after its planning pass), else from
 // its classic plans; a defender's from the defence's later leads, after the
 // declarer engine's planning pass. Committed, then the marks of the
 // defence's leads for a card actually led.
-void LeadToTrick(Game& g);
+void LeadToTrick(TableGame& g);
 // The second, third or fourth card of the trick for the seat to act: the
 // declaring side's from the declarer engine under New Offense, every other
 // from the following rules. Committed.
-void PlayNextCard(Game& g);
+void PlayNextCard(TableGame& g);
 
 // What a decision's card must be for the commit to hand it to the recorder:
 // not 0 (the opening lead, a following card), or a card number 1 to 52 (a
@@ -31,4 +31,4 @@ enum class CardNeeded { NotZero, CardNumber };
 // decision without a card ends the hand with `noCardText`. Returns the card
 // the recorder played (the user's or the replay's in place of the
 // decision's), 0 when nothing was handed to it.
-int CommitCard(Game& g, const CardDecision& d, const std::string& noCardText, CardNeeded needed);
+int CommitCard(TableGame& g, const CardDecision& d, const std::string& noCardText, CardNeeded needed);

@@ -8,8 +8,8 @@
 #include "hand/deciding.h"
 #include "core/errors.h"
 #include "rules/auction.h"
-#include "core/game.h"
-#include "services/tablewin.h"
+#include "tablewin/table_game.h"
+#include "tablewin/table_windows.h"
 #include "hand/replay.h"
 #include "rules/types.h"
 #include "hand/hand_resets.h"
@@ -20,13 +20,13 @@
 namespace {
 enum class Next { Deal, Return };
 
-void Announce(Game& g) {
+void Announce(TableGame& g) {
   if (g.HandOver) g.HandOver(g);
 }
 
 // An abandoned hand (an internal error, Restart Hand, Stop in a replay, a hand
 // started from inside a wait of this one): nothing of it runs on.
-Next Abandon(Game& g) {
+Next Abandon(TableGame& g) {
   g.HandAborted = true;
   g.Table.WaitingForUser = false;
   g.Play.WaitingForCard = false;
@@ -42,13 +42,13 @@ Next Abandon(Game& g) {
 
 // A replayed deal that ends without play ends its replay too, so that the
 // next deal is a fresh one instead of the same auction again.
-void EndReplayWithoutPlay(Game& g) {
+void EndReplayWithoutPlay(TableGame& g) {
   if (g.Replay.Running || g.Replay.FileLoaded) EndReplay(g, true);
 }
 
 // The side that bid the contract is credited with it made exactly. A doubled
 // contract is credited to the side that bid it, though its bidder passed last.
-void ScoreWithoutPlay(Game& g) {
+void ScoreWithoutPlay(TableGame& g) {
   const int bidding = SideOfFinalBid(g.Auction, g.Table.Dealer) == side::NorthSouth
                           ? side::NorthSouth
                           : side::EastWest;
@@ -58,7 +58,7 @@ void ScoreWithoutPlay(Game& g) {
   FinishHand(g);
 }
 
-void ShowCardsPlayedWindow(Game& g) {
+void ShowCardsPlayedWindow(TableGame& g) {
   if (g.Options.CardsPlayedShown) {
     if (!g.CardsPlayedWindowLoaded) g.FormCardsPlayed.Show(g);
   } else if (g.CardsPlayedWindowLoaded) {
@@ -67,7 +67,7 @@ void ShowCardsPlayedWindow(Game& g) {
 }
 
 // One hand from the deal to its score: returns whether the next deal follows at once.
-Next OneHand(Game& g) {
+Next OneHand(TableGame& g) {
   MDIDRAQModel& m = g.MDIDRAQ;
   g.HandAborted = false;
   m.MenuDeal.Enabled = false;
@@ -152,7 +152,7 @@ Next OneHand(Game& g) {
 }
 }  // namespace
 
-void StartPlay(Game& g) {
+void StartPlay(TableGame& g) {
   g.Play.PlayRunning = true;
   g.FormTheHands.ComRewind.Visible = true;
   if (g.Options.ShowComputerPlay) g.FormTheHands.CommandProblem.Visible = true;
@@ -160,14 +160,14 @@ void StartPlay(Game& g) {
   g.MDIDRAQ.MenuNewOffense.Enabled = false;
 }
 
-void EndPlay(Game& g) {
+void EndPlay(TableGame& g) {
   g.FormTheHands.ComRewind.Visible = false;
   g.FormTheHands.CommandProblem.Visible = false;
   g.Play.PlayRunning = false;
   g.MDIDRAQ.MenuNewOffense.Enabled = true;
 }
 
-bool PlayOneHand(Game& g) {
+bool PlayOneHand(TableGame& g) {
   Next next = Next::Return;
   // A table read outside its range anywhere in the hand ends the hand
   // through the error protocol; the program goes on.
@@ -175,13 +175,13 @@ bool PlayOneHand(Game& g) {
   return next == Next::Deal;
 }
 
-void NewGame(Game& g) {
+void NewGame(TableGame& g) {
   while (!g.Quitting)
     if (!PlayOneHand(g)) return;
 }
 
 namespace {
-CallDecision ChooseCall(Game& g) {
+CallDecision ChooseCall(TableGame& g) {
   const int s = g.Table.SeatToAct;
   const AuctionRecord& a = g.Auction;
   if (a.Opener == 0 || a.Opener == s) return OpenerBid(g);
@@ -191,7 +191,7 @@ CallDecision ChooseCall(Game& g) {
 }
 }  // namespace
 
-void CallOfSeatToAct(Game& g) {
+void CallOfSeatToAct(TableGame& g) {
   const CallDecision d = Decide(g, [&] { return ChooseCall(g); });
   // The reasons window shows the call's reasons while the user thinks over
   // the suggestion; the competitive hooks add theirs.
@@ -200,14 +200,14 @@ void CallOfSeatToAct(Game& g) {
   NoteCommittedCall(g, d);
 }
 
-bool AuctionGoesOn(const Game& g) {
+bool AuctionGoesOn(const TableGame& g) {
   const AuctionRecord& a = g.Auction;
   return !AuctionHasEnded(a.Contract, a.ConsecutivePasses);
 }
 
-void RunAuction(Game& g) {
+void RunAuction(TableGame& g) {
   struct UnloadBiddingBox {
-    Game& g;
+    TableGame& g;
     ~UnloadBiddingBox() {
       g.BidTableLoaded = false;
       g.FormBidTable.Visible = false;
@@ -226,7 +226,7 @@ void RunAuction(Game& g) {
   } while (AuctionGoesOn(g));
 }
 
-void FinishHand(Game& g) {
+void FinishHand(TableGame& g) {
   if (g.Auction.Contract == 0) return;
   FormTheHandsModel& w = g.FormTheHands;
   for (int i = 1; i <= 12; ++i) w.LabelDirection[i].Visible = false;

@@ -2,12 +2,12 @@
 
 #include "bidding/bidding.h"
 #include "cardplay/cardplay.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/resets.h"
 #include "planner/planner.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
-void ResetForNewHand(Game& g) {
+void ResetForNewHand(TableGame& g) {
   ResetHandState(g);
   ResetBiddingState(g);
   ResetDeclarerEngine(g);

@@ -1,10 +1,10 @@
 #include "hand/pauses.h"
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/wait.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
-void PauseFor(Game& g, int setting, const char* name) {
+void PauseFor(TableGame& g, int setting, const char* name) {
   if (g.Replay.Running) return;
   if (setting != 999) {
     WaitHundredths(g, setting);

@@ -1,8 +1,8 @@
 // The pauses of the hand that a pause setting names.
 #pragma once
 
-struct Game;
+struct TableGame;
 
 // A pause setting of the play or the auction: 999 waits for Continue in the
 // continue window, anything else is a timed pause. Nothing in a replay.
-void PauseFor(Game& g, int setting, const char* name);
+void PauseFor(TableGame& g, int setting, const char* name);

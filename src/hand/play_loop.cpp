@@ -4,7 +4,7 @@
 #include "cardplay/cardplay.h"
 #include "core/errors.h"
 #include "rules/auction.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "hand/dispatch.h"
 #include "hand/pauses.h"
 #include "hand/replay.h"
@@ -13,7 +13,7 @@
 #include "hand/hand_cycle.h"
 #include "core/play.h"
 #include "core/table_hands.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 int CardsInTrick(const PlayRecord& p) {
@@ -25,7 +25,7 @@ int CardsInTrick(const PlayRecord& p) {
 
 // An engine that returns without committing a card and without a reason
 // (an abandoned hand, a take-back) would leave the loop turning for ever.
-bool Stalled(Game& g, int cardsBefore, int tricksBefore, const char* what) {
+bool Stalled(TableGame& g, int cardsBefore, int tricksBefore, const char* what) {
   const PlayRecord& p = g.Play;
   if (g.HandAborted || p.PlayControl != PlaySignal::GoOn || g.Quitting) return false;
   if (CardsInTrick(p) != cardsBefore || p.TricksPlayed != tricksBefore) return false;
@@ -33,7 +33,7 @@ bool Stalled(Game& g, int cardsBefore, int tricksBefore, const char* what) {
   return true;
 }
 
-void ShowContract(Game& g) {
+void ShowContract(TableGame& g) {
   FormTheHandsModel& w = g.FormTheHands;
   const int contract = g.Auction.Contract;
   w.LabelLevel.Caption = std::to_string(LevelOfCall(contract));
@@ -50,7 +50,7 @@ void ShowContract(Game& g) {
 }
 }  // namespace
 
-void FindDeclarer(Game& g) {
+void FindDeclarer(TableGame& g) {
   PlayRecord& p = g.Play;
   const AuctionRecord& a = g.Auction;
   p.Trump = StrainOfCall(a.Contract);
@@ -66,7 +66,7 @@ void FindDeclarer(Game& g) {
   g.SeatProfiles[p.Declarer].DeclaringSide = true;
 }
 
-void DoneBidding(Game& g) {
+void DoneBidding(TableGame& g) {
   PlayRecord& p = g.Play;
   if (g.Auction.ConsecutivePasses > 3) return;
   if (g.Table.HumanSeat != 0) PauseFor(g, g.PauseAfterAllBids, "the pause after the auction");

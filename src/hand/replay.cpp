@@ -1,24 +1,24 @@
 #include "hand/replay.h"
 
 #include "core/cbf.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "hand/hand_resets.h"
 #include "core/saved_hand.h"
 #include "core/wait.h"
 #include "hand/hand_cycle.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 // The user's seat back after Stop gave it to the computer for the rest of a
 // replayed hand: the replay is over, and the next hand is the user's again.
-void GiveSeatBack(Game& g) {
+void GiveSeatBack(TableGame& g) {
   if (!g.SeatGivenToComputer) return;
   g.SeatGivenToComputer = false;
   if (g.Table.HumanSeat == 0) g.Table.HumanSeat = g.SavedHumanSeat;
 }
 }  // namespace
 
-void EndReplay(Game& g, bool restoreHumanSeat) {
+void EndReplay(TableGame& g, bool restoreHumanSeat) {
   g.Replay.End();
   SetContinueMode(g, ContinueLayout::Hide);
   if (restoreHumanSeat && g.Table.HumanSeat == 0) {
@@ -27,19 +27,19 @@ void EndReplay(Game& g, bool restoreHumanSeat) {
   }
 }
 
-void TakeScripted(Game& g, bool ranOut, int scripted, int& chosen) {
+void TakeScripted(TableGame& g, bool ranOut, int scripted, int& chosen) {
   if (ranOut)
     EndReplay(g, true);
   else if (g.Replay.Running)
     chosen = scripted;
 }
 
-void WaitAtReplayStop(Game& g, const char* name) {
+void WaitAtReplayStop(TableGame& g, const char* name) {
   ShowReplayBar(g);
   WaitForUser(g, name);
 }
 
-void ReplayCbfDeal(Game& g, const CbfDeal& deal) {
+void ReplayCbfDeal(TableGame& g, const CbfDeal& deal) {
   // The hand before the file's keeps none of its calls and cards for the
   // script.
   g.Replay.Pause();

@@ -2,22 +2,22 @@
 #pragma once
 
 struct CbfDeal;
-struct Game;
+struct TableGame;
 
 // Replays a checked deal at the table through the hand cycle, call by call
 // and card by card; deletes the saved hand once the replayed hand has ended
 // (when it is still the file it was when the replay began).
-void ReplayCbfDeal(Game& g, const CbfDeal& deal);
+void ReplayCbfDeal(TableGame& g, const CbfDeal& deal);
 
 // The replay script has nothing for this turn: "&Load CBF" is unchecked,
 // replay mode ends and the continue window is hidden; with restoreHumanSeat
 // a user's seat put aside for the replay comes back.
-void EndReplay(Game& g, bool restoreHumanSeat);
+void EndReplay(TableGame& g, bool restoreHumanSeat);
 
 // The replay script's turn: a script that has run out for it ends the
 // replay (the user's seat back); otherwise, in a replay, the recorded call
 // or card stands in place of the engine's.
-void TakeScripted(Game& g, bool ranOut, int scripted, int& chosen);
+void TakeScripted(TableGame& g, bool ranOut, int scripted, int& chosen);
 // A stop of a replay at the user's turn (and at the deal): the replay bar
 // up, then the wait until the user goes on, takes over or ends the replay.
-void WaitAtReplayStop(Game& g, const char* name);
+void WaitAtReplayStop(TableGame& g, const char* name);

@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "cardplay/cardplay.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "core/table_hands.h"
 #include "planner/planner.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/table_window.h"
 
 namespace {
@@ -36,7 +36,7 @@ TrickCards CardsOf(const Arr<int, 1, 4>& row, int leader) {
 // and honours shown). `restored` says that the inference has already put
 // its beliefs and known holders back as they stood before the earliest
 // card taken back; they stand.
-void UnplayCard(Game& g, int player, int card, int trick, bool restored) {
+void UnplayCard(TableGame& g, int player, int card, int trick, bool restored) {
   const int r = RankOf(card), s = SuitOf(card);
   const KnowledgeBeforePlay& before = g.Play.KnownBeforePlay[trick][player];
   g.CardPlayed[card] = false;
@@ -50,7 +50,7 @@ void UnplayCard(Game& g, int player, int card, int trick, bool restored) {
 }
 
 // The suit of the latest lead by a defender among the tricks that remain.
-int LatestDefenceLead(const Game& g) {
+int LatestDefenceLead(const TableGame& g) {
   const PlayRecord& p = g.Play;
   for (int trick = p.TricksPlayed; trick >= 1; --trick) {
     const int leader = p.TrickLeaderSeat[trick];
@@ -62,7 +62,7 @@ int LatestDefenceLead(const Game& g) {
 
 // The classic declarer's plan and marks back as they were when the trick
 // now taken back was led, where no checkpoint of the trick was kept.
-void RestorePlayPlan(Game& g, int trick) {
+void RestorePlayPlan(TableGame& g, int trick) {
   PlayPlanRecord& plan = g.PlayPlan;
   if (trick - 1 > 0) {
     const int then = g.HandNotes.PlanByTrick[trick - 1];
@@ -84,7 +84,7 @@ void RestorePlayPlan(Game& g, int trick) {
 // `copy(live, kept)` copies one way for a keep and the other for a restore,
 // so that both always cover the same parts.
 template <class Copy>
-void EachKeptPart(Game& g, PlayCheckpoint& c, Copy copy) {
+void EachKeptPart(TableGame& g, PlayCheckpoint& c, Copy copy) {
   copy(g.PlayPlan, c.PlayPlan);
   copy(g.LongSuit, c.LongSuit);
   copy(g.DrawTrumps, c.DrawTrumps);
@@ -102,12 +102,12 @@ void EachKeptPart(Game& g, PlayCheckpoint& c, Copy copy) {
 
 // What the engines carried from trick to trick, back as it stood before the
 // trick was led.
-void RestoreCheckpoint(Game& g, PlayCheckpoint& c) {
+void RestoreCheckpoint(TableGame& g, PlayCheckpoint& c) {
   EachKeptPart(g, c, [](auto& live, const auto& kept) { live = kept; });
 }
 }  // namespace
 
-void KeepPlayCheckpoint(Game& g) {
+void KeepPlayCheckpoint(TableGame& g) {
   const int trick = g.Play.TricksPlayed + 1;
   if (trick < 1 || trick > 13) return;
   PlayCheckpoint& c = g.PlayCheckpoints[trick];
@@ -115,7 +115,7 @@ void KeepPlayCheckpoint(Game& g) {
   EachKeptPart(g, c, [](const auto& live, auto& kept) { kept = live; });
 }
 
-void TakeBackTrick(Game& g) {
+void TakeBackTrick(TableGame& g) {
   FormTheHandsModel& table = g.FormTheHands;
   PlayRecord& p = g.Play;
   // Only the wait for the user's card can be interrupted: while the

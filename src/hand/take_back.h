@@ -3,15 +3,15 @@
 // records, the engines and the table window to that moment.
 #pragma once
 
-struct Game;
+struct TableGame;
 
 // Before each lead of the play, keeps what the engines carry from trick to
 // trick (the play plan, the declarer engine's and the card play's own
 // state), so that taking the trick back returns them to this moment.
-void KeepPlayCheckpoint(Game& g);
+void KeepPlayCheckpoint(TableGame& g);
 
 // While the hand waits for the user's card: the last completed trick and the
 // trick in progress are taken back and the trick is led again; with no trick
 // complete the hand is dealt and bid again. Does nothing while the computer
 // plays, in the pause after a trick's fourth card, or while a take-back runs.
-void TakeBackTrick(Game& g);
+void TakeBackTrick(TableGame& g);

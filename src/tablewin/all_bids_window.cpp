@@ -1,6 +1,6 @@
 #include "tablewin/all_bids_window.h"
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "rules/types.h"
 
 namespace {
@@ -9,7 +9,7 @@ constexpr int kColumnLefts[] = {25, 400, 750, 1125};
 // The window's place when it loads: centred in the main window while the
 // table sits at its left edge, else at the left edge at its remembered top
 // where it fits there.
-void PlaceOnLoad(Game& g, FormAllBidsTableModel& w) {
+void PlaceOnLoad(TableGame& g, FormAllBidsTableModel& w) {
   const MDIDRAQModel& m = g.MDIDRAQ;
   const int top = m.Height > g.AllBidsWindowTop + w.Height ? g.AllBidsWindowTop : 0;
   if (!g.TableWindowLoaded) {
@@ -45,11 +45,11 @@ FormAllBidsTableModel::FormAllBidsTableModel() {
     }
 }
 
-void FormAllBidsTableModel::ResetTable(Game&) {
+void FormAllBidsTableModel::ResetTable(TableGame&) {
   for (auto& label : labelTableofBids) label.Caption.clear();
 }
 
-void FormAllBidsTableModel::UpdateTable(Game& g, int seat, int round, int strain, int level) {
+void FormAllBidsTableModel::UpdateTable(TableGame& g, int seat, int round, int strain, int level) {
   // Each round starts in the dealer's column, so a seat before the dealer
   // writes one row lower.
   const int index = seat < g.Table.Dealer ? seat + 4 * round : seat + 4 * round - 4;
@@ -65,7 +65,7 @@ void FormAllBidsTableModel::UpdateTable(Game& g, int seat, int round, int strain
   labelTableofBids[index].Visible = true;
 }
 
-void FormAllBidsTableModel::Form_Load(Game& g) {
+void FormAllBidsTableModel::Form_Load(TableGame& g) {
   Visible = false;
   g.AllBidsWindowLoaded = true;
   PlaceOnLoad(g, *this);
@@ -76,7 +76,7 @@ void FormAllBidsTableModel::Form_Load(Game& g) {
     labelTableofBids[32].Caption = HalfTricksText(south.QuickTricks);
 }
 
-void FormAllBidsTableModel::Form_Activate(Game& g) {
+void FormAllBidsTableModel::Form_Activate(TableGame& g) {
   const AuctionRecord& a = g.Auction;
   if (!a.AuctionRunning && !g.Play.PlayRunning) return;
   const int dealer = g.Table.Dealer;
@@ -93,21 +93,21 @@ void FormAllBidsTableModel::Form_Activate(Game& g) {
   }
 }
 
-void FormAllBidsTableModel::QueryUnload(Game& g, bool& cancel) {
+void FormAllBidsTableModel::QueryUnload(TableGame& g, bool& cancel) {
   if (g.ExitingProgram) return;
   if (g.Options.BidsMadeShown || g.Auction.AuctionRunning) cancel = true;
 }
 
-void FormAllBidsTableModel::Form_Unload(Game& g) {
+void FormAllBidsTableModel::Form_Unload(TableGame& g) {
   Visible = false;
   g.AllBidsWindowLoaded = false;
 }
 
-void FormAllBidsTableModel::Form_Click(Game& g) {
+void FormAllBidsTableModel::Form_Click(TableGame& g) {
   if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
-void RequestUnloadAllBidsWindow(Game& g) {
+void RequestUnloadAllBidsWindow(TableGame& g) {
   if (!g.AllBidsWindowLoaded) return;
   bool cancel = false;
   g.FormAllBidsTable.QueryUnload(g, cancel);

@@ -7,7 +7,7 @@
 #include "rules/arr.h"
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 struct FormAllBidsTableModel : WindowFrame {
   Control LabelTopLable;  // " S  W  N  E"
@@ -16,22 +16,22 @@ struct FormAllBidsTableModel : WindowFrame {
   FormAllBidsTableModel();
 
   // Blanks the auction grid.
-  void ResetTable(Game& g);
+  void ResetTable(TableGame& g);
   // Writes one call: the seat's column, the row of the round counted from
   // the dealer; strain 0 spells the pass, double and redouble.
-  void UpdateTable(Game& g, int seat, int round, int strain, int level);
+  void UpdateTable(TableGame& g, int seat, int round, int strain, int level);
 
   // Loads the window hidden, in its place beside the table.
-  void Form_Load(Game& g);
+  void Form_Load(TableGame& g);
   // The calls of the rounds completed so far written again.
-  void Form_Activate(Game& g);
+  void Form_Activate(TableGame& g);
   // A request to close is refused while "&Bids Made" is checked or the
   // auction runs, unless the program is ending.
-  void QueryUnload(Game& g, bool& cancel);
-  void Form_Unload(Game& g);
+  void QueryUnload(TableGame& g, bool& cancel);
+  void Form_Unload(TableGame& g);
   // A click on the grid, the header or the window.
-  void Form_Click(Game& g);
+  void Form_Click(TableGame& g);
 };
 
 // The main window's request to unload the auction record.
-void RequestUnloadAllBidsWindow(Game& g);
+void RequestUnloadAllBidsWindow(TableGame& g);

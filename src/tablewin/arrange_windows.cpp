@@ -1,8 +1,8 @@
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 
-void ArrangeWindows(Game& g) {
+void ArrangeWindows(TableGame& g) {
   const MDIDRAQModel& frame = g.MDIDRAQ;
   if (frame.WindowState != 1 && g.Table.HumanSeat != 0) {
     const FormTheHandsModel& table = g.FormTheHands;
@@ -34,14 +34,14 @@ void ArrangeWindows(Game& g) {
 }
 
 namespace {
-void HideUnchecked(Game& g, bool loaded, bool checked, Control& window) {
+void HideUnchecked(TableGame& g, bool loaded, bool checked, Control& window) {
   if (!loaded || checked) return;
   window.Visible = false;
   g.SideWindowOpened = false;
 }
 }  // namespace
 
-void HideUncheckedSideWindows(Game& g) {
+void HideUncheckedSideWindows(TableGame& g) {
   HideUnchecked(g, g.AllBidsWindowLoaded, g.Options.BidsMadeShown, g.FormAllBidsTable);
   HideUnchecked(g, g.CardsPlayedWindowLoaded, g.Options.CardsPlayedShown, g.FormCardsPlayed);
   HideUnchecked(g, g.ScorePadLoaded, g.Options.ScorePadShown, g.FormScore);

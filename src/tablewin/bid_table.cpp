@@ -4,7 +4,7 @@
 #include "bidding/bidding.h"
 #include "core/call_recorder.h"
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/resets.h"
 #include "rules/types.h"
 #include "core/wait.h"
@@ -12,16 +12,16 @@
 
 namespace {
 
-bool UsersTurn(const Game& g) {
+bool UsersTurn(const TableGame& g) {
   return g.Table.HumanSeat != 0 && g.Table.SeatToAct == g.Table.HumanSeat;
 }
 
 // The box waits for the user's call.
-bool Armed(const Game& g) { return UsersTurn(g) && g.Play.WaitingForCard; }
+bool Armed(const TableGame& g) { return UsersTurn(g) && g.Play.WaitingForCard; }
 
 // The user's place in the auction, noted as the user calls: the role
 // entries note the computer seats' roles themselves.
-void NoteUsersRole(Game& g, int u, int code) {
+void NoteUsersRole(TableGame& g, int u, int code) {
   AuctionRecord& a = g.Auction;
   const int partner = PartnerOf(u);
   if ((code != call::Pass && a.Opener == 0) || a.Opener == u) {
@@ -57,19 +57,19 @@ FormBidTableModel::FormBidTableModel() {
   }
 }
 
-void FormBidTableModel::Form_Load(Game& g) {
+void FormBidTableModel::Form_Load(TableGame& g) {
   g.BidBoxLostFocus = false;
   ReSize(g);
   g.BidTableLoaded = true;
   Visible = g.Table.HumanSeat != 0 && !g.Replay.Running;
 }
 
-void FormBidTableModel::Form_Unload(Game& g) {
+void FormBidTableModel::Form_Unload(TableGame& g) {
   g.BidTableLoaded = false;
   Visible = false;
 }
 
-void FormBidTableModel::ReSize(Game& g) {
+void FormBidTableModel::ReSize(TableGame& g) {
   const FormTheHandsModel& t = g.FormTheHands;
   BidBoxLayoutInput in;
   in.Table = {t.Left, t.Top, t.Width, t.Height};
@@ -141,7 +141,7 @@ int FormBidTableModel::ButtonBeside(int index, int across, int down) const {
   return index;
 }
 
-void FormBidTableModel::DoHumanBid(Game& g) {
+void FormBidTableModel::DoHumanBid(TableGame& g) {
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
   if (g.RebuildingAuction) {
@@ -190,7 +190,7 @@ void FormBidTableModel::DoHumanBid(Game& g) {
   g.BidMeanings.clear();
 }
 
-void FormBidTableModel::bidtable_Click(Game& g, int index) {
+void FormBidTableModel::bidtable_Click(TableGame& g, int index) {
   // While the walk-through runs the box is there to be looked at: a call
   // made beneath it, in a hand the user keeps, would end the step and leave
   // the box waiting for a call already made.
@@ -217,7 +217,7 @@ void FormBidTableModel::bidtable_Click(Game& g, int index) {
 // Takes back the user's call of the previous round: the auction is rebuilt
 // and the user calls that round again. The call recorder that waits for this
 // turn then returns without committing anything.
-void FormBidTableModel::Rebid(Game& g) {
+void FormBidTableModel::Rebid(TableGame& g) {
   AuctionRecord& a = g.Auction;
   const int takenBack = a.Round - 1;
   if (takenBack < 1) return;
@@ -230,7 +230,7 @@ void FormBidTableModel::Rebid(Game& g) {
   g.Play.PlayControl = PlaySignal::Restart;
 }
 
-void FormBidTableModel::FocusSuggestion(Game& g) {
+void FormBidTableModel::FocusSuggestion(TableGame& g) {
   int& cell = g.Auction.Calls[g.Auction.Round][g.Table.SeatToAct];
   if (cell == call::Redouble) {
     FocusButton(bidbutton::Double);
@@ -240,7 +240,7 @@ void FormBidTableModel::FocusSuggestion(Game& g) {
   FocusButton(ButtonOfCall(g.SuggestedCall));
 }
 
-void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
+void FormBidTableModel::Form_MouseDown(TableGame& g, MouseButton button) {
   if (g.Replay.Running) {
     g.FormContinue.HasFocus = true;
     return;
@@ -252,7 +252,7 @@ void FormBidTableModel::Form_MouseDown(Game& g, MouseButton button) {
   if (button == MouseButton::Right && g.Auction.AuctionRunning && Armed(g)) FocusSuggestion(g);
 }
 
-void FormBidTableModel::bidtable_MouseDown(Game& g, int index, MouseButton button) {
+void FormBidTableModel::bidtable_MouseDown(TableGame& g, int index, MouseButton button) {
   if (button != MouseButton::Right || index == bidbutton::Rebid || index < 0 || index > 57)
     return;
   if (!Armed(g) || !bidtable[index].Visible || !bidtable[index].Enabled) return;
@@ -268,14 +268,14 @@ void FormBidTableModel::bidtable_MouseDown(Game& g, int index, MouseButton butto
   g.RightButtonShown = true;
 }
 
-void FormBidTableModel::bidtable_GotFocus(Game& g, int index) {
+void FormBidTableModel::bidtable_GotFocus(TableGame& g, int index) {
   g.BidBoxLostFocus = false;
   if (index < 0 || index > 57) return;
   for (Control& button : bidtable) button.HasFocus = false;
   bidtable[index].HasFocus = true;
 }
 
-void FormBidTableModel::bidtable_LostFocus(Game& g, int index) {
+void FormBidTableModel::bidtable_LostFocus(TableGame& g, int index) {
   // The button keeps its mark: the focus comes back to it, the suggestion
   // included, when the box takes the focus back.
   g.BidBoxLostFocus = true;

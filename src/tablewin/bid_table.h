@@ -5,7 +5,7 @@
 #include "rules/arr.h"
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 // The buttons of the box by their index: the pass and the double (which also
 // serves for the redouble) at their call codes, the restart button "rebid",
@@ -23,22 +23,22 @@ struct FormBidTableModel : WindowFrame {
   // Hidden until the user's first turn to call.
   FormBidTableModel();
 
-  void Form_Load(Game& g);
-  void Form_Unload(Game& g);
+  void Form_Load(TableGame& g);
+  void Form_Unload(TableGame& g);
   // Sizes the box and its buttons from the table window and centres it there.
-  void ReSize(Game& g);
+  void ReSize(TableGame& g);
   // The user's turn to call: offers the legal calls and waits until a click
   // has written the user's call into the auction.
-  void DoHumanBid(Game& g);
+  void DoHumanBid(TableGame& g);
   // A click on the button of call code `index`; "rebid" (2) takes back the
   // user's call of the previous round.
-  void bidtable_Click(Game& g, int index);
+  void bidtable_Click(TableGame& g, int index);
   // A press on a button: the right button shows what that call would mean.
-  void bidtable_MouseDown(Game& g, int index, MouseButton button);
+  void bidtable_MouseDown(TableGame& g, int index, MouseButton button);
   // A press on the box's background.
-  void Form_MouseDown(Game& g, MouseButton button);
-  void bidtable_GotFocus(Game& g, int index);
-  void bidtable_LostFocus(Game& g, int index);
+  void Form_MouseDown(TableGame& g, MouseButton button);
+  void bidtable_GotFocus(TableGame& g, int index);
+  void bidtable_LostFocus(TableGame& g, int index);
 
   // Gives the focus to one button (and the box).
   void FocusButton(int index);
@@ -49,8 +49,8 @@ struct FormBidTableModel : WindowFrame {
   int ButtonBeside(int index, int across, int down) const;
   // The focus to the button of the suggested call (the double button for a
   // redouble); a cell still without a call becomes a pass.
-  void FocusSuggestion(Game& g);
+  void FocusSuggestion(TableGame& g);
 
  private:
-  void Rebid(Game& g);
+  void Rebid(TableGame& g);
 };

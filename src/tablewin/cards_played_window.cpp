@@ -1,6 +1,6 @@
 #include "tablewin/cards_played_window.h"
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "rules/types.h"
 
 namespace {
@@ -27,7 +27,7 @@ FormCardsPlayedModel::FormCardsPlayedModel() {
     }
 }
 
-void FormCardsPlayedModel::ResetTableEntry(Game&, int seat, int trick) {
+void FormCardsPlayedModel::ResetTableEntry(TableGame&, int seat, int trick) {
   if (!InGrid(seat, trick)) return;
   Control& cell = Cells[trick][seat];
   cell.Caption.clear();
@@ -35,23 +35,23 @@ void FormCardsPlayedModel::ResetTableEntry(Game&, int seat, int trick) {
   cell.Visible = false;
 }
 
-void FormCardsPlayedModel::ResetTable(Game& g) {
+void FormCardsPlayedModel::ResetTable(TableGame& g) {
   for (int trick = 0; trick <= 12; ++trick)
     for (int seat = 1; seat <= 4; ++seat) ResetTableEntry(g, seat, trick);
 }
 
-void FormCardsPlayedModel::UpdateTable(Game&, int seat, int trick, int card) {
+void FormCardsPlayedModel::UpdateTable(TableGame&, int seat, int trick, int card) {
   if (!InGrid(seat, trick)) return;
   Cells[trick][seat].Caption = CardNumberLabel(card);
   Cells[trick][seat].Visible = true;
 }
 
-void FormCardsPlayedModel::TrickWinner(Game&, int seat, int trick) {
+void FormCardsPlayedModel::TrickWinner(TableGame&, int seat, int trick) {
   if (!InGrid(seat, trick)) return;
   Cells[trick][seat].BackColor = kLightGrey;
 }
 
-void FormCardsPlayedModel::Form_Load(Game& g) {
+void FormCardsPlayedModel::Form_Load(TableGame& g) {
   g.CardsPlayedWindowLoaded = true;
   const MDIDRAQModel& m = g.MDIDRAQ;
   const bool fits = m.Height > g.CardsPlayedWindowTop + Height;
@@ -75,25 +75,25 @@ void FormCardsPlayedModel::Form_Load(Game& g) {
   if (g.TableWindowLoaded) BringToFront(g.MDIDRAQ, *this);
 }
 
-void FormCardsPlayedModel::Show(Game& g) {
+void FormCardsPlayedModel::Show(TableGame& g) {
   if (!g.CardsPlayedWindowLoaded) Form_Load(g);
   Visible = true;
 }
 
-void FormCardsPlayedModel::QueryUnload(Game& g, bool& cancel) {
+void FormCardsPlayedModel::QueryUnload(TableGame& g, bool& cancel) {
   if (!g.ExitingProgram && g.Options.CardsPlayedShown) cancel = true;
 }
 
-void FormCardsPlayedModel::Form_Unload(Game& g) {
+void FormCardsPlayedModel::Form_Unload(TableGame& g) {
   Visible = false;
   g.CardsPlayedWindowLoaded = false;
 }
 
-void FormCardsPlayedModel::Form_MouseDown(Game& g) {
+void FormCardsPlayedModel::Form_MouseDown(TableGame& g) {
   if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
-void RequestUnloadCardsPlayedWindow(Game& g) {
+void RequestUnloadCardsPlayedWindow(TableGame& g) {
   if (!g.CardsPlayedWindowLoaded) return;
   bool cancel = false;
   g.FormCardsPlayed.QueryUnload(g, cancel);

@@ -6,7 +6,7 @@
 #include "rules/arr.h"
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 struct FormCardsPlayedModel : WindowFrame {
   Arr2<Control, 0, 12, 1, 4> Cells{};  // [trick 0..12][seat]
@@ -14,23 +14,23 @@ struct FormCardsPlayedModel : WindowFrame {
   FormCardsPlayedModel();
 
   // Clears every cell of the grid.
-  void ResetTable(Game& g);
-  void ResetTableEntry(Game& g, int seat, int trick);
+  void ResetTable(TableGame& g);
+  void ResetTableEntry(TableGame& g, int seat, int trick);
   // Writes the card a seat played to a trick (0..12).
-  void UpdateTable(Game& g, int seat, int trick, int card);
+  void UpdateTable(TableGame& g, int seat, int trick, int card);
   // Marks the card that won the trick (0..12) with a grey background.
-  void TrickWinner(Game& g, int seat, int trick);
+  void TrickWinner(TableGame& g, int seat, int trick);
 
   // Loads the window in its place, filled with the hand played so far.
-  void Form_Load(Game& g);
+  void Form_Load(TableGame& g);
   // Loads the window when it is not loaded and shows it.
-  void Show(Game& g);
+  void Show(TableGame& g);
   // A request to close is refused while "&Cards Played" is checked, unless
   // the program is ending.
-  void QueryUnload(Game& g, bool& cancel);
-  void Form_Unload(Game& g);
-  void Form_MouseDown(Game& g);
+  void QueryUnload(TableGame& g, bool& cancel);
+  void Form_Unload(TableGame& g);
+  void Form_MouseDown(TableGame& g);
 };
 
 // The main window's request to unload the cards-played record.
-void RequestUnloadCardsPlayedWindow(Game& g);
+void RequestUnloadCardsPlayedWindow(TableGame& g);

@@ -2,8 +2,8 @@
 #include "tablewin/continue_window.h"
 
 #include "core/errors.h"
-#include "core/game.h"
-#include "services/tablewin.h"
+#include "tablewin/table_game.h"
+#include "tablewin/table_windows.h"
 #include "core/saved_hand.h"
 #include "rules/scoring.h"
 #include "rules/types.h"
@@ -41,24 +41,24 @@ FormContinueModel::FormContinueModel() {
   TextMessage.Visible = false;
 }
 
-void FormContinueModel::Form_Load(Game& g) {
+void FormContinueModel::Form_Load(TableGame& g) {
   g.ContinueLostFocus = false;
   g.ContinueWindowLoaded = true;
   Left = -Width;
   Visible = false;
 }
 
-void FormContinueModel::Form_Unload(Game& g) {
+void FormContinueModel::Form_Unload(TableGame& g) {
   g.ContinueWindowLoaded = false;
   Visible = false;
 }
 
-void FormContinueModel::Form_GotFocus(Game& g) {
+void FormContinueModel::Form_GotFocus(TableGame& g) {
   FocusLost = false;
   g.ContinueLostFocus = false;
 }
 
-void FormContinueModel::Form_LostFocus(Game& g) {
+void FormContinueModel::Form_LostFocus(TableGame& g) {
   HasFocus = false;
   g.ContinueLostFocus = true;
   ReportError(g, "Formcontinue lost focus");
@@ -68,7 +68,7 @@ void FormContinueModel::Form_LostFocus(Game& g) {
   }
 }
 
-void FormContinueModel::ComWaitForYou_Click(Game& g) {
+void FormContinueModel::ComWaitForYou_Click(TableGame& g) {
   g.Table.WaitingForUser = false;
   if (g.Replay.Running && !g.HonoursWaiting) {
     // "  Play": the user takes the hand over from here.
@@ -79,7 +79,7 @@ void FormContinueModel::ComWaitForYou_Click(Game& g) {
   SetContinueMode(g, ContinueLayout::Hide);
 }
 
-void FormContinueModel::CommandReview_Click(Game& g) {
+void FormContinueModel::CommandReview_Click(TableGame& g) {
   if (g.Table.HandBeingScored) g.Replay.Pause();
   if (g.Replay.Running) {
     // The replay's "Continue": its next call or card.
@@ -111,7 +111,7 @@ void FormContinueModel::CommandReview_Click(Game& g) {
   SetContinueMode(g, ContinueLayout::Hide);
 }
 
-void FormContinueModel::CommandStop_Click(Game& g) {
+void FormContinueModel::CommandStop_Click(TableGame& g) {
   if (g.ResumingSavedHand()) {
     // A saved hand replayed: the computer plays the rest alone. The seat
     // comes back when the replay is over; a second press keeps it.
@@ -141,7 +141,7 @@ void FormContinueModel::CommandStop_Click(Game& g) {
 namespace {
 // The layouts: where the continue window's buttons and labels stand, and what
 // they say, for each of its four faces. They only lay the window out.
-void CentreOverTable(Game& g) {
+void CentreOverTable(TableGame& g) {
   FormContinueModel& w = g.FormContinue;
   const FormTheHandsModel& table = g.FormTheHands;
   w.Left = table.Left + table.Width / 2 - w.Width / 2;
@@ -159,7 +159,7 @@ void LayOutWaiting(FormContinueModel& w) {
   w.CommandReview.Top = 1000;
 }
 
-void LayOutRubbersWon(Game& g) {
+void LayOutRubbersWon(TableGame& g) {
   FormContinueModel& w = g.FormContinue;
   w.Height = 2000;
   w.Width = 2000;
@@ -186,7 +186,7 @@ void LayOutRubbersWon(Game& g) {
   CentreOverTable(g);
 }
 
-void LayOutReplayBar(Game& g) {
+void LayOutReplayBar(TableGame& g) {
   FormContinueModel& w = g.FormContinue;
   const FormTheHandsModel& table = g.FormTheHands;
   w.Caption = "Reviewing";
@@ -209,7 +209,7 @@ void LayOutReplayBar(Game& g) {
   w.Left = table.Left + table.Width / 2 - w.Width / 2;
 }
 
-void LayOutHandResult(Game& g) {
+void LayOutHandResult(TableGame& g) {
   FormContinueModel& w = g.FormContinue;
   CentreOverTable(g);
   w.ComWaitForYou.Top = 100;
@@ -249,7 +249,7 @@ void LayOutHandResult(Game& g) {
 // hide or show it (Hide, while a file's hand is at the table, brings the
 // replay bar back and runs the file's script again); the faces are laid out
 // above and become the window's mode.
-void SetContinueMode(Game& g, ContinueLayout mode) {
+void SetContinueMode(TableGame& g, ContinueLayout mode) {
   FormContinueModel& w = g.FormContinue;
   if (mode != g.ContinueMode && mode != ContinueLayout::Show) w.Visible = false;
   switch (mode) {
@@ -289,7 +289,7 @@ void SetContinueMode(Game& g, ContinueLayout mode) {
   g.ContinueMode = mode;
 }
 
-void ShowReplayBar(Game& g) {
+void ShowReplayBar(TableGame& g) {
   SetContinueMode(g, ContinueLayout::ReplayBar);
   SetContinueMode(g, ContinueLayout::Show);
 }

@@ -5,7 +5,7 @@
 
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 struct FormContinueModel : WindowFrame {
   Control ComWaitForYou, CommandReview, CommandStop;
@@ -19,17 +19,17 @@ struct FormContinueModel : WindowFrame {
   // Hidden until a wait shows it.
   FormContinueModel();
 
-  void Form_Load(Game& g);
-  void Form_Unload(Game& g);
+  void Form_Load(TableGame& g);
+  void Form_Unload(TableGame& g);
   void ActivateContinue() {}
-  void Form_GotFocus(Game& g);
+  void Form_GotFocus(TableGame& g);
   // The window itself (not one of its buttons) lost the focus.
-  void Form_LostFocus(Game& g);
+  void Form_LostFocus(TableGame& g);
 
   // Continue: the waiting loop goes on; in a replay the user takes over.
-  void ComWaitForYou_Click(Game& g);
+  void ComWaitForYou_Click(TableGame& g);
   // Review: the finished hand replayed; in a replay the next call or card.
-  void CommandReview_Click(Game& g);
+  void CommandReview_Click(TableGame& g);
   // Stop: the hand given up, or a replayed saved hand played out alone.
-  void CommandStop_Click(Game& g);
+  void CommandStop_Click(TableGame& g);
 };

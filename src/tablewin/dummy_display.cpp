@@ -2,12 +2,12 @@
 // that name it, and the honours of the declaring side shown and announced.
 #include <cstdlib>
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "core/wait.h"
 #include "rules/scoring.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 inline constexpr int kRaise = 5 * kTwipsPerPixel;
@@ -19,7 +19,7 @@ void Mark(Control& label) {
 
 // An honour card's image moved toward the centre of the table (by `amount`
 // twips; a negative amount puts it back).
-void Nudge(Game& g, int seat, int slot, int amount) {
+void Nudge(TableGame& g, int seat, int slot, int amount) {
   Control& image = g.FormTheHands.cards[13 * (seat - 1) + slot];
   switch (seat) {
     case seat::South: image.Top -= amount; break;
@@ -30,7 +30,7 @@ void Nudge(Game& g, int seat, int slot, int amount) {
 }
 }  // namespace
 
-void ShowDummy(Game& g) {
+void ShowDummy(TableGame& g) {
   const PlayRecord& p = g.Play;
   const int dummy = p.Dummy, declarer = p.Declarer;
   const int redrawn = dummy == g.Table.HumanSeat ? declarer : dummy;
@@ -53,7 +53,7 @@ void ShowDummy(Game& g) {
   }
 }
 
-void AnnounceHonours(Game& g, const DummyHonours& h) {
+void AnnounceHonours(TableGame& g, const DummyHonours& h) {
   if (h.holder == 0) return;
   const int holder = h.holder;
   const int side = g.Auction.DeclaringSide;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/queries.h"
 #include "planner/planner.h"
 #include "rules/texts.h"
@@ -13,10 +13,10 @@ namespace {
 const char kSeatLetters[] = " SWNE";
 const char kSmallSeatLetters[] = " swne";
 
-int DeclarerOf(const Game& g) { return g.Play.Declarer; }
+int DeclarerOf(const TableGame& g) { return g.Play.Declarer; }
 }  // namespace
 
-std::string CardLocationGrid(const Game& g) {
+std::string CardLocationGrid(const TableGame& g) {
   const int toAct = g.Table.SeatToAct;
   const int viewer = OnDeclaringSide(g, toAct) ? DeclarerOf(g) : toAct;
   std::string text = "A K Q J T 9 8 7 6 5 4 3 2";
@@ -43,7 +43,7 @@ std::string CardLocationGrid(const Game& g) {
   return text;
 }
 
-std::string WhichCardsAreWhere(const Game& g, int viewer) {
+std::string WhichCardsAreWhere(const TableGame& g, int viewer) {
   if (viewer < 1 || viewer > 4) return "";
   // The reasons the little cards are counted by, in the order their lines show.
   struct Tally {
@@ -84,7 +84,7 @@ std::string WhichCardsAreWhere(const Game& g, int viewer) {
   return text;
 }
 
-std::string DistributionReasons(const Game& g) {
+std::string DistributionReasons(const TableGame& g) {
   const int dummy = g.Play.Dummy;
   if (dummy < 1 || dummy > 4 || g.Play.PlayedCards[1][dummy] == 0) return "";
   std::string text;
@@ -99,7 +99,7 @@ std::string DistributionReasons(const Game& g) {
   return text;
 }
 
-std::string HandValueReasons(const Game& g, int seat) {
+std::string HandValueReasons(const TableGame& g, int seat) {
   if (seat < 1 || seat > 4) return "";
   static const char* const kTitles[] = {"", "   Club Points", "   Diamonds Points",
                                         "   Heart Points", "   Spade Points"};

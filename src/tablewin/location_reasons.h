@@ -8,18 +8,18 @@
 
 #include <string>
 
-struct Game;
+struct TableGame;
 
 // Who holds each card in the eyes of the declarer (the seat to act when it
 // defends): a row a suit, clubs first, a column a rank, ace first; a
 // capital for a believed holder, a small letter for a known one.
-std::string CardLocationGrid(const Game& g);
+std::string CardLocationGrid(const TableGame& g);
 // Why the viewer puts each card where it is: the high cards one by one, the
 // little ones counted by reason, spades first.
-std::string WhichCardsAreWhere(const Game& g, int viewer);
+std::string WhichCardsAreWhere(const TableGame& g, int viewer);
 // The current and the starting diagrams and the table of reasons for the
 // seat to act; empty until dummy has played to the first trick.
-std::string DistributionReasons(const Game& g);
+std::string DistributionReasons(const TableGame& g);
 // How the seat's points were counted, suit by suit, and its trump bonus.
-std::string HandValueReasons(const Game& g, int seat);
+std::string HandValueReasons(const TableGame& g, int seat);
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/queries.h"
 #include "rules/texts.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 const char kSeatLetters[] = " SWNE";
@@ -44,7 +44,7 @@ struct TrickCounts {
   std::array<int, 5> seatDiscards{};
 };
 
-TrickCounts CountTricks(const Game& g) {
+TrickCounts CountTricks(const TableGame& g) {
   TrickCounts c;
   const PlayRecord& p = g.Play;
   for (int trick = 1; trick <= p.TricksPlayed && trick <= 13; ++trick) {
@@ -67,7 +67,7 @@ TrickCounts CountTricks(const Game& g) {
 }
 
 // A committed round-plan wish as the lead-situation table names it.
-std::string Who(const Game& g, int wish, bool defendersToo) {
+std::string Who(const TableGame& g, int wish, bool defendersToo) {
   if (wish != 0 && wish == g.Play.Declarer) return "Decl ";
   if (wish != 0 && wish == g.Play.Dummy) return "Dumb ";
   if (defendersToo && wish == 5) return "Them ";
@@ -96,7 +96,7 @@ void EntryBlock(std::string& text, const EntryTallyRecord& tally, const char* ha
 }
 }  // namespace
 
-std::string DefenseReasons(const Game& g) {
+std::string DefenseReasons(const TableGame& g) {
   const PlayRecord& p = g.Play;
   const TrickCounts c = CountTricks(g);
   const int toAct = g.Table.SeatToAct;
@@ -156,7 +156,7 @@ std::string DefenseReasons(const Game& g) {
   return text;
 }
 
-std::string DeclarerPlanReasons(const Game& g) {
+std::string DeclarerPlanReasons(const TableGame& g) {
   const bool noTrump = g.Play.Trump == suit::NoTrump;
   std::string text;
   text.reserve(4096);  // built at every turn the declaring side follows
@@ -203,7 +203,7 @@ std::string DeclarerPlanReasons(const Game& g) {
   return text;
 }
 
-void BuildWhatAll(Game& g) {
+void BuildWhatAll(TableGame& g) {
   if (g.HandAborted) return;
   g.BidMeanings.clear();
   if (!g.FollowReasons.empty()) {

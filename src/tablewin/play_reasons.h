@@ -6,7 +6,7 @@
 
 #include <string>
 
-struct Game;
+struct TableGame;
 
-std::string DefenseReasons(const Game& g);
-std::string DeclarerPlanReasons(const Game& g);
+std::string DefenseReasons(const TableGame& g);
+std::string DeclarerPlanReasons(const TableGame& g);

@@ -4,11 +4,11 @@
 
 #include "core/cbf.h"
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/saved_hand.h"
 #include "core/wait.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 // A step of the problem report that fails is skipped and the report goes on.
@@ -24,7 +24,7 @@ void Step(F&& f) {
 // (the user's call, a pause, the result of a hand, a step of the
 // walk-through): that wait's flag comes back as it was, and the caller puts
 // its window back at the end.
-void WaitForContinue(Game& g) {
+void WaitForContinue(TableGame& g) {
   KeepWaitingFlag keep(g);
   g.Table.WaitingForUser = true;
   SetContinueMode(g, ContinueLayout::Show);
@@ -32,7 +32,7 @@ void WaitForContinue(Game& g) {
 }
 }  // namespace
 
-void ReportProblem(Game& g, const std::string& text) {
+void ReportProblem(TableGame& g, const std::string& text) {
   // What the report interrupts, put back at its end.
   KeepWaitingFlag interruptedWait(g);
   const FormContinueModel interruptedContinue = g.FormContinue;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-struct Game;
+struct TableGame;
 
 // Saves the hand, offers the page of report addresses, and shows the error
 // text, the program date and the settings in the reasons window for copying;
 // whatever wait and continue window the report interrupts come back at its
 // end.
-void ReportProblem(Game& g, const std::string& text);
+void ReportProblem(TableGame& g, const std::string& text);

@@ -1,7 +1,7 @@
 #include "tablewin/score_pad.h"
 
-#include "core/game.h"
-#include "services/tablewin.h"
+#include "tablewin/table_game.h"
+#include "tablewin/table_windows.h"
 #include "core/rubber.h"
 #include "rules/scoring.h"
 #include "rules/types.h"
@@ -27,7 +27,7 @@ void ShowValue(Control& label, int value) { label.Caption = Num(value); }
 // deal loaded from a file or the review of a finished hand, replayed to its
 // end. Such a hand is explained but never written on the pad, whichever
 // replay flags were cleared on the way.
-bool HandIsReplayed(const Game& g) {
+bool HandIsReplayed(const TableGame& g) {
   bool script = false;
   for (int round = 1; round <= 7; ++round)
     for (int seat = 1; seat <= 4; ++seat) {
@@ -45,7 +45,7 @@ bool HandIsReplayed(const Game& g) {
 }
 
 // Shows the continue window in a result layout and waits for the user.
-void ShowResultAndWait(Game& g, ContinueLayout mode, const char* name) {
+void ShowResultAndWait(TableGame& g, ContinueLayout mode, const char* name) {
   SetContinueMode(g, mode);
   g.Table.WaitingForUser = true;
   SetContinueMode(g, ContinueLayout::Show);
@@ -86,13 +86,13 @@ FormScoreModel::FormScoreModel() {
   Line1.Height = 1900;
 }
 
-void FormScoreModel::Show(Game& g) {
+void FormScoreModel::Show(TableGame& g) {
   if (!g.ScorePadLoaded) Form_Load(g);
   Visible = true;
   BringToFront(g.MDIDRAQ, *this);
 }
 
-void FormScoreModel::Form_Load(Game& g) {
+void FormScoreModel::Form_Load(TableGame& g) {
   Visible = false;
   const bool fits = g.MDIDRAQ.Height > g.ScorePadTop + Height;
   if (g.TableWindowLoaded) {
@@ -117,23 +117,23 @@ void FormScoreModel::Form_Load(Game& g) {
   g.ScorePadLoaded = true;
 }
 
-void FormScoreModel::Form_Activate(Game& g) {
+void FormScoreModel::Form_Activate(TableGame& g) {
   // North-South's column is the left one. While the computer holds the
   // user's seat (a reviewed hand it finishes) the user's side is still ours.
   const bool usLeft = g.Table.HumanSeat != 0 ? g.Table.HumanSeat % 2 == 1 : g.OurSide == 1;
   Caption = usLeft ? "US      THEM" : "THEM      US";
 }
 
-void FormScoreModel::Form_MouseDown(Game& g) {
+void FormScoreModel::Form_MouseDown(TableGame& g) {
   if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
-bool FormScoreModel::Form_QueryUnload(Game& g) {
+bool FormScoreModel::Form_QueryUnload(TableGame& g) {
   if (g.ExitingProgram) return false;
   return g.Options.ScorePadShown || g.Table.HandBeingScored;
 }
 
-void FormScoreModel::Form_Unload(Game& g) {
+void FormScoreModel::Form_Unload(TableGame& g) {
   Visible = false;
   g.ScorePadLoaded = false;
   // The window's labels go with it; the next load starts blank.
@@ -142,11 +142,11 @@ void FormScoreModel::Form_Unload(Game& g) {
   for (Control& label : LabelRubberScore) label.Caption.clear();
 }
 
-void RequestUnloadScorePad(Game& g) {
+void RequestUnloadScorePad(TableGame& g) {
   if (!g.FormScore.Form_QueryUnload(g)) g.FormScore.Form_Unload(g);
 }
 
-void FormScoreModel::WipeOutScore(Game& g) {
+void FormScoreModel::WipeOutScore(TableGame& g) {
   ScorePadRecord& pad = g.ScorePad;
   for (int side = 1; side <= 2; ++side) {
     for (int game = 1; game <= 3; ++game) {
@@ -160,7 +160,7 @@ void FormScoreModel::WipeOutScore(Game& g) {
   }
 }
 
-void FormScoreModel::UpdateScoreCard(Game& g) {
+void FormScoreModel::UpdateScoreCard(TableGame& g) {
   const int contract = g.Auction.Contract;
   if (!IsValidBidCode(contract)) return;
   g.Table.HandBeingScored = true;
@@ -260,6 +260,6 @@ void FormScoreModel::UpdateScoreCard(Game& g) {
   if (!g.Options.ScorePadShown) Visible = false;
 }
 
-std::string RubbersWonCaption(const Game& g) {
+std::string RubbersWonCaption(const TableGame& g) {
   return "WE " + Num(g.RubbersWon[g.OurSide]) + "\\THEY " + Num(g.RubbersWon[g.TheirSide]);
 }

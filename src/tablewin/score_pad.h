@@ -10,7 +10,7 @@
 #include "rules/arr.h"
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 struct FormScoreModel : WindowFrame {
   // Labels show the pad's numbers with a leading sign blank (" 120").
@@ -26,28 +26,28 @@ struct FormScoreModel : WindowFrame {
   // Scores the finished hand that has a contract, shows its result and
   // waits for the user; at the end of a rubber adds the bonus, totals the
   // columns, counts the rubber and wipes the pad.
-  void UpdateScoreCard(Game& g);
+  void UpdateScoreCard(TableGame& g);
   // Clears the pad for a new rubber; part scores and rubbers won stay.
-  void WipeOutScore(Game& g);
+  void WipeOutScore(TableGame& g);
 
   // Events of the window.
-  void Form_Load(Game& g);
-  void Form_Activate(Game& g);
-  void Form_MouseDown(Game& g);
+  void Form_Load(TableGame& g);
+  void Form_Activate(TableGame& g);
+  void Form_MouseDown(TableGame& g);
   // True when the unload is to be cancelled.
-  bool Form_QueryUnload(Game& g);
-  void Form_Unload(Game& g);
+  bool Form_QueryUnload(TableGame& g);
+  void Form_Unload(TableGame& g);
   // Loads the pad if needed and shows it.
-  void Show(Game& g);
+  void Show(TableGame& g);
 };
 
 // A request to unload the pad (a click on the main window): the pad stays
 // while "&Score" is marked or a hand is being scored.
-void RequestUnloadScorePad(Game& g);
+void RequestUnloadScorePad(TableGame& g);
 
 // The caption of the rubbers-won item, "WE  3\THEY  1": the user's side
 // first, each count after a blank of its own and its sign blank.
-std::string RubbersWonCaption(const Game& g);
+std::string RubbersWonCaption(const TableGame& g);
 
 // The label of a game below the line.
 constexpr int GameLabelIndex(int side, int game) { return side + 2 * (game - 1); }

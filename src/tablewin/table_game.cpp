@@ -1,7 +1,7 @@
 #include "tablewin/table_game.h"
 
 #include "core/errors.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/problem_report.h"
 
 TablePort::TablePort(TableGame& g) : DefaultPort(g), table_(g) {}

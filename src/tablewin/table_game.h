@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/port.h"
+#include "tablewin/tablewin_state.h"
 
 struct TableGame;
 
@@ -21,7 +22,7 @@ class TablePort : public DefaultPort {
   TableGame& table_;
 };
 
-struct TableGame : Game {
+struct TableGame : Game, TableWinState {
   // Puts the table windows' port in place.
   explicit TableGame(Platform& platform);
 

@@ -1,19 +1,19 @@
 // The card pictures of the table window: the hands as the hand table holds
 // them, the card played on its trick image, the trick collected or cleared,
 // and the deck.
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
-void ArrangeHands(Game& g) {
+void ArrangeHands(TableGame& g) {
   ArrangeHandSlots(g);
   for (int seat = 1; seat <= 4; ++seat)
     for (int slot = 1; slot <= g.Table.CardsInHand[seat]; ++slot)
       g.FormTheHands.PutCard(g, seat, slot);
 }
 
-void ShowCardPlayed(Game& g, int seat, int card) {
+void ShowCardPlayed(TableGame& g, int seat, int card) {
   const TableRecord& t = g.Table;
   FormTheHandsModel& w = g.FormTheHands;
   if (const int slot = HandSlotOf(g, seat, card); slot != 0) {
@@ -40,7 +40,7 @@ void ShowCardPlayed(Game& g, int seat, int card) {
   w.cards[52 + t.SeatToAct].Visible = true;
 }
 
-void RedrawHand(Game& g, int seat) {
+void RedrawHand(TableGame& g, int seat) {
   if (!g.TableWindowLoaded) return;
   const int played = g.Play.TricksPlayed;
   for (int slot = 1; slot <= 12 - played; ++slot) g.FormTheHands.PutCard(g, seat, slot);
@@ -48,14 +48,14 @@ void RedrawHand(Game& g, int seat) {
     g.FormTheHands.PutCard(g, seat, 13 - played);
 }
 
-void ClearTrickImages(Game& g) {
+void ClearTrickImages(TableGame& g) {
   for (int s = 1; s <= 4; ++s) {
     g.FormTheHands.cards[52 + s].Pic = {};
     g.FormTheHands.cards[52 + s].Visible = false;
   }
 }
 
-void ShowTrickCollected(Game& g, int winner, int trick) {
+void ShowTrickCollected(TableGame& g, int winner, int trick) {
   const int side = SideOf(winner);
   const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
   if (pile <= 26) g.FormTheHands.PicTricksTaken[pile].Visible = true;
@@ -63,7 +63,7 @@ void ShowTrickCollected(Game& g, int winner, int trick) {
   if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.TrickWinner(g, winner, trick);
 }
 
-void NextCardBack(Game& g) {
+void NextCardBack(TableGame& g) {
   g.FormTheHands.NextBackRequested = false;
   g.CardBackDesign = g.CardBackDesign >= 65 ? 53 : g.CardBackDesign + 1;
   const Picture back{Picture::Kind::Back, g.CardBackDesign};

@@ -1,8 +1,8 @@
 // The table windows between two hands.
-#include "core/game.h"
-#include "services/tablewin.h"
+#include "tablewin/table_game.h"
+#include "tablewin/table_windows.h"
 
-void ResetDisplay(Game& g) {
+void ResetDisplay(TableGame& g) {
   g.MDIDRAQ.MenuShowPoints.Caption = "Show &Points";
   g.MDIDRAQ.MenuShowQuickTricks.Caption = "Show &Quick Tricks";
   if (g.Table.HumanSeat != 0 && !g.HandFaceUp[g.Table.HumanSeat])

@@ -7,7 +7,7 @@
 #include "rules/arr.h"
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 // The two captions of the review button: while the trick in progress
 // shows, and while the last completed trick does.
@@ -47,61 +47,61 @@ struct FormTheHandsModel : WindowFrame {
   FormTheHandsModel();
 
   // The window between hands: deck shown, buttons hidden, contract and calls blank.
-  void ResetForm(Game& g);
+  void ResetForm(TableGame& g);
 
   // Loading and unloading the window; a click on its background or on a
   // passive control only moves the focus.
-  void Form_Load(Game& g);
-  void Form_Unload(Game& g);
-  void Form_Click(Game& g);
+  void Form_Load(TableGame& g);
+  void Form_Unload(TableGame& g);
+  void Form_Click(TableGame& g);
   // Writes the hand number into the hand-number box; a text that differs
   // from the box's is the box's change event, which routes the focus as a
   // click on the window does. The Qt box only shows the text.
-  void SetGameNumber(Game& g, const std::string& text);
-  void TxtGameNumber_Change(Game& g);
+  void SetGameNumber(TableGame& g, const std::string& text);
+  void TxtGameNumber_Change(TableGame& g);
   // Lays the window out from the main window's size; when nothing of it
   // changes, nothing moves unless the Faces option has just changed.
-  void ReSize(Game& g, bool facesChanged = false);
+  void ReSize(TableGame& g, bool facesChanged = false);
   // Lays the freshly dealt hands out: every image back on its line and drawn.
-  void deal(Game& g);
+  void deal(TableGame& g);
   // Draws hand slot `slot` of the seat: its face when the hand is shown,
   // else a back. Nothing outside the auction and the play.
-  void PutCard(Game& g, int seat, int slot);
+  void PutCard(TableGame& g, int seat, int slot);
   // Shows a seat's latest call in its seven-place display: a bid as its
   // strain symbol repeated `level` times; strain 0 or less spells Pass, Dbl
   // or Redbl for levels 0, 1, 2 and leaves the display blank otherwise.
-  void MakeBidVisible(Game& g, int seat, int strain, int level);
+  void MakeBidVisible(TableGame& g, int seat, int strain, int level);
   // Draws one place (1..7) of a seat's call display: symbol 1..4 a suit,
   // 5 the letter "N", 14 blank.
-  void PlaceBid(Game& g, int seat, int place, int symbol);
+  void PlaceBid(TableGame& g, int seat, int place, int symbol);
   // Marks the cards the user may click and raises the suggested card when
   // "Show &Computer Play" is checked (or, for a right-button click, when
   // `raiseSuggestion` asks for it).
-  void SetPointer(Game& g);
-  void SetPointer(Game& g, bool raiseSuggestion);
+  void SetPointer(TableGame& g);
+  void SetPointer(TableGame& g, bool raiseSuggestion);
   // Click handlers of the card images (index 0 the deck) and of the three
   // buttons; "Play Default" clicks the image of the suggested card.
-  void Cards_Click(Game& g, int index);
+  void Cards_Click(TableGame& g, int index);
   // Acts as a click on image 2.
-  void clickit(Game& g);
+  void clickit(TableGame& g);
   // Reports that nothing should call it; does nothing else.
-  void ResetReviewLastTrick(Game& g);
+  void ResetReviewLastTrick(TableGame& g);
   // A press on the window or a card image: the right button shows the
   // suggested call or card on the user's turn, or asks for the next card
   // back on the deck.
-  void Form_MouseDown(Game& g, MouseButton button);
-  void cards_MouseDown(Game& g, int index, MouseButton button);
+  void Form_MouseDown(TableGame& g, MouseButton button);
+  void cards_MouseDown(TableGame& g, int index, MouseButton button);
   // A key pressed anywhere on the window: Enter plays the suggested card
   // while "Show &Computer Play" is checked.
-  void Form_KeyPress(Game& g, int key);
+  void Form_KeyPress(TableGame& g, int key);
   // "OOPS", while the hand waits for the user's card: the last completed
   // trick and the trick in progress are taken back and the trick is led
   // again; with no trick complete the hand is dealt and bid again.
-  void ComRewind_Click(Game& g);
-  void CommandProblem_Click(Game& g);
+  void ComRewind_Click(TableGame& g);
+  void CommandProblem_Click(TableGame& g);
   // " Review Last Trick" shows the last completed trick in the middle of the
   // table; clicked again (" Restore This Trick") the trick in progress.
-  void ComReviewLastTrick_Click(Game& g);
+  void ComReviewLastTrick_Click(TableGame& g);
   // Puts a hand image back on its seat's card line.
   void PutBackOnLine(int seat, int slot);
   // The last completed trick shows in the middle of the table.
@@ -110,4 +110,4 @@ struct FormTheHandsModel : WindowFrame {
 
 // Stacks each hand's thirteen images so that the index corners show on the
 // side the options choose.
-void SetPipOrder(Game& g);
+void SetPipOrder(TableGame& g);

@@ -1,10 +1,10 @@
 // The calls beside the hands: each seat's latest call in a display of seven
 // places, a bid as its strain symbol once for each level, the other calls in
 // letters.
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "tablewin/table_window.h"
 
-void FormTheHandsModel::PlaceBid(Game& g, int seat, int place, int symbol) {
+void FormTheHandsModel::PlaceBid(TableGame& g, int seat, int place, int symbol) {
   if (seat < 1 || seat > 4 || place < 1 || place > 7) return;
   const int a = 7 * (seat - 1) + place;
   Control& image = PictureofBid[a];
@@ -30,7 +30,7 @@ void FormTheHandsModel::PlaceBid(Game& g, int seat, int place, int symbol) {
   }
 }
 
-void FormTheHandsModel::MakeBidVisible(Game& g, int seat, int strain, int level) {
+void FormTheHandsModel::MakeBidVisible(TableGame& g, int seat, int strain, int level) {
   if (seat < 1 || seat > 4) return;
   const int base = 7 * (seat - 1);
   if (strain <= 0) {

@@ -1,12 +1,12 @@
 // The table window's frame: loading and unloading, the deck, the
 // vulnerability line, and the focus routing of its passive controls.
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/rubber.h"
 #include "rules/scoring.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/table_window.h"
 
-void FormTheHandsModel::Form_Load(Game& g) {
+void FormTheHandsModel::Form_Load(TableGame& g) {
   // The records load with the table, shown as their options say, at the
   // left edge beside it; the continue window waits out of sight.
   if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
@@ -40,20 +40,20 @@ void FormTheHandsModel::Form_Load(Game& g) {
   ArrangeWindows(g);
 }
 
-void FormTheHandsModel::Form_Unload(Game& g) {
+void FormTheHandsModel::Form_Unload(TableGame& g) {
   Visible = false;
   g.TableWindowLoaded = false;
 }
 
-void FormTheHandsModel::SetGameNumber(Game& g, const std::string& text) {
+void FormTheHandsModel::SetGameNumber(TableGame& g, const std::string& text) {
   if (TxtGameNumber.Caption == text) return;
   TxtGameNumber.Caption = text;
   TxtGameNumber_Change(g);
 }
 
-void FormTheHandsModel::TxtGameNumber_Change(Game& g) { Form_Click(g); }
+void FormTheHandsModel::TxtGameNumber_Change(TableGame& g) { Form_Click(g); }
 
-void FormTheHandsModel::Form_Click(Game& g) {
+void FormTheHandsModel::Form_Click(TableGame& g) {
   if (g.ContinueWindowLoaded && g.FormContinue.Visible)
     g.FormContinue.HasFocus = true;
   else if (g.BidTableLoaded && g.Table.HumanSeat != 0)

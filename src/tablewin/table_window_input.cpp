@@ -2,11 +2,11 @@
 // that plays one, the suggested card shown and played on request, and the
 // deck that deals.
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "core/table_hands.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/table_window.h"
 
 namespace {
@@ -14,17 +14,17 @@ inline constexpr int kRaise = 5 * kTwipsPerPixel;  // the suggested card stands 
 
 // The seat to act is the user's to play: the user's own seat, or the
 // partner's when the user's side declares.
-bool UserPlaysSeatToAct(const Game& g) { return IsUserControlled(g, g.Table.SeatToAct); }
+bool UserPlaysSeatToAct(const TableGame& g) { return IsUserControlled(g, g.Table.SeatToAct); }
 
 // The card recorder waits for the user's card.
-bool WaitingForUsersCard(const Game& g) {
+bool WaitingForUsersCard(const TableGame& g) {
   return g.Play.PlayRunning && g.Play.WaitingForCard && UserPlaysSeatToAct(g);
 }
 }  // namespace
 
-void FormTheHandsModel::SetPointer(Game& g) { SetPointer(g, g.Options.ShowComputerPlay); }
+void FormTheHandsModel::SetPointer(TableGame& g) { SetPointer(g, g.Options.ShowComputerPlay); }
 
-void FormTheHandsModel::SetPointer(Game& g, bool raiseSuggestion) {
+void FormTheHandsModel::SetPointer(TableGame& g, bool raiseSuggestion) {
   for (int i = 1; i <= 52; ++i) cards[i].MousePointer = Pointer::NoDrop;
   if (!UserPlaysSeatToAct(g)) return;
   const int s = g.Table.SeatToAct;
@@ -47,7 +47,7 @@ void FormTheHandsModel::SetPointer(Game& g, bool raiseSuggestion) {
   }
 }
 
-void FormTheHandsModel::Cards_Click(Game& g, int index) {
+void FormTheHandsModel::Cards_Click(TableGame& g, int index) {
   if (g.FormContinue.Visible) {
     g.FormContinue.HasFocus = true;
     return;
@@ -87,11 +87,11 @@ void FormTheHandsModel::Cards_Click(Game& g, int index) {
   for (int i = 1; i <= 13; ++i) PutBackOnLine(s, i);
 }
 
-void FormTheHandsModel::clickit(Game& g) { Cards_Click(g, 2); }
+void FormTheHandsModel::clickit(TableGame& g) { Cards_Click(g, 2); }
 
-void FormTheHandsModel::ResetReviewLastTrick(Game& g) { ReportError(g, "ResetReviewLastTrick"); }
+void FormTheHandsModel::ResetReviewLastTrick(TableGame& g) { ReportError(g, "ResetReviewLastTrick"); }
 
-void FormTheHandsModel::CommandProblem_Click(Game& g) {
+void FormTheHandsModel::CommandProblem_Click(TableGame& g) {
   const int s = g.Table.SeatToAct;
   if (s < 1 || s > 4 || g.SuggestedCard == 0) return;
   for (int slot = 1; slot <= 13; ++slot)
@@ -101,7 +101,7 @@ void FormTheHandsModel::CommandProblem_Click(Game& g) {
     }
 }
 
-void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
+void FormTheHandsModel::Form_MouseDown(TableGame& g, MouseButton button) {
   if (g.Replay.Running && g.FormContinue.Visible) {
     g.FormContinue.HasFocus = true;
     return;
@@ -124,7 +124,7 @@ void FormTheHandsModel::Form_MouseDown(Game& g, MouseButton button) {
   }
 }
 
-void FormTheHandsModel::cards_MouseDown(Game& g, int index, MouseButton button) {
+void FormTheHandsModel::cards_MouseDown(TableGame& g, int index, MouseButton button) {
   if (button != MouseButton::Right) return;
   if (index == 0)
     NextBackRequested = true;
@@ -132,7 +132,7 @@ void FormTheHandsModel::cards_MouseDown(Game& g, int index, MouseButton button) 
     Form_MouseDown(g, button);
 }
 
-void FormTheHandsModel::Form_KeyPress(Game& g, int key) {
+void FormTheHandsModel::Form_KeyPress(TableGame& g, int key) {
   if (g.FormContinue.Visible) {
     g.FormContinue.HasFocus = true;
     return;

@@ -1,8 +1,8 @@
 // FormTheHands.ReSize: places every control of the table window from the
 // layout computed for the main window's size and the options; and the order
 // in which each hand's card images lie on one another.
-#include "services/tablewin.h"
-#include "core/game.h"
+#include "tablewin/table_windows.h"
+#include "tablewin/table_game.h"
 #include "rules/types.h"
 #include "tablewin/table_layout.h"
 #include "tablewin/table_window.h"
@@ -11,7 +11,7 @@ namespace {
 
 // Brings the images from..to of the table to the front one at a time: the
 // last lies on top.
-void Stack(Game& g, int from, int to) {
+void Stack(TableGame& g, int from, int to) {
   FormTheHandsModel& t = g.FormTheHands;
   const int step = from <= to ? 1 : -1;
   for (int i = from;; i += step) {
@@ -35,7 +35,7 @@ bool SameGeometry(const Control& c, const Rect& r) {
   return c.Left == r.Left && c.Top == r.Top && c.Width == r.Width && c.Height == r.Height;
 }
 
-TableLayoutInput LayoutInput(const Game& g) {
+TableLayoutInput LayoutInput(const TableGame& g) {
   const FormTheHandsModel& t = g.FormTheHands;
   TableLayoutInput in;
   in.MainWidth = g.MDIDRAQ.Width;
@@ -69,7 +69,7 @@ void HideSideWindow(bool loaded, Control& window, bool& shown) {
 
 }  // namespace
 
-void FormTheHandsModel::ReSize(Game& g, bool facesChanged) {
+void FormTheHandsModel::ReSize(TableGame& g, bool facesChanged) {
   if (!g.MainWindowLoaded) return;
   if (g.TableWindowLoaded) CommandProblem.Caption = "Default";
   const TableLayout layout = ComputeTableLayout(LayoutInput(g));
@@ -149,7 +149,7 @@ void FormTheHandsModel::ReSize(Game& g, bool facesChanged) {
   if (g.WhyWindowLoaded) g.FormWhy.ResizeWhy(g);
 }
 
-void SetPipOrder(Game& g) {
+void SetPipOrder(TableGame& g) {
   const OptionsRecord& o = g.Options;
   if (o.PipsLeftSouth) Stack(g, 13, 1); else Stack(g, 1, 13);
   if (o.PipsLeftNorth) Stack(g, 27, 39); else Stack(g, 39, 27);

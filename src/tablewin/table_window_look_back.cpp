@@ -3,11 +3,11 @@
 // led again (or deals the hand again when no trick is complete); " Review
 // Last Trick" shows the four cards of the last completed trick until it is
 // clicked again.
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "rules/types.h"
 #include "tablewin/table_window.h"
 
-void FormTheHandsModel::ComRewind_Click(Game& g) {
+void FormTheHandsModel::ComRewind_Click(TableGame& g) {
   if (g.FormContinue.Visible) {
     g.FormContinue.HasFocus = true;
     return;
@@ -15,7 +15,7 @@ void FormTheHandsModel::ComRewind_Click(Game& g) {
   g.port().TakeBackTrick();
 }
 
-void FormTheHandsModel::ComReviewLastTrick_Click(Game& g) {
+void FormTheHandsModel::ComReviewLastTrick_Click(TableGame& g) {
   const PlayRecord& p = g.Play;
   const bool review = ComReviewLastTrick.Caption == kReviewLastTrick;
   if (review && (p.TricksPlayed < 1 || p.TricksPlayed > 13)) return;

@@ -1,6 +1,6 @@
 #include "tablewin/table_window.h"
 
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "rules/types.h"
 #include "core/queries.h"
 #include "core/table_hands.h"
@@ -71,7 +71,7 @@ void FormTheHandsModel::PutBackOnLine(int seat, int slot) {
   }
 }
 
-void FormTheHandsModel::ResetForm(Game& g) {
+void FormTheHandsModel::ResetForm(TableGame& g) {
   cards[0].Visible = true;
   cards[0].Enabled = true;
   // The deck lies above the empty trick images in the middle of the ring,
@@ -107,7 +107,7 @@ void FormTheHandsModel::ResetForm(Game& g) {
   }
 }
 
-void FormTheHandsModel::deal(Game& g) {
+void FormTheHandsModel::deal(TableGame& g) {
   for (int slot = 1; slot <= 13; ++slot)
     for (int seat = 1; seat <= 4; ++seat) {
       PutBackOnLine(seat, slot);
@@ -118,7 +118,7 @@ void FormTheHandsModel::deal(Game& g) {
   cards[0].Visible = false;
 }
 
-void FormTheHandsModel::PutCard(Game& g, int seat, int slot) {
+void FormTheHandsModel::PutCard(TableGame& g, int seat, int slot) {
   if (!g.Auction.AuctionRunning && !g.Play.PlayRunning) return;
   Control& image = cards[13 * (seat - 1) + slot];
   image.Stretch = true;

@@ -1,4 +1,5 @@
-// State of the table windows: their models and the flags they share.
+// State of the table windows: the main window's frame and menu, the table
+// window and its side windows, and the flags they share.
 #pragma once
 
 #include <string>
@@ -7,12 +8,14 @@
 #include "tablewin/bid_table.h"
 #include "tablewin/cards_played_window.h"
 #include "tablewin/continue_window.h"
+#include "tablewin/main_window_model.h"
 #include "tablewin/table_window.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/why_window.h"
 #include "tablewin/score_pad.h"
-#include "services/tablewin.h"
 
 struct TableWinState {
+  MDIDRAQModel MDIDRAQ;
   FormTheHandsModel FormTheHands;
   FormBidTableModel FormBidTable;
   FormAllBidsTableModel FormAllBidsTable;
@@ -33,4 +36,19 @@ struct TableWinState {
   // texts of its last turn, for a declaring user.
   std::string PlayReasonsText;
   std::string PlanReasonsText;
+
+  // Shell state that the windows read.
+  bool MainWindowLoaded = false;
+  bool ExitingProgram = false;
+  bool SideWindowOpened = false;
+  bool ProblemReportMode = false;
+
+  // Loaded flags of the windows.
+  bool TableWindowLoaded = false;
+  bool BidTableLoaded = false;
+  bool WhyWindowLoaded = false;
+  bool AllBidsWindowLoaded = false;
+  bool CardsPlayedWindowLoaded = false;
+  bool ScorePadLoaded = false;
+  bool ContinueWindowLoaded = false;
 };

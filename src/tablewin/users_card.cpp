@@ -1,14 +1,14 @@
 // The user's card: the table window's buttons, pointer and focus for the
 // user's turn, the wait for the click (or the replay's Continue, or the
 // walk-through), and the table tidied once the card is chosen.
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/queries.h"
 #include "core/table_hands.h"
 #include "core/wait.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
-void GetHumanCard(Game& g, int seat, int& card) {
+void GetHumanCard(TableGame& g, int seat, int& card) {
   PlayRecord& p = g.Play;
   FormTheHandsModel& w = g.FormTheHands;
   const int human = g.Table.HumanSeat;

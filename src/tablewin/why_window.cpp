@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "bidding/bidding.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/location_reasons.h"
 #include "tablewin/play_reasons.h"
 
@@ -21,7 +21,7 @@ constexpr int kMinimumWidth = 2475;
 
 // The first pane (lowest index) given the kind of text, for the auction or
 // for the play; nullptr when no pane has it.
-Control* FirstPane(Game& g, int kind, bool auction) {
+Control* FirstPane(TableGame& g, int kind, bool auction) {
   for (int i = 1; i <= 5; ++i) {
     const WhyPaneLayout& pane = g.Options.WhyPanes[i];
     if ((auction ? pane.AuctionContent : pane.PlayContent) == kind)
@@ -30,13 +30,13 @@ Control* FirstPane(Game& g, int kind, bool auction) {
   return nullptr;
 }
 
-void Write(Game& g, int kind, bool auction, const std::string& text) {
+void Write(TableGame& g, int kind, bool auction, const std::string& text) {
   if (Control* pane = FirstPane(g, kind, auction)) pane->Caption = text;
 }
 
 // The text of a kind during the play; nothing fills the pane of the spare
 // kind.
-std::string PlayText(const Game& g, int kind, bool weDeclare) {
+std::string PlayText(const TableGame& g, int kind, bool weDeclare) {
   switch (kind) {
     case why_kind::MeaningsOrPlay: return weDeclare ? g.PlayReasonsText : DefenseReasons(g);
     case why_kind::ReasonsOrLocations: return CardLocationGrid(g) + DistributionReasons(g) + g.PlacementText;
@@ -57,7 +57,7 @@ FormWhyModel::FormWhyModel() {
   }
 }
 
-void FormWhyModel::RefreshForm(Game& g) {
+void FormWhyModel::RefreshForm(TableGame& g) {
   const int human = g.Table.HumanSeat;
   if (human < 1 || human > 4) return;
   const int toAct = g.Table.SeatToAct;
@@ -83,7 +83,7 @@ void FormWhyModel::RefreshForm(Game& g) {
   }
 }
 
-void FormWhyModel::WhatWhyPercent(Game& g) {
+void FormWhyModel::WhatWhyPercent(TableGame& g) {
   auto& layout = g.Options.WhyPanes;
   int shown = 0;
   for (int i = 1; i <= 5; ++i) {
@@ -117,7 +117,7 @@ void FormWhyModel::WhatWhyPercent(Game& g) {
   }
 }
 
-void FormWhyModel::ResizeWhy(Game& g) {
+void FormWhyModel::ResizeWhy(TableGame& g) {
   if (!g.MainWindowLoaded || ResizeBusy) return;
   ResizeBusy = true;
   bool changed = false;
@@ -143,14 +143,14 @@ void FormWhyModel::ResizeWhy(Game& g) {
   ResizeBusy = false;
 }
 
-void FormWhyModel::DockBesideTable(Game& g) {
+void FormWhyModel::DockBesideTable(TableGame& g) {
   const FormTheHandsModel& table = g.FormTheHands;
   Control::Set(Top, 0);
   Control::Set(Height, g.MDIDRAQ.Height - 50 * kPx);
   Control::Set(Left, table.Left + table.Width + 2 * kPx);
 }
 
-void FormWhyModel::Form_Load(Game& g) {
+void FormWhyModel::Form_Load(TableGame& g) {
   Visible = false;
   Left = g.MDIDRAQ.Width;
   g.WhyWindowLoaded = true;
@@ -166,17 +166,17 @@ void FormWhyModel::Form_Load(Game& g) {
   ArrangeWindows(g);
 }
 
-void FormWhyModel::Form_Unload(Game& g) {
+void FormWhyModel::Form_Unload(TableGame& g) {
   Visible = false;
   g.WhyWindowLoaded = false;
   PaneDragActive = false;
 }
 
-void FormWhyModel::QueryUnload(Game& g, bool& cancel) {
+void FormWhyModel::QueryUnload(TableGame& g, bool& cancel) {
   if (g.Options.ReasonsShown && !g.ExitingProgram) cancel = true;
 }
 
-void FormWhyModel::Form_GotFocus(Game& g) {
+void FormWhyModel::Form_GotFocus(TableGame& g) {
   if (g.ProblemReportMode) return;  // its texts are there to be copied
   if (g.FormContinue.Visible)
     g.FormContinue.HasFocus = true;
@@ -186,11 +186,11 @@ void FormWhyModel::Form_GotFocus(Game& g) {
     g.FormTheHands.HasFocus = true;
 }
 
-void FormWhyModel::Form_LostFocus(Game& g) {
+void FormWhyModel::Form_LostFocus(TableGame& g) {
   if (!g.Options.ReasonsShown) Visible = false;
 }
 
-void FormWhyModel::Form_MouseDown(Game&, int y) {
+void FormWhyModel::Form_MouseDown(TableGame&, int y) {
   // The gap between a shown pane and the next shown pane below it; a pane
   // hidden between them (its kind moved away) keeps no border of its own.
   for (int i = 1; i <= 4; ++i) {
@@ -211,7 +211,7 @@ void FormWhyModel::Form_MouseDown(Game&, int y) {
   }
 }
 
-void FormWhyModel::Form_MouseMove(Game& g, int y) {
+void FormWhyModel::Form_MouseMove(TableGame& g, int y) {
   if (!PaneDragActive) return;
   const int d = std::abs(DragLastY - y);
   if (y + d >= DragBottomLimit || y - d <= DragTopLimit || d <= 10) return;
@@ -225,19 +225,19 @@ void FormWhyModel::Form_MouseMove(Game& g, int y) {
   WhatWhyPercent(g);
 }
 
-void FormWhyModel::Form_MouseUp(Game& g) {
+void FormWhyModel::Form_MouseUp(TableGame& g) {
   PaneDragActive = false;
   DragUpperPane = DragLowerPane = 0;
   DragLastY = DragTopLimit = DragBottomLimit = 0;
   if (g.Replay.Running) g.FormContinue.HasFocus = true;
 }
 
-void FormWhyModel::Pane_MouseDown(Game& g, int k) {
+void FormWhyModel::Pane_MouseDown(TableGame& g, int k) {
   if (k < 1 || k > 5) return;
   if (g.ProblemReportMode) TextWhyWouldIDoThat[k].HasFocus = true;
 }
 
-void FormWhyModel::Pane_MouseUp(Game& g, int k, int y) {
+void FormWhyModel::Pane_MouseUp(TableGame& g, int k, int y) {
   if (g.ProblemReportMode || k < 1 || k > 5) return;
   // The pane the press was released over: above pane k, or below it.
   int target = 0;
@@ -267,15 +267,15 @@ void FormWhyModel::Pane_MouseUp(Game& g, int k, int y) {
     g.FormAllBidsTable.HasFocus = true;
 }
 
-void ShowWhyWindow(Game& g) {
+void ShowWhyWindow(TableGame& g) {
   if (!g.WhyWindowLoaded) g.FormWhy.Form_Load(g);
   g.FormWhy.Visible = true;
   g.FormWhy.ResizeWhy(g);
 }
 
-void UnloadWhyWindow(Game& g) { g.FormWhy.Form_Unload(g); }
+void UnloadWhyWindow(TableGame& g) { g.FormWhy.Form_Unload(g); }
 
-void ResetTableWinState(Game& g) {
+void ResetTableWinState(TableGame& g) {
   g.PlayReasonsText.clear();
   g.PlanReasonsText.clear();
   for (PlayCheckpoint& checkpoint : g.PlayCheckpoints) checkpoint.Kept = false;

@@ -9,7 +9,7 @@
 #include "rules/arr.h"
 #include "core/controls.h"
 
-struct Game;
+struct TableGame;
 
 struct FormWhyModel : WindowFrame {
   Arr<Control, 1, 5> TextWhyWouldIDoThat{};
@@ -28,37 +28,37 @@ struct FormWhyModel : WindowFrame {
   FormWhyModel();
 
   // Refills the panes for the seat to act with the latest texts.
-  void RefreshForm(Game& g);
+  void RefreshForm(TableGame& g);
   // Lays the panes out from Options.WhyPanes in the window's height.
-  void WhatWhyPercent(Game& g);
+  void WhatWhyPercent(TableGame& g);
   // Fits the window into the width the table leaves beside it.
-  void ResizeWhy(Game& g);
+  void ResizeWhy(TableGame& g);
   // Puts the window back in its place: at the top, right of the table with
   // a 2-pixel gap, the main window's height less 50 pixels.
-  void DockBesideTable(Game& g);
+  void DockBesideTable(TableGame& g);
 
   // Loading and unloading; a close request is refused while "Show &Reasons"
   // is checked, unless the program is ending.
-  void Form_Load(Game& g);
-  void Form_Unload(Game& g);
-  void QueryUnload(Game& g, bool& cancel);
+  void Form_Load(TableGame& g);
+  void Form_Unload(TableGame& g);
+  void QueryUnload(TableGame& g, bool& cancel);
   // The window never keeps the focus: it passes it to the bidding box, the
   // table or the continue window. Losing it hides the window while
   // "Show &Reasons" is unchecked.
-  void Form_GotFocus(Game& g);
-  void Form_LostFocus(Game& g);
+  void Form_GotFocus(TableGame& g);
+  void Form_LostFocus(TableGame& g);
 
   // The mouse on the window's background, at height y: a press between two
   // panes starts dragging their border, a move drags it, a release ends it.
-  void Form_MouseDown(Game& g, int y);
-  void Form_MouseMove(Game& g, int y);
-  void Form_MouseUp(Game& g);
+  void Form_MouseDown(TableGame& g, int y);
+  void Form_MouseMove(TableGame& g, int y);
+  void Form_MouseUp(TableGame& g);
   // A press on pane k; its release at height y from the pane's top moves
   // the pane's kind of text to the pane it was released over.
-  void Pane_MouseDown(Game& g, int k);
-  void Pane_MouseUp(Game& g, int k, int y);
+  void Pane_MouseDown(TableGame& g, int k);
+  void Pane_MouseUp(TableGame& g, int k, int y);
 };
 
 // Loads the reasons window when it is not loaded, shows it and fits it
 // beside the table.
-void ShowWhyWindow(Game& g);
+void ShowWhyWindow(TableGame& g);

@@ -17,7 +17,7 @@ constexpr int P = call::Pass;
 class SaveAskingTest : public ::testing::Test {
  protected:
   DatedGame d;
-  Game& g = d.g;
+  Program& g = d.g;
   ScriptedPlatform& p = d.platform;
   void SetUp() override {
     g.Table.Dealer = seat::South;
@@ -88,12 +88,12 @@ TEST_F(SaveAskingTest, AddingToAFileWritesNoSecondHeader) {
 TEST_F(SaveAskingTest, TheFileMenuSavesAndLoads) {
   p.answers = {MsgAnswer::No};
   p.inputs = {"menu", ""};
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSaveCBF);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSaveCBF);
   EXPECT_TRUE(fs::exists(d.folder.path() / "menu.cbf"));
   fs::remove(d.folder.path() / "menu.cbf");
   p.shown.clear();
   // No deal file to choose: the chooser is closed and the command does nothing.
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuLoadCBF);
   EXPECT_TRUE(p.messages().empty());
   EXPECT_EQ(p.dialogs, std::vector<std::string>{"Select File"});
   EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
@@ -102,7 +102,7 @@ TEST_F(SaveAskingTest, TheFileMenuSavesAndLoads) {
   p.answers = {MsgAnswer::Yes};
   p.inputs = {""};
   p.shown.clear();
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSaveCBF);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSaveCBF);
   EXPECT_TRUE(fs::is_empty(d.folder.path()));
   EXPECT_EQ(p.messages(), std::vector<std::string>{"Would you like to add this to a previous CBF file?"});
 }
@@ -128,10 +128,10 @@ struct TableSnapshot {
   PlayRecord play;
   bool replay;
   bool loadChecked;
-  explicit TableSnapshot(const Game& g)
+  explicit TableSnapshot(const Program& g)
       : table(g.Table), auction(g.Auction), play(g.Play), replay(g.Replay.Running),
         loadChecked(g.MDIDRAQ.MenuLoadCBF.Checked) {}
-  void ExpectSame(const Game& g) const {
+  void ExpectSame(const Program& g) const {
     EXPECT_EQ(g.Table.CardOwner, table.CardOwner);
     EXPECT_EQ(g.Table.HandSlots, table.HandSlots);
     EXPECT_EQ(g.Table.Dealer, table.Dealer);
@@ -149,7 +149,7 @@ struct TableSnapshot {
 };
 
 // A hand in progress on the table.
-void HandInProgress(Game& g) {
+void HandInProgress(Program& g) {
   g.Table.Dealer = seat::East;
   g.Table.HandNumber = 300;
   DealBySuit(g);
@@ -193,7 +193,7 @@ TEST(LoadCbf, AMalformedFileIsReportedAndChangesNothing) {
 
 // Goes on wherever the hand waits: "Continue" in the replay bar, Continue
 // elsewhere.
-void PressContinue(Game& g) {
+void PressContinue(Program& g) {
   if (!g.FormContinue.Visible) return;
   if (g.ContinueMode == ContinueLayout::ReplayBar)
     g.FormContinue.CommandReview_Click(g);
@@ -201,14 +201,14 @@ void PressContinue(Game& g) {
     g.FormContinue.ComWaitForYou_Click(g);
 }
 
-int CallsMade(const Game& g) {
+int CallsMade(const Program& g) {
   int n = 0;
   for (int round = 1; round <= 7; ++round)
     for (int seat = 1; seat <= 4; ++seat) n += g.Auction.Calls[round][seat] != -1;
   return n;
 }
 
-int CardsPlayed(const Game& g) {
+int CardsPlayed(const Program& g) {
   int n = 0;
   for (int trick = 1; trick <= 13; ++trick)
     for (int seat = 1; seat <= 4; ++seat) n += g.Play.PlayedCards[trick][seat] != 0;
@@ -221,7 +221,7 @@ TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndPlaysOnFromTheScript) {
   t.g.Table.HumanSeat = 0;
   WriteFile(t.folder.path() / "Deals.CBF", kBase);
   WriteFile(t.folder.path() / "LastHand.cbf", "an old saved hand");
-  t.platform.onDispatch = PressContinue;
+  t.platform.onDispatch = [&t](Game&) { PressContinue(t.g); };
   ChooseFirstLines(t.platform);  // the file chooser lists Deals.CBF
   std::string name;
   LoadCbf(t.g, name);
@@ -245,12 +245,13 @@ TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndPlaysOnFromTheScript) {
 
 TEST(LoadCbf, ReplaysTheDealCallByCallAndCardByCardInReviewing) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = seat::South;
   fs::copy_file(Golden("played_to_the_end.cbf"), t.folder.path() / "end.cbf");
   std::vector<std::pair<int, int>> steps;  // calls and cards shown, as they change
   bool reviewing = true;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     const std::pair<int, int> now{CallsMade(game), CardsPlayed(game)};
     if (game.Table.CardOwner[1] != 0 && (steps.empty() || steps.back() != now))
       steps.push_back(now);
@@ -292,7 +293,7 @@ TEST(LoadCbf, ARecordedCallStandsAsTheFileHasIt) {
                 "          N: S:K95 H:AT62 D:J73 C:Q84 \r\n"
                 "          E: S:AT62 H:J73 D:Q84 C:K95 \r\n\r\n"
                 "BIDS:      6c  p   p   p  \r\n\r\nPLAY: S  W  N  E\r\n     ............\r\n");
-  t.platform.onDispatch = PressContinue;
+  t.platform.onDispatch = [&t](Game&) { PressContinue(t.g); };
   std::string name = "slam.cbf";
   LoadCbf(t.g, name);
   EXPECT_TRUE(t.platform.messages().empty());

@@ -6,13 +6,13 @@
 #include "core/hand_fixture.h"
 #include "core/table_hands.h"
 #include "dialog_fixture.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 
 struct ChoosePosition : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   MDIDRAQModel& m = g.MDIDRAQ;
   void SetUp() override {
     g.Table.HumanSeat = seat::South;
@@ -22,7 +22,7 @@ struct ChoosePosition : ::testing::Test {
   }
   void Choose(const std::string& answer) {
     t.platform.inputs.push_back(answer);
-    m.ClickMenu(g, m.MenuChoosePosition);
+    m.ClickMenu(m.MenuChoosePosition);
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(ChoosePosition, ALowerCaseEPutsTheUserEastWithTheSidesCaptionsAndMajorsFo
     EXPECT_EQ(d.CheckNS[1].Value, 1) << "North South: five-card majors";
     EXPECT_EQ(d.CheckEW[0].Value, 1);
   });
-  m.ClickMenu(g, m.MenuMajors);
+  m.ClickMenu(m.MenuMajors);
 
   // Back to North: North-South vulnerable is now "We're Vul.".
   Choose("North, please");
@@ -93,7 +93,8 @@ TEST_F(ChoosePosition, DuringThePlayTheUsersWaitEndsAndTheHandGoesOnFromTheNewSe
   g.Options.PlayLastCards = false;  // every card of the user's comes from a click
   bool moved = false;
   int eastCards = 0, eastLeft = 0, southCardsAfter = 0;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.FormContinue.Visible) {
       fixture::PressContinue(game);
     } else if (game.Play.WaitingForCard && game.Auction.AuctionRunning && game.BidTableLoaded) {
@@ -105,7 +106,7 @@ TEST_F(ChoosePosition, DuringThePlayTheUsersWaitEndsAndTheHandGoesOnFromTheNewSe
         for (int trick = 1; trick <= 13; ++trick)
           eastLeft -= game.Play.PlayedCards[trick][seat::East] != 0;
         t.platform.inputs.push_back("East");
-        game.MDIDRAQ.ClickMenu(game, game.MDIDRAQ.MenuChoosePosition);
+        game.MDIDRAQ.ClickMenu(game.MDIDRAQ.MenuChoosePosition);
         EXPECT_FALSE(game.Play.WaitingForCard || game.Table.WaitingForUser);
         return;
       }
@@ -115,7 +116,7 @@ TEST_F(ChoosePosition, DuringThePlayTheUsersWaitEndsAndTheHandGoesOnFromTheNewSe
     }
   };
   g.HandOver = [](Game& game) { game.Quitting = true; };
-  m.ClickMenu(g, m.MenuDeal);
+  m.ClickMenu(m.MenuDeal);
   EXPECT_TRUE(moved);
   EXPECT_EQ(g.ErrorReports, 0) << g.LastErrorText;
   EXPECT_EQ(g.Play.TricksPlayed, 13);

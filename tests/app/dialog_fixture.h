@@ -16,10 +16,10 @@
 #include "support/support.h"
 
 // The lines of the settings file as SaveSettings would write it now.
-inline std::vector<std::string> SettingsLines(Game& g) { return LinesOf(SettingsText(g)); }
+inline std::vector<std::string> SettingsLines(Program& g) { return LinesOf(SettingsText(g)); }
 
 // Line n (1-based) of the settings file.
-inline std::string SettingsLine(Game& g, int n) { return SettingsLines(g).at(n - 1); }
+inline std::string SettingsLine(Program& g, int n) { return SettingsLines(g).at(n - 1); }
 
 // A click on a check box: its state flips, then its handler runs.
 template <typename Handler>

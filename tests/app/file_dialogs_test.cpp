@@ -5,7 +5,6 @@
 #include "core/cbf_test_deals.h"
 #include "dialog_fixture.h"
 #include "hand/replay.h"
-#include "services/app.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;
@@ -18,7 +17,8 @@ TEST(SelectFile, ListsTheApplicationFoldersDealFilesInAnyLetterCase) {
   t.g.AppFolder = t.folder.str();
   std::vector<std::string> listed;
   std::string folder;
-  t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game& g, FormSelectFileModel& d) {
+  t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game&, FormSelectFileModel& d) {
+    Program& g = t.g;
     listed = d.File1.List;
     folder = d.Dir1.Caption;
     EXPECT_EQ(d.Caption, "Select File");
@@ -39,7 +39,8 @@ TEST(SelectFile, TheArrowsMoveTheSelectionAndEnterChoosesTheSelectedFile) {
   TestGame t;
   for (const char* name : {"a.cbf", "b.cbf", "c.cbf"}) WriteFile(t.folder.path() / name, "x");
   t.g.AppFolder = t.folder.str();
-  t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game& g, FormSelectFileModel& d) {
+  t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game&, FormSelectFileModel& d) {
+    Program& g = t.g;
     EXPECT_EQ(d.File1.ListIndex, 0) << "the first file is selected";
     d.File1_Select(g, 2);
     d.File1_Select(g, 1);
@@ -54,7 +55,8 @@ TEST(SelectFile, TheArrowsMoveTheSelectionAndEnterChoosesTheSelectedFile) {
 TEST(ChooseHand, TellsApartDealsOfTheSameNameAndStartsWithoutAnEarlierChoice) {
   TestGame t;
   const std::vector<std::string> names = {"     S9", "     N5", "     S9"};
-  t.platform.onModal = OnDialog<FormChooseHandModel>([&](Game& g, FormChooseHandModel& d) {
+  t.platform.onModal = OnDialog<FormChooseHandModel>([&](Game&, FormChooseHandModel& d) {
+    Program& g = t.g;
     EXPECT_EQ(d.Caption, "Which hand ?");
     EXPECT_EQ(d.List1.List, names);
     d.List1_Click(g, 0);
@@ -73,13 +75,13 @@ TEST(ChooseHand, TellsApartDealsOfTheSameNameAndStartsWithoutAnEarlierChoice) {
 
   // A click and then the close box keeps the click.
   t.platform.onModal = OnDialog<FormChooseHandModel>(
-      [](Game& g, FormChooseHandModel& d) { d.List1_Click(g, 1); });
+      [&t](Game&, FormChooseHandModel& d) { d.List1_Click(t.g, 1); });
   EXPECT_EQ(ShowChooseHand(t.g, names), 1);
 }
 
 TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.AppFolder = t.folder.str();
   g.Table.HumanSeat = 0;
   // Two deals of one name: the second is North's.
@@ -87,7 +89,8 @@ TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
   std::string north = ReadFile(Golden("passes_so_far.cbf")).substr(CbfHeader().size());
   north.replace(north.find("DEAL:     N5"), 12, "DEAL:     S9");
   WriteFile(t.folder.path() / "Two.CBF", south + north);
-  t.platform.onModal = [](Game& game, ModalDialog& d) {
+  t.platform.onModal = [&t](Game&, ModalDialog& d) {
+    Program& game = t.g;
     if (auto* files = dynamic_cast<FormSelectFileModel*>(&d)) files->File1_Choose(game, 0);
     if (auto* deals = dynamic_cast<FormChooseHandModel*>(&d)) deals->List1_DblClick(game, 1);
   };
@@ -96,7 +99,8 @@ TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
     if (dealer == 0) dealer = game.Table.Dealer;
     game.Quitting = true;
   };
-  t.platform.onDispatch = [](Game& game) {
+  t.platform.onDispatch = [&t](Game&) {
+    Program& game = t.g;
     if (game.FormContinue.Visible) {
       if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
@@ -104,7 +108,7 @@ TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
         game.FormContinue.ComWaitForYou_Click(game);
     }
   };
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuLoadCBF);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuLoadCBF);
   EXPECT_EQ(t.platform.dialogs, (std::vector<std::string>{"Select File", "Which hand ?"}));
   EXPECT_EQ(dealer, seat::North);
   EXPECT_EQ(g.ReplaysLoaded, 1);

@@ -16,7 +16,7 @@ const char* const kSeatQuestion =
     "work with any player other than south.";
 
 // The user of the custom start: North, and a change in every dialog.
-void ChangeEveryDialog(Game& g, ModalDialog& d) {
+void ChangeEveryDialog(Program& g, ModalDialog& d) {
   if (auto* a = dynamic_cast<FormArrangeHandsModel*>(&d)) {
     ClickBox(a->Checksuit[7], [&] { a->Checksuit_Click(g, 7); });  // Red on the Left
     a->Pip_Click(g, 1, 0);                                          // South's pips right
@@ -49,8 +49,8 @@ TEST(CustomFirstStart, EachAnswerReachesItsLineOfTheSettingsFile) {
                MsgAnswer::No,                  // the reasons
                MsgAnswer::No};                 // the walk-through
   p.inputs = {"north"};
-  p.onModal = ChangeEveryDialog;
-  t.g.MDIDRAQ.Load(t.g);
+  p.onModal = [&t](Game&, ModalDialog& d) { ChangeEveryDialog(t.g, d); };
+  MainWindowLoad(t.g);
 
   std::vector<std::string> asked;
   for (const auto& s : p.shown) asked.push_back(s.text);

@@ -16,13 +16,13 @@ namespace {
 
 struct Help : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   MDIDRAQModel& m = g.MDIDRAQ;
   void SetUp() override {
     g.Table.HumanSeat = seat::South;
     g.FormTheHands.Form_Load(g);
   }
-  void Click(MenuItem& item) { m.ClickMenu(g, item); }
+  void Click(MenuItem& item) { m.ClickMenu(item); }
   std::filesystem::path page() const { return t.folder.path() / "aboutdraq.html"; }
 };
 
@@ -141,7 +141,7 @@ TEST_F(Help, EveryHelpTextReadsAsWritten) {
   for (const Case& c : cases) {
     TestGame run;
     MenuItem& item = run.g.MDIDRAQ.*c.item;
-    run.g.MDIDRAQ.ClickMenu(run.g, item);
+    run.g.MDIDRAQ.ClickMenu(item);
     SCOPED_TRACE(item.Name);
     ASSERT_EQ(run.platform.shown.size(), c.boxes.size());
     for (std::size_t i = 0; i < c.boxes.size(); ++i) {
@@ -198,7 +198,7 @@ TEST(HtmlHelp, APageNoProgramCanOpenIsSaidInAMessageBox) {
   g.FormTheHands.Form_Load(g);
   std::ofstream(folder.path() / "aboutdraq.html") << "<html></html>";
   platform.answers = {MsgAnswer::OK};
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuHtml);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuHtml);
   const std::string path = folder.str() + "/aboutdraq.html";
   EXPECT_EQ(platform.opened, std::vector<std::string>{path});
   ASSERT_EQ(platform.shown.size(), 2u);
@@ -265,7 +265,8 @@ TEST_F(Help, ReportProblemSavesTheHandAndNamesItsFile) {
   g.ProblemReportAddress = "bridge@club.example";
   t.platform.answers = {MsgAnswer::OK, MsgAnswer::Yes};  // report; open the page
   int continues = 0;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (!game.FormContinue.Visible) return;
     if (++continues == 1) {
       EXPECT_EQ(game.FormWhy.TextWhyWouldIDoThat[1].Caption.rfind("Subject ", 0), 0u);
@@ -295,9 +296,13 @@ TEST_F(Help, AReportWithoutAnAddressAsksForTheFilesToGoToWhoeverSupportsTheProgr
   g.Auction.AuctionRunning = true;
   ASSERT_EQ(g.ProblemReportAddress, "") << "no address is built in";
   t.platform.answers = {MsgAnswer::OK, MsgAnswer::No};
-  t.platform.onDispatch = [](Game& game) {
-    if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+  // Continue, in whichever program's continue window is up.
+  const auto goOn = [](Program& game) {
+    return [&game](Game&) {
+      if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+    };
   };
+  t.platform.onDispatch = goOn(t.g);
   Click(m.MenuReportProblem);
   const std::string last = t.platform.messages().back();
   EXPECT_NE(last.find((t.folder.path() / "LastHand.cbf").string()), std::string::npos);
@@ -308,8 +313,8 @@ TEST_F(Help, AReportWithoutAnAddressAsksForTheFilesToGoToWhoeverSupportsTheProgr
   // With no hand on the table there is no file to send.
   TestGame idle;
   idle.platform.answers = {MsgAnswer::OK, MsgAnswer::No};
-  idle.platform.onDispatch = t.platform.onDispatch;
-  idle.g.MDIDRAQ.ClickMenu(idle.g, idle.g.MDIDRAQ.MenuReportProblem);
+  idle.platform.onDispatch = goOn(idle.g);
+  idle.g.MDIDRAQ.ClickMenu(idle.g.MDIDRAQ.MenuReportProblem);
   EXPECT_EQ(idle.platform.messages().back(),
             "There is one more thing I need.\r\n\r\nNo hand was on the table, so there is no hand "
             "file to send with the report.");

@@ -44,7 +44,7 @@ TEST(StartUp, AFirstStartAsksTheFirstRunQuestionsAndWritesTheDefaults) {
   for (const Case& c : cases) {
     SettingsGame t;
     t.platform.answers.assign(c.answers.begin(), c.answers.end());
-    t.g.MDIDRAQ.Load(t.g);
+    MainWindowLoad(t.g);
 
     std::vector<std::string> expected = GameDefaultLines();
     for (const auto& [line, text] : c.changedLines) expected[line - 1] = text;
@@ -52,7 +52,7 @@ TEST(StartUp, AFirstStartAsksTheFirstRunQuestionsAndWritesTheDefaults) {
     EXPECT_EQ(t.platform.messages(),
               (std::vector<std::string>{kMonitor, kDefaults, kTutor, kWalkThrough}))
         << c.path;
-    const Game& g = t.g;
+    const Program& g = t.g;
     EXPECT_TRUE(g.MainWindowLoaded);
     EXPECT_TRUE(g.MDIDRAQ.Visible);
     EXPECT_TRUE(g.TableWindowLoaded);
@@ -68,7 +68,7 @@ TEST(StartUp, AFirstStartAsksTheFirstRunQuestionsAndWritesTheDefaults) {
 TEST(StartUp, WithoutCardPicturesTheProgramSaysSoAndEnds) {
   SettingsGame t;
   t.platform.cardPictures = false;
-  t.g.MDIDRAQ.Load(t.g);
+  MainWindowLoad(t.g);
   ASSERT_EQ(t.platform.shown.size(), 1u);
   const auto& box = t.platform.shown[0];
   EXPECT_NE(box.text.find("card deck package kdegames-card-data-kf5"), std::string::npos);
@@ -85,15 +85,15 @@ TEST(StartUp, TheWalkThroughOfferComesAgainAfterNoButNeverAfterCancel) {
     SettingsGame t;
     WriteText(t.ini(), FileOf(GameDefaultLines()));
     t.platform.answers = {answer, MsgAnswer::Yes};  // the offer, then Yes to quitting
-    t.g.MDIDRAQ.Load(t.g);
-    t.g.MDIDRAQ.MenuExit_Click(t.g);
+    MainWindowLoad(t.g);
+    MenuExit_Click(t.g);
     ASSERT_FALSE(t.platform.messages().empty());
     EXPECT_EQ(t.platform.messages().front(), kWalkThrough);
 
     ScriptedPlatform next(t.folder.str());
     next.answers = {MsgAnswer::No};  // no walk-through this time either
     Program g(next);
-    g.MDIDRAQ.Load(g);
+    MainWindowLoad(g);
     const std::vector<std::string> offered =
         answer == MsgAnswer::No ? std::vector<std::string>{kWalkThrough}
                                 : std::vector<std::string>{};
@@ -108,7 +108,7 @@ TEST(StartUp, TheSavedHandIsOfferedAfterTheWalkThroughAndNoDropsTheOffer) {
   WriteText(t.ini(), FileOf(lines));
   WriteText(t.folder.path() / "LastHand.cbf", "a hand\r\n");
   t.platform.answers = {MsgAnswer::No, MsgAnswer::No};
-  t.g.MDIDRAQ.Load(t.g);
+  MainWindowLoad(t.g);
   EXPECT_EQ(t.platform.messages(), (std::vector<std::string>{kWalkThrough, kSavedHand}));
   EXPECT_EQ(t.g.SavedHandMarker, "");
   EXPECT_TRUE(fs::exists(t.folder.path() / "LastHand.cbf"));
@@ -123,7 +123,7 @@ TEST(StartUp, AHumanSeatOfNoneBecomesSouth) {
   ASSERT_TRUE(LoadSettings(t.g));
   EXPECT_EQ(t.g.Table.HumanSeat, 0);
   EXPECT_EQ(t.g.OurSide, 2);
-  t.g.MDIDRAQ.Load(t.g);
+  MainWindowLoad(t.g);
   EXPECT_EQ(t.g.Table.HumanSeat, 1);
   EXPECT_EQ(t.g.OurSide, 1);
   EXPECT_EQ(t.g.TheirSide, 2);
@@ -147,10 +147,10 @@ TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
   };
   for (const Case& c : cases) {
     SettingsGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     WriteText(t.ini(), FileOf(GameDefaultLines()));
     t.platform.answers = {MsgAnswer::No};  // the walk-through offer
-    g.MDIDRAQ.Load(g);
+    MainWindowLoad(g);
     fs::remove(t.ini());
     g.SavedHandMarker = "RestartFromCBF";  // a marker from the last run is always dropped
     g.Auction.AuctionRunning = c.hand == Auction;
@@ -158,7 +158,7 @@ TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
     t.platform.shown.clear();
     t.platform.answers = {c.answer};
 
-    g.MDIDRAQ.MenuExit_Click(g);
+    MenuExit_Click(g);
 
     EXPECT_EQ(t.platform.messages(), std::vector<std::string>{c.question}) << c.what;
     EXPECT_EQ(g.MDIDRAQ.CloseApproved, c.closes) << c.what;
@@ -173,14 +173,14 @@ TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
 
 TEST(Closing, ACloseFromInsideAWaitEndsTheWaitAndAsksOnce) {
   SettingsGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   WriteText(t.ini(), FileOf(GameDefaultLines()));
   t.platform.answers = {MsgAnswer::No};
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   g.Play.PlayRunning = true;
   t.platform.shown.clear();
   t.platform.answers = {MsgAnswer::Yes};
-  t.platform.onDispatch = [](Game& g) { g.MDIDRAQ.RequestClose(g); };
+  t.platform.onDispatch = [&t](Game&) { RequestClose(t.g); };
 
   WaitForUser(g, "the user's card");
 
@@ -188,7 +188,7 @@ TEST(Closing, ACloseFromInsideAWaitEndsTheWaitAndAsksOnce) {
   EXPECT_TRUE(g.HandAborted);
   EXPECT_TRUE(g.Table.WaitingForUser);  // ended by the close, not by an answer
   EXPECT_EQ(t.platform.messages(), std::vector<std::string>{kSaveHand});
-  g.MDIDRAQ.RequestClose(g);  // the window closing afterwards asks nothing more
+  RequestClose(g);  // the window closing afterwards asks nothing more
   EXPECT_EQ(t.platform.messages().size(), 1u);
 }
 
@@ -220,7 +220,7 @@ TEST(Frame, ResizeKeepsTheNormalWindowAtItsMinimumSize) {
     m.WindowState = c.state;
     m.Width = c.width;
     m.Height = c.height;
-    m.Resize(t.g);
+    MainWindowResize(t.g);
     EXPECT_EQ(m.Width, c.wantWidth);
     EXPECT_EQ(m.Height, c.wantHeight);
     EXPECT_EQ(t.g.MainWindowState, c.wantState);
@@ -233,21 +233,21 @@ TEST(Frame, ActivateShowsTheDeckOnlyBetweenHands) {
     TestGame t;
     t.g.FormTheHands.cards[0].Visible = false;
     t.g.Auction.AuctionRunning = auction;
-    t.g.MDIDRAQ.Activate(t.g);
+    MainWindowActivate(t.g);
     EXPECT_EQ(t.g.FormTheHands.cards[0].Visible, !auction);
   }
 }
 
 TEST(LayoutItems, FacesAndSmallMonitorToggleTheirMarkAndOption) {
   TestGame t;
-  Game& g = t.g;
-  g.MDIDRAQ.Resize(g);
+  Program& g = t.g;
+  MainWindowResize(g);
   MDIDRAQModel& m = g.MDIDRAQ;
   for (bool expected : {true, false}) {
-    m.ClickMenu(g, m.MenuFaces);
+    m.ClickMenu(m.MenuFaces);
     EXPECT_EQ(m.MenuFaces.Checked, expected);
     EXPECT_EQ(g.Options.Faces, expected);
-    m.ClickMenu(g, m.MenuSmallMonitor);
+    m.ClickMenu(m.MenuSmallMonitor);
     EXPECT_EQ(m.MenuSmallMonitor.Checked, expected);
     EXPECT_EQ(g.Options.SmallMonitor, expected);
   }
@@ -255,18 +255,18 @@ TEST(LayoutItems, FacesAndSmallMonitorToggleTheirMarkAndOption) {
 
 TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
   SettingsGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   WriteText(t.ini(), FileOf(GameDefaultLines()));
   t.platform.answers = {MsgAnswer::No};
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
 
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);  // cancelled
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetBackgroundColor);  // cancelled
   EXPECT_EQ(t.platform.colourOffered, 0);                    // black the first time
   EXPECT_EQ(g.TableBackColor, 16711680);
   EXPECT_EQ(ReadText(t.ini()), FileOf(GameDefaultLines()));
 
   t.platform.colourToChoose = 0x008000;
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetBackgroundColor);
   EXPECT_EQ(g.TableBackColor, 0x008000);
   EXPECT_EQ(g.MDIDRAQ.BackColor, 0x008000);
   EXPECT_EQ(g.FormTheHands.BackColor, 0x008000);
@@ -274,7 +274,7 @@ TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
   EXPECT_EQ(Lines(ReadText(t.ini()))[3], "25,0,25,50,32768");
 
   t.platform.colourToChoose = -1;
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetBackgroundColor);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetBackgroundColor);
   EXPECT_EQ(t.platform.colourOffered, 0x008000);  // the colour it last returned
 }
 
@@ -284,7 +284,7 @@ TEST(StartUp, AFirstStartWhereNoFileCanBeWrittenAsksOnceAndGoesOn) {
                         MsgAnswer::No};
   {
     FullDisc full;
-    t.g.MDIDRAQ.Load(t.g);
+    MainWindowLoad(t.g);
   }
   const std::vector<std::string> shown = t.platform.messages();
   ASSERT_EQ(shown.size(), 5u);

@@ -12,14 +12,14 @@ using fixture::Code;
 
 namespace {
 
-void Click(Game& g, MenuItem& item) { g.MDIDRAQ.ClickMenu(g, item); }
+void Click(Program& g, MenuItem& item) { g.MDIDRAQ.ClickMenu(item); }
 
 // The user at the table: goes on whenever the continue window asks, calls
 // pass, and plays the first card that may be played. `before` runs first at
 // every dispatch and may end the script's part by returning true.
 struct User {
-  std::function<bool(Game&)> before;
-  void Act(Game& g) {
+  std::function<bool(Program&)> before;
+  void Act(Program& g) {
     if (before && before(g)) return;
     if (g.FormContinue.Visible) {
       fixture::PressContinue(g);
@@ -33,7 +33,7 @@ struct User {
 
 struct Menus : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   MDIDRAQModel& m = g.MDIDRAQ;
   User user;
   void SetUp() override {
@@ -42,7 +42,7 @@ struct Menus : ::testing::Test {
     g.OurSide = 1;
     g.TheirSide = 2;
     g.FormTheHands.Form_Load(g);
-    t.platform.onDispatch = [this](Game& game) { user.Act(game); };
+    t.platform.onDispatch = [this](Game&) { user.Act(t.g); };
   }
 };
 
@@ -114,7 +114,7 @@ TEST_F(Menus, PlainTogglesFlipTheMarkAndTheOptionTogether) {
   };
   for (const Case& c : cases) {
     TestGame u;
-    Game& h = u.g;
+    Program& h = u.g;
     h.Table.HumanSeat = seat::South;
     MenuItem& item = h.MDIDRAQ.*c.item;
     Click(h, item);
@@ -278,13 +278,13 @@ TEST_F(Menus, AOneShotWindowGoesAgainAtAClickOnTheMainWindow) {
   Click(g, m.MenuShowBids);
   EXPECT_TRUE(g.FormAllBidsTable.Visible);
   EXPECT_FALSE(m.MenuBidsUp.Checked);
-  m.Click(g);
+  MainWindowClick(g);
   EXPECT_FALSE(g.AllBidsWindowLoaded);
   Click(g, m.MenuShowScore);
   EXPECT_TRUE(g.SideWindowOpened && g.FormScore.Visible);
   Click(g, m.MenuShowCardsPlayed);
   EXPECT_TRUE(g.FormCardsPlayed.Visible);
-  m.Click(g);
+  MainWindowClick(g);
   EXPECT_FALSE(g.ScorePadLoaded || g.CardsPlayedWindowLoaded);
 }
 
@@ -317,7 +317,7 @@ TEST_F(Menus, ClearScoresEmptyThePadAndTheRubbers) {
 TEST_F(Menus, TutorialStartsTheWalkThroughFromItsFirstStep) {
   g.WalkThroughStep = 12;
   std::vector<std::string> shown;
-  user.before = [&](Game& game) {
+  user.before = [&](Program& game) {
     shown.push_back(game.FormShowOff.Caption);
     game.FormShowOff.ComStop_Click(game);
     return true;
@@ -341,7 +341,7 @@ TEST_F(Menus, RestartHandDealsTheSameCardsWithTheSameDealer) {
   // During the auction: the hand unwinds and the same deal starts afresh.
   Arr<int, 1, 52> owners{};
   int dealer = 0, hand = 0, deals = 0;
-  user.before = [&](Game& game) {
+  user.before = [&](Program& game) {
     if (!game.Auction.AuctionRunning || !game.Play.WaitingForCard) return false;
     if (++deals == 1) {
       owners = game.Table.CardOwner;
@@ -362,12 +362,12 @@ TEST_F(Menus, RestartHandDealsTheSameCardsWithTheSameDealer) {
 
   // After a hand has ended: the next Deal plays it again.
   TestGame u;
-  Game& h = u.g;
+  Program& h = u.g;
   NoPauses(h);
   h.Table.HumanSeat = seat::South;
   h.FormTheHands.Form_Load(h);
   User plain;
-  u.platform.onDispatch = [&](Game& game) { plain.Act(game); };
+  u.platform.onDispatch = [&](Game&) { plain.Act(u.g); };
   Click(h, h.MDIDRAQ.MenuDeal);
   const Arr<int, 1, 52> first = h.Table.CardOwner;
   const int firstDealer = h.Table.Dealer;
@@ -380,7 +380,7 @@ TEST_F(Menus, RestartHandDealsTheSameCardsWithTheSameDealer) {
 
 TEST_F(Menus, CardsPlayedTurnedOffAndOnDuringThePlayShowsEveryCardSoFar) {
   bool checked = false;
-  user.before = [&](Game& game) {
+  user.before = [&](Program& game) {
     if (checked || !game.Play.PlayRunning || game.Play.TricksPlayed < 2) return false;
     checked = true;
     Click(game, game.MDIDRAQ.MenuCardsPlayedUp);

@@ -17,17 +17,18 @@ std::vector<int> CheckedBoxes(const Arrange& d) {
   return boxes;
 }
 
-void ClickArrangeBox(Game& g, Arrange& d, int i) {
+void ClickArrangeBox(Program& g, Arrange& d, int i) {
   ClickBox(d.Checksuit[i], [&] { d.Checksuit_Click(g, i); });
 }
 
 // Opens the arrangement dialog from its menu item, clicks the boxes given
 // and closes it; returns the code it stored.
 int ArrangeWithClicks(TestGame& t, std::vector<int> clicks) {
-  t.platform.onModal = OnDialog<Arrange>([clicks](Game& g, Arrange& d) {
+  t.platform.onModal = OnDialog<Arrange>([clicks, &t](Game&, Arrange& d) {
+    Program& g = t.g;
     for (int i : clicks) ClickArrangeBox(g, d, i);
   });
-  t.g.MDIDRAQ.ClickMenu(t.g, t.g.MDIDRAQ.MenuSetHandArrangement);
+  t.g.MDIDRAQ.ClickMenu(t.g.MDIDRAQ.MenuSetHandArrangement);
   return t.g.HandArrangement;
 }
 
@@ -40,7 +41,7 @@ TEST(ArrangeHandsDialog, OpensOnTheStoredCodeAndStoresTheBoxesItShowsAtTheClose)
     shown = CheckedBoxes(d);
     for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(d.Pips(seat)[1].Value, 1) << seat;
   });
-  t.g.MDIDRAQ.ClickMenu(t.g, t.g.MDIDRAQ.MenuSetHandArrangement);
+  t.g.MDIDRAQ.ClickMenu(t.g.MDIDRAQ.MenuSetHandArrangement);
   EXPECT_EQ(shown, (std::vector<int>{1, 5, 9, 12}));
   EXPECT_EQ(t.platform.dialogs, std::vector<std::string>{"Hand Arrangement"});
   EXPECT_EQ(t.g.HandArrangement, 2159) << "closed without a change";
@@ -67,7 +68,8 @@ TEST(ArrangeHandsDialog, OpensOnTheStoredCodeAndStoresTheBoxesItShowsAtTheClose)
 TEST(ArrangeHandsDialog, ANewActivationKeepsTheUsersClicksAndAReopeningShowsTheStore) {
   TestGame t;
   t.g.HandArrangement = 159;
-  t.platform.onModal = OnDialog<Arrange>([](Game& g, Arrange& d) {
+  t.platform.onModal = OnDialog<Arrange>([&t](Game&, Arrange& d) {
+    Program& g = t.g;
     ClickArrangeBox(g, d, 3);
     d.Pip_Click(g, seat::East, 0);
     // Another window had the focus, and the dialog is active again.
@@ -75,7 +77,7 @@ TEST(ArrangeHandsDialog, ANewActivationKeepsTheUsersClicksAndAReopeningShowsTheS
     EXPECT_EQ(CheckedBoxes(d), (std::vector<int>{3, 5, 9}));
     EXPECT_EQ(d.PipEast[0].Value, 1);
   });
-  t.g.MDIDRAQ.ClickMenu(t.g, t.g.MDIDRAQ.MenuSetHandArrangement);
+  t.g.MDIDRAQ.ClickMenu(t.g.MDIDRAQ.MenuSetHandArrangement);
   EXPECT_EQ(t.g.HandArrangement, 359);
   EXPECT_FALSE(t.g.Options.PipsLeftEast);
   EXPECT_EQ(SettingsLine(t.g, 3), "359,#TRUE#,#TRUE#,#TRUE#,#FALSE#");
@@ -84,16 +86,17 @@ TEST(ArrangeHandsDialog, ANewActivationKeepsTheUsersClicksAndAReopeningShowsTheS
     EXPECT_EQ(CheckedBoxes(d), (std::vector<int>{3, 5, 9}));
     EXPECT_EQ(d.PipEast[1].Value, 0);
   });
-  t.g.MDIDRAQ.ClickMenu(t.g, t.g.MDIDRAQ.MenuSetHandArrangement);
+  t.g.MDIDRAQ.ClickMenu(t.g.MDIDRAQ.MenuSetHandArrangement);
 }
 
 TEST(ArrangeHandsDialog, PipsOnTheRightPutTheLastSlotOnTopOfTheHand) {
   TestGame t;
-  t.platform.onModal = OnDialog<Arrange>([](Game& g, Arrange& d) {
+  t.platform.onModal = OnDialog<Arrange>([&t](Game&, Arrange& d) {
+    Program& g = t.g;
     d.Pip_Click(g, seat::South, 0);
     d.Pip_Click(g, seat::North, 0);
   });
-  t.g.MDIDRAQ.ClickMenu(t.g, t.g.MDIDRAQ.MenuSetHandArrangement);
+  t.g.MDIDRAQ.ClickMenu(t.g.MDIDRAQ.MenuSetHandArrangement);
   EXPECT_FALSE(t.g.Options.PipsLeftSouth);
   const auto& cards = t.g.FormTheHands.cards;
   auto top = [&](int from, int to) {
@@ -111,9 +114,10 @@ TEST(ArrangeHandsDialog, PipsOnTheRightPutTheLastSlotOnTopOfTheHand) {
 
 TEST(WhosVisibleDialog, ShowsTheHandsFaceUpAndKeepsTheUsersOwnHandVisible) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = seat::South;
-  t.platform.onModal = OnDialog<FormWhosVisibleModel>([](Game& game, FormWhosVisibleModel& d) {
+  t.platform.onModal = OnDialog<FormWhosVisibleModel>([&t](Game&, FormWhosVisibleModel& d) {
+    Program& game = t.g;
     EXPECT_EQ(d.ButtonVisibleSouth[1].Value, 1);
     for (int c = 2; c <= 5; ++c) EXPECT_EQ(d.Buttons(c)[0].Value, 1) << c;
     EXPECT_FALSE(d.ButtonVisibleSouth[0].Visible) << "the user's hand stays face up";
@@ -122,7 +126,7 @@ TEST(WhosVisibleDialog, ShowsTheHandsFaceUpAndKeepsTheUsersOwnHandVisible) {
     EXPECT_EQ(d.ButtonVisibleNorth[1].Value, 1);
     d.Button_Click(game, seat::North, 0);
   });
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuShowCards);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuShowCards);
   EXPECT_EQ(g.HandFaceUp, (Arr<bool, 1, 4>{{{true, true, false, true}}}));
   EXPECT_EQ(SettingsLine(g, 5), "#TRUE#,#TRUE#,#FALSE#,#TRUE#");
 
@@ -130,22 +134,24 @@ TEST(WhosVisibleDialog, ShowsTheHandsFaceUpAndKeepsTheUsersOwnHandVisible) {
   // the user sits among them; South is not touched.
   g.Table.HumanSeat = seat::West;
   g.HandFaceUp = {{{true, true, true, true}}};
-  t.platform.onModal = OnDialog<FormWhosVisibleModel>([](Game& game, FormWhosVisibleModel& d) {
+  t.platform.onModal = OnDialog<FormWhosVisibleModel>([&t](Game&, FormWhosVisibleModel& d) {
+    Program& game = t.g;
     EXPECT_EQ(d.ButtonVisibleAll[1].Value, 1) << "every hand is face up";
     EXPECT_FALSE(d.ButtonVisibleWest[0].Visible);
     EXPECT_TRUE(d.ButtonVisibleSouth[0].Visible);
     d.Button_Click(game, FormWhosVisibleModel::kAll, 0);
   });
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuShowCards);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuShowCards);
   EXPECT_EQ(g.HandFaceUp, (Arr<bool, 1, 4>{{{true, false, false, false}}}));
 }
 
 TEST(MajorsDialog, EachColumnKeepsOneCheckAndIsStoredForItsPartnershipAtTheClose) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.OurSide = 1;
   g.TheirSide = 2;
-  t.platform.onModal = OnDialog<FormMajorsModel>([](Game& game, FormMajorsModel& d) {
+  t.platform.onModal = OnDialog<FormMajorsModel>([&t](Game&, FormMajorsModel& d) {
+    Program& game = t.g;
     EXPECT_EQ(d.CheckNS[0].Value, 1);
     EXPECT_EQ(d.CheckEW[0].Value, 1);
     ClickBox(d.CheckEW[0], [&] { d.Check_Click(game, 1, 0); });  // the checked box
@@ -155,7 +161,7 @@ TEST(MajorsDialog, EachColumnKeepsOneCheckAndIsStoredForItsPartnershipAtTheClose
     EXPECT_EQ(d.CheckNS[0].Value, 0);
     EXPECT_TRUE(game.FourCardMajors[1]) << "stored only at the close";
   });
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuMajors);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuMajors);
   EXPECT_FALSE(g.FourCardMajors[1]);
   EXPECT_TRUE(g.FourCardMajors[2]);
   EXPECT_EQ(SettingsLine(g, 8), "#FALSE#,#TRUE#");
@@ -163,10 +169,11 @@ TEST(MajorsDialog, EachColumnKeepsOneCheckAndIsStoredForItsPartnershipAtTheClose
 
 TEST(SpeedDialog, TheBarsSetThePausesAtOnceAndOpeningRewritesNone) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.PauseAfterAllBids = 0;
   g.PauseAfterTrick = 1500;  // beyond the bars' range
-  t.platform.onModal = OnDialog<FormSetSpeedModel>([](Game& game, FormSetSpeedModel& d) {
+  t.platform.onModal = OnDialog<FormSetSpeedModel>([&t](Game&, FormSetSpeedModel& d) {
+    Program& game = t.g;
     EXPECT_EQ(d.Text[1].Caption, " 25");
     EXPECT_EQ(d.Text[4].Caption, " 1500") << "shown as stored";
     EXPECT_EQ(d.Scroll[4].Value, 999);
@@ -180,7 +187,7 @@ TEST(SpeedDialog, TheBarsSetThePausesAtOnceAndOpeningRewritesNone) {
     d.Form_Activate(game);
     EXPECT_EQ(d.Text[2].Caption, " 25");
   });
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetSpeed);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetSpeed);
   EXPECT_EQ(g.PauseAfterBid, 999);
   EXPECT_EQ(g.PauseAfterAllBids, 25);
   EXPECT_EQ(g.PauseAfterTrick, 1500);
@@ -189,16 +196,17 @@ TEST(SpeedDialog, TheBarsSetThePausesAtOnceAndOpeningRewritesNone) {
 
 TEST(AggressivenessDialog, AColumnSetsItsSeatsAggressivenessAlone) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.BidAggressiveness[4] = 1;
   t.platform.onModal =
-      OnDialog<FormPlayerAggressivenessModel>([](Game& game, FormPlayerAggressivenessModel& d) {
+      OnDialog<FormPlayerAggressivenessModel>([&t](Game&, FormPlayerAggressivenessModel& d) {
+        Program& game = t.g;
         EXPECT_EQ(d.EAggress[1].Value, 1);
         EXPECT_EQ(d.WAggress[2].Value, 1);
         d.Aggress_Click(game, seat::West, 4);  // Reckless under "W"
         EXPECT_EQ(d.WAggress[2].Value, 0);
       });
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSetAggressiveness);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetAggressiveness);
   EXPECT_EQ(g.BidAggressiveness, (Arr<int, 1, 4>{{{2, 4, 2, 1}}}));
   EXPECT_EQ(SettingsLine(g, 7), "2,4,2,1");
   EXPECT_EQ(t.platform.dialogs, std::vector<std::string>{"Player Bidding Aggressiveness"});

@@ -13,7 +13,7 @@ namespace {
 // The dialog open, as the menu item opens it, for a test to act on.
 struct PickCardsDialog : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   Pick& d = g.FormPickCards;
   void SetUp() override {
     g.Table.HumanSeat = seat::South;
@@ -143,7 +143,7 @@ TEST_F(PickCardsDialog, FilloutDealsOnlyTheCardsNotYetPlaced) {
 
 TEST(PickCards, PlayDealsThePickedCardsWithTheChosenDealerAndRestoresTheFlags) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = seat::South;
   NoPauses(g);
   g.FormTheHands.Form_Load(g);
@@ -151,7 +151,8 @@ TEST(PickCards, PlayDealsThePickedCardsWithTheChosenDealerAndRestoresTheFlags) {
   g.Table.CardOwner.fill(seat::North);
   g.MDIDRAQ.WindowState = 0;
   Arr<int, 1, 52> picked{};
-  t.platform.onModal = OnDialog<Pick>([&](Game& game, Pick& d) {
+  t.platform.onModal = OnDialog<Pick>([&](Game&, Pick& d) {
+    Program& game = t.g;
     EXPECT_EQ(game.MDIDRAQ.WindowState, 2) << "maximised while the dialog is up";
     for (int c = 1; c <= 52; ++c) EXPECT_EQ(game.Table.CardOwner[c], 0);
     ClickBox(d.CheckDeal[seat::East], [&] { d.CheckDeal_Click(game, seat::East); });
@@ -160,7 +161,8 @@ TEST(PickCards, PlayDealsThePickedCardsWithTheChosenDealerAndRestoresTheFlags) {
     d.CommandPlay_Click(game);
   });
   bool dealt = false;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.Auction.AuctionRunning && !dealt) {
       dealt = true;
       EXPECT_TRUE(game.Table.CardOwner == picked);
@@ -171,7 +173,7 @@ TEST(PickCards, PlayDealsThePickedCardsWithTheChosenDealerAndRestoresTheFlags) {
     }
     game.Quitting = true;
   };
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuPickCards);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuPickCards);
   EXPECT_TRUE(dealt);
   EXPECT_EQ(g.MDIDRAQ.WindowState, 0) << "the main window's state back";
   EXPECT_TRUE(g.SameHandActive);
@@ -182,40 +184,42 @@ TEST(PickCards, PlayDealsThePickedCardsWithTheChosenDealerAndRestoresTheFlags) {
 
 TEST(PickCards, CancelLeavesNoPartLayoutForALaterSameHandDeal) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = seat::South;
   g.FormTheHands.Form_Load(g);
-  t.platform.onModal = OnDialog<Pick>([](Game& game, Pick& d) {
+  t.platform.onModal = OnDialog<Pick>([&t](Game&, Pick& d) {
+    Program& game = t.g;
     d.ImageCard_Click(game, Card("AS"));
     d.ImageCard_Click(game, Card("KS"));
     d.CommandCancel_Click(game);
   });
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuPickCards);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuPickCards);
   for (int c = 1; c <= 52; ++c) EXPECT_EQ(g.Table.CardOwner[c], 0) << c;
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuSameHand);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSameHand);
   g.HandOver = [](Game& game) { game.Quitting = true; };
   t.platform.onDispatch = [](Game& game) { game.Quitting = true; };
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuDeal);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuDeal);
   EXPECT_NE(g.Table.HandNumber, 0) << "a fresh deal";
   EXPECT_EQ(g.ErrorReports, 0) << g.LastErrorText;
 }
 
 TEST(PickCards, IsNotOfferedWhileAHandIsInProgress) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = seat::South;
   NoPauses(g);
   g.FormTheHands.Form_Load(g);
   bool seen = false;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.Auction.AuctionRunning && !seen) {
       seen = true;
       EXPECT_FALSE(game.MDIDRAQ.MenuPickCards.Enabled);
-      game.MDIDRAQ.MenuPickCards.Click(game);  // the handler itself refuses too
+      game.MDIDRAQ.MenuPickCards.Click();  // the handler itself refuses too
       EXPECT_TRUE(t.platform.dialogs.empty());
     }
     game.Quitting = true;
   };
-  g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuDeal);
+  g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuDeal);
   EXPECT_TRUE(seen);
 }

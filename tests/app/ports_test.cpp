@@ -3,6 +3,7 @@
 // internal error at the user's table offers.
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <utility>
 
 #include "app/program.h"
@@ -13,34 +14,49 @@
 
 namespace {
 
+// The windows an owner has: a bare game has none, the table game the
+// table's, the program also the walk-through's.
+template <typename Owner>
+constexpr bool kHasTable = std::is_base_of_v<TableGame, Owner>;
+template <typename Owner>
+constexpr bool kHasWalkThrough = std::is_base_of_v<Program, Owner>;
+
 template <typename Owner>
 void ExpectPort(const char* owner, bool arranges, bool walks, bool reports) {
   SCOPED_TRACE(owner);
   TempFolder folder;
   ScriptedPlatform platform(folder.str());
   Owner g(platform);
-  g.FormTheHands.Form_Load(g);
+  if constexpr (kHasTable<Owner>) g.FormTheHands.Form_Load(g);
   // A user at the table, and the bidding box off the middle of the table.
   g.Table.HumanSeat = seat::South;
-  g.FormTheHands.Top = 0;
-  g.FormTheHands.Height = 7000;
-  g.BidTableLoaded = true;
-  g.FormBidTable.Height = 1000;
-  g.FormBidTable.Top = 0;
+  if constexpr (kHasTable<Owner>) {
+    g.FormTheHands.Top = 0;
+    g.FormTheHands.Height = 7000;
+    g.BidTableLoaded = true;
+    g.FormBidTable.Height = 1000;
+    g.FormBidTable.Top = 0;
+  }
   int dispatches = 0;
   platform.onDispatch = [&dispatches](Game&) { ++dispatches; };
   bool first = true;
   WaitWhile(g, "a wait of one dispatch", [&first] { return std::exchange(first, false); });
   EXPECT_EQ(dispatches, 1);
-  EXPECT_EQ(g.FormBidTable.Top, arranges ? 3000 : 0);
+  if constexpr (kHasTable<Owner>) {
+    EXPECT_EQ(g.FormBidTable.Top, arranges ? 3000 : 0);
+  } else {
+    EXPECT_FALSE(arranges) << "a bare game has no window to keep in place";
+  }
 
   // The walk-through's first step shows its window; Cancel ends it there.
   bool shown = false;
-  platform.onDispatch = [&shown](Game& game) {
-    if (!game.WalkThroughWindowLoaded || !game.FormShowOff.Visible) return;
-    shown = true;
-    game.FormShowOff.ComStop_Click(game);
-  };
+  if constexpr (kHasWalkThrough<Owner>) {
+    platform.onDispatch = [&shown, &g](Game&) {
+      if (!g.WalkThroughWindowLoaded || !g.FormShowOff.Visible) return;
+      shown = true;
+      g.FormShowOff.ComStop_Click(g);
+    };
+  }
   g.port().RunWalkThrough();
   EXPECT_EQ(shown, walks);
   EXPECT_FALSE(g.WalkThroughRunning);
@@ -51,17 +67,21 @@ void ExpectPort(const char* owner, bool arranges, bool walks, bool reports) {
   platform.shown.clear();
   platform.answers = {MsgAnswer::Yes, MsgAnswer::No};
   int reportWaits = 0;
-  platform.onDispatch = [&reportWaits](Game& game) {
-    if (!game.FormContinue.Visible) return;
-    ++reportWaits;
-    game.FormContinue.ComWaitForYou_Click(game);
-  };
+  if constexpr (kHasTable<Owner>) {
+    platform.onDispatch = [&reportWaits, &g](Game&) {
+      if (!g.FormContinue.Visible) return;
+      ++reportWaits;
+      g.FormContinue.ComWaitForYou_Click(g);
+    };
+  }
   ReportError(g, "Test error");
   ASSERT_FALSE(platform.messages().empty());
   EXPECT_EQ(platform.messages()[0].rfind("An error has occured.", 0), 0u);
   EXPECT_EQ(platform.messages().size(), reports ? 5u : 1u);
   EXPECT_EQ(reportWaits, reports ? 2 : 0);
-  EXPECT_EQ(g.ProblemReportMode, reports);
+  if constexpr (kHasTable<Owner>) {
+    EXPECT_EQ(g.ProblemReportMode, reports);
+  }
   EXPECT_EQ(g.LastErrorText, "Test error");
 }
 

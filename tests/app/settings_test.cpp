@@ -77,7 +77,7 @@ TEST(SettingsFile, PerSidePairsGoByIndexWhateverTheHumansSide) {
   SettingsGame t;
   WriteText(t.ini(), FileOf(VariedLines()));
   ASSERT_TRUE(LoadSettings(t.g));
-  Game& g = t.g;
+  Program& g = t.g;
   EXPECT_EQ(g.Table.HumanSeat, 2);
   EXPECT_EQ(g.OurSide, 2);
   EXPECT_EQ(g.ScorePad.AboveLine[1], 500);
@@ -226,7 +226,7 @@ TEST(SettingsFile, AnUnusableItemGetsTheCorruptFileQuestionAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SettingsGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     const std::string text = FileOf(WithItem(GameDefaultLines(), c.line, c.item, c.text));
     WriteText(t.ini(), text);
     g.Table.HumanSeat = 3;
@@ -325,7 +325,7 @@ TEST(SettingsFileNamed, ARefusedFileChangesNothingAndTheMessageSaysWhy) {
   };
   for (const Case& c : cases) {
     SettingsGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     const fs::path file = t.folder.path() / "named.ini";
     if (!c.text.empty()) WriteText(file, c.text);
     g.BidAggressiveness[1] = 3;

@@ -18,7 +18,6 @@
 #include "core/hand_fixture.h"
 #include "core/wait.h"
 #include "dialog_fixture.h"
-#include "services/app.h"
 
 namespace {
 
@@ -39,13 +38,13 @@ enum class Press { Forward, Back, Cancel, Deck, Continue, Nothing };
 // while Forward is disabled, by default).
 struct Tour {
   std::vector<Shown> shown;
-  std::function<Press(Game&, const Shown&)> choose;
+  std::function<Press(Program&, const Shown&)> choose;
   // Runs at every dispatch before the tour looks at the window; true ends
   // the dispatch there.
-  std::function<bool(Game&)> before;
+  std::function<bool(Program&)> before;
   bool acting = false;
 
-  void Act(Game& g) {
+  void Act(Program& g) {
     if (acting) return;  // a dispatch inside the handler of a press
     if (before && before(g)) return;
     FormShowOffModel& w = g.FormShowOff;
@@ -99,7 +98,7 @@ const char* const kPrompt =
 // hand number for the walk-through to deal.
 struct TourGame {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   MDIDRAQModel& m = g.MDIDRAQ;
   Tour tour;
   TourGame() {
@@ -112,10 +111,10 @@ struct TourGame {
     g.Table.Dealer = seat::East;
     g.NextHandNumber = [](Game&) { return 1; };
     g.FormTheHands.Form_Load(g);
-    t.platform.onDispatch = [this](Game& game) { tour.Act(game); };
+    t.platform.onDispatch = [this](Game&) { tour.Act(t.g); };
   }
   TourGame(const TourGame&) = delete;
-  void Tutorial() { g.MDIDRAQ.ClickMenu(g, m.MenuTutor); }
+  void Tutorial() { g.MDIDRAQ.ClickMenu(m.MenuTutor); }
   bool PadIsEmpty() const {
     const ScorePadRecord& pad = g.ScorePad;
     for (int side = 1; side <= 2; ++side) {
@@ -287,7 +286,7 @@ TEST_F(WalkThrough, BackFromEveryStep) {
   // Each Back, and the step it showed.
   std::vector<std::pair<int, int>> backs;
   std::set<int> backed;
-  tour.choose = [&](Game&, const Shown& s) {
+  tour.choose = [&](Program&, const Shown& s) {
     if (!backs.empty() && backs.back().second < 0) backs.back().second = s.step;
     if (!s.backEnabled || backed.count(s.step)) return Press::Forward;
     backed.insert(s.step);
@@ -296,7 +295,7 @@ TEST_F(WalkThrough, BackFromEveryStep) {
   };
   long callsAfterAuction = -1;
   int deals = 0;
-  tour.before = [&](Game& game) {
+  tour.before = [&](Program& game) {
     if (game.WalkThroughStep == 13 && callsAfterAuction < 0) callsAfterAuction = game.CallsRecorded;
     return false;
   };
@@ -332,11 +331,11 @@ TEST_F(WalkThrough, BackFromEveryStep) {
 TEST_F(WalkThrough, CancelFromEveryStep) {
   for (int step : kEveryStep) {
     TourGame run;
-    run.tour.choose = [step](Game&, const Shown& s) {
+    run.tour.choose = [step](Program&, const Shown& s) {
       return s.step == step ? Press::Cancel : Press::Forward;
     };
     run.Tutorial();
-    Game& game = run.g;
+    Program& game = run.g;
     SCOPED_TRACE("Cancel at step " + std::to_string(step));
     EXPECT_EQ(run.tour.steps().back(), step);
     run.ExpectEnded();
@@ -356,7 +355,7 @@ TEST_F(WalkThrough, CancelFromEveryStep) {
 
 TEST_F(WalkThrough, CommandsThatWouldBreakItsHandAreDisabledWhileItRuns) {
   std::vector<bool> enabled;
-  tour.before = [&](Game& game) {
+  tour.before = [&](Program& game) {
     if (game.WalkThroughStep == 5 && enabled.empty() && game.FormShowOff.Visible)
       for (const MenuItem* item : {&m.MenuDeal, &m.MenuPickCards, &m.MenuLoadCBF,
                                    &m.MenuRestartHand, &m.MenuChoosePosition, &m.MenuTutor,
@@ -378,14 +377,14 @@ TEST_F(WalkThrough, DuringAHandTheUserKeepsItOnlyShowsItsTexts) {
   std::array<int, 14> southBefore{};
   long callsBefore = 0;
   bool waitingAfter = false, dealEnabledAfter = true;
-  tour.before = [&](Game& game) {
+  tour.before = [&](Program& game) {
     const bool usersCall = game.Auction.AuctionRunning && game.BidTableLoaded &&
                            game.Play.WaitingForCard && game.Table.SeatToAct == seat::South;
     if (!started && usersCall) {
       started = true;
       for (int slot = 1; slot <= 13; ++slot) southBefore[slot] = game.Table.HandSlots[slot][1];
       callsBefore = game.CallsRecorded;
-      game.MDIDRAQ.ClickMenu(game, game.MDIDRAQ.MenuTutor);
+      game.MDIDRAQ.ClickMenu(game.MDIDRAQ.MenuTutor);
       // Back in the hand's wait for the user's call.
       waitingAfter = game.Table.WaitingForUser;
       dealEnabledAfter = game.MDIDRAQ.MenuDeal.Enabled;
@@ -402,7 +401,7 @@ TEST_F(WalkThrough, DuringAHandTheUserKeepsItOnlyShowsItsTexts) {
     }
     return false;
   };
-  g.MDIDRAQ.ClickMenu(g, m.MenuDeal);
+  g.MDIDRAQ.ClickMenu(m.MenuDeal);
 
   ASSERT_TRUE(started);
   // Forward moves on at step 2; the hand is neither bid nor played.
@@ -431,7 +430,7 @@ TEST_F(WalkThrough, DuringThePlayTheUserKeepsTheCardWaitAsItWas) {
   bool started = false;
   bool waitingBefore = true, waitingAfter = true, oopsAfter = false;
   int tricksBefore = -1;
-  tour.before = [&](Game& game) {
+  tour.before = [&](Program& game) {
     if (started) {
       if (!game.WalkThroughRunning) game.Quitting = true;
       return !game.WalkThroughRunning;
@@ -449,12 +448,12 @@ TEST_F(WalkThrough, DuringThePlayTheUserKeepsTheCardWaitAsItWas) {
     started = true;
     waitingBefore = game.Table.WaitingForUser;
     tricksBefore = game.Play.TricksPlayed;
-    game.MDIDRAQ.ClickMenu(game, game.MDIDRAQ.MenuTutor);
+    game.MDIDRAQ.ClickMenu(game.MDIDRAQ.MenuTutor);
     waitingAfter = game.Table.WaitingForUser;
     oopsAfter = game.FormTheHands.ComRewind.Visible && game.FormTheHands.ComRewind.Enabled;
     return true;
   };
-  g.MDIDRAQ.ClickMenu(g, m.MenuDeal);
+  g.MDIDRAQ.ClickMenu(m.MenuDeal);
 
   ASSERT_TRUE(started) << "no card for the user in hand 1";
   EXPECT_EQ(tour.steps(), kEveryStep);
@@ -475,7 +474,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
   for (const Case& c : {Case{"the user's call", false}, Case{"a pause for Continue", true}}) {
     SCOPED_TRACE(c.name);
     TourGame game;
-    Game& g = game.g;
+    Program& g = game.g;
     if (c.pauseBeforeEachCall) g.PauseAfterBid = 999;
     game.t.platform.answerFor = [](const std::string& text, MsgButtons) {
       return text.rfind("Yes I want to lose this hand", 0) == 0 ? MsgAnswer::No : MsgAnswer::Yes;
@@ -484,7 +483,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
     long callsBefore = 0;
     int usersCallsAfter = 0;
     bool boxFocusedAfter = c.pauseBeforeEachCall;
-    game.tour.before = [&](Game& gm) {
+    game.tour.before = [&](Program& gm) {
       const bool usersCall = gm.Auction.AuctionRunning && gm.BidTableLoaded &&
                              gm.Play.WaitingForCard && gm.Table.SeatToAct == seat::South;
       const bool paused = gm.FormContinue.Visible && gm.ContinueMode == ContinueLayout::Waiting;
@@ -492,7 +491,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
         started = true;
         callsBefore = gm.CallsRecorded;
         gm.FormBidTable.HasFocus = false;  // the box has had the focus it asked for
-        gm.MDIDRAQ.ClickMenu(gm, gm.MDIDRAQ.MenuTutor);
+        gm.MDIDRAQ.ClickMenu(gm.MDIDRAQ.MenuTutor);
         return true;
       }
       if (!started || gm.WalkThroughRunning) return false;
@@ -510,7 +509,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
     };
     // While step 0 shows, Enter on the bid button that has the focus, or
     // Continue in the continue window; Cancel at step 2.
-    game.tour.choose = [&](Game& gm, const Shown& shown) {
+    game.tour.choose = [&](Program& gm, const Shown& shown) {
       if (shown.step == 0) {
         if (c.pauseBeforeEachCall)
           gm.FormContinue.ComWaitForYou_Click(gm);
@@ -520,7 +519,7 @@ TEST(WalkThroughDuringAHand, CancelledDuringAWaitOfTheHandLeavesThatWaitWorking)
       }
       return shown.step >= 2 ? Press::Cancel : Press::Forward;
     };
-    g.MDIDRAQ.ClickMenu(g, game.m.MenuDeal);
+    g.MDIDRAQ.ClickMenu(game.m.MenuDeal);
 
     ASSERT_TRUE(started);
     EXPECT_EQ(game.tour.steps(), (std::vector<int>{0, 1, 2}));
@@ -535,14 +534,14 @@ TEST_F(WalkThrough, GivingUpTheHandInProgressEndsItOnceTheWalkThroughIsOver) {
   bool started = false;
   int handsOver = 0;
   g.HandOver = [&](Game&) { ++handsOver; };
-  tour.before = [&](Game& game) {
+  tour.before = [&](Program& game) {
     if (started || !game.Play.WaitingForCard || !game.BidTableLoaded) return false;
     started = true;
     // Yes: the hand is lost and the tutor starts.
-    game.MDIDRAQ.ClickMenu(game, game.MDIDRAQ.MenuTutor);
+    game.MDIDRAQ.ClickMenu(game.MDIDRAQ.MenuTutor);
     return true;
   };
-  g.MDIDRAQ.ClickMenu(g, m.MenuDeal);
+  g.MDIDRAQ.ClickMenu(m.MenuDeal);
 
   ASSERT_TRUE(started);
   // The walk-through dealt, bid, played and scored a hand of its own.
@@ -570,7 +569,7 @@ TEST_F(WalkThrough, ASavedHandIsGivenUpOnlyOnYes) {
   ExpectInputEnabled();
 
   t.platform.answers = {MsgAnswer::Yes};
-  tour.choose = [](Game&, const Shown&) { return Press::Cancel; };
+  tour.choose = [](Program&, const Shown&) { return Press::Cancel; };
   Tutorial();
   EXPECT_EQ(tour.steps(), std::vector<int>{0});
   EXPECT_EQ(g.SavedHandMarker, "");
@@ -634,10 +633,10 @@ TEST(WalkThroughHand, AnAbandonedHandEndsTheWalkThroughUnscored) {
                {"an index out of range in the auction", false, 11}};
   for (const Case& c : cases) {
     TourGame run;
-    Game& g = run.g;
+    Program& g = run.g;
     SCOPED_TRACE(c.what);
     bool struck = false;
-    run.tour.before = [&](Game& game) {
+    run.tour.before = [&](Program& game) {
       if (struck) return false;
       if (c.inPlay && game.Play.PlayRunning && game.Play.TricksPlayed == 3) {
         struck = true;
@@ -671,7 +670,7 @@ TEST_F(WalkThrough, AProblemReportDuringAStepLeavesTheStepWaiting) {
   g.FormContinue.Form_Load(g);
   bool reported = false, reporting = false;
   int continues = 0;
-  tour.before = [&](Game& game) {
+  tour.before = [&](Program& game) {
     if (reporting) {
       // The report's two waits for Continue.
       if (game.FormContinue.Visible) {
@@ -683,7 +682,7 @@ TEST_F(WalkThrough, AProblemReportDuringAStepLeavesTheStepWaiting) {
     if (game.WalkThroughStep == 5 && !reported && game.FormShowOff.Visible) {
       reported = reporting = true;
       t.platform.answers = {MsgAnswer::OK, MsgAnswer::No};  // report; no browser
-      game.MDIDRAQ.ClickMenu(game, game.MDIDRAQ.MenuReportProblem);
+      game.MDIDRAQ.ClickMenu(game.MDIDRAQ.MenuReportProblem);
       reporting = false;
       return true;
     }

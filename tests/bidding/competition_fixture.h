@@ -10,7 +10,7 @@
 
 struct Competition {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   ScriptedPlatform& platform() { return t.platform; }
 
   // The hands by seat South, West, North, East ("" for a hand dealt from the

@@ -19,7 +19,7 @@
 
 struct Position {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
 
   // Hands by seat South, West, North, East; an empty text is dealt from the
   // cards left over.

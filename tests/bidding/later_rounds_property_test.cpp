@@ -69,7 +69,7 @@ TEST(LaterRounds, SeededAuctionsGiveOnlyLegalCalls) {
   std::mt19937 rng(8);
   int laterCalls = 0, laterBids = 0, aceAsks = 0, slams = 0;
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   for (int deal = 0; deal < 3000; ++deal) {
     ResetAuction(g);
     ResetBiddingState(g);

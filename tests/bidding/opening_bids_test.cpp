@@ -267,7 +267,8 @@ TEST(OpeningBids, APreemptCommittedClosesTheOpenersBidding) {
 TEST(OpeningBids, APreemptOnlySuggestedMarksNothing) {
   TestGame t;
   SetUpPosition(t, {South, "", kSevenSpades, false, South});
-  t.platform.onDispatch = [](Game& game) {
+  t.platform.onDispatch = [&t](Game&) {
+    Program& game = t.g;
     if (game.Play.WaitingForCard) game.FormBidTable.bidtable_Click(game, CaseCall("1S"));
   };
   CallOfSeatToAct(t.g);

@@ -141,7 +141,8 @@ struct UserOverOneHeart {
   int click = 0;
   UserOverOneHeart() {
     t.Record("1H");
-    t.platform().onDispatch = [this](Game& g) {
+    t.platform().onDispatch = [this](Game&) {
+      Program& g = t.g;
       if (g.Play.WaitingForCard) g.FormBidTable.bidtable_Click(g, click);
     };
   }

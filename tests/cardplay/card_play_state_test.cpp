@@ -11,7 +11,7 @@ namespace {
 // checked too; so must the card play's fields in the table's records.
 TEST(CardPlayState, EveryFieldIsResetForANewHand) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   Dirty(static_cast<CardPlayState&>(g));
   Dirty(g.PlayPlan);
   Dirty(g.LongSuit);

@@ -35,7 +35,7 @@ Position Hands(const char* declarerHand, const char* dummyHand, const char* cont
 // the first suit he holds, and makes the plan.
 struct Planned {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   explicit Planned(Position p, int humanSeat = 0, bool reasons = false, bool computerPlay = false,
                    std::vector<MsgAnswer> answers = {}) {
     {

@@ -28,7 +28,7 @@ std::string Name(int card) {
 void Check(const PlayCase& c) {
   SCOPED_TRACE(c.name);
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, c.position);
   if (c.setUp) c.setUp(g);
   g.DecisionReasons.Set("We are on the offense ");
@@ -293,7 +293,7 @@ TEST(DeclarerFollows, ThirdHand) {
 // for the next lead (the stale counts and marks set here go).
 TEST(DeclarerFollows, ThirdHandCountsItsWinnersIntoThePlan) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"S:AKQJ H:Q D:AKQJ C:AKQJ", "S:T9 H:T9873 D:T98 C:T98",
                               "S:5432 H:AK4 D:543 C:543", ""},
                     .contract = "3N", .declarer = South, .tricks = {"TS 2S 6S AS", "QH 3H"}});

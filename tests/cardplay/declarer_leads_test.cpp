@@ -53,7 +53,7 @@ void ExpectLeads(const std::vector<LeadCase>& cases) {
   for (const LeadCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     if (!BuildCase(g, At(c), c.name)) continue;
     ASSERT_EQ(g.TrickLeader, c.leader);
     g.PlayPlan.Plan = c.plan;
@@ -182,7 +182,7 @@ void ExpectSteps(const std::vector<StepCase>& cases, int (*step)(Game&)) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     Position p{.hands = c.hands, .contract = c.contract, .declarer = South, .leader = South};
     if (!BuildCase(g, p, c.name)) continue;
     g.PlayPlan.Plan = c.plan;
@@ -301,7 +301,7 @@ TEST(EndGame, LeadsAgainstOutstandingTrumps) {
 // the reasons left after the card are the title line.
 TEST(LeadByPlan, NoTrumpCashesOutAndLeavesItsTitle) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"S:AKQJ H:AKQJ D:AKQ C:AK", "S:T98 H:T98 D:T98 C:QJT9",
                               "S:432 H:432 D:432 C:5432", ""},
                     .contract = "1N",
@@ -324,7 +324,7 @@ TEST(LeadByPlan, NoTrumpCashesOutAndLeavesItsTitle) {
 // cross-ruff, which leads at once.
 TEST(LeadByPlan, TheSwitchToTheCrossRuffLeadsInTheSameTurn) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"S:AK3 H:AKQ32 D:65432", "H:JT96 D:AKQJT9 C:AKQ",
                               "S:QJ H:54 C:T98765432", ""},
                     .contract = "4S",

@@ -168,7 +168,7 @@ TEST(DefenceLead, TheCardAndItsReasons) {
   for (const PlayCase& c : kLeads) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     if (!BuildCase(g, c.position, c.name)) continue;
     if (c.setUp) c.setUp(g);
     const CardDecision d = ChooseDefenceLead(g);
@@ -182,7 +182,7 @@ TEST(DefenceLead, TheCardAndItsReasons) {
 
 TEST(DefenceLead, TheLastResortIsTheDiscardChoiceAndItsRecord) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, FourSpades({"C:A D:A S:AK", "C:73 D:73", "S:T9 H:32", "C:96 D:96"}, "", West));
   const CardDecision d = ChooseDefenceLead(g);
   const int card = d.card;
@@ -200,7 +200,7 @@ TEST(DefenceLead, OneMoreTrickSetsFourSpadesAtThreeDefenceTricks) {
   for (const int human : {South, West}) {
     for (const int leader : {West, East}) {
       TestGame t;
-      Game& g = t.g;
+      Program& g = t.g;
       BuildPosition(g, FourSpades({"H:AK S:AK", "H:QJ32", "S:T9 C:32", "H:T9 D:32"}, "", leader));
       g.Table.HumanSeat = human;
       for (int tricks = 0; tricks <= 5; ++tricks) {

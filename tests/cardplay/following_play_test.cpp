@@ -23,7 +23,7 @@ struct Played {
 
 // The seat to act's card by the following rules, then played, so that the
 // trick goes on.
-Played Follow(Game& g) {
+Played Follow(Program& g) {
   int seat = g.Table.SeatToAct;
   const char* stage = nullptr;
   const CardDecision d = FollowingCard(g, stage);
@@ -34,7 +34,7 @@ Played Follow(Game& g) {
   return {d.card, d.reasons};
 }
 
-void Play(Game& g, const char* card) {
+void Play(Program& g, const char* card) {
   int seat = g.Table.SeatToAct, c = ParseCard(card);
   PlayCard(g, seat, c);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
@@ -42,7 +42,7 @@ void Play(Game& g, const char* card) {
 
 TEST(FollowingPlay, TheLastCardSaysSoOnEitherSide) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"H:2", "H:3", "H:4", "H:5"},
                     .contract = "4S",
                     .declarer = South,
@@ -59,7 +59,7 @@ TEST(FollowingPlay, TheLastCardSaysSoOnEitherSide) {
 
 TEST(FollowingPlay, ASingleCardOfTheSuitLed) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, FourSpades({"H:K S:AK", "H:7 D:432", "H:A C:432", "H:QJ C:65"}, "2H", South));
   const Played west = Follow(g);
   EXPECT_EQ(west.card, ParseCard("7H"));
@@ -76,7 +76,7 @@ TEST(FollowingPlay, TheSingleCardAndTheVoidAreTheCardsHeld) {
   // West's record of his length says one heart and no trump; he holds two
   // hearts, and then two trumps and no heart.
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, FourSpades({"H:K S:AK", "H:75 D:32", "H:A C:432", "H:QJ C:65"}, "2H", South));
   g.SuitProfiles[suit::Hearts][West].Length = 1;
   EXPECT_EQ(Follow(g).reasons.rfind("We are on the defense, in position 2. ", 0), 0u);
@@ -158,7 +158,7 @@ void MarkTheLowLead(Game& g, int repeats) {
 TEST(FollowingPlay, TheLowLeadMarkGoesWhenTheLeadersPartnerLearnsHeIsOut) {
   for (const bool shownOut : {true, false}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, WestShowsOutOfHisLowLead());
     MarkTheLowLead(g, 2);
     g.SuitProfiles[Diamonds][West].KnownVoid = shownOut;
@@ -172,7 +172,7 @@ TEST(FollowingPlay, TheDeclaringSideForgetsTheLowLeadOnceFewHigherCardsAreUnseen
   // Dummy cannot see East's ten and six of diamonds, both above the five.
   for (const int repeats : {1, 2}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, WestShowsOutOfHisLowLead());
     MarkTheLowLead(g, repeats);
     Follow(g);

@@ -119,7 +119,7 @@ const LeadCase kLeads[] = {
 TEST(OpeningLead, EachRuleItsCardAndItsReasons) {
   for (const LeadCase& c : kLeads) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, c.position);
     const int leader = g.TrickLeader;
     g.SeatProfiles[leader].FirstBidSuit = c.firstSuit;

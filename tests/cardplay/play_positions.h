@@ -26,7 +26,7 @@ inline Position FourSpades(std::array<std::string, 4> hands, std::string trick, 
 
 // Builds the position of a case of a table; a position that is not one
 // deal fails the test with the case's name.
-inline bool BuildCase(Game& g, const Position& p, const char* name) {
+inline bool BuildCase(Program& g, const Position& p, const char* name) {
   try {
     BuildPosition(g, p);
   } catch (const std::exception& e) {
@@ -52,7 +52,7 @@ struct PlayCase {
 inline void ExpectFollow(const PlayCase& c) {
   SCOPED_TRACE(c.name);
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   if (!BuildCase(g, c.position, c.name)) return;
   if (c.setUp) c.setUp(g);
   const int seat = g.Table.SeatToAct;

@@ -89,7 +89,7 @@ TEST(RuffOrDiscard, TheCardAndItsReasons) {
   for (const PlayCase& c : kRuffs) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, c.position);
     if (c.setUp) c.setUp(g);
     g.DecisionReasons.Clear();
@@ -102,7 +102,7 @@ TEST(RuffOrDiscard, TheCardAndItsReasons) {
 TEST(RuffOrDiscard, TheLongSuitPlanKeepsTheLastTrumpAsAnEntry) {
   // Dummy's last trump, one trump out, and dummy the hand whose entry is kept.
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g,
                 FourSpades({"H:A D:AK C:A", "S:Q D:32", "S:3 C:654", "H:3 C:32 D:4"}, "2H", West));
   g.PlayPlan.Plan = 1;

@@ -57,7 +57,7 @@ TEST(TrumpLead, TheRulesInOrder) {
   for (const TrumpCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, c.position);
     ASSERT_EQ(g.TrickLeader, South);
     g.DecisionReasons.Clear();
@@ -84,7 +84,7 @@ Position CrossRuffReady() {
 
 TEST(TrumpLead, UnderTheLongSuitPlanItSwitchesToTheCrossRuff) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, CrossRuffReady());
   ASSERT_EQ(g.TrickLeader, South);
   g.PlayPlan.Plan = 1;
@@ -105,7 +105,7 @@ TEST(TrumpLead, UnderTheLongSuitPlanItSwitchesToTheCrossRuff) {
 
 TEST(CrossRuffCounts, WithFiveTricksLeftThereIsNoSwitch) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, CrossRuffReady());
   g.PlayPlan.Plan = 1;
   g.Play.TricksPlayed = 8;  // as the switch reads the tricks left
@@ -140,7 +140,7 @@ TEST(CrossRuffCounts, RuffsArePaidForWithMasterTrumps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, c.position);
     ASSERT_EQ(g.TrickLeader, South);
     CountCrossRuffTricks(g);
@@ -155,7 +155,7 @@ TEST(CrossRuffCounts, RuffsArePaidForWithMasterTrumps) {
 
 TEST(CrossRuffCounts, EqualTrumpsLeaveTheShortTrumpHandAsItWas) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, SouthOnLead("S:A5432 H:A D:AK32 C:432", "S:K9876 H:432 D:54 C:765",
                                "S:QJ H:KQJ5 D:QJT9 C:QJT"));
   g.ShortTrumpHand = East;  // whatever an earlier count left
@@ -165,7 +165,7 @@ TEST(CrossRuffCounts, EqualTrumpsLeaveTheShortTrumpHandAsItWas) {
 
 TEST(CrossRuffCounts, ShortHandsAndReadyRuffs) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, CrossRuffReady());
   PlayPlanRecord& plan = g.PlayPlan;
   // Hearts: South's king and queen are two masters, so no short hand any
@@ -189,7 +189,7 @@ TEST(EndGameCounts, WinnersOfBothHandsAndTheLosingSuits) {
   // South: A-5 of trumps, K-Q of hearts, A-K of diamonds; dummy: 9-8 of
   // trumps, small hearts, no diamond and seven top clubs.
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"S:A5 H:AKQ D:AK32 C:5432", "S:KQJ H:JT98 D:QJT9 C:76",
                               "S:98 H:5432 C:AKQJT98", ""},
                     .contract = "4S", .declarer = South, .tricks = {"JH 2H 6H AH"}});

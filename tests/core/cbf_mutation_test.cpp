@@ -132,7 +132,7 @@ TEST(CbfMutations, NoCrashNoHangNoRecordChanged) {
   bases.push_back(three);
 
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.Dealer = seat::North;
   DealBySuit(g);
   g.Auction.Calls[1][seat::North] = 21;

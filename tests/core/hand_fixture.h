@@ -13,7 +13,7 @@
 #include "bidding/bidding.h"
 #include "hand/call_commit.h"
 #include "hand/deal.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "core/queries.h"
 #include "core/resets.h"
@@ -66,24 +66,24 @@ inline const int kSlamWinners[13] = {1, 1, 1, 1, 3, 3, 3, 3, 1, 2, 1, 1, 1};
 
 // Writes the call into the seat to act's cell and commits it, as the
 // auction loop commits the call a role entry chose.
-inline void Call(Game& g, const std::string& name) {
+inline void Call(TableGame& g, const std::string& name) {
   g.Auction.Calls[g.Auction.Round][g.Table.SeatToAct] = Code(name);
   Bid2Screen(g, g.Table.SeatToAct);
 }
 
-inline void Calls(Game& g, std::initializer_list<const char*> names) {
+inline void Calls(TableGame& g, std::initializer_list<const char*> names) {
   for (const char* name : names) Call(g, name);
 }
 
 // Commits a card for the seat to act, as an engine does.
-inline void Play(Game& g, const std::string& name) {
+inline void Play(TableGame& g, const std::string& name) {
   int seat = g.Table.SeatToAct;
   int card = Card(name);
   PlayCard(g, seat, card);
 }
 
 // Clicks the first card of the seat to act that may be played.
-inline bool ClickLegalCard(Game& g) {
+inline bool ClickLegalCard(TableGame& g) {
   const int s = g.Table.SeatToAct;
   for (int slot = 1; slot <= 13; ++slot) {
     const int card = g.Table.HandSlots[slot][s];
@@ -98,7 +98,7 @@ inline bool ClickLegalCard(Game& g) {
 
 // Presses the continue window's button that lets the hand go on: Continue,
 // or in the replay bar its "Continue" (the Review button's place).
-inline void PressContinue(Game& g) {
+inline void PressContinue(TableGame& g) {
   if (g.ContinueMode == ContinueLayout::ReplayBar)
     g.FormContinue.CommandReview_Click(g);
   else
@@ -107,7 +107,7 @@ inline void PressContinue(Game& g) {
 
 // Records the calls (from the dealer) and the tricks (cards by seat) of a
 // hand as a CBF deal does, for a replay by the hand cycle.
-inline void ScriptReplay(Game& g, int dealer, const std::array<std::string, 4>& hands,
+inline void ScriptReplay(TableGame& g, int dealer, const std::array<std::string, 4>& hands,
                          const std::vector<const char*>& calls,
                          const std::vector<std::array<const char*, 4>>& tricks) {
   SetDeal(g, dealer, hands);

@@ -20,7 +20,7 @@ constexpr int P = call::Pass;
 
 TEST(SavedHand, WritesLastHandAndSetsTheMarker) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SaveLastHand(g);  // no hand in progress: nothing written, no marker
   EXPECT_EQ(g.SavedHandMarker, "");
   g.Table.Dealer = seat::South;
@@ -44,7 +44,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
     Program g(platform);
     WriteText(folder.path() / kSettingsFileName, FileOf(GameDefaultLines()));
     platform.answers = {MsgAnswer::No};  // the walk-through offer
-    g.MDIDRAQ.Load(g);
+    MainWindowLoad(g);
     g.Table.Dealer = seat::West;
     g.Table.HandNumber = 321;
     DealInTurn(g);
@@ -53,7 +53,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
     // The engine's suggestion for the user at South is no call yet.
     g.Auction.Calls[1][seat::South] = 31;
     platform.answers = {MsgAnswer::Yes};
-    g.MDIDRAQ.MenuExit_Click(g);
+    MenuExit_Click(g);
     ASSERT_TRUE(g.MDIDRAQ.CloseApproved);
   }
   const std::string saved = ReadFile(folder.path() / "LastHand.cbf");
@@ -68,7 +68,8 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   // No walk-through; play the saved hand; at the close, keep nothing.
   platform.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::No};
   bool calledOn = false;
-  platform.onDispatch = [&](Game& game) {
+  platform.onDispatch = [&](Game&) {
+    Program& game = g;
     if (game.FormContinue.Visible) {
       if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
@@ -84,10 +85,10 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
       calledOn = true;
       game.FormBidTable.bidtable_Click(game, 31);  // one heart
     } else if (calledOn) {
-      game.MDIDRAQ.RequestClose(game);  // enough: the program closes from the hand
+      RequestClose(game);  // enough: the program closes from the hand
     }
   };
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   EXPECT_TRUE(calledOn);
   EXPECT_EQ(g.Auction.Calls[1][seat::South], 31);
   EXPECT_EQ(platform.messages()[1],
@@ -103,7 +104,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
 // has the hand to offer. Once the hand has ended the file is gone.
 TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   NoPauses(g);
   g.Table.Dealer = seat::South;
@@ -115,7 +116,8 @@ TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
   const fs::path file = t.folder.path() / kSavedHandFile;
   ASSERT_TRUE(fs::exists(file));
   int replaySteps = 0, stepsWithTheFile = 0;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.Replay.Running) {
       ++replaySteps;
       stepsWithTheFile += fs::exists(file);
@@ -157,7 +159,7 @@ struct Outcome {
 // won a game and hold 90 in game 3.
 Outcome PlayAndReview(int n, Review review, bool gameThree) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   NoPauses(g);
   if (gameThree) {
@@ -167,12 +169,13 @@ Outcome PlayAndReview(int n, Review review, bool gameThree) {
     g.ScorePad.BelowLine[2][3] = 90;
   }
   g.NextHandNumber = [n](Game&) { return n; };
-  g.HandOver = [](Game& game) {
-    if (game.FormContinue.ReviewDepth == 0) game.Quitting = true;
+  g.HandOver = [&g](Game& game) {
+    if (g.FormContinue.ReviewDepth == 0) game.Quitting = true;
   };
   Outcome out;
   t.platform.answers = {MsgAnswer::No};  // not everyone's hands
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (!game.FormContinue.Visible) return;
     if (game.FormContinue.Caption.find("rubber") != std::string::npos) out.rubberEnded = true;
     if (game.ContinueMode == ContinueLayout::HandResult && game.FormContinue.ReviewDepth == 0 && out.reviews == 0 &&

@@ -201,7 +201,7 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     g.Table.HumanSeat = seat::South;
     g.MDIDRAQ.MenuDecideatTime.Checked = false;
     g.MDIDRAQ.MenuScoreThem.Checked = true;
@@ -211,7 +211,8 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
     g.Replay.Run();
     g.MDIDRAQ.MenuLoadCBF.Checked = true;
     bool scored = false;
-    t.platform.onDispatch = [&](Game& game) {
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
       if (game.Table.HandBeingScored) {
         scored = true;
         game.Quitting = true;  // no next deal

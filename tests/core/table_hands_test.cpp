@@ -1,5 +1,5 @@
 #include "core/table_hands.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ std::string SuitsOf(const Game& g, int seat) {
   return text;
 }
 
-void Arrange(Game& g, int code, int trump) {
+void Arrange(Program& g, int code, int trump) {
   g.HandArrangement = code;
   g.Play.Trump = trump;
   ArrangeHands(g);
@@ -83,7 +83,7 @@ TEST(ArrangeHands, FillsSlotOneFromTheRightWithAcesWhereTheUnitsDigitSays) {
 
 TEST(ArrangeHands, CardsPlayedStayOutOfTheHandsWhenRearrangedDuringThePlay) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   fixture::SetDeal(g, seat::South, kDeal);
   g.Play.Declarer = seat::South;
@@ -103,7 +103,7 @@ TEST(ArrangeHands, CardsPlayedStayOutOfTheHandsWhenRearrangedDuringThePlay) {
 namespace {
 // A card played as the commit shows and records it: on the table, then out
 // of the hand table.
-void MoveCardToTable(Game& g, int seat, int card) {
+void MoveCardToTable(Program& g, int seat, int card) {
   ShowCardPlayed(g, seat, card);
   TakeCardFromHand(g, seat, card);
 }
@@ -111,7 +111,7 @@ void MoveCardToTable(Game& g, int seat, int card) {
 
 TEST(CardPlayed, ClosesTheGapAndEmptiesTheLastSlotOnTheTableAndInTheHandTable) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::SetDeal(g, seat::South, kDeal);
   g.Auction.AuctionRunning = true;
   Arrange(g, 2159, 0);
@@ -147,7 +147,7 @@ TEST(CardPlayed, ClosesTheGapAndEmptiesTheLastSlotOnTheTableAndInTheHandTable) {
 
 TEST(HandTable, EachSeatsSuitSetsFollowEveryWriteOfItsSlots) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   HandTable& hands = g.Table.HandSlots;
   // What the queries read from the sets, against the slots read one by one.
   const auto scanCount = [&](int seat, int suit) {
@@ -227,7 +227,7 @@ TEST(NextCardBack, CyclesThroughTheThirteenDesigns) {
 TEST(Queries, NthCardInSuitCountsFromTheTopOrFromTheBottom) {
   for (const int code : {2158, 2159}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     fixture::SetDeal(g, seat::South, kDeal);
     Arrange(g, code, 0);
     int n = 13;
@@ -250,7 +250,7 @@ TEST(Queries, NthCardInSuitCountsFromTheTopOrFromTheBottom) {
 
 TEST(Queries, TheSeatToActsCardsAboveAndBelowARank) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::SetDeal(g, seat::South,
                    {"S:KT4 H:AKQJ D:AKQ C:AKQ", "S:AQJ H:T98 D:JT9 C:JT98", "S:98765 H:765 D:876 C:72",
                     "S:32 H:432 D:5432 C:6543"});
@@ -280,7 +280,7 @@ TEST(Queries, TheSeatToActsCardsAboveAndBelowARank) {
 
 TEST(Queries, GapBelowTopCardLooksForACardOutBetweenTheTopTwo) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::SetDeal(g, seat::South,
                    {"S:AQ2 H:AK2 D:AKQ2 C:K32", "S:KJT H:QJT D:JT9 C:QJT9", "S:98765 H:9876 D:876 C:A",
                     "S:43 H:543 D:543 C:87654"});
@@ -295,7 +295,7 @@ TEST(Queries, GapBelowTopCardLooksForACardOutBetweenTheTopTwo) {
 
 TEST(Queries, TricksTakenByCountsForTheSeatToActsSide) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
   g.TricksWon = {{{5, 3}}};
   g.Table.SeatToAct = seat::East;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/main_window.h"
 #include "core/call_recorder.h"
 #include "core/hand_fixture.h"
 #include "core/queries.h"
@@ -100,7 +101,7 @@ struct KeyboardBidding : WholeProgram {
 }  // namespace
 
 TEST_F(KeyboardBidding, TheSuggestionHasTheFocusAtEveryCallOfEveryHand) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   ASSERT_FALSE(g.ProgramEnded);
   ASSERT_TRUE(g.MDIDRAQ.MenuShowCompBid.Checked);
   NoPauses(g);

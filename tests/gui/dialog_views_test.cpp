@@ -1,6 +1,7 @@
 // The dialogs' Qt views on the offscreen platform: each opened from its menu
 // item through the real QtPlatform, acted on with its widgets, and closed
 // with its close box.
+#include "app/main_window.h"
 #include "gui/dialog_views.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@
 #include <QTimer>
 
 #include "app/option_dialogs.h"
-#include "services/app.h"
+#include "app/file_dialogs.h"
 #include "gui/walk_through_view.h"
 #include "program_fixture.h"
 
@@ -51,7 +52,7 @@ W* Named(QWidget* dialog, const QString& text) {
 
 struct Dialogs : WholeProgram {
   void SetUp() override {
-    g.MDIDRAQ.Load(g);
+    MainWindowLoad(g);
     platform.SyncViews();
   }
   void Click(MenuItem& item) { window.ActionOf(item)->trigger(); }

@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "gui/main_window_view.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ void Walk(MainWindowView& w, MenuItem& item, std::vector<std::pair<MenuItem*, QA
 }  // namespace
 
 TEST_F(WholeProgram, TheMenuBarMirrorsTheMenuModel) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   const QList<QAction*> bar = window.menuBar()->actions();
   ASSERT_EQ(bar.size(), 7);
@@ -61,7 +62,7 @@ TEST_F(WholeProgram, TheMenuBarMirrorsTheMenuModel) {
 }
 
 TEST_F(WholeProgram, AMenuClickGoesToTheModelsHandlerAndTheMarkFollowsTheModel) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   QAction* faces = window.ActionOf(g.MDIDRAQ.MenuFaces);
   faces->trigger();
@@ -84,7 +85,7 @@ TEST_F(WholeProgram, AMenuClickGoesToTheModelsHandlerAndTheMarkFollowsTheModel) 
 }
 
 TEST_F(WholeProgram, TheTableShowsTheDeckAndItsPassiveControlsRouteTheFocus) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   EXPECT_TRUE(window.isVisible());
   // The table is shown; its side windows wait hidden until a hand needs them.
@@ -133,7 +134,7 @@ TEST_F(WholeProgram, ClosingFromInsideAWaitAsksOnceUnwindsAndClosesTheWindow) {
 }
 
 TEST_F(WholeProgram, ARefusedCloseKeepsTheProgramRunning) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   platform.answers = {MsgAnswer::No};
   window.close();
@@ -144,7 +145,7 @@ TEST_F(WholeProgram, ARefusedCloseKeepsTheProgramRunning) {
 }
 
 TEST_F(WholeProgram, RestoringFromMaximisedReturnsToTheNormalPlaceOnTheScreen) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   QCoreApplication::processEvents();
   ASSERT_TRUE(window.isMaximized()) << "the window starts maximised";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "app/program.h"
 #include "core/hand_fixture.h"
 #include "core/queries.h"
@@ -72,18 +73,18 @@ inline std::string SettingsWith(
 // The user at the table, as the tests of whole hands see the game: the
 // user's turn to call in the bidding box, to play a card of the user's side,
 // and the first card of the seat to act that may be played.
-inline bool UsersTurnToCall(const Game& g) {
+inline bool UsersTurnToCall(const Program& g) {
   return g.Auction.AuctionRunning && g.BidTableLoaded && g.Table.WaitingForUser &&
          g.Play.WaitingForCard && g.Table.SeatToAct == g.Table.HumanSeat;
 }
 
-inline bool UsersTurnToPlay(const Game& g) {
+inline bool UsersTurnToPlay(const Program& g) {
   const int s = g.Table.SeatToAct, u = g.Table.HumanSeat;
   return g.Play.PlayRunning && g.Play.WaitingForCard &&
          (s == u || (s == PartnerOf(u) && g.SeatProfiles[s].DeclaringSide));
 }
 
-inline int PlayableSlot(const Game& g) {
+inline int PlayableSlot(const Program& g) {
   const int s = g.Table.SeatToAct;
   for (int slot = 1; slot <= 13; ++slot) {
     const int card = g.Table.HandSlots[slot][s];
@@ -111,7 +112,7 @@ struct WholeProgram : ::testing::Test {
   // The program at South's first call of the slam deal, with the role
   // entry's suggestion in South's cell.
   void AtSouthsFirstCall(int suggestion) {
-    g.MDIDRAQ.Load(g);
+    MainWindowLoad(g);
     fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
     g.Table.HumanSeat = seat::South;
     g.Auction = AuctionRecord{};

@@ -9,7 +9,7 @@
 #include "gui/card_painter.h"
 #include "gui/qt_platform.h"
 #include "gui_fixture.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 

@@ -12,12 +12,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "app/main_window.h"
 #include "core/hand_fixture.h"
 #include "gui/score_pad_view.h"
 #include "gui/side_window_views.h"
 #include "gui/table_window_view.h"
 #include "program_fixture.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ struct Fit : WholeProgram {
   // A main window of w x h pixels in its normal state during the user's
   // call, the calls of the four seats showing, the longest vulnerability.
   void LayOut(int w, int h, bool faces) {
-    if (g.Options.Faces != faces) g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuFaces);
+    if (g.Options.Faces != faces) g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuFaces);
     g.MDIDRAQ.WindowState = 0;
     g.MDIDRAQ.Width = Twips(w);
     g.MDIDRAQ.Height = Twips(h);
@@ -128,7 +129,7 @@ struct Fit : WholeProgram {
 }  // namespace
 
 TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   ASSERT_FALSE(g.ProgramEnded);
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Table.HumanSeat = seat::South;

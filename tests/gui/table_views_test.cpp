@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <map>
 
+#include "app/main_window.h"
 #include "core/call_recorder.h"
 #include "core/hand_fixture.h"
 #include "core/queries.h"
@@ -96,7 +97,7 @@ struct PlayedHand : WholeProgram {
 }  // namespace
 
 TEST_F(PlayedHand, AWholeHandIsBidAndPlayedWithTheMouseAndTheRecordsShowIt) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   ASSERT_FALSE(g.ProgramEnded);
   g.PauseAfterBid = g.PauseAfterCard = g.PauseAfterTrick = 0;
   g.PauseAfterAllBids = 999;  // the continue window after the auction
@@ -209,7 +210,7 @@ TEST_F(WholeProgram, TheBiddingBoxPointsAtTheSuggestionAndShowsAMeaningUnderTheR
 }
 
 TEST_F(WholeProgram, FaceUpCardsOfTheSideFansShowTheirIndexAcrossTheStripInView) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Table.HumanSeat = seat::South;
   g.Auction.AuctionRunning = true;

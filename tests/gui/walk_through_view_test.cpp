@@ -1,6 +1,7 @@
 // The walk-through's navigation window on the offscreen platform: the view
 // mirrors its model, and a whole walk-through runs through the Qt views,
 // the deck dealt with a click on its image.
+#include "app/main_window.h"
 #include "gui/walk_through_view.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ struct NavigationWindow : WholeProgram {
 }  // namespace
 
 TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   FormShowOffModel& w = g.FormShowOff;
   w.Form_Load(g);
   platform.SyncViews();
@@ -72,7 +73,7 @@ TEST_F(NavigationWindow, MirrorsItsStepAndForwardsItsButtons) {
 }
 
 TEST_F(NavigationWindow, AWholeWalkThroughRunsThroughTheViews) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   NoPauses(g);
   g.NextHandNumber = [](Game&) { return 1; };
   QStringList titles;
@@ -119,7 +120,7 @@ TEST_F(NavigationWindow, StaysAboveTheTableWhateverTheClientAreaActivates) {
   // The client area raises the window it activates: the table when it takes
   // the focus or when the main window comes back from a dialog, a side
   // window the user presses. The step's window lies above them all again.
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   QMdiArea* area = window.clientArea();
   auto* table = qobject_cast<QMdiSubWindow*>(window.tableView()->parentWidget());
   QStringList topmost;
@@ -148,8 +149,8 @@ TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
   // The main window comes back from a box (the walk-through's offer, a
   // dialog): the reasons window has not got the focus by that, and does
   // not hand it to the table; pressed by the user, it does.
-  g.MDIDRAQ.Load(g);
-  if (!g.MDIDRAQ.MenuWhy.Checked) g.MDIDRAQ.ClickMenu(g, g.MDIDRAQ.MenuWhy);
+  MainWindowLoad(g);
+  if (!g.MDIDRAQ.MenuWhy.Checked) g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuWhy);
   platform.SyncViews();
   ASSERT_TRUE(g.WhyWindowLoaded);
   auto* why = qobject_cast<QMdiSubWindow*>(window.sideViews().why->parentWidget());
@@ -185,7 +186,7 @@ TEST_F(NavigationWindow, TheMainWindowComingBackLeavesTheFocusWhereItWas) {
 TEST_F(NavigationWindow, AControlOfAHiddenWindowLeavesTheFocusOnForward) {
   // The bidding box of the walk-through's auction is hidden at its end with
   // the focus on one of its buttons; the step that follows keeps Forward's.
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

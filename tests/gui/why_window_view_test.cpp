@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "app/main_window.h"
 #include "gui/side_window_views.h"
 #include "gui/why_window_view.h"
 #include "program_fixture.h"
@@ -29,7 +30,7 @@ struct ReasonsShown : WholeProgram {
 }  // namespace
 
 TEST_F(ReasonsShown, ThePanesShowTheModelAndTheMouseDragsGoToIt) {
-  g.MDIDRAQ.Load(g);
+  MainWindowLoad(g);
   platform.SyncViews();
   ASSERT_TRUE(g.WhyWindowLoaded && g.FormWhy.Visible);
   WhyWindowView& view = *window.sideViews().why;

@@ -15,7 +15,7 @@ namespace {
 // A deal on the table, the auction about to start, nobody at the table.
 struct Auction : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   void SetUp() override {
     g.Table.HumanSeat = 0;
     fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
@@ -121,7 +121,7 @@ TEST_F(Auction, EveryIllegalCallEndsTheAuctionBeforeAnyRecordChanges) {
   };
   for (const Case& c : cases) {
     TestGame u;
-    Game& h = u.g;
+    Program& h = u.g;
     h.Table.HumanSeat = 0;
     fixture::SetDeal(h, seat::South, fixture::kSlamDeal);
     h.AllBidsWindowLoaded = true;
@@ -186,7 +186,8 @@ TEST_F(Auction, TheUsersCallReplacesTheSuggestion) {
   g.Table.HumanSeat = seat::South;
   g.Auction.Calls[1][1] = Code("1S");
   int waits = 0;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (!game.Play.WaitingForCard) return;
     ++waits;
     EXPECT_TRUE(game.FormBidTable.Visible);
@@ -253,15 +254,15 @@ const char* const kDoubling = "We are doubling for penalties. ";
 // reasons in its first pane; `user` acts at each dispatch.
 struct UserAt {
   TestGame t;
-  Game& g = t.g;
-  UserAt(int seat, std::function<void(Game&)> user) {
+  Program& g = t.g;
+  UserAt(int seat, std::function<void(Program&)> user) {
     NoPauses(g);
     g.Table.HumanSeat = seat;
     g.Options.ShowReasons = true;
     g.WhyWindowLoaded = true;
     for (int pane = 1; pane <= 5; ++pane) g.Options.WhyPanes[pane].AuctionContent = 0;
     g.Options.WhyPanes[1].AuctionContent = 2;
-    t.platform.onDispatch = std::move(user);
+    t.platform.onDispatch = [this, user = std::move(user)](Game&) { user(g); };
   }
 };
 }  // namespace
@@ -272,14 +273,14 @@ struct UserAt {
 TEST(CallCommit, TheSuggestionsReasonsAndTheHooksWordsAreShownWhileTheUserCalls) {
   std::string reasons, shown;
   int suggested = -1;
-  UserAt u(seat::East, [&](Game& game) {
+  UserAt u(seat::East, [&](Program& game) {
     if (!game.Play.WaitingForCard) return;
     reasons = game.ReasonsText;
     shown = game.FormWhy.TextWhyWouldIDoThat[1].Caption;
     suggested = game.SuggestedCall;
     game.FormBidTable.bidtable_Click(game, call::Pass);
   });
-  auto overFourSpades = [](Game& g) {
+  auto overFourSpades = [](Program& g) {
     DealAndValue(g, {"", "", "", kDefender});
     StartAuction(g, seat::North, seat::East);
     for (int s = 1; s <= 4; ++s) g.NotYetCalled[s] = s != seat::North;
@@ -308,7 +309,7 @@ TEST(CallCommit, TheSuggestionsReasonsAndTheHooksWordsAreShownWhileTheUserCalls)
 TEST(CallCommit, TheHooksRunAgainWhenTheUserTakesOverAReplayedAuction) {
   std::string atStop, atWait;
   int suggested = -1;
-  UserAt u(seat::South, [&](Game& game) {
+  UserAt u(seat::South, [&](Program& game) {
     if (game.Replay.Running && game.FormContinue.Visible &&
         game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.AuctionRunning &&
         game.Table.SeatToAct == seat::South && game.Table.WaitingForUser) {

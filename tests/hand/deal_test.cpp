@@ -26,25 +26,25 @@ const Slots kHand32767 = {{{43, 20, 27, 35, 7, 4, 38, 2, 41, 46, 1, 28, 40},
                            {34, 25, 23, 44, 30, 11, 12, 9, 16, 21, 49, 45, 52},
                            {31, 26, 29, 22, 10, 3, 8, 50, 36, 39, 32, 47, 17}}};
 
-void ShuffleNumber(Game& g, int n) {
+void ShuffleNumber(Program& g, int n) {
   g.DealRandom.ResetAndSeed(static_cast<std::uint32_t>(n));
   ShuffleAndDeal(g);
 }
 
 // The deal of the next Deal click, with the hand number given.
-void DealNumber(Game& g, int n) {
+void DealNumber(Program& g, int n) {
   g.NextHandNumber = [n](Game&) { return n; };
   g.Auction.AuctionRunning = true;
   NewDeal(g);
 }
 
-std::array<int, 53> Owners(const Game& g) {
+std::array<int, 53> Owners(const Program& g) {
   std::array<int, 53> owners{};
   for (int c = 1; c <= 52; ++c) owners[c] = g.Table.CardOwner[c];
   return owners;
 }
 
-int Total(const Game& g, int a, int b) {
+int Total(const Program& g, int a, int b) {
   return g.SeatProfiles[a].TotalPoints + g.SeatProfiles[b].TotalPoints;
 }
 }  // namespace

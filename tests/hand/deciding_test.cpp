@@ -11,7 +11,7 @@ namespace {
 
 TEST(Deciding, AnInternalErrorInsideTheRulesLeavesWhatTheySaidInTheReasonsWindow) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.ReasonsText = "the reasons of the card before";
   g.DecisionReasons.Clear();
   EXPECT_THROW(Decide(g,
@@ -26,7 +26,7 @@ TEST(Deciding, AnInternalErrorInsideTheRulesLeavesWhatTheySaidInTheReasonsWindow
 
 TEST(Deciding, AChoiceThatEndsWellLeavesTheReasonsToTheCommit) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.ReasonsText = "the reasons of the card before";
   g.DecisionReasons.Clear();
   const int card = Decide(g, [&] {

@@ -33,7 +33,7 @@ Position AfterTheLowLead(const char* firstTrick, int human) {
           .humanSeat = human};
 }
 
-void MarkTheLowLead(Game& g) {
+void MarkTheLowLead(Program& g) {
   g.Play.LastDefenceLeadSuit = Diamonds;
   g.Play.LowLeadSuit = Diamonds;
   g.PlayPlan.DefenceLeadSuit = Diamonds;
@@ -66,7 +66,7 @@ TEST(LeadDispatch, ADefenceLeadIsMarkedAndTheLowLeadSuitCounted) {
   };
   for (const Case c : {Case{"9D", 2}, Case{"7C", 1}}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, AfterTheLowLead("3D 4D TD 2D", East));
     ASSERT_EQ(g.TrickLeader, East);
     MarkTheLowLead(g);
@@ -80,7 +80,7 @@ TEST(LeadDispatch, ADefenceLeadIsMarkedAndTheLowLeadSuitCounted) {
 
 TEST(LeadDispatch, TheDeclaringSidesLeadOfTheLowLeadSuitCountsToo) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, AfterTheLowLead("3D 4D 7D AD", South));
   ASSERT_EQ(g.TrickLeader, South);
   MarkTheLowLead(g);
@@ -94,7 +94,7 @@ TEST(LeadDispatch, TheDeclaringSidesLeadOfTheLowLeadSuitCountsToo) {
 
 TEST(LeadDispatch, NoMarksWhenATakeBackInterruptsTheLead) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, AfterTheLowLead("3D 4D TD 2D", East));
   g.Play.LastDefenceLeadSuit = Clubs;
   // No low lead marked: with no card led, the suit led (0) would match them.
@@ -114,7 +114,7 @@ TEST(LeadDispatch, TheComputerDefenderLeadsTheDefenceRulesCard) {
   ASSERT_NE(expected.reasons, "");
 
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, AfterTheLowLead("3D 4D TD 2D", 0));
   MarkTheLowLead(g);
   LeadToTrick(g);
@@ -152,7 +152,7 @@ const MarkCase kMarks[] = {
 TEST(MakeOpeningLead, LowLeadMarksFollowTheCardThePlayerLed) {
   for (const MarkCase& c : kMarks) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     Position p = c.position;
     p.humanSeat = West;
     BuildPosition(g, p);
@@ -169,7 +169,7 @@ TEST(MakeOpeningLead, LowLeadMarksFollowTheCardThePlayerLed) {
 
 TEST(MakeOpeningLead, NoMarksWhenATakeBackInterruptsTheLead) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = kMarkDeal, .contract = "4S", .declarer = South, .humanSeat = West});
   g.Play.LastDefenceLeadSuit = Clubs;  // from nowhere: must stay as it is
   UserTakesBack(t, PlaySignal::BackToOpeningLead);
@@ -183,7 +183,7 @@ TEST(MakeOpeningLead, NoMarksWhenATakeBackInterruptsTheLead) {
 
 TEST(MakeOpeningLead, TheUsersSuggestionIsTheRulesCard) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"", "S:863 H:5 D:KQJ98432 C:7", "", ""}, .contract = "4S",
                     .declarer = South, .humanSeat = West});
   g.SeatProfiles[West].FirstBidSuit = g.SeatProfiles[West].SecondBidSuit = 0;
@@ -206,7 +206,7 @@ TEST(LeadDispatch, TheNoTrumpTitleFollowsTheCard) {
   for (const int human : {0, South}) {
     SCOPED_TRACE(human);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, {.hands = {"S:AKQJ H:AKQJ D:AKQ C:AK", "S:T98 H:T98 D:T98 C:QJT9",
                                 "S:432 H:432 D:432 C:5432", ""},
                       .contract = "1N",
@@ -242,7 +242,7 @@ TEST(LeadDispatch, TheNoTrumpTitleFollowsTheCard) {
 // finesse (the ace and queen over the eight) is committed with its reasons.
 TEST(PlayNextCard, DummysFinesseIsCommittedWithItsReasons) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"S:AKQJ2 H:32 D:A2 C:5432", "S:T9 H:8765 D:QJT9 C:QJT",
                               "S:543 H:AQ4 D:K43 C:AK76", ""},
                     .contract = "4S",
@@ -280,7 +280,7 @@ TEST(PlayNextCard, NewOffenseLeavesTheDefendersToTheirOwnRules) {
   } defender[2];
   for (const bool newOffense : {false, true}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, WestShowsOutOfHisLowLead(newOffense));
     int seat = North, card = ParseCard("AD");
     PlayCard(g, seat, card);
@@ -303,7 +303,7 @@ TEST(PlayNextCard, AStageWithNoCardEndsTheHandNamingIt) {
        {Case{West, "PlayNextCard no card from DefenderFollow"},
         Case{North, "PlayNextCard no card from the declaring side's following rules"}}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     BuildPosition(g, FourSpades({"H:K S:AK", "H:7 D:432", "H:A C:432", "H:QJ C:65"},
                                 c.seat == West ? "2H" : "2H 7H", South));
     for (int slot = 1; slot <= 13; ++slot) g.Table.HandSlots[slot][c.seat] = 0;

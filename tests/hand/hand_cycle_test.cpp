@@ -9,7 +9,7 @@
 #include "tablewin/problem_report.h"
 #include "core/wait.h"
 #include "hand/pauses.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "core/table_hands.h"
 #include "core/hand_fixture.h"
 #include "support/support.h"
@@ -25,8 +25,8 @@ const std::vector<const char*> kSlamAuction = {"1S", "P", "3S", "P", "4S", "X", 
 struct User {
   int cardWaits = 0;
   int lastTrickWaits = 0;
-  std::function<void(Game&)> before;  // runs first at every dispatch
-  void Act(Game& g) {
+  std::function<void(Program&)> before;  // runs first at every dispatch
+  void Act(Program& g) {
     if (before) before(g);
     if (g.FormContinue.Visible) {
       fixture::PressContinue(g);
@@ -50,13 +50,14 @@ int PlayedCount(const Game& g) {
 
 TEST(WholeHand, AScriptedHandIsBidAndPlayedToTheLastTrick) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   g.MDIDRAQ.MenuCardsPlayedUp.Checked = true;
   fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
   int honours = 0, over = 0;
   g.HandOver = [&](Game&) { ++over; };
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.HonoursWaiting && game.Table.WaitingForUser) {
       ++honours;
       EXPECT_EQ(game.FormContinue.Caption, "150 Honors");
@@ -105,7 +106,7 @@ TEST(WholeHand, AScriptedHandIsBidAndPlayedToTheLastTrick) {
 
 TEST(WholeHand, FourPassesDealTheNextHandAtOnceWithNoPlayAndNoScore) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   fixture::ScriptReplay(g, seat::West, fixture::kSlamDeal, {"P", "P", "P", "P"}, {});
   int over = 0;
@@ -115,14 +116,15 @@ TEST(WholeHand, FourPassesDealTheNextHandAtOnceWithNoPlayAndNoScore) {
     EXPECT_EQ(game.Auction.ConsecutivePasses, 4);
     EXPECT_EQ(game.Auction.Contract, 0);
     EXPECT_EQ(PlayedCount(game), 0);
-    EXPECT_FALSE(game.SideWindowOpened);
+    EXPECT_FALSE(g.SideWindowOpened);
   };
   g.NextHandNumber = [&](Game& game) {
     nextDrawn = true;
     game.Quitting = true;
     return 55;
   };
-  t.platform.onDispatch = [](Game& game) {
+  t.platform.onDispatch = [&t](Game&) {
+    Program& game = t.g;
     if (game.FormContinue.Visible) fixture::PressContinue(game);
   };
   NewGame(g);
@@ -159,19 +161,19 @@ TEST(WholeHand, OneLevelContractsFollowTheOptionOfTheMenu) {
   };
   for (const Case& c : cases) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     NoPauses(g);
     g.MDIDRAQ.MenuDecideatTime.Checked = false;
     if (c.item) (g.MDIDRAQ.*c.item).Checked = true;
     if (c.answer != MsgAnswer::OK) t.platform.answers.push_back(c.answer);
     fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, c.calls, {});
     User user;
-    t.platform.onDispatch = [&](Game& game) { user.Act(game); };
+    t.platform.onDispatch = [&](Game&) { user.Act(t.g); };
     bool played = false, scored = false;
     int ns = -1, ew = -1;
     g.HandOver = [&](Game& game) {
       played = game.Play.TricksPlayed == 13;
-      scored = game.SideWindowOpened;
+      scored = g.SideWindowOpened;
       ns = game.TricksWon[1];
       ew = game.TricksWon[2];
       game.Quitting = true;
@@ -193,7 +195,7 @@ TEST(WholeHand, OneLevelContractsFollowTheOptionOfTheMenu) {
   t.platform.answers.push_back(MsgAnswer::Cancel);
   fixture::ScriptReplay(t.g, seat::South, fixture::kSlamDeal, {"1S", "P", "P", "P"}, {});
   User user;
-  t.platform.onDispatch = [&](Game& game) { user.Act(game); };
+  t.platform.onDispatch = [&](Game&) { user.Act(t.g); };
   bool played = true;
   t.g.HandOver = [&](Game& game) {
     played = game.Play.TricksPlayed == 13;
@@ -208,13 +210,13 @@ TEST(WholeHand, OneLevelContractsFollowTheOptionOfTheMenu) {
 // The user declares: South's and dummy's cards come from the user's clicks.
 struct UsersCards : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   User user;
   void SetUp() override {
     NoPauses(g);
     g.Table.HumanSeat = seat::South;
     fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, {});
-    t.platform.onDispatch = [this](Game& game) { user.Act(game); };
+    t.platform.onDispatch = [this](Game&) { user.Act(t.g); };
     g.HandOver = [](Game& game) { game.Quitting = true; };
   }
 };
@@ -242,7 +244,7 @@ TEST_F(UsersCards, TakingBackTheOpeningLeadDealsTheSameCardsAgain) {
   bool restarted = false, dealtAgain = false;
   int over = 0;
   g.HandOver = [&](Game&) { ++over; };
-  user.before = [&](Game& game) {
+  user.before = [&](Program& game) {
     if (!restarted && game.Play.WaitingForCard && game.Play.PlayRunning) {
       owners = game.Table.CardOwner;
       restarted = true;
@@ -263,7 +265,7 @@ TEST_F(UsersCards, TakingBackTheOpeningLeadDealsTheSameCardsAgain) {
 TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningLead) {
   for (const int tricksBefore : {2, 1}) {  // 1: back to the lead of trick 2; 2: to the opening lead
     TestGame u;
-    Game& h = u.g;
+    Program& h = u.g;
     NoPauses(h);
     h.Options.NewOffense = false;
     h.Table.HumanSeat = seat::South;
@@ -271,7 +273,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
     User player;
     bool marked = false, takenBack = false;
     int planAfter = 0;  // the plan at the first card asked after the take-back
-    player.before = [&](Game& game) {
+    player.before = [&](Program& game) {
       if (!game.Play.WaitingForCard || !game.Play.PlayRunning) return;
       if (takenBack && planAfter == 0) planAfter = game.PlayPlan.Plan;
       if (!marked) {
@@ -287,7 +289,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
                   tricksBefore == 1 ? PlaySignal::BackToOpeningLead : PlaySignal::LeadAgain);
       }
     };
-    u.platform.onDispatch = [&](Game& game) { player.Act(game); };
+    u.platform.onDispatch = [&](Game&) { player.Act(u.g); };
     h.HandOver = [](Game& game) { game.Quitting = true; };
     NewGame(h);
     EXPECT_TRUE(takenBack);
@@ -306,7 +308,7 @@ TEST_F(UsersCards, ATakeBackLeadsTheTrickAgainAndAFullOneRestartsFromTheOpeningL
 // A position for the user's card: South to play, as the play loop asks.
 struct HumanCard : ::testing::Test {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   int waits = 0;
   // South holds twelve spades and the four of hearts.
   void SetUp() override {
@@ -319,7 +321,8 @@ struct HumanCard : ::testing::Test {
     g.Play.Declarer = seat::East;
     g.Play.Dummy = seat::West;
     g.Play.PlayRunning = true;
-    t.platform.onDispatch = [this](Game& game) {
+    t.platform.onDispatch = [this](Game&) {
+      Program& game = t.g;
       if (!game.Play.WaitingForCard) return;
       ++waits;
       game.FormTheHands.CommandProblem_Click(game);
@@ -372,7 +375,8 @@ TEST_F(HumanCard, TheSuggestionStandsOutWhileTheUserChoosesAndAbandoningKeepsIt)
   int slot = 0;
   for (int i = 1; i <= 13; ++i)
     if (g.Table.HandSlots[i][1] == Card("4H")) slot = i;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     EXPECT_EQ(game.FormTheHands.cards[slot].Top, 6000 - 75);
     EXPECT_TRUE(game.FormTheHands.CommandProblem.Visible);
     EXPECT_EQ(game.FormTheHands.cards[slot].MousePointer, Pointer::Arrow);
@@ -382,7 +386,8 @@ TEST_F(HumanCard, TheSuggestionStandsOutWhileTheUserChoosesAndAbandoningKeepsIt)
   EXPECT_EQ(Ask("4H"), Card("4H"));
   EXPECT_TRUE(g.HandAborted);
   g.HandAborted = false;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     for (int i = 1; i <= 13; ++i)
       if (game.Table.HandSlots[i][1] == Card("AS")) game.FormTheHands.Cards_Click(game, i);
   };
@@ -393,13 +398,14 @@ TEST_F(HumanCard, TheSuggestionStandsOutWhileTheUserChoosesAndAbandoningKeepsIt)
 TEST(HandCycle, AnIndexErrorInsideAHandEndsTheHandThroughTheErrorProtocol) {
   for (const bool inThePlay : {false, true}) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     g.Table.HumanSeat = 0;
     NoPauses(g);
     int over = 0;
     g.HandOver = [&](Game&) { ++over; };
     bool thrown = false;
-    t.platform.onDispatch = [&](Game& game) {
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
       if (game.FormContinue.Visible) fixture::PressContinue(game);  // honours, if any
       const bool now = inThePlay ? game.Play.TricksPlayed == 3 : game.Auction.Round == 2;
       if (!thrown && now && game.Auction.Contract != 0) {
@@ -426,7 +432,7 @@ TEST(HandCycle, AnIndexErrorInsideAHandEndsTheHandThroughTheErrorProtocol) {
 
 TEST(HandCycle, RunAuctionCallsSeatBySeatUntilTheAuctionEndsAndUnloadsTheBiddingBox) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   fixture::SetDeal(g, seat::East, fixture::kSlamDeal);
   g.Auction.AuctionRunning = true;
@@ -471,9 +477,10 @@ TEST(Pauses, ATimedPauseLastsItsLengthOnTheMonotonicClockAcrossMidnight) {
 
 TEST(Pauses, NineHundredNinetyNineWaitsForContinueAndAReplayNeverPauses) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   int shown = 0;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     ++shown;
     EXPECT_EQ(game.FormContinue.Caption, "Waiting for you.");
     EXPECT_EQ(game.FormContinue.ComWaitForYou.Caption, "Continue.");
@@ -491,7 +498,7 @@ TEST(Pauses, NineHundredNinetyNineWaitsForContinueAndAReplayNeverPauses) {
 
 TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormContinueModel& w = g.FormContinue;
   g.FormTheHands.Left = 1000;
   g.FormTheHands.Width = 6000;
@@ -555,7 +562,7 @@ TEST(ContinueWindow, TheResultNamesTheDeclaringSideAndItsTricksWhateverTheUsersS
   };
   for (const Case& c : cases) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     g.Auction.Contract = Code("3N");
     g.Auction.DeclaringSide = c.declaring;
     g.OurSide = c.ourSide;
@@ -581,13 +588,13 @@ struct ReviewThenFinish {
   bool reviewed = false, finished = false;
   int stops = 1;  // presses of "Finished" at the first stop
   // The user at South, the hand without pauses.
-  static void UserAtSouth(Game& g) {
+  static void UserAtSouth(Program& g) {
     NoPauses(g);
     g.Table.HumanSeat = seat::South;
     g.OurSide = 1;
     g.TheirSide = 2;
   }
-  void AtContinue(Game& g, ScriptedPlatform& platform) {
+  void AtContinue(Program& g, ScriptedPlatform& platform) {
     FormContinueModel& w = g.FormContinue;
     if (g.ContinueMode == ContinueLayout::HandResult && g.Table.WaitingForUser) {
       results.push_back({g.Auction.Calls, w.Caption, w.LabelScoreMade.Caption});
@@ -610,12 +617,13 @@ struct ReviewThenFinish {
 
 TEST(ContinueWindow, AReviewFinishedByTheComputerEndsWithTheSameResult) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   ReviewThenFinish::UserAtSouth(g);
   fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
   ReviewThenFinish review;
   User user;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.FormContinue.Visible)
       review.AtContinue(game, t.platform);
     else
@@ -639,14 +647,15 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerGivesTheSeatBackForTheNextHand)
   for (const Case& c : {Case{1, false}, Case{2, false}, Case{1, true}}) {
     SCOPED_TRACE(testing::Message() << c.stops << " presses of Finished, closing " << c.close);
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     ReviewThenFinish::UserAtSouth(g);
     fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
     ReviewThenFinish review;
     review.stops = c.stops;
     User user;
     int usersTurns = 0;
-    t.platform.onDispatch = [&](Game& game) {
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
       if (c.close && review.finished && game.Play.PlayRunning) game.Quitting = true;
       if (game.FormContinue.Visible) {
         review.AtContinue(game, t.platform);
@@ -679,12 +688,13 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
   int hands = 0;
   for (int first = 101; first <= 500 && hands < 30; first += 10) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     ReviewThenFinish::UserAtSouth(g);
     int next = first;
     g.NextHandNumber = [&next](Game&) { return next++; };
     ReviewThenFinish review;
-    t.platform.onDispatch = [&](Game& game) {
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
       if (game.FormContinue.Visible) {
         review.AtContinue(game, t.platform);
         return;
@@ -713,7 +723,7 @@ TEST(ContinueWindow, AReviewFinishedByTheComputerReplaysTheHandAsItWasBid) {
 
 TEST(ErrorProtocol, AbortHandAndReportErrorSayWhatTheyMust) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
   AbortHand(g, "trickstakenby no who");
   EXPECT_EQ(t.platform.messages(), std::vector<std::string>{"Hand will now terminate"});
@@ -754,7 +764,7 @@ TEST(ErrorProtocol, FeedbackNotesStopsAtNo) {
 
 TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   std::ofstream(t.folder.path() / "draq.ini", std::ios::binary) << "\"\",RestartFromCBF\r\n#TRUE#\r\n";
   g.ProgramFileDate = "2001-02-03";
   g.FormWhy.TextWhyWouldIDoThat[1].Caption = "pane one";
@@ -766,7 +776,8 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
   const FormContinueModel before = g.FormContinue;
   t.platform.answers = {MsgAnswer::No};  // no browser
   int waits = 0;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (!game.FormContinue.Visible) return;
     if (++waits == 1) {
       EXPECT_EQ(game.FormWhy.TextWhyWouldIDoThat[1].Caption, "Subject 2001-02-03 Test error");
@@ -793,13 +804,14 @@ TEST(ProblemReport, ShowsTheErrorAndSettingsAndPutsTheInterruptedWaitBack) {
 
 TEST(ProblemReport, AReportDuringTheUsersCallCommitsOnlyTheUsersCall) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Auction.AuctionRunning = true;
   g.Auction.Calls[1][1] = Code("1S");  // the engine's suggestion
   t.platform.answers = {MsgAnswer::Yes, MsgAnswer::Yes};  // report it; open the page
   bool reported = false;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (!reported) {
       reported = true;
       ReportError(game, "Formcontinue lost focus");  // raised by a handler during the wait
@@ -820,13 +832,14 @@ TEST(ProblemReport, AReportDuringTheUsersCallCommitsOnlyTheUsersCall) {
 
 TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   NoPauses(g);
   g.AllBidsWindowLoaded = true;
   fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, {});
   int stops = 0;
   bool boxShown = false;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (game.FormContinue.Visible && game.ContinueMode == ContinueLayout::ReplayBar && game.Auction.Round == 1 &&
         game.Table.SeatToAct == seat::South && game.Replay.Running) {
       ++stops;
@@ -858,21 +871,21 @@ TEST(Replay, PlayAtTheUsersTurnWithdrawsTheReplayedCallAndLetsTheUserCall) {
 
 TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   NoPauses(g);
   fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
   g.MDIDRAQ.MenuLoadCBF.Checked = false;  // the saved hand is being reviewed
   g.SavedHandMarker = "RestartFromCBF";
   int stops = 0;
   User user;
-  user.before = [&](Game& game) {
+  user.before = [&](Program& game) {
     if (game.Play.PlayRunning && game.Replay.Running && game.ContinueMode == ContinueLayout::ReplayBar &&
         game.FormContinue.Visible && game.Table.WaitingForUser) {
       if (++stops == 3)
         game.FormContinue.ComWaitForYou_Click(game);  // "  Play": the user plays on
     }
   };
-  t.platform.onDispatch = [&](Game& game) { user.Act(game); };
+  t.platform.onDispatch = [&](Game&) { user.Act(t.g); };
   g.HandOver = [](Game& game) { game.Quitting = true; };
   NewGame(g);
   EXPECT_EQ(stops, 3);

@@ -10,7 +10,7 @@
 namespace {
 // What each floor keeps of a hand, as a hand in progress leaves it; none of
 // it may carry into the next hand.
-void LeaveAHandBehind(Game& g) {
+void LeaveAHandBehind(Program& g) {
   g.Auction.Round = 4;                       // the table's records
   g.PartnershipPoints = 24;                  // the bidding engine
   g.FollowReasons = "We follow low";         // the declarer engine
@@ -21,7 +21,7 @@ void LeaveAHandBehind(Game& g) {
   g.ShortTrumpHand = 3;                      // the card play
 }
 
-void ExpectAFreshHand(const Game& g) {
+void ExpectAFreshHand(const Program& g) {
   EXPECT_EQ(g.Auction.Round, 1);
   EXPECT_EQ(g.PartnershipPoints, 0);
   EXPECT_EQ(g.FollowReasons, "");
@@ -38,15 +38,15 @@ void ExpectAFreshHand(const Game& g) {
 TEST(ResetForNewHand, EveryWayIntoANewHandStartsEveryFloorAfresh) {
   const struct {
     const char* way;
-    std::function<void(Game&)> start;
+    std::function<void(Program&)> start;
   } ways[] = {
-      {"the reset itself", [](Game& g) { ResetForNewHand(g); }},
+      {"the reset itself", [](Program& g) { ResetForNewHand(g); }},
       {"a new deal",
-       [](Game& g) {
+       [](Program& g) {
          g.NextHandNumber = [](Game&) { return 7; };
          NewDeal(g);
        }},
-      {"the pick-cards window", [](Game& g) { g.FormPickCards.Form_Load(g); }},
+      {"the pick-cards window", [](Program& g) { g.FormPickCards.Form_Load(g); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);

@@ -4,7 +4,7 @@
 #include "hand/play_loop.h"
 #include "core/table_hands.h"
 #include "core/hand_fixture.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "support/position.h"
 
 using fixture::Calls;
@@ -28,7 +28,7 @@ const std::array<std::string, 4> kLongHeartsDeal = {
 };
 
 // The play about to start with the roles given, nobody at the table.
-void StartPlay(Game& g, const std::array<std::string, 4>& deal, int trump, int declarer) {
+void StartPlay(Program& g, const std::array<std::string, 4>& deal, int trump, int declarer) {
   g.Table.HumanSeat = 0;
   g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
   fixture::SetDeal(g, seat::South, deal);
@@ -45,7 +45,7 @@ void StartPlay(Game& g, const std::array<std::string, 4>& deal, int trump, int d
 }
 
 // Lets another seat lead, as after a trick it won.
-void LeadFrom(Game& g, int seat) {
+void LeadFrom(Program& g, int seat) {
   g.TrickLeader = seat;
   g.Table.SeatToAct = seat;
   g.SuitLed = 0;
@@ -58,7 +58,7 @@ struct Snapshot {
   Arr2<SuitProfileRecord, 1, 4, 1, 4> suits;
   CardViewTable<int> known;
   int toAct, suitLed;
-  explicit Snapshot(const Game& g)
+  explicit Snapshot(const Program& g)
       : play(g.Play), played(g.CardPlayed), slots(g.Table.HandSlots), suits(g.SuitProfiles),
         known(g.KnownCards), toAct(g.Table.SeatToAct), suitLed(g.SuitLed) {}
   bool operator==(const Snapshot& o) const {
@@ -131,7 +131,7 @@ TEST(PlayCard, TheWinningCardFollowsTrumpsAndTheSuitLed) {
 
 TEST(PlayCard, RecordsTheCardEverywhereAndMovesItToTheTable) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   StartPlay(g, kVoidDeal, 4, seat::East);  // South leads
   const int slotsBefore = CountSuit(g, seat::South, 3);
   Play(g, "AH");
@@ -161,7 +161,7 @@ TEST(PlayCard, RecordsTheCardEverywhereAndMovesItToTheTable) {
 // knew of it before stays for the take-back.
 TEST(PlayCard, TheHookSeesTheCardUnknownAndTheInferenceLearnsItBeforeItLeavesTheHand) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, {.hands = {"S:AKQJ5 H:A32 D:K4 C:765", "S:87 H:KQJT9 D:J98 C:KQ2",
                               "S:T964 H:4 D:AQ765 C:A43", "S:32 H:8765 D:T32 C:JT98"},
                     .contract = "4S",
@@ -212,7 +212,7 @@ TEST(PlayCard, ACardNotHeldOrThatRevokesEndsTheHandWithNothingRecorded) {
   };
   for (const Case& c : cases) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     StartPlay(g, kVoidDeal, 4, seat::East);
     for (const char* name : c.before) {
       Play(g, name);
@@ -253,7 +253,7 @@ TEST(PlayCard, NothingIsRecordedOnceTheHandIsAbandonedOrATakeBackIsPending) {
 
 TEST(PlayCard, ShownOutMarks) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   StartPlay(g, kVoidDeal, 4, seat::East);  // dummy West holds AK of diamonds
   LeadFrom(g, seat::North);
   Play(g, "QD");
@@ -286,7 +286,7 @@ TEST(PlayCard, ShownOutMarks) {
 
 TEST(CollectTrick, CountsTheTrickForTheWinnerAndGivesHimTheLead) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   StartPlay(g, kVoidDeal, 4, seat::East);
   LeadFrom(g, seat::North);
   for (const char* c : {"8D", "2D", "JS", "AD"}) Play(g, c);
@@ -326,7 +326,7 @@ TEST(CollectTrick, CountsTheTrickForTheWinnerAndGivesHimTheLead) {
 
 TEST(ExposeDummy, ShowsDummyAndTellsEveryPlayerWhatHeCanSee) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   StartPlay(g, kVoidDeal, 2, seat::South);  // diamonds: no honours; West leads
   Play(g, "AC");
   ExposeDummy(g);
@@ -376,12 +376,13 @@ TEST(ExposeDummy, HonoursInOneHandOfTheDeclaringSideAreAnnouncedAndShown) {
   };
   for (const Case& c : cases) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     StartPlay(g, deal, c.trump, c.declarer);
     g.Auction.DeclaringSide = SideOf(c.declarer);
     const int holder = c.declarer == seat::North ? seat::South : c.declarer;
     int waits = 0;
-    t.platform.onDispatch = [&](Game& game) {
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
       if (!game.Table.WaitingForUser) return;
       ++waits;
       EXPECT_TRUE(game.HonoursWaiting);
@@ -416,7 +417,7 @@ TEST(ExposeDummy, HonoursInOneHandOfTheDeclaringSideAreAnnouncedAndShown) {
 
 TEST(ExposeDummy, TheUserAsDummySeesDeclarersHand) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   StartPlay(g, kVoidDeal, 2, seat::North);
   g.Table.HumanSeat = seat::South;
   Play(g, "AH");  // East leads

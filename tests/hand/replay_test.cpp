@@ -177,12 +177,13 @@ std::string FileAuction(const std::string& path) {
 // `partScore` below the line, with every seat by the computer.
 Auctions ThroughLoadCbf(const std::string& name, int partScore) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   std::filesystem::copy_file(SourceDir() / "tests/data/cbf" / name, t.folder.path() / name);
   g.Table.HumanSeat = g.SavedHumanSeat = 0;
   NoPauses(g);
   // Nobody at the table: the replay bar's Continue steps the replay on.
-  t.platform.onDispatch = [](Game& game) {
+  t.platform.onDispatch = [&t](Game&) {
+    Program& game = t.g;
     if (!game.FormContinue.Visible) return;
     if (game.ContinueMode == ContinueLayout::ReplayBar)
       game.FormContinue.CommandReview_Click(game);

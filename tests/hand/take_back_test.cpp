@@ -22,7 +22,7 @@ const std::vector<const char*> kSlamAuction = {"1S", "P", "3S", "P", "4S", "X", 
 
 // Clicks the lowest card (by card number) that the seat to act may play:
 // the choice does not hang on the order the hand is laid out in.
-void ClickLowestLegalCard(Game& g) {
+void ClickLowestLegalCard(Program& g) {
   const int s = g.Table.SeatToAct;
   int chosen = 0;
   for (int slot = 1; slot <= 13; ++slot) {
@@ -36,7 +36,7 @@ void ClickLowestLegalCard(Game& g) {
 }
 
 // Each seat's cards in hand, in card order.
-Arr<std::vector<int>, 1, 4> Holdings(const Game& g) {
+Arr<std::vector<int>, 1, 4> Holdings(const Program& g) {
   Arr<std::vector<int>, 1, 4> held;
   for (int seat = 1; seat <= 4; ++seat) {
     for (int slot = 1; slot <= 13; ++slot)
@@ -46,7 +46,7 @@ Arr<std::vector<int>, 1, 4> Holdings(const Game& g) {
   return held;
 }
 
-int CardsInTrick(const Game& g) {
+int CardsInTrick(const Program& g) {
   int n = 0;
   for (int s = 1; s <= 4; ++s) n += g.Play.CurrentTrick[s] != 0;
   return n;
@@ -68,7 +68,7 @@ struct Records {
   std::vector<std::string> cells;
   int piles = 0;
 
-  explicit Records(const Game& g)
+  explicit Records(const Program& g)
       : play(g.Play), plan(g.PlayPlan), played(g.CardPlayed), held(Holdings(g)), tricksWon(g.TricksWon),
         leader(g.TrickLeader), toAct(g.Table.SeatToAct), suitLed(g.SuitLed),
         knownCards(g.KnownCards), knownHolder(g.KnownHolder), thinks(g.Thinks), random(g.Random) {
@@ -133,8 +133,8 @@ struct Records {
 // the user's turns and may press a button.
 struct DeclaredHand {
   TestGame t;
-  Game& g = t.g;
-  std::function<void(Game&)> atTurn;
+  Program& g = t.g;
+  std::function<void(Program&)> atTurn;
   // The records at the first visit of each turn: (tricks, cards in the trick).
   std::map<std::pair<int, int>, Records> firstVisit;
   std::vector<std::string> revisits;  // differences found where the play came back
@@ -154,11 +154,11 @@ struct DeclaredHand {
       g.NextHandNumber = [handNumber](Game&) { return handNumber; };
     else
       fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, {});
-    t.platform.onDispatch = [this](Game& game) { Act(game); };
+    t.platform.onDispatch = [this](Game&) { Act(t.g); };
     g.HandOver = [](Game& game) { game.Quitting = true; };
   }
 
-  void Act(Game& game) {
+  void Act(Program& game) {
     if (game.FormContinue.Visible) {
       fixture::PressContinue(game);
       return;
@@ -212,7 +212,7 @@ TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) 
     DeclaredHand oops(v.newOffense, v.human, v.suggested);
     int pressed = 0;
     std::vector<PlaySignal> signals;
-    oops.atTurn = [&](Game& g) {
+    oops.atTurn = [&](Program& g) {
       const int t = g.Play.TricksPlayed, inTrick = CardsInTrick(g);
       // 1: trick 1 complete, back to the opening lead; 2: a trick complete
       // and a card or more of the next one; 3: a whole trick, on lead (the
@@ -251,11 +251,11 @@ TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) 
 
 TEST(TakeBack, BeforeAnyTrickIsCompleteTheSameCardsAreDealtAndBidAgain) {
   DeclaredHand hand(false);
-  Game& g = hand.g;
+  Program& g = hand.g;
   Arr<int, 1, 52> owners{};
   const int dealer = g.Table.Dealer;
   bool pressed = false, dealtAgain = false;
-  hand.atTurn = [&](Game& game) {
+  hand.atTurn = [&](Program& game) {
     if (pressed) return;
     pressed = true;
     owners = game.Table.CardOwner;
@@ -282,7 +282,7 @@ TEST(TakeBack, BeforeAnyTrickIsCompleteTheSameCardsAreDealtAndBidAgain) {
 TEST(TakeBack, ActsOnlyWhileTheHandWaitsForTheUsersCard) {
   DeclaredHand hand(false);
   int checked = 0;
-  hand.atTurn = [&](Game& game) {
+  hand.atTurn = [&](Program& game) {
     if (game.Play.TricksPlayed != 2 || checked) return;
     ++checked;
     const Records before(game);
@@ -304,9 +304,9 @@ TEST(TakeBack, ActsOnlyWhileTheHandWaitsForTheUsersCard) {
 
 TEST(ReviewLastTrick, ShowsTheFourCardsOfTheLastTrickThenTheTrickInProgress) {
   DeclaredHand hand(false);
-  Game& g = hand.g;
+  Program& g = hand.g;
   int reviewed = 0;
-  hand.atTurn = [&](Game& game) {
+  hand.atTurn = [&](Program& game) {
     FormTheHandsModel& w = game.FormTheHands;
     const int t = game.Play.TricksPlayed;
     if (t < 1 || reviewed == 2 || (reviewed == 0) != (CardsInTrick(game) == 0)) return;
@@ -347,15 +347,15 @@ Position TwoTricks(int human) {
           .humanSeat = human};
 }
 
-bool Void(const Game& g, int suit, int seat) { return g.SuitProfiles[suit][seat].KnownVoid; }
-int Known(const Game& g, const char* card, int viewer) {
+bool Void(const Program& g, int suit, int seat) { return g.SuitProfiles[suit][seat].KnownVoid; }
+int Known(const Program& g, const char* card, int viewer) {
   return g.KnownCards[RankOf(Card(card))][SuitOf(Card(card))][viewer];
 }
 }  // namespace
 
 TEST(TakeBack, PutsBackExactlyWhatTheCardsOfTheTricksChanged) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   BuildPosition(g, TwoTricks(seat::South));
   // The discard choice marks a seat's first discard; here as it would have.
   g.SeatProfiles[seat::North].FirstDiscardSuit = 1;
@@ -391,7 +391,7 @@ TEST(TakeBack, PutsBackExactlyWhatTheCardsOfTheTricksChanged) {
 
 TEST(TakeBack, AnOpponentsWonTrickGoesBackFromTheirPileWhereverTheUserSits) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   Position position = TwoTricks(seat::West);
   position.tricks.push_back("KH");  // South leads trick 3; West, the user, to play
   BuildPosition(g, position);
@@ -417,7 +417,7 @@ TEST(TakeBack, DealtHandsComeBackToTheSameRecordsAndEnd) {
     if (straight.g.Play.TricksPlayed != 13) continue;  // passed out or thrown in
     DeclaredHand oops(true, seat::South, true, number);
     int pressed = 0;
-    oops.atTurn = [&](Game& g) {
+    oops.atTurn = [&](Program& g) {
       const int t = g.Play.TricksPlayed;
       if ((pressed == 0 && t >= 1) || (pressed == 1 && t >= 4) || (pressed == 2 && t >= 8)) {
         ++pressed;
@@ -448,7 +448,7 @@ TEST(TakeBack, TheHandTablesSuitSetsStayTrueToItsSlotsThroughTakeBacksAndTheCard
     };
     oops.g.CardCommitted = [&check](Game& g, int, int) { check(g, "a card played"); };
     int pressed = 0;
-    oops.atTurn = [&](Game& g) {
+    oops.atTurn = [&](Program& g) {
       check(g, "the user's turn");
       const int t = g.Play.TricksPlayed;
       if ((pressed == 0 && t >= 2) || (pressed == 1 && t >= 5 && CardsInTrick(g) > 0) ||

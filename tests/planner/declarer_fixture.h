@@ -11,7 +11,7 @@
 #include "planner/planner.h"
 #include "rules/auction.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "support/bridge_text.h"
 #include "support/support.h"
 
@@ -111,7 +111,7 @@ struct DeclarerPosition : TestGame {
 // The declarer engine's turn as the hand's commit runs it: the decision,
 // then, for a turn that found its card, the reasons window's texts of the
 // turn, composed before the card is played.
-inline CardDecision OffenseTurn(Game& g) {
+inline CardDecision OffenseTurn(Program& g) {
   CardDecision d = ComputerOffensePlay(g);
   if (d.declarerTurn) BuildWhatAll(g);
   return d;

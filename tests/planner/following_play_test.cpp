@@ -41,7 +41,7 @@ struct FollowCase {
 // Runs the turn as the play loop does: the planning pass before the lead,
 // the lead turn when our side leads, the cards played, the turn.
 void RunTurn(DeclarerPosition& t, const FollowCase& c) {
-  Game& g = t.g;
+  Program& g = t.g;
   for (const auto& [leader, cards] : c.tricks) t.Trick(leader, cards);
   g.TrickLeader = c.leader;
   g.Table.SeatToAct = c.leader;
@@ -72,7 +72,7 @@ class Following : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(Following, TheRuleListGivesTheCardAndItsSentences) {
   const FollowCase& c = GetParam();
   DeclarerPosition t(c.hands, c.contract, South);
-  Game& g = t.g;
+  Program& g = t.g;
   RunTurn(t, c);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(CardNumberLabel(g.OffensivePlay), CardNumberLabel(Card(c.card)));
@@ -498,7 +498,7 @@ TEST(FollowingPlay, ARuffReplacedByADiscardPlaysTheDiscardEverywhere) {
   const Hands hands = {"S:KQJ98 H:432 D:K4 C:765", "H:AKQJT S:T76 D:JT9 C:JT",
                        "S:A D:AQ7653 C:AKQ432", "H:98765 S:5432 D:82 C:98"};
   DeclarerPosition t(hands, "4S", South);
-  Game& g = t.g;
+  Program& g = t.g;
   RunTurn(t, Position(hands, "4S", {}, West, "HK", [](Game& g) {
             NoTaker(H)(g);
             g.PlayPlan.KeepTrumpEntryHand = North;

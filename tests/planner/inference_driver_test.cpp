@@ -29,14 +29,15 @@ TEST(UpdateThinks, TheOpeningLeadItselfBuildsNothingDummysExposureBuildsEveryVie
   // South's trump honours are announced when dummy goes down, a wait that
   // dispatches events; none is dispatched once the build has begun.
   Table t(kPreemptDeal, 4, S);
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::Play(g, "QC");
   EXPECT_FALSE(g.ThinksStarted);
   EXPECT_EQ(Thinks(g, S, "QC"), 0);
   long dispatches = 0;
   bool halfBuiltSeen = false;
   const auto pressContinue = t.t.platform.onDispatch;
-  t.t.platform.onDispatch = [&](Game& game) {
+  t.t.platform.onDispatch = [&](Game&) {
+    Program& game = t.t.g;
     ++dispatches;
     halfBuiltSeen |= game.DeclarerLeft != 0 && !game.ThinksStarted;
     pressContinue(game);
@@ -157,7 +158,7 @@ TEST(TakeBackThinks, WholeHandsTakenBackCardByCardComeBackToEveryBeliefAndReason
 
 TEST(TakeBackThinks, RestoresEverythingTheCardTaughtSoThatItCountsOnceWhenPlayedAgain) {
   Table t(kShowOutDeal, 3, S);
-  Game& g = t.g;
+  Program& g = t.g;
   t.LeadWithoutBuild("AC");
   t.BelieveTrueHands();
   g.ExpectedPoints[W][S] = 7;
@@ -189,7 +190,7 @@ TEST(TakeBackThinks, RestoresEverythingTheCardTaughtSoThatItCountsOnceWhenPlayed
 TEST(UpdateThinks, ARealAuctionGivesTheBeliefsItsLengthsAndPoints) {
   // East opens one notrump and South, with eighteen points, ends in 3NT.
   Table t(kNotrumpOpenerDeal, 5, S);
-  Game& g = t.g;
+  Program& g = t.g;
   StartAuction(g, E);
   RecordCalls(g, "1N X P 3N P P P");
   ASSERT_GE(g.SeatProfiles[E].ShownMinPoints, 15);

@@ -16,7 +16,7 @@
 #include "core/view_queries.h"
 #include "planner/inference.h"
 #include "planner/planner.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace inference {
 
@@ -52,14 +52,15 @@ inline const std::string& Reason(const Game& g, int viewer, const std::string& c
 // the table and New Offense on for the hand.
 struct Table {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
 
   Table(const std::array<std::string, 4>& deal, int trump, int declarer) {
     g.Table.HumanSeat = 0;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     g.Options.NewOffense = true;
     // Honours held by the declaring side are announced; the table goes on.
-    t.platform.onDispatch = [](Game& game) {
+    t.platform.onDispatch = [this](Game&) {
+      Program& game = t.g;
       if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
     };
     Deal(deal);

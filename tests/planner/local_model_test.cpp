@@ -299,7 +299,7 @@ TEST(ModelQueries, OurTopCardStandsUpUnlessADefenderAboveIsAsLong) {
 // after every simulated card.
 TEST(LocalModelProperty, EverySimulatedCardKeepsTheModelWhole) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   std::mt19937 rng(20);
   for (int deal = 0; deal < 3000; ++deal) {
     ResetForNewHand(g);

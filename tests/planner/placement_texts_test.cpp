@@ -28,7 +28,7 @@ void Believe(Game& g, int viewer, const std::string& card, int holder) {
 
 TEST(DistributionDiagram, TheHandsAsTheDeclarerBelievesThem) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   for (const char* c : {"AS", "QS", "4S", "KH"}) Believe(g, S, c, N);
   for (const char* c : {"9H", "8H", "TD"}) Believe(g, S, c, W);
@@ -45,7 +45,7 @@ TEST(DistributionDiagram, TheHandsAsTheDeclarerBelievesThem) {
 
 TEST(PlacementReasons, TheNotesOfEachSuitInTheirOrderThenTheStartingDiagram) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   const std::string scatter = "The rest of the cards we are just going to scatter randomly. \r\n\r\n";
   const std::string empty = Lines({"      S H D C", "------------------", " S H D C   S H D C",

@@ -311,7 +311,7 @@ TEST(FourthHand, ADefenderWhoCouldHaveWonTheTrickHoldsNoHigherCard) {
 
 TEST(DummysCard, MustLieWithDummyInEveryView) {
   TrueBeliefs t(kFinesseDeal, 5, "KC");
-  Game& g = t.g;
+  Program& g = t.g;
   t.Swap(E, "4C", "TC");
   fixture::Play(g, "4C");
   EXPECT_TRUE(g.HandAborted);

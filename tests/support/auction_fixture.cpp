@@ -2,6 +2,7 @@
 
 #include "core/call_recorder.h"
 #include "hand/call_commit.h"
+#include "tablewin/table_game.h"
 
 #include "core/auction_queries.h"
 #include "core/partnership_reading.h"
@@ -41,7 +42,7 @@ void StartAuction(Game& g, int dealer, int humanSeat) {
   g.Auction.Round = 1;
 }
 
-void RecordCall(Game& g, int code) {
+void RecordCall(TableGame& g, int code) {
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
   const bool human = seat == g.Table.HumanSeat;
@@ -54,7 +55,7 @@ void RecordCall(Game& g, int code) {
   MoveAuctionOn(g, seat, code);
 }
 
-void RecordCalls(Game& g, const std::string& calls) {
+void RecordCalls(TableGame& g, const std::string& calls) {
   for (int code : ParseCalls(calls)) RecordCall(g, code);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 struct Game;
+struct TableGame;
 
 // A fresh auction: the dealer is the seat to act, the auction runs, and the
 // human seat is `humanSeat` (0: the computer holds all four seats).
@@ -22,9 +23,9 @@ void StartAuction(Game& g, int dealer, int humanSeat = 0);
 //  - DeclarePoints reads it (for the human seat right after the call, then the
 //    human's range is saved and a role without a first bid is taken back);
 //  - the contract, the passes, the round and the seat to act move on.
-void RecordCall(Game& g, int code);
+void RecordCall(TableGame& g, int code);
 // Records each call of an auction text (see bridge_text.h), in turn.
-void RecordCalls(Game& g, const std::string& calls);
+void RecordCalls(TableGame& g, const std::string& calls);
 // Writes `code` as the seat to act's considered call (the bidding box's right
 // button does this) without recording it.
 void ConsiderCall(Game& g, int code);

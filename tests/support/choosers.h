@@ -6,8 +6,9 @@
 #include "platform/scripted_platform.h"
 
 inline void ChooseFirstLines(ScriptedPlatform& p) {
-  p.onModal = [](Game& g, ModalDialog& d) {
-    if (auto* files = dynamic_cast<FormSelectFileModel*>(&d)) files->File1_Choose(g, 0);
-    if (auto* deals = dynamic_cast<FormChooseHandModel*>(&d)) deals->List1_DblClick(g, 0);
+  // Each chooser answers to the program that opened it.
+  p.onModal = [](Game&, ModalDialog& d) {
+    if (auto* files = dynamic_cast<FormSelectFileModel*>(&d)) files->File1_Choose(*files->Owner(), 0);
+    if (auto* deals = dynamic_cast<FormChooseHandModel*>(&d)) deals->List1_DblClick(*deals->Owner(), 0);
   };
 }

@@ -10,7 +10,7 @@
 #include "bidding/bidding.h"
 #include "bridge_text.h"
 #include "core/errors.h"
-#include "core/game.h"
+#include "tablewin/table_game.h"
 #include "core/play.h"
 #include "hand/play_loop.h"
 #include "core/resets.h"
@@ -19,7 +19,7 @@
 #include "rules/auction.h"
 #include "rules/types.h"
 #include "platform/scripted_platform.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 namespace {
 [[noreturn]] void Fail(const std::string& what) { throw std::invalid_argument("position: " + what); }
@@ -47,7 +47,7 @@ Contract ParseContract(const std::string& text) {
 
 // The contract and declarer that the calls give, by the call recorder's own
 // declarer rule, on a scratch copy of the auction grid.
-int DeclarerOfCalls(Game& g, int dealer, const std::vector<int>& calls, Contract& contract) {
+int DeclarerOfCalls(TableGame& g, int dealer, const std::vector<int>& calls, Contract& contract) {
   AuctionRecord& a = g.Auction;
   int seat = dealer, round = 1;
   for (int code : calls) {
@@ -109,7 +109,7 @@ std::vector<std::vector<int>> SeatsOfTricks(const std::vector<std::vector<int>>&
 }
 
 // Plays the cards held back for earlier tricks straight into the records.
-void RecordEarlierTricks(Game& g, const std::array<std::vector<int>, 5>& earlier) {
+void RecordEarlierTricks(TableGame& g, const std::array<std::vector<int>, 5>& earlier) {
   PlayRecord& p = g.Play;
   const std::size_t count = earlier[1].size();
   int leader = g.TrickLeader;
@@ -138,7 +138,7 @@ void RecordEarlierTricks(Game& g, const std::array<std::vector<int>, 5>& earlier
   ArrangeHands(g);
 }
 
-void PlayGivenTricks(Game& g, const std::vector<std::vector<int>>& tricks) {
+void PlayGivenTricks(TableGame& g, const std::vector<std::vector<int>>& tricks) {
   for (const std::vector<int>& trick : tricks) {
     for (int card : trick) {
       int seat = g.Table.SeatToAct;
@@ -154,7 +154,7 @@ void PlayGivenTricks(Game& g, const std::vector<std::vector<int>>& tricks) {
 }
 }  // namespace
 
-void BuildPosition(Game& g, const Position& pos) {
+void BuildPosition(TableGame& g, const Position& pos) {
   g.Replay.Pause();
   g.Table.HumanSeat = 0;
   g.SavedHumanSeat = 0;
@@ -277,8 +277,8 @@ void BuildPosition(Game& g, const Position& pos) {
   std::function<void(Game&)> user;
   if (scripted) {
     user = scripted->onDispatch;
-    scripted->onDispatch = [](Game& game) {
-      if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+    scripted->onDispatch = [&g](Game&) {
+      if (g.FormContinue.Visible) g.FormContinue.ComWaitForYou_Click(g);
     };
   }
   struct Restore {

@@ -41,7 +41,7 @@
 #include <string>
 #include <vector>
 
-struct Game;
+struct TableGame;
 
 struct Position {
   std::array<std::string, 4> hands{};
@@ -61,4 +61,4 @@ struct Position {
 // Sets the game to the position. Malformed text, or hands and tricks that
 // are not one deal, throw std::invalid_argument naming what is wrong; a card
 // the recorder refuses fails with the recorder's text.
-void BuildPosition(Game& g, const Position& position);
+void BuildPosition(TableGame& g, const Position& position);

@@ -1,4 +1,4 @@
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ const std::array<std::string, 4> kCompetitiveDeal = {
 struct UserAtSouth : TestGame {
   struct Step {
     int click;
-    std::function<void(Game&)> before;
+    std::function<void(Program&)> before;
   };
   std::deque<Step> script;
   int turns = 0;
@@ -37,7 +37,8 @@ struct UserAtSouth : TestGame {
     g.Table.HumanSeat = seat::South;
     g.Auction.AuctionRunning = true;
     g.PauseAfterBid = 0;
-    platform.onDispatch = [this](Game& game) {
+    platform.onDispatch = [this](Game&) {
+      Program& game = g;
       if (!Armed()) return;
       if (script.empty()) script.push_back({call::Pass, {}});
       Step step = script.front();
@@ -51,7 +52,7 @@ struct UserAtSouth : TestGame {
     return g.BidTableLoaded && g.Table.WaitingForUser && g.Play.WaitingForCard &&
            g.Table.SeatToAct == seat::South;
   }
-  void Then(int click, std::function<void(Game&)> before = {}) { script.push_back({click, before}); }
+  void Then(int click, std::function<void(Program&)> before = {}) { script.push_back({click, before}); }
   int Cell(int round, int seat) const { return g.Auction.Calls[round][seat]; }
 };
 
@@ -91,7 +92,7 @@ TEST(BiddingBox, OffersExactlyTheLegalCallsAndNotesTheUsersRole) {
   };
   for (const Case& c : cases) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     g.Table.HumanSeat = 0;
     fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
     // The calls before, with the roles the computer seats note as they call.
@@ -107,7 +108,8 @@ TEST(BiddingBox, OffersExactlyTheLegalCallsAndNotesTheUsersRole) {
     g.Table.HumanSeat = seat::West;
     SCOPED_TRACE(c.click);
     bool checked = false;
-    t.platform.onDispatch = [&](Game& game) {
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
       const FormBidTableModel& box = game.FormBidTable;
       EXPECT_EQ(box.bidtable[bidbutton::Double].Enabled, c.doubleEnabled);
       EXPECT_EQ(box.bidtable[bidbutton::Double].Caption, c.doubleCaption);
@@ -144,10 +146,10 @@ TEST(BiddingBox, PointsAtTheSuggestedCallWhenShowComputerBidIsChecked) {
   for (const Case c : {Case{false, "2H", 0}, Case{true, "2H", Code("2H")}, Case{true, "XX", 1},
                        Case{true, "P", 0}}) {
     UserAtSouth t;
-    Game& g = t.g;
+    Program& g = t.g;
     g.Auction.Calls[g.Auction.Round][seat::South] = Code(c.suggestion);
     g.MDIDRAQ.MenuShowCompBid.Checked = c.checked;
-    t.Then(call::Pass, [&](Game& game) {
+    t.Then(call::Pass, [&](Program& game) {
       for (int code = 0; code <= 57; ++code)
         EXPECT_EQ(game.FormBidTable.bidtable[code].HasFocus, code == c.focused) << code;
     });
@@ -161,11 +163,11 @@ TEST(BiddingBox, AStrayClickOnTheTableLeavesTheFocusOnTheSuggestion) {
   // and the box, or on a card); the box takes it back on the button that
   // had it, so that Enter makes the suggested call, not a pass.
   UserAtSouth t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Auction.Calls[g.Auction.Round][seat::South] = Code("2H");
   g.MDIDRAQ.MenuShowCompBid.Checked = true;
   bool strayClick = false;
-  const auto focused = [](const Game& game) {
+  const auto focused = [](const Program& game) {
     std::vector<int> codes;
     for (int code = 0; code <= 57; ++code)
       if (game.FormBidTable.bidtable[code].HasFocus) codes.push_back(code);
@@ -173,7 +175,8 @@ TEST(BiddingBox, AStrayClickOnTheTableLeavesTheFocusOnTheSuggestion) {
   };
   std::vector<int> afterTheClick;
   const auto onDispatch = t.platform.onDispatch;
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     if (!t.Armed()) return;
     if (!strayClick) {
       strayClick = true;
@@ -191,12 +194,12 @@ TEST(BiddingBox, AStrayClickOnTheTableLeavesTheFocusOnTheSuggestion) {
 
 TEST(BiddingBox, TheRightButtonShowsACallsMeaningAndChangesNoShownRange) {
   UserAtSouth t;
-  Game& g = t.g;
+  Program& g = t.g;
   // West opens, North overcalls, East raises; the user looks at 3N, then
   // calls 2S.
   t.Then(call::Pass);
   Arr<SeatProfileRecord, 1, 4> shown{};
-  t.Then(Code("2S"), [&](Game& game) {
+  t.Then(Code("2S"), [&](Program& game) {
     shown = game.SeatProfiles;
     const AuctionRecord before = game.Auction;
     game.HumanBidMeaning.clear();
@@ -223,7 +226,7 @@ TEST(BiddingBox, TheRightButtonShowsACallsMeaningAndChangesNoShownRange) {
 
 TEST(BiddingBox, AClickOutsideTheUsersTurnIsIgnored) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Table.HumanSeat = seat::West;  // South is to call
   g.Play.WaitingForCard = true;
@@ -239,7 +242,7 @@ TEST(BiddingBox, RebidInTheFirstRoundDoesNothing) {
   RunAuction(plain.g);
 
   UserAtSouth t;
-  t.Then(bidbutton::Rebid, [](Game&) {});
+  t.Then(bidbutton::Rebid, [](Program&) {});
   for (int round = 1; round <= 3; ++round) t.Then(call::Pass);
   RunAuction(t.g);
   // The rebid click changed nothing: the same auction, call for call, and no
@@ -252,12 +255,12 @@ TEST(BiddingBox, RebidInTheFirstRoundDoesNothing) {
 
 TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
   UserAtSouth t;
-  Game& g = t.g;
+  Program& g = t.g;
   const Arr<SeatProfileRecord, 1, 4> dealt = g.SeatProfiles;
   t.Then(call::Pass);
   // Round 2: everything the calls so far have changed is made stale, then
   // the user takes back the pass of round 1.
-  t.Then(bidbutton::Rebid, [](Game& game) {
+  t.Then(bidbutton::Rebid, [](Program& game) {
     EXPECT_EQ(game.Auction.Round, 2);
     EXPECT_NE(game.Auction.Contract, 0);
     game.Auction.AceAsker = seat::East;
@@ -268,7 +271,7 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
     game.SavedHumanSeat = seat::North;  // left over from an earlier replay
   });
   // Round 1 again, inside the rebid: a clean auction at the user's first turn.
-  t.Then(Code("1D"), [&](Game& game) {
+  t.Then(Code("1D"), [&](Program& game) {
     const AuctionRecord& a = game.Auction;
     EXPECT_EQ(a.Round, 1);
     EXPECT_EQ(a.Contract, 0);
@@ -307,12 +310,12 @@ TEST(BiddingBox, RebidRebuildsTheAuctionFromACleanStateAndTheUserCallsAgain) {
 
 TEST(BiddingBox, RebidTwiceInARowEndsWithOneCallForTheEarliestTurn) {
   UserAtSouth t;
-  Game& g = t.g;
+  Program& g = t.g;
   t.Then(call::Pass);  // 1
   t.Then(call::Pass);  // 2
-  t.Then(bidbutton::Rebid, [](Game& game) { ASSERT_EQ(game.Auction.Round, 3); });  // take back round 2 ...
-  t.Then(bidbutton::Rebid, [](Game& game) { EXPECT_EQ(game.Auction.Round, 2); });  // ... and then round 1
-  t.Then(Code("1C"), [](Game& game) { EXPECT_EQ(game.Auction.Round, 1); });
+  t.Then(bidbutton::Rebid, [](Program& game) { ASSERT_EQ(game.Auction.Round, 3); });  // take back round 2 ...
+  t.Then(bidbutton::Rebid, [](Program& game) { EXPECT_EQ(game.Auction.Round, 2); });  // ... and then round 1
+  t.Then(Code("1C"), [](Program& game) { EXPECT_EQ(game.Auction.Round, 1); });
   RunAuction(g);
   ASSERT_FALSE(g.HandAborted) << g.LastErrorText;
   EXPECT_EQ(g.Auction.Calls, PlainAuction({Code("1C")}));
@@ -322,12 +325,12 @@ TEST(BiddingBox, RebidTwiceInARowEndsWithOneCallForTheEarliestTurn) {
 
 TEST(BiddingBox, ARebuildThatCannotReachTheUsersTurnEndsTheHand) {
   UserAtSouth t;
-  Game& g = t.g;
+  Program& g = t.g;
   t.Then(call::Pass);
   t.Then(call::Pass);
   // Round 3: West's and South's cards change places before the take-back,
   // so the rebuilt auction is passed out in its first round.
-  t.Then(bidbutton::Rebid, [](Game& game) {
+  t.Then(bidbutton::Rebid, [](Program& game) {
     for (int card = 1; card <= 52; ++card) {
       int& owner = game.Table.CardOwner[card];
       if (owner == seat::West) owner = seat::South;

@@ -19,7 +19,7 @@ inline std::string Lines(std::initializer_list<std::string> lines) {
 inline std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // South declares, North is dummy.
-inline void SouthDeclares(Game& g, int trump) {
+inline void SouthDeclares(Program& g, int trump) {
   g.Play.Declarer = seat::South;
   g.Play.Dummy = seat::North;
   g.Play.Trump = trump;

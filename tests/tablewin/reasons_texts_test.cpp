@@ -10,7 +10,7 @@
 #include "core/hand_fixture.h"
 #include "planner/planner.h"
 #include "rules/types.h"
-#include "services/tablewin.h"
+#include "tablewin/table_windows.h"
 #include "tablewin/location_reasons.h"
 #include "tablewin/play_reasons.h"
 #include "tablewin/reasons_fixture.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int S = seat::South, W = seat::West, N = seat::North, E = seat::East;
 
 // Completed tricks, each its leader and the cards from South to East.
-void Tricks(Game& g, std::initializer_list<std::pair<int, std::array<const char*, 4>>> tricks) {
+void Tricks(Program& g, std::initializer_list<std::pair<int, std::array<const char*, 4>>> tricks) {
   int t = 0;
   for (const auto& [leader, cards] : tricks) {
     ++t;
@@ -35,7 +35,7 @@ void Tricks(Game& g, std::initializer_list<std::pair<int, std::array<const char*
 
 TEST(CardLocationGrid, LettersForBelievedAndKnownHoldersBlanksForPlayedCards) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   for (int rank = 1; rank <= 13; ++rank) {
     g.Thinks[rank][1][S] = -W;  // every club played
@@ -62,7 +62,7 @@ TEST(CardLocationGrid, LettersForBelievedAndKnownHoldersBlanksForPlayedCards) {
 
 TEST(WhichCardsAreWhere, HighCardsOneByOneLittleOnesCountedByReason) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 5);
   const auto reason = [&g](const char* card, const char* text) { g.ThinkReason[Card(card)][S] = text; };
   reason("AS", "Declarer has it.");
@@ -91,7 +91,7 @@ TEST(WhichCardsAreWhere, HighCardsOneByOneLittleOnesCountedByReason) {
 
 TEST(DistributionReasons, EmptyUntilDummyHasPlayedToTheFirstTrick) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   g.Table.SeatToAct = W;
   g.Play.PlayedCards[1][W] = Card("KH");
@@ -107,7 +107,7 @@ TEST(DistributionReasons, EmptyUntilDummyHasPlayedToTheFirstTrick) {
 
 TEST(HandValueReasons, HonoursLengthAndShortnessPerSuitThenTheTrumpBonus) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   HandValueTextsRecord& v = g.HandValueTexts[S];
   v.Suits[1].HonourLines = " 4 for the Ace\r\n";
   v.Suits[3].HonourLines = " 3 for the King\r\n";
@@ -135,7 +135,7 @@ TEST(HandValueReasons, HonoursLengthAndShortnessPerSuitThenTheTrumpBonus) {
 
 TEST(DefenseReasons, BeforeTheFirstTrickForEitherSide) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   g.TrickLeader = W;
   const std::string top = Lines({"  Lead   Sluffed", "C Not.   Not.  ", "D Not.   Not.  ",
@@ -164,7 +164,7 @@ TEST(DefenseReasons, BeforeTheFirstTrickForEitherSide) {
 
 TEST(DefenseReasons, SuitsLedAndSluffedShowOutsAndDiscardsAfterTricks) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 5);
   Tricks(g, {{W, {"AH", "5H", "2H", "KH"}},
              {S, {"2C", "3C", "AC", "4D"}},
@@ -201,7 +201,7 @@ TEST(DefenseReasons, SuitsLedAndSluffedShowOutsAndDiscardsAfterTricks) {
 
 TEST(DeclarerPlanReasons, CountsEntriesAndPlanTextsInTheirOrder) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   g.Table.SeatToAct = N;
   g.TrickLeader = S;
@@ -256,7 +256,7 @@ TEST(BuildWhatAll, ComposesTheTurnsTextsOrEndsTheHandOnATurnWithoutOneCard) {
                         {"", 5, 0, nullptr}};
   for (const Case& c : cases) {
     TestGame t;
-    Game& g = t.g;
+    Program& g = t.g;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     SouthDeclares(g, 4);
     g.Table.HumanSeat = S;
@@ -292,7 +292,7 @@ TEST(BuildWhatAll, ComposesTheTurnsTextsOrEndsTheHandOnATurnWithoutOneCard) {
 
 TEST(BuildWhatAll, ALeadLeavesTheTextsAloneWhenTheUsersSideDefendsAndShowsTheSuitReason) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   SouthDeclares(g, 4);
   g.Table.HumanSeat = W;
   g.Table.SeatToAct = g.TrickLeader = N;

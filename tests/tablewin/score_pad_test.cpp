@@ -20,7 +20,7 @@ struct Hand {
 class PadTest : public ::testing::Test {
  protected:
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   std::vector<std::string> rubberCaptions;
   Arr<int, 1, 2> totalsSeen{};
 
@@ -121,7 +121,7 @@ TEST_F(PadTest, RubbersEndCountAndWipe) {
   for (const RubberCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame fresh;
-    Game& game = fresh.g;
+    Program& game = fresh.g;
     Arr<int, 1, 2> seen{};
     fresh.platform.onDispatch = [&seen](Game& gm) {
       if (gm.ScorePad.RubberTotal[1] || gm.ScorePad.RubberTotal[2]) seen = gm.ScorePad.RubberTotal;

@@ -11,7 +11,7 @@ using fixture::Code;
 
 namespace {
 // A main window of 1024 x 768 pixels with the table at its left edge or beside the records.
-void MainWindow(Game& g, int tableLeft) {
+void MainWindow(Program& g, int tableLeft) {
   g.MDIDRAQ.Width = g.MDIDRAQ.ScaleWidth = 15360;
   g.MDIDRAQ.Height = 11520;
   g.MDIDRAQ.ScaleHeight = 11220;
@@ -22,7 +22,7 @@ void MainWindow(Game& g, int tableLeft) {
 
 TEST(AuctionRecord, LoadsBesideTheTableOrCentredAndShowsSouthsValues) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormAllBidsTableModel& w = g.FormAllBidsTable;
   MainWindow(g, 1650);
   g.AllBidsWindowTop = 4000;
@@ -49,7 +49,7 @@ TEST(AuctionRecord, LoadsBesideTheTableOrCentredAndShowsSouthsValues) {
 
 TEST(AuctionRecord, ActivateWritesTheCompletedRoundsOfTheOtherSeatsAgain) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.HumanSeat = 0;
   fixture::SetDeal(g, seat::North, fixture::kSlamDeal);
   g.Auction.AuctionRunning = true;
@@ -67,7 +67,7 @@ TEST(AuctionRecord, ActivateWritesTheCompletedRoundsOfTheOtherSeatsAgain) {
 
 TEST(AuctionRecord, ACloseIsRefusedWhileItsMenuIsCheckedOrTheAuctionRuns) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.FormAllBidsTable.Form_Load(g);
   g.MDIDRAQ.MenuBidsUp.Checked = true;
   RequestUnloadAllBidsWindow(g);
@@ -84,7 +84,7 @@ TEST(AuctionRecord, ACloseIsRefusedWhileItsMenuIsCheckedOrTheAuctionRuns) {
 
 TEST(CardsPlayedRecord, FillsOnlyTheThirteenTricksOfTheHand) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormCardsPlayedModel& w = g.FormCardsPlayed;
   MainWindow(g, 1650);
   for (int trick = 1; trick <= 13; ++trick) {
@@ -117,7 +117,7 @@ TEST(CardsPlayedRecord, FillsOnlyTheThirteenTricksOfTheHand) {
 
 TEST(ContinueWindow, LoadsOutOfSightAndALostFocusIsGivenBack) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormContinueModel& w = g.FormContinue;
   w.Form_Load(g);
   EXPECT_TRUE(g.ContinueWindowLoaded);
@@ -135,7 +135,7 @@ TEST(ContinueWindow, LoadsOutOfSightAndALostFocusIsGivenBack) {
 
 TEST(ContinueWindow, StopOutsideAReplayGivesTheHandUp) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Table.WaitingForUser = true;
   g.FormContinue.CommandStop_Click(g);  // the default answer: Yes
   EXPECT_FALSE(g.Table.WaitingForUser);
@@ -145,7 +145,7 @@ TEST(ContinueWindow, StopOutsideAReplayGivesTheHandUp) {
 
 TEST(ContinueWindow, ReviewPlaysTheFinishedHandAgainWithEveryHandShown) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   NoPauses(g);
   g.MDIDRAQ.MenuDecideatTime.Checked = false;
   g.MDIDRAQ.MenuPlayThem.Checked = true;
@@ -154,7 +154,8 @@ TEST(ContinueWindow, ReviewPlaysTheFinishedHandAgainWithEveryHandShown) {
   bool allShown = true;
   Arr2<int, 1, 13, 1, 4> played{};
   t.platform.answers = {MsgAnswer::Yes};  // every hand shown in the review
-  t.platform.onDispatch = [&](Game& game) {
+  t.platform.onDispatch = [&](Game&) {
+    Program& game = t.g;
     FormContinueModel& w = game.FormContinue;
     if (w.Visible && game.ContinueMode == ContinueLayout::HandResult && w.ReviewDepth == 0 && reviews == 0) {
       ++reviews;

@@ -37,7 +37,7 @@ struct AtTheTable : TestGame {
 
 TEST(TableInput, TheRightPressInTheAuctionActsOnlyOnTheUsersTurn) {
   AtTheTable t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Auction.AuctionRunning = true;
   g.BidTableLoaded = true;
   g.SuggestedCall = fixture::Code("2C");
@@ -61,7 +61,7 @@ TEST(TableInput, TheRightPressInTheAuctionActsOnlyOnTheUsersTurn) {
 
 TEST(TableInput, TheRightPressInThePlayShowsTheSuggestionOnceOnTheUsersTurnOnly) {
   AtTheTable t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   t.UsersCardAwaited("AH");
   const int slot = t.SlotOf(seat::South, "AH");
@@ -78,7 +78,7 @@ TEST(TableInput, TheRightPressInThePlayShowsTheSuggestionOnceOnTheUsersTurnOnly)
 
 TEST(TableInput, ACardClickCountsOnlyWhileTheHandWaitsForTheUsersCard) {
   AtTheTable t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   t.UsersCardAwaited("AH");
   const int slot = t.SlotOf(seat::South, "2C");
@@ -97,7 +97,7 @@ TEST(TableInput, ACardClickCountsOnlyWhileTheHandWaitsForTheUsersCard) {
 
 TEST(TableInput, EnterPlaysTheSuggestionWhileShowComputerPlayIsChecked) {
   AtTheTable t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   g.MDIDRAQ.MenuShowComputerPlay.Checked = true;
   t.UsersCardAwaited("AH");
@@ -116,7 +116,7 @@ TEST(TableInput, EnterPlaysTheSuggestionWhileShowComputerPlayIsChecked) {
 
 TEST(TableWindow, LoadingBringsTheRecordsAndTheContinueWindowAndStacksTheFans) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.MainWindowLoaded = true;
   g.MDIDRAQ.Width = 15360;
   g.MDIDRAQ.Height = 11520;
@@ -142,7 +142,7 @@ TEST(TableWindow, LoadingBringsTheRecordsAndTheContinueWindowAndStacksTheFans) {
 
 TEST(TableWindow, ClickitClicksImageTwoAndResetReviewLastTrickOnlyReports) {
   AtTheTable t;
-  Game& g = t.g;
+  Program& g = t.g;
   t.UsersCardAwaited("AH");
   const int second = g.Table.HandSlots[2][seat::South];
   g.TrickLeader = seat::South;

@@ -276,7 +276,7 @@ TEST(TableResize, TheNaturalSizeLayoutSetsTheSizeItComputes) {
 
 TEST(TableResize, ASecondCallWithNothingChangedMovesNothingAndFacesAlwaysLaysOutAgain) {
   Resized t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   g.TableWindowLoaded = true;
   w.ReSize(g);
@@ -295,7 +295,7 @@ TEST(TableResize, ASecondCallWithNothingChangedMovesNothingAndFacesAlwaysLaysOut
 
 TEST(TableResize, SmallMonitorWithTheReasonsUpHidesTheRecordsAndRemovesTheirMarks) {
   Resized t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.Options.SmallMonitor = true;
   g.WhyWindowLoaded = true;
   g.AllBidsWindowLoaded = g.CardsPlayedWindowLoaded = true;
@@ -311,7 +311,7 @@ TEST(TableResize, SmallMonitorWithTheReasonsUpHidesTheRecordsAndRemovesTheirMark
 
 TEST(TableResize, DuringThePlayTheCardJustPlayedIsNotDrawnAgainInItsHand) {
   Resized t;
-  Game& g = t.g;
+  Program& g = t.g;
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Play.PlayRunning = true;
   g.Play.TricksPlayed = 2;

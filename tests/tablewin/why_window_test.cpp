@@ -12,17 +12,17 @@
 namespace {
 constexpr int S = seat::South, W = seat::West, N = seat::North, E = seat::East;
 
-std::string PaneText(const Game& g, int pane) { return g.FormWhy.TextWhyWouldIDoThat[pane].Caption; }
+std::string PaneText(const Program& g, int pane) { return g.FormWhy.TextWhyWouldIDoThat[pane].Caption; }
 
 // Panes 1..5 laid out for a window of the height (15 twips a pixel).
-void LayOut(Game& g, int height) {
+void LayOut(Program& g, int height) {
   g.FormWhy.Width = 3000;
   g.FormWhy.Height = height;
   g.FormWhy.WhatWhyPercent(g);
 }
 
 // The play under way, South declaring in spades, the user at `human`.
-void PlayRunning(Game& g, int human) {
+void PlayRunning(Program& g, int human) {
   g.Table.HumanSeat = human;
   g.Play.PlayRunning = true;
   g.Play.Declarer = S;
@@ -39,7 +39,7 @@ void PlayRunning(Game& g, int human) {
 
 TEST(ReasonsWindow, EachKindOfTextGoesToTheFirstPaneGivenIt) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   auto& layout = g.Options.WhyPanes;
   // The auction: the meanings, the reasons of the call, the hand's points.
   g.Table.SeatToAct = S;
@@ -103,7 +103,7 @@ TEST(ReasonsWindow, EachKindOfTextGoesToTheFirstPaneGivenIt) {
 
 TEST(ReasonsWindow, PaneHeightsSplitTheUsableHeight) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   const auto& panes = g.FormWhy.TextWhyWouldIDoThat;
   const auto& layout = g.Options.WhyPanes;
   // Three panes of the default layout in 4000 twips: 3565 usable, 20 % each
@@ -136,7 +136,7 @@ TEST(ReasonsWindow, PaneHeightsSplitTheUsableHeight) {
 
 TEST(ReasonsWindow, DraggingABorderMovesHeightFromOnePaneToTheOther) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   const auto& panes = g.FormWhy.TextWhyWouldIDoThat;
   FormWhyModel& w = g.FormWhy;
   LayOut(g, 4000);
@@ -160,7 +160,7 @@ TEST(ReasonsWindow, DraggingABorderMovesHeightFromOnePaneToTheOther) {
 
 TEST(ReasonsWindow, DroppingAPanesTextOnAnotherPaneSwapsTheirKinds) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormWhyModel& w = g.FormWhy;
   const auto& panes = w.TextWhyWouldIDoThat;
   auto& layout = g.Options.WhyPanes;
@@ -203,7 +203,7 @@ TEST(ReasonsWindow, DroppingAPanesTextOnAnotherPaneSwapsTheirKinds) {
 
 TEST(ReasonsWindow, ClosingIsRefusedWhileShowReasonsIsChecked) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   bool cancel = false;
   g.MDIDRAQ.MenuWhy.Checked = true;
   g.FormWhy.QueryUnload(g, cancel);
@@ -216,7 +216,7 @@ TEST(ReasonsWindow, ClosingIsRefusedWhileShowReasonsIsChecked) {
 
 TEST(ReasonsWindow, FitsBesideTheTableAndLeavesAloneAWindowTheTableUnloaded) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   MDIDRAQModel& m = g.MDIDRAQ;
   g.MainWindowLoaded = true;
   m.MenuWhy.Checked = true;

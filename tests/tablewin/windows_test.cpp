@@ -9,7 +9,7 @@ using fixture::Card;
 using fixture::Code;
 
 namespace {
-std::string Places(const Game& g, int seat) {
+std::string Places(const Program& g, int seat) {
   // One character a place: the suit letter of a symbol, N, a letter, or '.'.
   std::string text;
   for (int place = 1; place <= 7; ++place) {
@@ -54,7 +54,7 @@ TEST(AuctionRecord, EachRoundStartsInTheDealersColumn) {
 
 TEST(CardsPlayedRecord, WritesCardsMarksWinnersAndFillsFromTheHandSoFar) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormCardsPlayedModel& w = g.FormCardsPlayed;
   w.UpdateTable(g, seat::West, 4, Card("AS"));
   EXPECT_EQ(w.Cells[4][2].Caption, " AS");
@@ -81,7 +81,7 @@ TEST(CardsPlayedRecord, WritesCardsMarksWinnersAndFillsFromTheHandSoFar) {
 
 TEST(CallDisplay, BidsAsSymbolsCentredAndOtherCallsInLetters) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   w.MakeBidVisible(g, seat::West, 4, 7);
   EXPECT_EQ(Places(g, seat::West), "SSSSSSS");
@@ -109,7 +109,7 @@ TEST(CallDisplay, BidsAsSymbolsCentredAndOtherCallsInLetters) {
 
 TEST(TableWindow, PutCardShowsTheFacesTheUserMaySee) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   w.cards[0].Pic = {Picture::Kind::Back, 57};
@@ -137,7 +137,7 @@ TEST(TableWindow, PutCardShowsTheFacesTheUserMaySee) {
 
 TEST(TableWindow, ACardClickMustFollowSuitAndALeadSetsTheSuitLed) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.Table.HumanSeat = seat::South;
@@ -183,7 +183,7 @@ TEST(TableWindow, ACardClickMustFollowSuitAndALeadSetsTheSuitLed) {
 
 TEST(TableWindow, ResetFormBlanksTheTableBetweenHands) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormTheHandsModel& w = g.FormTheHands;
   w.MakeBidVisible(g, seat::North, 4, 4);
   w.LabelDirection[1].Caption = "D";
@@ -202,7 +202,7 @@ TEST(TableWindow, ResetFormBlanksTheTableBetweenHands) {
 
 TEST(ReasonsWindow, TheRefreshFillsThePanesFromTheLatestTexts) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   auto& panes = g.FormWhy.TextWhyWouldIDoThat;
   g.Table.SeatToAct = seat::South;
   g.Auction.AuctionRunning = true;
@@ -234,7 +234,7 @@ TEST(ReasonsWindow, TheRefreshFillsThePanesFromTheLatestTexts) {
 
 TEST(ContinueWindow, StopAsksAndAbandonsAReplayContinueEndsItUnlessHonoursWait) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   FormContinueModel& w = g.FormContinue;
   g.Replay.Run();
   g.Table.WaitingForUser = true;
@@ -265,7 +265,7 @@ TEST(ContinueWindow, StopAsksAndAbandonsAReplayContinueEndsItUnlessHonoursWait) 
 
 TEST(TableWindow, TheHandNumberBoxsChangeIsTheModelsEventAndRoutesTheFocus) {
   TestGame t;
-  Game& g = t.g;
+  Program& g = t.g;
   g.ContinueWindowLoaded = true;
   g.FormContinue.Visible = true;
   g.FormTheHands.SetGameNumber(g, "1234");

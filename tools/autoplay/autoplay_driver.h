@@ -99,12 +99,12 @@ class Driver {
     NobodyAtTheTable();
     PlayNewOffense(newOffense);
     // Nobody sits at the table: whatever waits for Continue goes on at once.
-    platform_.onDispatch = [](Game& game) {
-      if (game.FormContinue.Visible) game.FormContinue.ComWaitForYou_Click(game);
+    platform_.onDispatch = [this](Game&) {
+      if (game_.FormContinue.Visible) game_.FormContinue.ComWaitForYou_Click(game_);
     };
   }
 
-  Game& game() { return game_; }
+  Program& game() { return game_; }
 
   // New Offense for the declaring side, or the classic declarer.
   void PlayNewOffense(bool on) { game_.Options.NewOffense = on; }
@@ -116,7 +116,7 @@ class Driver {
   // game plays the file with: from the user's seat in it, South when it
   // names none. `message` as ReadSettingsFrom gives it.
   SettingsFileRead UseSettings(const std::string& path, std::string& message) {
-    Game& g = game_;
+    Program& g = game_;
     const SettingsFileRead read = ReadSettingsFrom(g, path, message);
     if (read == SettingsFileRead::Refused) return read;
     if (g.Table.HumanSeat == 0) {
@@ -150,7 +150,7 @@ class Driver {
   // Plays `hands` deals dealt from hand numbers first, first + 1, ...;
   // `line` receives the line of each deal as it ends.
   Result Run(int hands, int first, const std::function<void(const std::string&)>& line) {
-    Game& g = game_;
+    Program& g = game_;
     Result result;
     int next = first;
     long errorsBefore = g.ErrorReports;
@@ -189,11 +189,12 @@ class Driver {
       why = "the deal file " + path + " holds no deal";
       return false;
     }
-    Game& g = game_;
+    Program& g = game_;
     long errorsBefore = g.ErrorReports;
     // The replay bar's "Continue" steps the replay on; Continue elsewhere.
     auto dispatch = platform_.onDispatch;
-    platform_.onDispatch = [](Game& game) {
+    platform_.onDispatch = [this](Game&) {
+      Program& game = game_;
       if (!game.FormContinue.Visible) return;
       if (game.ContinueMode == ContinueLayout::ReplayBar)
         game.FormContinue.CommandReview_Click(game);
@@ -231,7 +232,7 @@ class Driver {
   // side's cards are the declarer engine's, whose texts the reasons window
   // keeps apart: a lead's are why the suit and why the card, a following
   // card's the play pane's text. Every other card's are in ReasonsText.
-  static std::string CardReasons(const Game& g, int seat) {
+  static std::string CardReasons(const TableGame& g, int seat) {
     if (!g.Options.NewOffense || !g.SeatProfiles[seat].DeclaringSide) return g.ReasonsText;
     if (seat == g.TrickLeader) return g.LeadSuitReasons + g.LeadCardReasons;
     return g.PlayReasonsText;
@@ -258,7 +259,7 @@ class Driver {
  private:
   // Every seat is the computer's, and no call, card or trick waits.
   void NobodyAtTheTable() {
-    Game& g = game_;
+    Program& g = game_;
     g.Table.HumanSeat = 0;
     g.SavedHumanSeat = 0;
     g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
@@ -328,13 +329,13 @@ class Driver {
     explicit Explaining(Driver& driver) : d(driver) {
       if (!d.explain) return;
       d.explained_.clear();
-      Game& g = d.game_;
+      Program& g = d.game_;
       g.CallCommitted = [this](Game& game, int seat, int code) {
         d.explained_.push_back(ExplainLine("call", seat, CallCell(code), game.ReasonsText));
       };
-      g.CardCommitted = [this](Game& game, int seat, int card) {
+      g.CardCommitted = [this](Game&, int seat, int card) {
         d.explained_.push_back(
-            ExplainLine("card", seat, CardNumberLabel(card).substr(1), CardReasons(game, seat)));
+            ExplainLine("card", seat, CardNumberLabel(card).substr(1), CardReasons(d.game_, seat)));
       };
     }
     ~Explaining() {

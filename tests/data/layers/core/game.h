@@ -1,4 +1,4 @@
-// Game holds the state records of the floors above it: the check lets a
-// *_state.h through from any layer, so this include is not reported.
+// A state record of a higher floor held by the game: a *_state.h is
+// reported like any other header.
 #pragma once
 #include "planner/planner_state.h"

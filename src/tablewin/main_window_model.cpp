@@ -1,5 +1,5 @@
 
-#include "app/main_window.h"
+#include "tablewin/main_window_model.h"
 
 #include <utility>
 
@@ -187,4 +187,8 @@ MenuItem* MDIDRAQModel::Find(const std::string& name) {
   for (MenuItem* item : all_)
     if (item->Name == name) return item;
   return nullptr;
+}
+
+void MDIDRAQModel::ClickMenu(MenuItem& item) {
+  if (item.Click && item.Enabled) item.Click();
 }

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-struct Game;
-
 // The check mark of a menu item. The item of an option shows the option's
 // field of the options record: its mark is bound to that field (by the menu
 // model when it is built), so reading the mark reads the field and setting it
@@ -53,6 +51,7 @@ struct MenuItem {
   bool Visible = true;
   bool Separator = false;
   std::vector<MenuItem*> Items;  // a menu or submenu: its items in order
-  // The item's Click handler; empty while no handler is bound to it.
-  std::function<void(Game&)> Click;
+  // The item's Click handler; empty while no handler is bound to it. The
+  // program binds it with itself captured.
+  std::function<void()> Click;
 };

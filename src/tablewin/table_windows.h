@@ -4,51 +4,51 @@
 #pragma once
 
 struct DummyHonours;
-struct Game;
+struct TableGame;
 
 // The body of every wait: keeps the child windows in place around the table
 // window, then lets the toolkit dispatch pending events once.
-void ArrangeWindows(Game& g);
+void ArrangeWindows(TableGame& g);
 
 // ---- The card pictures of the table window.
 // Rebuilds the hand table of all four seats (ArrangeHandSlots) and draws
 // every card of it.
-void ArrangeHands(Game& g);
+void ArrangeHands(TableGame& g);
 // The card played on the seat's trick image, in the face its hand shows
 // (the hand's picture when the seat to act plays face up, else the card's
 // face), the hand's pictures closing the gap; the trick image shown. Drawn
 // before the card leaves the hand table.
-void ShowCardPlayed(Game& g, int seat, int card);
+void ShowCardPlayed(TableGame& g, int seat, int card);
 // Redraws the cards the seat still holds.
-void RedrawHand(Game& g, int seat);
+void RedrawHand(TableGame& g, int seat);
 // Empties and hides the four cards of the trick in the middle of the table.
-void ClearTrickImages(Game& g);
+void ClearTrickImages(TableGame& g);
 // A trick collected: one more card on the winner's side's pile (its tricks
 // counted with this one), the trick cleared from the table when the cards
 // are picked up before the next card, and the winner marked in the
 // cards-played record for the trick (numbered from 0).
-void ShowTrickCollected(Game& g, int winner, int trick);
+void ShowTrickCollected(TableGame& g, int winner, int trick);
 // Shows the next card-back design on the deck.
-void NextCardBack(Game& g);
+void NextCardBack(TableGame& g);
 
 // Dummy laid down on the table: its hand redrawn face up (declarer's, for a
 // user who is dummy) and the direction labels that name it; then the
 // honours of the declaring side, if any, scored above the line, raised
 // face up in their hand and announced in the continue window until the user
 // goes on.
-void ShowDummy(Game& g);
-void AnnounceHonours(Game& g, const DummyHonours& honours);
+void ShowDummy(TableGame& g);
+void AnnounceHonours(TableGame& g, const DummyHonours& honours);
 
 // The user's turn to play: waits for the user's card for the seat, with
 // the table window's buttons, pointer and focus set for it; `card` is the
 // suggestion on entry and the chosen card on return (a card the user is
 // forced to play is taken at once).
-void GetHumanCard(Game& g, int seat, int& card);
+void GetHumanCard(TableGame& g, int seat, int& card);
 
 // Hides the side records whose Layout item is unchecked (the auction record,
 // the cards-played record, the score pad) once the user's call or card is in:
 // a record the user opened for a look closes again.
-void HideUncheckedSideWindows(Game& g);
+void HideUncheckedSideWindows(TableGame& g);
 
 // What SetContinueMode does to the continue window: Show and
 // CentreOverTable act on it as it is; the others are its layouts (Hide
@@ -65,24 +65,24 @@ enum class ContinueLayout {
 };
 
 // Lays out, shows or hides the continue window.
-void SetContinueMode(Game& g, ContinueLayout mode);
+void SetContinueMode(TableGame& g, ContinueLayout mode);
 // The continue window laid out as the replay bar, and shown.
-void ShowReplayBar(Game& g);
+void ShowReplayBar(TableGame& g);
 
 // Reasons window: unloads it.
-void UnloadWhyWindow(Game& g);
+void UnloadWhyWindow(TableGame& g);
 
 // Reasons window: composes the texts of the declarer engine's turn that has
 // just ended (a lead when FollowReasons is empty, a following card
 // otherwise) and refreshes the window; exactly one of Offensivelead and
 // OffensivePlay must be set, or the hand ends as an internal error.
-void BuildWhatAll(Game& g);
+void BuildWhatAll(TableGame& g);
 
 // The reasons window's texts and the take-back's checkpoints of the hand
 // before back to empty, for a new deal.
-void ResetTableWinState(Game& g);
+void ResetTableWinState(TableGame& g);
 
 // The windows back to their between-hands state: the table window and the
 // side records emptied, the menu's hand values and the deal items as at the
 // start.
-void ResetDisplay(Game& g);
+void ResetDisplay(TableGame& g);
