@@ -11,7 +11,6 @@ src=${1:-$(cd "$(dirname "$0")/../src" && pwd)}
 layers=(
   "rules platform"
   "state"
-  "services"
   "core"
   "bidding cardplay planner suitcombo"
   "tablewin"
