@@ -115,34 +115,23 @@ void KeepPlayCheckpoint(TableGame& g) {
   EachKeptPart(g, c, [](const auto& live, auto& kept) { kept = live; });
 }
 
-void TakeBackTrick(TableGame& g) {
-  FormTheHandsModel& table = g.FormTheHands;
-  PlayRecord& p = g.Play;
-  // Only the wait for the user's card can be interrupted: while the
-  // computer plays, or in the pause after a trick's fourth card, the records
-  // are moving under the button.
-  if (!p.PlayRunning || !p.WaitingForCard || !IsUserControlled(g, g.Table.SeatToAct)) return;
-  if (table.TakeBackRunning) return;
-
-  const int t = p.TricksPlayed;
-  if (t == 0) {
-    // Nothing complete to take back: the hand is dealt and bid again with
-    // the same cards and dealer.
-    g.RestartHandRequested = true;
-    p.WaitingForCard = false;
-    for (int slot = 1; slot <= 13; ++slot) {
-      table.PutBackOnLine(seat::South, slot);
-      table.PutBackOnLine(seat::North, slot);
-    }
-    p.PlayControl = PlaySignal::Restart;
-    return;
+namespace {
+// Nothing complete to take back: the hand is dealt and bid again with the
+// same cards and dealer.
+void RestartTheHand(TableGame& g) {
+  g.RestartHandRequested = true;
+  g.Play.WaitingForCard = false;
+  for (int slot = 1; slot <= 13; ++slot) {
+    g.FormTheHands.PutBackOnLine(seat::South, slot);
+    g.FormTheHands.PutBackOnLine(seat::North, slot);
   }
+  g.Play.PlayControl = PlaySignal::Restart;
+}
 
-  table.TakeBackRunning = true;
-  table.ComRewind.Enabled = false;
-  table.HasFocus = true;
-  table.ComReviewLastTrick.Caption = kReviewLastTrick;
-
+// The cards of the trick in progress and of the last complete trick t go
+// back to their hands, and the records of the cards played forget them.
+void UnplayTricks(TableGame& g, int t) {
+  PlayRecord& p = g.Play;
   // What the inference learnt from each card goes first, the latest card
   // first, so that each card finds its own snapshot on top.
   const TrickCards inProgress = CardsOf(p.CurrentTrick, g.TrickLeader);
@@ -166,12 +155,14 @@ void TakeBackTrick(TableGame& g) {
     if (g.CardsPlayedWindowLoaded) g.FormCardsPlayed.ResetTableEntry(g, seat, t - 1);
   }
   ClearTrickImages(g);
+}
 
-  // The shown-out marks as they stood before trick t was led, and the first
-  // discards made in the tricks taken back undone.
+// The shown-out marks as they stood before trick t was led, and the first
+// discards made in the tricks taken back undone.
+void RestoreSeatKnowledge(Game& g, int t) {
   for (int suit = 1; suit <= 4; ++suit)
     for (int seat = 1; seat <= 4; ++seat)
-      g.SuitProfiles[suit][seat].KnownVoid = p.VoidsAtLead[t][suit][seat];
+      g.SuitProfiles[suit][seat].KnownVoid = g.Play.VoidsAtLead[t][suit][seat];
   for (int seat = 1; seat <= 4; ++seat) {
     SeatProfileRecord& profile = g.SeatProfiles[seat];
     if (profile.FirstDiscardSuit != 0 && profile.FirstDiscardTrick >= t - 1) {
@@ -179,23 +170,32 @@ void TakeBackTrick(TableGame& g) {
       profile.FirstDiscardTrick = 0;
     }
   }
+}
 
-  // The trick goes back from the side that won it.
+// Trick t goes back from the side that won it, and its cards' buttons on the
+// table can be pressed again.
+void ReturnTheTrick(TableGame& g, int t) {
+  PlayRecord& p = g.Play;
   const int winner = p.TrickWinnerSeat[t];
   p.TrickWinnerSeat[t] = 0;
   if (winner >= 1 && winner <= 4) {
     const int side = SideOf(winner);
     const int pile = g.TricksWon[side] + (side == 2 ? 13 : 0);
     if (g.TricksWon[side] > 0 && pile >= 1 && pile <= 26)
-      table.PicTricksTaken[pile].Visible = false;
+      g.FormTheHands.PicTricksTaken[pile].Visible = false;
     if (g.TricksWon[side] > 0) --g.TricksWon[side];
   }
   p.TrickLeaderSeat[t] = 0;
   p.TricksPlayed = t - 1;
   for (int seat = 1; seat <= 4; ++seat)
     for (int slot = 1; slot <= 14 - t && slot <= 13; ++slot)
-      table.cards[13 * (seat - 1) + slot].Enabled = true;
+      g.FormTheHands.cards[13 * (seat - 1) + slot].Enabled = true;
+}
 
+// What the engines carried into trick t comes back, and the play goes on
+// from the lead of trick t: the lead again, or the opening lead.
+void BackToTheLead(TableGame& g, int t) {
+  PlayRecord& p = g.Play;
   PlayCheckpoint& checkpoint = g.PlayCheckpoints[t];
   if (checkpoint.Kept)
     RestoreCheckpoint(g, checkpoint);
@@ -205,8 +205,8 @@ void TakeBackTrick(TableGame& g) {
   p.WinningCard = 0;
   g.SuitLed = 0;
   for (int slot = 1; slot <= 13; ++slot) {
-    table.PutBackOnLine(seat::South, slot);
-    table.PutBackOnLine(seat::North, slot);
+    g.FormTheHands.PutBackOnLine(seat::South, slot);
+    g.FormTheHands.PutBackOnLine(seat::North, slot);
   }
 
   if (t - 1 > 0) {
@@ -228,6 +228,33 @@ void TakeBackTrick(TableGame& g) {
     CountLosers(g);
   }
   g.Table.SeatToAct = g.TrickLeader;
+}
+}  // namespace
+
+void TakeBackTrick(TableGame& g) {
+  FormTheHandsModel& table = g.FormTheHands;
+  PlayRecord& p = g.Play;
+  // Only the wait for the user's card can be interrupted: while the
+  // computer plays, or in the pause after a trick's fourth card, the records
+  // are moving under the button.
+  if (!p.PlayRunning || !p.WaitingForCard || !IsUserControlled(g, g.Table.SeatToAct)) return;
+  if (table.TakeBackRunning) return;
+
+  const int t = p.TricksPlayed;
+  if (t == 0) {
+    RestartTheHand(g);
+    return;
+  }
+
+  table.TakeBackRunning = true;
+  table.ComRewind.Enabled = false;
+  table.HasFocus = true;
+  table.ComReviewLastTrick.Caption = kReviewLastTrick;
+
+  UnplayTricks(g, t);
+  RestoreSeatKnowledge(g, t);
+  ReturnTheTrick(g, t);
+  BackToTheLead(g, t);
   ArrangeHands(g);
 
   p.WaitingForCard = false;
@@ -235,4 +262,3 @@ void TakeBackTrick(TableGame& g) {
   g.SuggestedCard = 0;
   table.TakeBackRunning = false;
 }
-
