@@ -3,7 +3,7 @@
 // the current and starting distributions with the table of reasons per card,
 // and the point count of a hand. Each builder only reads the game; the
 // four-hand diagram and the explanation of the first placement are the
-// inference's (services/planner.h).
+// inference's (planner/planner.h).
 #pragma once
 
 #include <string>
