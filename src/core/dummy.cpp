@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/play.h"
+#include "core/table_hands.h"
 #include "rules/types.h"
 
 namespace {
@@ -19,12 +20,6 @@ bool HoldsAll(const Game& g, int seat, std::initializer_list<int> cards) {
   return true;
 }
 }  // namespace
-
-int HonourSlot(const Game& g, int seat, int card) {
-  for (int slot = 1; slot <= 13; ++slot)
-    if (g.Table.HandSlots[slot][seat] == card) return slot;
-  return 0;
-}
 
 DummyHonours LayDummyDown(Game& g) {
   PlayRecord& p = g.Play;
@@ -70,7 +65,7 @@ DummyHonours LayDummyDown(Game& g) {
   }
   // The honours shown are public.
   for (int card : h.cards)
-    if (HonourSlot(g, h.holder, card) != 0)
+    if (HandSlotOf(g, h.holder, card) != 0)
       for (int v = 1; v <= 4; ++v) Know(g, card, h.holder, v);
   return h;
 }

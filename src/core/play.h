@@ -18,8 +18,6 @@ struct DummyHonours {
 // cards, declarer and dummy each other's, each defender his own, and all of
 // them the honours found, which are returned for their announcement.
 DummyHonours LayDummyDown(Game& g);
-// The slot of the seat's hand table that holds the card; 0 none.
-int HonourSlot(const Game& g, int seat, int card);
 
 // True when the user plays the seat's cards: the user's own seat, and the
 // partner's when the user's side declares.

@@ -8,7 +8,6 @@
 #include "core/call_recorder.h"
 #include "tablewin/table_game.h"
 #include "core/saved_hand.h"
-#include "core/wait.h"
 #include "hand/replay.h"
 #include "rules/bid_codes.h"
 #include "rules/types.h"

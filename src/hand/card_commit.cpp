@@ -9,7 +9,6 @@
 #include "core/play.h"
 #include "core/saved_hand.h"
 #include "core/table_hands.h"
-#include "core/wait.h"
 #include "hand/replay.h"
 #include "planner/planner.h"
 #include "rules/types.h"

@@ -14,7 +14,6 @@
 #include "hand/hand_resets.h"
 #include "hand/replay.h"
 #include "core/table_hands.h"
-#include "core/wait.h"
 
 namespace {
 // The owner table passed one seat on: every seat receives the hand its

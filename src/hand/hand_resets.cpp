@@ -4,6 +4,7 @@
 #include "cardplay/cardplay.h"
 #include "tablewin/table_game.h"
 #include "core/resets.h"
+#include "hand/take_back.h"
 #include "planner/planner.h"
 #include "tablewin/table_windows.h"
 
@@ -13,6 +14,7 @@ void ResetForNewHand(TableGame& g) {
   ResetDeclarerEngine(g);
   ResetInference(g);
   ResetTableWinState(g);
+  ResetPlayCheckpoints(g);
   // The suit-combination planner starts afresh: no suit reason of an earlier
   // hand shows in this one.
   static_cast<SuitComboState&>(g) = SuitComboState{};

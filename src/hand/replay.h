@@ -9,9 +9,10 @@ struct TableGame;
 // (when it is still the file it was when the replay began).
 void ReplayCbfDeal(TableGame& g, const CbfDeal& deal);
 
-// The replay script has nothing for this turn: "&Load CBF" is unchecked,
-// replay mode ends and the continue window is hidden; with restoreHumanSeat
-// a user's seat put aside for the replay comes back.
+// Ends the replay, whatever ended it (the hand over, a script run out, a
+// take-over, a give-up): no file's hand is at the table and no script runs,
+// and the continue window is hidden; with restoreHumanSeat a user's seat put
+// aside for the replay comes back.
 void EndReplay(TableGame& g, bool restoreHumanSeat);
 
 // The replay script's turn: a script that has run out for it ends the

@@ -107,6 +107,10 @@ void RestoreCheckpoint(TableGame& g, PlayCheckpoint& c) {
 }
 }  // namespace
 
+void ResetPlayCheckpoints(Game& g) {
+  for (PlayCheckpoint& checkpoint : g.PlayCheckpoints) checkpoint.Kept = false;
+}
+
 void KeepPlayCheckpoint(TableGame& g) {
   const int trick = g.Play.TricksPlayed + 1;
   if (trick < 1 || trick > 13) return;
@@ -238,7 +242,7 @@ void TakeBackTrick(TableGame& g) {
   // computer plays, or in the pause after a trick's fourth card, the records
   // are moving under the button.
   if (!p.PlayRunning || !p.WaitingForCard || !IsUserControlled(g, g.Table.SeatToAct)) return;
-  if (table.TakeBackRunning) return;
+  if (g.TakeBackRunning) return;
 
   const int t = p.TricksPlayed;
   if (t == 0) {
@@ -246,7 +250,7 @@ void TakeBackTrick(TableGame& g) {
     return;
   }
 
-  table.TakeBackRunning = true;
+  g.TakeBackRunning = true;
   table.ComRewind.Enabled = false;
   table.HasFocus = true;
   table.ComReviewLastTrick.Caption = kReviewLastTrick;
@@ -260,5 +264,5 @@ void TakeBackTrick(TableGame& g) {
   p.WaitingForCard = false;
   p.ChosenCard = 0;
   g.SuggestedCard = 0;
-  table.TakeBackRunning = false;
+  g.TakeBackRunning = false;
 }

@@ -3,7 +3,11 @@
 // records, the engines and the table window to that moment.
 #pragma once
 
+struct Game;
 struct TableGame;
+
+// No checkpoint of the hand before is kept any more, for a new deal.
+void ResetPlayCheckpoints(Game& g);
 
 // Before each lead of the play, keeps what the engines carry from trick to
 // trick (the play plan, the declarer engine's and the card play's own

@@ -28,4 +28,7 @@ struct PlayCheckpoint {
 struct TakeBackState {
   // [trick]: the checkpoint kept before the trick was led.
   Arr<PlayCheckpoint, 1, 13> PlayCheckpoints{};
+  // A take-back ("OOPS") is under way: a press of OOPS meanwhile does
+  // nothing.
+  bool TakeBackRunning = false;
 };

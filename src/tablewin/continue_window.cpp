@@ -257,8 +257,7 @@ void SetContinueMode(TableGame& g, ContinueLayout mode) {
       w.Visible = false;
       g.ContinueMode = ContinueLayout::Hide;
       if (g.Replay.FileLoaded) {
-        SetContinueMode(g, ContinueLayout::ReplayBar);
-        w.Visible = true;
+        ShowReplayBar(g);
         g.Replay.Run();
       }
       return;

@@ -4,6 +4,7 @@
 
 #include "tablewin/table_game.h"
 #include "core/play.h"
+#include "core/table_hands.h"
 #include "core/wait.h"
 #include "rules/scoring.h"
 #include "rules/types.h"
@@ -63,7 +64,7 @@ void AnnounceHonours(TableGame& g, const DummyHonours& h) {
   const bool faceUp = g.HandFaceUp[holder];
   g.HandFaceUp[holder] = true;
   for (int card : h.cards) {
-    const int slot = HonourSlot(g, holder, card);
+    const int slot = HandSlotOf(g, holder, card);
     if (slot == 0) continue;
     g.FormTheHands.PutCard(g, holder, slot);
     Nudge(g, holder, slot, kRaise);
@@ -78,7 +79,7 @@ void AnnounceHonours(TableGame& g, const DummyHonours& h) {
   g.HonoursWaiting = false;
   g.HandFaceUp[holder] = faceUp;
   for (int card : h.cards) {
-    const int slot = HonourSlot(g, holder, card);
+    const int slot = HandSlotOf(g, holder, card);
     if (slot == 0) continue;
     g.FormTheHands.PutCard(g, holder, slot);
     g.FormTheHands.PutBackOnLine(holder, slot);

@@ -1,7 +1,8 @@
 // The main window MDIDRAQ as data: the frame that holds every other window,
 // with the whole menu bar as a model that the Qt menus mirror. The table
-// windows are placed inside the frame and read the menu's marks; the
-// window's handlers, and the items' Click handlers, are the program's.
+// windows are placed inside the frame and set some items' captions and
+// enabled state; the marks show the options. The window's handlers, and the
+// items' Click handlers, are the program's.
 #pragma once
 
 #include <string>

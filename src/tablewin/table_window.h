@@ -41,8 +41,6 @@ struct FormTheHandsModel : WindowFrame {
   // Set by a right-button press on the deck: the next click on the deck
   // shows the next card back instead of dealing.
   bool NextBackRequested = false;
-  // A take-back ("OOPS") is under way: a second press waits for its end.
-  bool TakeBackRunning = false;
 
   FormTheHandsModel();
 

@@ -1,6 +1,8 @@
 // What the rest of the program calls of the table window and its side
-// windows: the body of every wait, the continue window's modes, and the
-// reasons window's unloading and the texts it composes for the engines.
+// windows: the arrangement of the windows in every wait, the continue
+// window's modes, the reasons window and the texts it composes for the
+// engines, the card pictures, dummy's display and its honours, and the wait
+// for the user's card.
 #pragma once
 
 struct DummyHonours;
@@ -78,8 +80,8 @@ void UnloadWhyWindow(TableGame& g);
 // OffensivePlay must be set, or the hand ends as an internal error.
 void BuildWhatAll(TableGame& g);
 
-// The reasons window's texts and the take-back's checkpoints of the hand
-// before back to empty, for a new deal.
+// The reasons window's texts of the hand before back to empty, for a new
+// deal.
 void ResetTableWinState(TableGame& g);
 
 // The windows back to their between-hands state: the table window and the

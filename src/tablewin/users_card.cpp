@@ -3,7 +3,6 @@
 // walk-through), and the table tidied once the card is chosen.
 #include "tablewin/table_game.h"
 #include "core/queries.h"
-#include "core/table_hands.h"
 #include "core/wait.h"
 #include "rules/types.h"
 #include "tablewin/table_windows.h"

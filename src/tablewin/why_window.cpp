@@ -278,5 +278,4 @@ void UnloadWhyWindow(TableGame& g) { g.FormWhy.Form_Unload(g); }
 void ResetTableWinState(TableGame& g) {
   g.PlayReasonsText.clear();
   g.PlanReasonsText.clear();
-  for (PlayCheckpoint& checkpoint : g.PlayCheckpoints) checkpoint.Kept = false;
 }

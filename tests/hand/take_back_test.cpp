@@ -226,7 +226,7 @@ TEST(TakeBack, ACardTheOpeningLeadAndAWholeTrickAndTheHandEndsAsPlayedStraight) 
       EXPECT_EQ(g.Play.TricksPlayed, t - 1);
       EXPECT_FALSE(g.Play.WaitingForCard);
       EXPECT_EQ(g.SuggestedCard, 0);
-      EXPECT_TRUE(g.FormTheHands.ComRewind.Enabled == false && !g.FormTheHands.TakeBackRunning);
+      EXPECT_TRUE(g.FormTheHands.ComRewind.Enabled == false && !g.TakeBackRunning);
       for (int seat = 1; seat <= 4; ++seat) {
         EXPECT_EQ(g.Play.CurrentTrick[seat], 0);
         EXPECT_EQ(g.Play.PlayedCards[t][seat], 0);
@@ -292,9 +292,9 @@ TEST(TakeBack, ActsOnlyWhileTheHandWaitsForTheUsersCard) {
     game.Play.WaitingForCard = false;  // the computer's turn
     game.FormTheHands.ComRewind_Click(game);
     game.Play.WaitingForCard = true;
-    game.FormTheHands.TakeBackRunning = true;  // one under way already
+    game.TakeBackRunning = true;  // one under way already
     game.FormTheHands.ComRewind_Click(game);
-    game.FormTheHands.TakeBackRunning = false;
+    game.TakeBackRunning = false;
     EXPECT_EQ(before.Diff(Records(game)), "");
     EXPECT_EQ(game.Play.PlayControl, PlaySignal::GoOn);
   };
