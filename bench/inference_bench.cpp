@@ -96,7 +96,7 @@ struct BenchGame {
   Program g{platform};
   explicit BenchGame(bool inference) {
     g.Table.HumanSeat = 0;
-    g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
+    g.Options.TurnOffErrors = true;
     g.Options.NewOffense = inference;
     platform.onDispatch = [this](Game&) {
       if (g.FormContinue.Visible) g.FormContinue.ComWaitForYou_Click(g);
