@@ -50,6 +50,13 @@ void PutHumanAtSouth(Program& g) {
 
 bool HandInProgress(const Program& g) { return g.Auction.AuctionRunning || g.Play.PlayRunning; }
 
+// The closing questions and the settings written, before the window closes.
+void QueryUnload(Program& g, bool& cancel);
+// The Layout items that act on the frame.
+void MenuSetBackgroundColor_Click(Program& g);
+void MenuSmallMonitor_Click(Program& g);
+void MenuFaces_Click(Program& g);
+
 }  // namespace
 
 void BindMenuHandlers(Program& g) {
@@ -141,6 +148,7 @@ void RequestClose(Program& g) {
   if (HandInProgress(g)) g.HandAborted = true;
 }
 
+namespace {
 void QueryUnload(Program& g, bool& cancel) {
   Platform& p = g.platform();
   g.SavedHandMarker.clear();
@@ -160,6 +168,7 @@ void QueryUnload(Program& g, bool& cancel) {
   }
   SaveSettings(g);
 }
+}  // namespace
 
 void MainWindowUnload(Program& g) {
   if (g.TableWindowLoaded) g.FormTheHands.Form_Unload(g);
@@ -223,6 +232,7 @@ void MenuExit_Click(Program& g) {
   RequestClose(g);
 }
 
+namespace {
 void MenuSetBackgroundColor_Click(Program& g) {
   long colour = g.ColorChooserColor;
   if (!g.platform().ChooseColor(colour)) return;
@@ -264,3 +274,4 @@ void MenuFaces_Click(Program& g) {
     BringToFront(g.MDIDRAQ, g.FormBidTable);
   }
 }
+}  // namespace

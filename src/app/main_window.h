@@ -1,5 +1,5 @@
 // The main window's handlers: start-up, shut-down and the frame's own
-// events, and the Layout items that act on the frame. The window itself is
+// events, and the items Exit and Deal. The window itself is
 // the menu and frame model MDIDRAQ of the table windows.
 #pragma once
 
@@ -11,7 +11,6 @@ void MainWindowLoad(Program& g);
 // written. When the close goes ahead every wait unwinds (Game::Quitting)
 // and the view then closes the window, which calls MainWindowUnload.
 void RequestClose(Program& g);
-void QueryUnload(Program& g, bool& cancel);
 void MainWindowUnload(Program& g);
 void MainWindowResize(Program& g);
 void MainWindowActivate(Program& g);
@@ -19,9 +18,6 @@ void MainWindowClick(Program& g);
 void MainWindowMouseDown(Program& g);
 
 void MenuExit_Click(Program& g);
-void MenuSetBackgroundColor_Click(Program& g);
-void MenuSmallMonitor_Click(Program& g);
-void MenuFaces_Click(Program& g);
 // "&Deal": deals and plays hands until one ends. The pick-cards dialog
 // plays a picked deal through it.
 void MenuDeal_Click(Program& g);

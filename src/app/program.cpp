@@ -17,19 +17,7 @@ void ProgramPort::StartHands() { NewGame(program_); }
 
 void ProgramPort::TakeBackTrick() { ::TakeBackTrick(program_); }
 
-bool ProgramPort::RebidRound(int round) {
-  FormBidTableModel& box = program_.FormBidTable;
-  box.ClickBusy = true;
-  const bool reached = RebuildAuctionTo(program_, round);
-  box.ClickBusy = false;
-  if (!reached) return false;
-  // The user's turn again, inside the click: the role entry suggests, the
-  // box waits, and the recorder commits the call the user makes now.
-  ++box.RebidDepth;
-  CallOfSeatToAct(program_);
-  --box.RebidDepth;
-  return true;
-}
+bool ProgramPort::RebidRound(int round) { return ::RebidRound(program_, round); }
 
 void ProgramPort::ReplaySavedHand() { LoadLastHand(program_); }
 

@@ -73,7 +73,7 @@ struct Control {
 };
 
 // The window frame of a child window or dialog.
-// Whether the window is loaded is the game's flag of that window
+// Whether the window is loaded is the table game's flag of that window
 // (TableWindowLoaded, BidTableLoaded, ...), the only one.
 struct WindowFrame : Control {
   int WindowState = 0;  // 0 normal, 1 minimised, 2 maximised

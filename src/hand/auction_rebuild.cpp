@@ -53,3 +53,17 @@ bool RebuildAuctionTo(TableGame& g, int round) {
   }
   return true;
 }
+
+bool RebidRound(TableGame& g, int round) {
+  FormBidTableModel& box = g.FormBidTable;
+  box.ClickBusy = true;
+  const bool reached = RebuildAuctionTo(g, round);
+  box.ClickBusy = false;
+  if (!reached) return false;
+  // The user's turn again, inside the click: the role entry suggests, the
+  // box waits, and the recorder commits the call the user makes now.
+  ++box.RebidDepth;
+  CallOfSeatToAct(g);
+  --box.RebidDepth;
+  return true;
+}

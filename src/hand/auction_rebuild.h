@@ -10,3 +10,8 @@ struct TableGame;
 // reached; false when the hand ended on the way, the program is closing, or
 // the turn never came (then the hand ends through the error protocol).
 bool RebuildAuctionTo(TableGame& g, int round);
+
+// The bidding box's rebid: the auction is rebuilt up to the user's turn of
+// `round` while the box takes no click, and the user calls again inside the
+// click. False when the turn was not reached.
+bool RebidRound(TableGame& g, int round);

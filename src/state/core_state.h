@@ -30,8 +30,6 @@ struct CoreState {
   // files to go to whoever supports the program).
   std::string ProblemReportAddress;
 
-  // The engines' card for the user's turn; the "Play Default" button plays it.
-  int SuggestedCard = 0;
   // Calls to the call recorder and the card recorder, so that the hand cycle
   // can tell an engine that committed nothing from one that did.
   long CallsRecorded = 0;

@@ -251,9 +251,6 @@ struct SuitProfileRecord {
   friend bool operator==(const SuitProfileRecord&, const SuitProfileRecord&) = default;
 };
 
-// The declaring side's play plan and its counts for the whole hand, shared
-// by the classic declarer play, the following play, the discard choice and
-// the declarer planning engine. Seats are 1..4 (0 none).
 // The game plans of the declaring side (PlayPlan.Plan, KeptPlan and
 // HandNotes.PlanByTrick): none yet, long-suit establishment, cross-ruff,
 // high cards and out, end game.
@@ -261,6 +258,9 @@ namespace game_plan {
 inline constexpr int None = 0, LongSuit = 1, CrossRuff = 2, HighCardsAndOut = 3, EndGame = 4;
 }
 
+// The declaring side's play plan and its counts for the whole hand, shared
+// by the classic declarer play, the following play, the discard choice and
+// the declarer planning engine. Seats are 1..4 (0 none).
 struct PlayPlanRecord {
   int DefenceLeadSuit = 0;     // suit of a low side-suit opening lead; 0 none
   int KeepTrumpEntryHand = 0;  // seat whose last trump is kept as an entry
@@ -330,7 +330,6 @@ struct CoreRecords {
   // Stop ("Finished") in the replay of a saved hand gave the user's seat to
   // the computer for the rest of that hand; the seat is in SavedHumanSeat.
   bool SeatGivenToComputer = false;
-  bool HonoursWaiting = false;
   int SuggestedCall = 0;
   int HumanShownMinPoints = 0;
   int HumanShownMaxPoints = 0;

@@ -30,6 +30,11 @@ struct TableWinState {
   // A right press in the bidding box has shown a call's meaning: the next
   // click on a button only clears it.
   bool RightButtonShown = false;
+  // The engines' card for the user's turn; the "Play Default" button plays it.
+  int SuggestedCard = 0;
+  // Dummy's honours are on show: a press of the continue window then only
+  // ends that wait, even in a replay.
+  bool HonoursWaiting = false;
 
   // Texts of the reasons window composed for the hand in progress (cleared
   // at every deal by ResetTableWinState): the declarer engine's play and plan

@@ -188,9 +188,9 @@ TEST(MakeOpeningLead, TheUsersSuggestionIsTheRulesCard) {
                     .declarer = South, .humanSeat = West});
   g.SeatProfiles[West].FirstBidSuit = g.SeatProfiles[West].SecondBidSuit = 0;
   int suggested = 0;
-  t.platform.onDispatch = [&suggested](Game& game) {
+  t.platform.onDispatch = [&suggested, &g](Game& game) {
     if (!game.Play.WaitingForCard) return;
-    suggested = game.SuggestedCard;
+    suggested = g.SuggestedCard;
     game.Play.ChosenCard = ParseCard("KD");
     game.Play.WaitingForCard = false;
   };
