@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rules/arr.h"
+#include "state/round_plan_codes.h"
 
 // The entries into one hand of the declaring side, by high cards and by ruffs.
 struct EntryCountRecord {
@@ -25,15 +26,6 @@ struct EntryTallyRecord {
 // A wish per round and suit: [round 1..13][suit 1..4]; round r of a suit is
 // the r-th time the suit is led in the hand.
 using SuitRoundTable = Arr2<int, 1, 13, 1, 4>;
-
-// The round-plan codes beside the seats 1..4.
-namespace roundplan {
-inline constexpr int NoWish = 0;
-inline constexpr int Defenders = 5;    // WhoShouldLead: we want the defenders to lead it
-inline constexpr int EitherOfUs = 6;   // WhoShouldLead: either of our hands; WhoShouldNotLead: neither
-inline constexpr int LeadHigh = 1;     // CardToLead
-inline constexpr int LeadSecondHigh = 10;
-}  // namespace roundplan
 
 struct DeclarerState {
   // ---- The local model of the hands, built from the declarer's beliefs.

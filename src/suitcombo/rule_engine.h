@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/declarer_state.h"
+#include "state/round_plan_codes.h"
 
 namespace suitcombo {
 
