@@ -89,7 +89,6 @@ TEST_F(ChoosePosition, DuringThePlayTheUsersWaitEndsAndTheHandGoesOnFromTheNewSe
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.SameHandActive = g.SameDealerActive = true;
   m.MenuPlayThem.Checked = true;
-  m.MenuDecideatTime.Checked = false;
   g.Options.PlayLastCards = false;  // every card of the user's comes from a click
   bool moved = false;
   int eastCards = 0, eastLeft = 0, southCardsAfter = 0;

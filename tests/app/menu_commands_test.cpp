@@ -396,7 +396,6 @@ TEST_F(Menus, CardsPlayedTurnedOffAndOnDuringThePlayShowsEveryCardSoFar) {
   };
   fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
   g.MDIDRAQ.MenuPlayThem.Checked = true;
-  g.MDIDRAQ.MenuDecideatTime.Checked = false;
   g.SameHandActive = g.SameDealerActive = true;
   Click(g, m.MenuDeal);
   EXPECT_TRUE(checked) << "the hand was not played";

@@ -121,8 +121,8 @@ inline void ScriptReplay(TableGame& g, int dealer, const std::array<std::string,
   FillAll(g.Play.PlayedCards, 0);
   for (std::size_t t = 0; t < tricks.size(); ++t)
     for (int s = 1; s <= 4; ++s) g.Play.PlayedCards[static_cast<int>(t) + 1][s] = Card(tricks[t][s - 1]);
+  g.Replay.Load();
   g.Replay.Run();
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
 }
 
 }  // namespace fixture

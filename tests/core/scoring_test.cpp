@@ -203,13 +203,12 @@ TEST(ScoredWithoutPlay, AOneLevelContractIsCreditedToTheSideThatBidIt) {
     TestGame t;
     Program& g = t.g;
     g.Table.HumanSeat = seat::South;
-    g.MDIDRAQ.MenuDecideatTime.Checked = false;
     g.MDIDRAQ.MenuScoreThem.Checked = true;
     g.Table.Dealer = seat::South;
     cbftest::DealInTurn(g);
     cbftest::Bid(g, c.calls);
+    g.Replay.Load();
     g.Replay.Run();
-    g.MDIDRAQ.MenuLoadCBF.Checked = true;
     bool scored = false;
     t.platform.onDispatch = [&](Game&) {
       Program& game = t.g;

@@ -163,8 +163,7 @@ TEST(WholeHand, OneLevelContractsFollowTheOptionOfTheMenu) {
     TestGame t;
     Program& g = t.g;
     NoPauses(g);
-    g.MDIDRAQ.MenuDecideatTime.Checked = false;
-    if (c.item) (g.MDIDRAQ.*c.item).Checked = true;
+    (g.MDIDRAQ.*c.item).Checked = true;
     if (c.answer != MsgAnswer::OK) t.platform.answers.push_back(c.answer);
     fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, c.calls, {});
     User user;
@@ -534,7 +533,7 @@ TEST(ContinueWindow, ModesLayItOutAndFiveWaitsForMinusOneToShow) {
   EXPECT_EQ(w.LabelScoreMade.Caption, "    3");
   EXPECT_EQ(g.ContinueMode, ContinueLayout::HandResult);
   // During a CBF replay, hiding brings the replay bar back.
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
+  g.Replay.Load();
   SetContinueMode(g, ContinueLayout::Hide);
   EXPECT_TRUE(w.Visible);
   EXPECT_EQ(g.ContinueMode, ContinueLayout::ReplayBar);
@@ -874,7 +873,7 @@ TEST(Replay, TheReviewOfAHandStopsAtTheUsersCardsAndPlayHandsThemBack) {
   Program& g = t.g;
   NoPauses(g);
   fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, kSlamAuction, fixture::kSlamTricks);
-  g.MDIDRAQ.MenuLoadCBF.Checked = false;  // the saved hand is being reviewed
+  g.Replay.Unload();  // the saved hand is being reviewed
   g.SavedHandMarker = "RestartFromCBF";
   int stops = 0;
   User user;

@@ -148,7 +148,6 @@ struct DeclaredHand {
     g.Table.HumanSeat = human;
     g.MDIDRAQ.MenuTurnOffErrors.Checked = true;
     g.Options.NewOffense = newOffense;
-    g.MDIDRAQ.MenuNewOffense.Checked = newOffense;
     g.MDIDRAQ.MenuCardsPlayedUp.Checked = true;
     if (handNumber != 0)
       g.NextHandNumber = [handNumber](Game&) { return handNumber; };

@@ -33,7 +33,6 @@ struct DeclarerPosition : TestGame {
     g.DeclarerRight = SeatFrom(declarer, -1);
     g.Table.HumanSeat = 0;  // the computer plays all four: errors are not shown
     g.Options.NewOffense = true;
-    g.MDIDRAQ.MenuNewOffense.Checked = true;
     for (int card = 1; card <= 52; ++card) {
       const int owner = g.Table.CardOwner[card];
       const int r = RankOf(card), s = SuitOf(card);

@@ -160,7 +160,6 @@ void BuildPosition(TableGame& g, const Position& pos) {
   g.SavedHumanSeat = 0;
   g.HandAborted = false;
   g.Options.NewOffense = pos.newOffense;
-  g.MDIDRAQ.MenuNewOffense.Checked = pos.newOffense;
   ResetForNewHand(g);
   g.Table.CardOwner.fill(0);
   g.CardPlayed.fill(false);

@@ -147,7 +147,6 @@ TEST(ContinueWindow, ReviewPlaysTheFinishedHandAgainWithEveryHandShown) {
   TestGame t;
   Program& g = t.g;
   NoPauses(g);
-  g.MDIDRAQ.MenuDecideatTime.Checked = false;
   g.MDIDRAQ.MenuPlayThem.Checked = true;
   g.NextHandNumber = [](Game&) { return 7; };
   int reviews = 0, replayStops = 0;

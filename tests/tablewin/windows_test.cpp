@@ -256,10 +256,10 @@ TEST(ContinueWindow, StopAsksAndAbandonsAReplayContinueEndsItUnlessHonoursWait) 
   EXPECT_FALSE(g.Table.WaitingForUser);
   EXPECT_TRUE(g.Replay.Running) << "Continue on the honours does not end the replay";
   g.HonoursWaiting = false;
-  g.MDIDRAQ.MenuLoadCBF.Checked = true;
+  g.Replay.Load();
   w.ComWaitForYou_Click(g);
   EXPECT_FALSE(g.Replay.Running);
-  EXPECT_FALSE(g.MDIDRAQ.MenuLoadCBF.Checked);
+  EXPECT_FALSE(g.Replay.FileLoaded);
   EXPECT_FALSE(w.Visible);
 }
 
