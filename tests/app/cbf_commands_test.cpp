@@ -6,6 +6,7 @@
 
 #include "core/cbf.h"
 #include "core/cbf_test_deals.h"
+#include "core/hand_fixture.h"
 #include "support/choosers.h"
 
 namespace fs = std::filesystem;
@@ -191,16 +192,6 @@ TEST(LoadCbf, AMalformedFileIsReportedAndChangesNothing) {
   EXPECT_EQ(t.platform.dialogs, std::vector<std::string>{"Select File"});
 }
 
-// Goes on wherever the hand waits: "Continue" in the replay bar, Continue
-// elsewhere.
-void PressContinue(Program& g) {
-  if (!g.FormContinue.Visible) return;
-  if (g.ContinueMode == ContinueLayout::ReplayBar)
-    g.FormContinue.CommandReview_Click(g);
-  else
-    g.FormContinue.ComWaitForYou_Click(g);
-}
-
 int CallsMade(const Program& g) {
   int n = 0;
   for (int round = 1; round <= 7; ++round)
@@ -221,7 +212,9 @@ TEST(LoadCbf, ReadsTheDealDeletesTheSavedHandAndPlaysOnFromTheScript) {
   t.g.Table.HumanSeat = 0;
   WriteFile(t.folder.path() / "Deals.CBF", kBase);
   WriteFile(t.folder.path() / "LastHand.cbf", "an old saved hand");
-  t.platform.onDispatch = [&t](Game&) { PressContinue(t.g); };
+  t.platform.onDispatch = [&t](Game&) {
+    if (t.g.FormContinue.Visible) fixture::PressContinue(t.g);
+  };
   ChooseFirstLines(t.platform);  // the file chooser lists Deals.CBF
   std::string name;
   LoadCbf(t.g, name);
@@ -257,7 +250,7 @@ TEST(LoadCbf, ReplaysTheDealCallByCallAndCardByCardInReviewing) {
       steps.push_back(now);
     if (game.Replay.Running && game.FormContinue.Visible)
       reviewing = reviewing && game.FormContinue.Caption == "Reviewing";
-    PressContinue(game);
+    if (game.FormContinue.Visible) fixture::PressContinue(game);
   };
   std::string name = "end.cbf";
   LoadCbf(g, name);
@@ -293,7 +286,9 @@ TEST(LoadCbf, ARecordedCallStandsAsTheFileHasIt) {
                 "          N: S:K95 H:AT62 D:J73 C:Q84 \r\n"
                 "          E: S:AT62 H:J73 D:Q84 C:K95 \r\n\r\n"
                 "BIDS:      6c  p   p   p  \r\n\r\nPLAY: S  W  N  E\r\n     ............\r\n");
-  t.platform.onDispatch = [&t](Game&) { PressContinue(t.g); };
+  t.platform.onDispatch = [&t](Game&) {
+    if (t.g.FormContinue.Visible) fixture::PressContinue(t.g);
+  };
   std::string name = "slam.cbf";
   LoadCbf(t.g, name);
   EXPECT_TRUE(t.platform.messages().empty());

@@ -4,7 +4,6 @@
 
 #include "core/cbf_test_deals.h"
 #include "dialog_fixture.h"
-#include "hand/replay.h"
 
 namespace fs = std::filesystem;
 using namespace cbftest;

@@ -22,7 +22,7 @@ template <typename Owner>
 constexpr bool kHasWalkThrough = std::is_base_of_v<Program, Owner>;
 
 template <typename Owner>
-void ExpectPort(const char* owner, bool arranges, bool walks, bool reports) {
+void ExpectPort(const char* owner) {
   SCOPED_TRACE(owner);
   TempFolder folder;
   ScriptedPlatform platform(folder.str());
@@ -37,33 +37,45 @@ void ExpectPort(const char* owner, bool arranges, bool walks, bool reports) {
     g.FormBidTable.Height = 1000;
     g.FormBidTable.Top = 0;
   }
+  // A bare game has no window to keep in place: its wait only lets its own
+  // events run.
   int dispatches = 0;
-  platform.onDispatch = [&dispatches](Game&) { ++dispatches; };
+  const Game* dispatched = nullptr;
+  platform.onDispatch = [&dispatches, &dispatched](Game& d) {
+    ++dispatches;
+    dispatched = &d;
+  };
   bool first = true;
   WaitWhile(g, "a wait of one dispatch", [&first] { return std::exchange(first, false); });
   EXPECT_EQ(dispatches, 1);
+  EXPECT_EQ(dispatched, static_cast<const Game*>(&g));
   if constexpr (kHasTable<Owner>) {
-    EXPECT_EQ(g.FormBidTable.Top, arranges ? 3000 : 0);
-  } else {
-    EXPECT_FALSE(arranges) << "a bare game has no window to keep in place";
+    EXPECT_EQ(g.FormBidTable.Top, 3000);
   }
 
   // The walk-through's first step shows its window; Cancel ends it there.
+  // Without the walk-through's window the port does not wait at all.
   bool shown = false;
-  if constexpr (kHasWalkThrough<Owner>) {
-    platform.onDispatch = [&shown, &g](Game&) {
+  dispatches = 0;
+  platform.onDispatch = [&](Game&) {
+    ++dispatches;
+    if constexpr (kHasWalkThrough<Owner>) {
       if (!g.WalkThroughWindowLoaded || !g.FormShowOff.Visible) return;
       shown = true;
       g.FormShowOff.ComStop_Click(g);
-    };
-  }
+    }
+  };
   g.port().RunWalkThrough();
-  EXPECT_EQ(shown, walks);
+  if constexpr (kHasWalkThrough<Owner>) {
+    EXPECT_TRUE(shown);
+  } else {
+    EXPECT_EQ(dispatches, 0);
+  }
   EXPECT_FALSE(g.WalkThroughRunning);
 
   // Yes to the question: with the table windows the report follows (no
   // browser, its two waits for Continue answered); a bare game has no window
-  // to show it in.
+  // to show it in, nor any wait.
   platform.shown.clear();
   platform.answers = {MsgAnswer::Yes, MsgAnswer::No};
   int reportWaits = 0;
@@ -73,14 +85,16 @@ void ExpectPort(const char* owner, bool arranges, bool walks, bool reports) {
       ++reportWaits;
       g.FormContinue.ComWaitForYou_Click(g);
     };
+  } else {
+    platform.onDispatch = [&reportWaits](Game&) { ++reportWaits; };
   }
   ReportError(g, "Test error");
   ASSERT_FALSE(platform.messages().empty());
   EXPECT_EQ(platform.messages()[0].rfind("An error has occured.", 0), 0u);
-  EXPECT_EQ(platform.messages().size(), reports ? 5u : 1u);
-  EXPECT_EQ(reportWaits, reports ? 2 : 0);
+  EXPECT_EQ(platform.messages().size(), kHasTable<Owner> ? 5u : 1u);
+  EXPECT_EQ(reportWaits, kHasTable<Owner> ? 2 : 0);
   if constexpr (kHasTable<Owner>) {
-    EXPECT_EQ(g.ProblemReportMode, reports);
+    EXPECT_TRUE(g.ProblemReportMode);
   }
   EXPECT_EQ(g.LastErrorText, "Test error");
 }
@@ -91,7 +105,7 @@ TEST(Ports, EachOwnerWaitsThroughAPortOfItsOwn) {
   // A bare game only lets the events run and asks an internal error's
   // question; the table keeps its windows in place and offers the whole
   // problem report; the program also goes on with the walk-through.
-  ExpectPort<Game>("Game", false, false, false);
-  ExpectPort<TableGame>("TableGame", true, false, true);
-  ExpectPort<Program>("Program", true, true, true);
+  ExpectPort<Game>("Game");
+  ExpectPort<TableGame>("TableGame");
+  ExpectPort<Program>("Program");
 }
