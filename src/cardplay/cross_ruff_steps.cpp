@@ -117,12 +117,17 @@ class CrossRuffSteps : public LeadTerms {
                      "is not 1 nor is it trump, we don`t have split honors",
                  Highest(s));
     }
+    // The first designated suit, spades down, that either test picks ends
+    // the step, also one the leader holds none of: then it leads nothing
+    // and the plan's next step decides.
     for (int s = 4; s >= 1; --s) {
-      if (!Side(s) || plan_.ShortHand[s] == 0 || !Holds(leader_, s)) continue;
-      if (Len(partner_, s) == 1 && Top(partner_, s) > Out(s))
+      if (!Side(s) || plan_.ShortHand[s] == 0) continue;
+      if (Len(partner_, s) == 1 && Top(partner_, s) > Out(s)) {
+        if (!Holds(leader_, s)) return 0;
         return Say(std::string(intro) + "Our partner has only one and it is the highest in " +
                        Name(s) + ".",
                    Lowest(s));
+      }
       if (Top(leader_, s) > Out(s))
         return Say(std::string(intro) + "We have the highest in " + Name(s) + ".", Highest(s));
     }

@@ -54,7 +54,8 @@ int LeadTowardPartnerVoid(Game& g, bool useDesignatedSuits);
 // A side suit in which one hand holds a singleton, to void it for ruffing.
 int ClearSingletonForRuff(Game& g);
 // With two side suits ready to ruff: one held by both hands, or a
-// designated suit headed by a master.
+// designated suit headed by a master; none when the first designated suit
+// that qualifies is one the leader holds none of.
 int LeadWithTwoRuffSuits(Game& g);
 // A finesse toward, or the top card of, a suit whose short hand is `seat`
 // (`establish`), or a finesse in a suit no hand is short in.

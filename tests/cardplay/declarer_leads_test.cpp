@@ -410,6 +410,29 @@ TEST(CrossRuffSteps, TheirCardsAndReasons) {
       PlayCrossRuff);
 }
 
+// Two suits ready to ruff, both with a short hand: hearts, where partner`s
+// singleton ace beats every heart out, and clubs, headed by South`s ace.
+// Hearts come first, spades down: with a low heart South leads it to the
+// ace; void in hearts, the step leads nothing and writes nothing, rather
+// than go on to the ace of clubs.
+TEST(CrossRuffSteps, TwoRuffSuitsEndAtTheFirstDesignatedSuitThatMatches) {
+  const auto twoRuffSuits = [](Game& g) {
+    g.PlayPlan.ShortHand[Hearts] = North;
+    g.PlayPlan.ShortHand[Clubs] = North;
+    return LeadWithTwoRuffSuits(g);
+  };
+  ExpectSteps(
+      {
+          {"a low heart to partner`s singleton ace",
+           {"S:32 H:2 C:AK", "S:9 H:QJ D:KQ", "S:54 H:A D:32", "S:8 H:T9 C:QJ"}, "4S", 2, C("2H"),
+           "There are 2 suits to establish, which we have some of and Our partner has only one and "
+           "it is the highest in Hearts ."},
+          {"void in hearts: no card, not the ace of clubs",
+           {"S:32 C:AK2", "S:9 H:QJ D:KQ", "S:54 H:A D:32", "S:8 H:T9 C:QJ"}, "4S", 2, 0, ""},
+      },
+      twoRuffSuits);
+}
+
 TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
   // No trump left to South and no safe winner: hearts, partner`s A-K
   // doubleton above the jack out, are established from partner`s side.
