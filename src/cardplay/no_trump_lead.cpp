@@ -185,9 +185,14 @@ class NoTrumpLead : public LeadTerms {
     return 0;
   }
 
+  // The first suit, other than the opening lead's, in which partner holds
+  // our top card and the defenders one card above it and fewer than three
+  // above our third. That suit ends the rule even when the leader holds
+  // none of it: then the rule leads nothing, and its sentence stays ahead
+  // of the next rule's.
   int ControlOfTheSuit() {
     for (int s = 1; s <= 4; ++s) {
-      if (s == OpeningLeadSuit(g_) || !Holds(leader_, s)) continue;
+      if (s == OpeningLeadSuit(g_)) continue;
       const int p1 = WhichPshipHighCard(g_, s, 1), p3 = WhichPshipHighCard(g_, s, 3);
       if (TheirCardsAbove(g_, s, p1) == 1 && TheirCardsAbove(g_, s, p3) < 3 &&
           WhoHasPshipHighCard(g_, s, 1) == partner_)

@@ -164,6 +164,17 @@ TEST(LeadByPlan, NoTrumpLeads) {
       {"no trump, high cards and out: to partner`s finesse",
        {"H:32 D:A2 C:2", "H:KJ D:KQ C:A", "H:AQ D:3 C:43", "H:T9 D:J C:KQ"}, "1N", South, 3, "2H",
        "lead to our partner`s finesse. "},
+      // Partner`s kings of diamonds and of hearts each lie under one card
+      // out: diamonds, the first of them, is the suit to gain control of.
+      {"no trump, high cards and out: gain control under partner`s king",
+       {"S:A2 H:3 D:2", "S:KQ H:A D:A", "S:43 H:K D:K", "S:JT H:4 D:5"}, "1N", South, 3, "2D",
+       "lead to get control of this suit. "},
+      // Void in diamonds the rule leads nothing, rather than go on to hearts,
+      // and its sentence stays; with no winner for partner the entry order
+      // cashes the ace.
+      {"no trump, high cards and out: the suit to gain control of is one we lack",
+       {"S:A2 H:32", "S:KQ H:A D:A", "S:43 H:K D:K", "S:JT H:4 D:5"}, "1N", South, 3, "AS",
+       "lead to get control of this suit. winning suit, play away"},
   });
 }
 
