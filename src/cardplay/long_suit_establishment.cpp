@@ -61,9 +61,12 @@ class LongSuitPlan : public LeadTerms {
         Append(entriesToPartner_ != 0 ? "our partner has at least one non trump entry. "
                                       : "our partner has no entries.");
       } else {
+        // Every trump seen and hardly a way back: each long suit partner is
+        // short in, a later one replacing an earlier; one the leader holds
+        // none of leaves no card, and the plan's later steps decide.
         if (entriesBack_ < 2 && Known(leader_, trump_) == 13) {
           for (int s = 1; s <= 4; ++s) {
-            if (!Side(s) || plan_.ShortHand[s] != partner_ || !Holds(leader_, s)) continue;
+            if (!Side(s) || plan_.ShortHand[s] != partner_) continue;
             if (Top(leader_, s) > Out(s))
               card = Highest(s);
             else if ((!Holds(partner_, s) && Holds(partner_, trump_)) || Top(partner_, s) > Out(s))

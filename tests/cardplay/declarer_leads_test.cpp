@@ -479,6 +479,19 @@ TEST(LongSuitAndHighCards, TheirCardsAndReasons) {
                 {"H:32 D:32", "S:3 H:K D:A C:2", "S:2 H:Q4 D:4", "S:4 H:J D:K C:3"}, "4S", 1,
                 C("2H"), "Long Suit Est.\r\nHearts is not trump, and we can finesse to our partner "}},
               PlayLongSuit);
+  // Every trump is seen and the trump rules pass. Partner is the short hand
+  // of clubs and of diamonds, both of which he is void in: clubs give the
+  // leader`s lowest, but diamonds, all played and so none of the leader`s,
+  // come later and leave no card. The last step then leads the second club,
+  // the ten being above every club out but the king.
+  ExpectSteps({{"long suit, all trumps seen: a later short suit the leader lacks",
+                {"H:J5 C:T843", "S:AJ952 C:K", "S:3 H:QT876", "S:KQT876"}, "4H", 1, C("8C"),
+                "Long Suit Est.\r\n"}},
+              [](Game& g) {
+                g.PlayPlan.ShortHand[Clubs] = North;
+                g.PlayPlan.ShortHand[Diamonds] = North;
+                return PlayLongSuit(g);
+              });
   // No trump out, so the trump rules pass; one side suit, partner void in
   // it: the gap between the ace and nothing makes it the ace.
   ExpectSteps({{"high cards and out: the one side suit",
