@@ -56,23 +56,22 @@ int PlanOnATie(Game& g) {
 
 // Marks the hand from which a trump finesse is to be taken: the first of
 // declarer and dummy that the trump-lead rules would lead a trump from, with
-// a finesse on. Each hand is asked as the leader and the seat to act, so
-// the rules read that hand's cards alone.
+// a finesse on. Each hand is asked as the trick's leader only: the seat to
+// act stays dummy, whose view of the cards out is declarer's.
 void ProbeTrumpFinesse(Game& g) {
   const int trump = g.Play.Trump;
   const int declarer = g.Play.Declarer, dummy = g.Play.Dummy;
   const int held = g.SuitProfiles[trump][declarer].Length + g.SuitProfiles[trump][dummy].Length;
   if (HighestCardOut(g, trump) < 12 && held >= 8) return;
-  const int leader = g.TrickLeader, toAct = g.Table.SeatToAct;
+  const int leader = g.TrickLeader;
   for (const int hand : {declarer, dummy}) {
-    g.TrickLeader = g.Table.SeatToAct = hand;
+    g.TrickLeader = hand;
     const int card = TrumpLead(g);
     if (g.HandAborted) break;
     if (card > 0 && FindFinesse(g, trump, 1) != 0 && g.PlayPlan.TrumpFinesseHand == 0)
       g.PlayPlan.TrumpFinesseHand = hand;
   }
   g.TrickLeader = leader;
-  g.Table.SeatToAct = toAct;
   // The rules' sentences stay in the decision's reasons until the next
   // card's decision starts its own.
 }

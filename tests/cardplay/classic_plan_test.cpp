@@ -149,7 +149,8 @@ TEST(ClassicPlan, TheTrumpFinesseHandIsLookedForUnlessTheTopTrumpsAreOurs) {
   // Ten trumps, the ace out: declarer leads toward dummy's king.
   Planned ace(Hands("S:65432 H:AK2 D:AK2 C:A2", "S:KT987 H:543 D:543 C:43", "4S"));
   EXPECT_EQ(ace.g.PlayPlan.TrumpFinesseHand, South);
-  // Both hands were asked as leader and seat to act, then put back.
+  // Both hands were asked as the trick's leader, which is then put back;
+  // the seat to act stayed dummy.
   EXPECT_EQ(ace.g.TrickLeader, West);
   EXPECT_EQ(ace.g.Table.SeatToAct, North);
   // The trump rules' sentences stay in the decision's reasons, declarer's and
