@@ -94,27 +94,3 @@ void TallyThinks(Game& g, int viewer) {
     secondPoints += lengthPoints(b);
   }
 }
-
-std::string CheckThinks(const Game& g, int viewer) {
-  // Run after every card for three views: the viewer's entries are read
-  // straight from the tables, the viewer checked once (a number that is no
-  // seat is the IndexError the first read would raise).
-  static_cast<void>(g.Thinks[1][1][viewer]);
-  const std::size_t v = static_cast<std::size_t>(viewer - 1);
-  Arr<int, 1, 4> placed{}, held{};
-  for (std::size_t s = 0, c = 0; s < 4; ++s)
-#pragma GCC unroll 13
-    for (std::size_t r = 0; r < 13; ++r, ++c) {  // c = card - 1, in card order
-      const int card = static_cast<int>(c) + 1;
-      const int holder = g.Thinks.v[r].v[s].v[v];
-      const bool played = g.CardPlayed.v[c];
-      if (holder == 0) return "unplaced " + CardNumberLabel(card);
-      if (g.ThinkReason.v[c].v[v].empty()) return "no reason for " + CardNumberLabel(card);
-      if (played != (holder < 0)) return "played mark of " + CardNumberLabel(card);
-      if (holder > 0) ++placed[holder];
-      if (const int owner = g.Table.CardOwner.v[c]; !played && owner != 0) ++held[owner];
-    }
-  for (int seat = 1; seat <= 4; ++seat)
-    if (placed[seat] != held[seat]) return "cards of " + SeatName(seat);
-  return "";
-}

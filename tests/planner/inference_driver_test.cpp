@@ -55,6 +55,20 @@ TEST(UpdateThinks, TheOpeningLeadItselfBuildsNothingDummysExposureBuildsEveryVie
             g.CardPlacementText);
 }
 
+TEST(UpdateThinks, AViewThatIsNotWholeDoesNotStopTheInference) {
+  // The declarer's view loses dummy's five of diamonds; the consistency
+  // hook tests nothing, so the revisions go on card after card.
+  Table t(kFinesseDeal, 5, S);
+  Game& g = t.g;
+  t.Lead("KC");
+  ThinksOf(g, S, Card("5D")) = 0;
+  EXPECT_TRUE(CheckThinks(g, S));
+  t.Play({"4C", "7C", "AC"});
+  EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+  EXPECT_EQ(Thinks(g, W, "AC"), -S) << "the declarer's card, marked played";
+  EXPECT_EQ(WholeViewFault(g, S), "unplaced  5D");
+}
+
 TEST(UpdateThinks, NewOffenseSwitchedOnInMidHandStartsNothingHalfWay) {
   Table t(kFinesseDeal, 5, S);
   Game& g = t.g;

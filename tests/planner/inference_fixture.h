@@ -159,10 +159,30 @@ struct Table {
   }
 };
 
+// Whether the view is whole: every card placed, with a reason, the played
+// cards marked played and no other, and each seat believed to hold as many
+// cards as it has left. The first fault in card order, then a seat's count;
+// empty when whole. A viewer that is no seat is an IndexError.
+inline std::string WholeViewFault(const Game& g, int viewer) {
+  Arr<int, 1, 4> placed{}, held{};
+  for (int card = 1; card <= 52; ++card) {
+    const int holder = ThinksOf(g, viewer, card);
+    const bool played = g.CardPlayed[card];
+    if (holder == 0) return "unplaced " + CardNumberLabel(card);
+    if (g.ThinkReason[card][viewer].empty()) return "no reason for " + CardNumberLabel(card);
+    if (played != (holder < 0)) return "played mark of " + CardNumberLabel(card);
+    if (holder > 0) ++placed[holder];
+    if (const int owner = g.Table.CardOwner[card]; !played && owner != 0) ++held[owner];
+  }
+  for (int seat = 1; seat <= 4; ++seat)
+    if (placed[seat] != held[seat]) return "cards of " + SeatName(seat);
+  return "";
+}
+
 // Whether the view is whole and agrees with every card its seat has seen:
 // its own, dummy's and the cards played; empty when it does.
 inline std::string ViewFault(const Game& g, int viewer) {
-  std::string fault = CheckThinks(g, viewer);
+  std::string fault = WholeViewFault(g, viewer);
   if (!fault.empty()) return fault;
   const int dummy = g.Play.Dummy, declarer = g.Play.Declarer;
   for (int card = 1; card <= 52; ++card) {

@@ -55,7 +55,7 @@ TEST(FirstBuild, GivesEveryViewThirteenCardsAHandFromWhatItsSeatSees) {
   EXPECT_EQ(Reason(g, W, "AS"), "Dummy has it.");
 }
 
-TEST(CheckThinks, NamesTheFirstFaultOfAViewCardByCard) {
+TEST(WholeViewFault, NamesTheFirstFaultOfAViewCardByCard) {
   // A whole view broken one way at a time; with two faults the lower card
   // is named, and a seat's count only once every card is sound.
   struct Case {
@@ -80,11 +80,11 @@ TEST(CheckThinks, NamesTheFirstFaultOfAViewCardByCard) {
     Table t(kFinesseDeal, 5, S);
     t.Lead("KC");
     c.breakIt(t.g);
-    EXPECT_EQ(CheckThinks(t.g, S), c.fault);
+    EXPECT_EQ(WholeViewFault(t.g, S), c.fault);
   }
   Table t(kFinesseDeal, 5, S);
   t.Lead("KC");
-  EXPECT_THROW(CheckThinks(t.g, 5), IndexError) << "a viewer that is no seat";
+  EXPECT_THROW(WholeViewFault(t.g, 5), IndexError) << "a viewer that is no seat";
 }
 
 TEST(PlaceHonours, TheDeclarerPlacesUnseenHonoursAsIfHisFinessesLose) {
