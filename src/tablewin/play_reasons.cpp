@@ -19,9 +19,12 @@ void Line(std::string& text, std::string_view s) {
   text += kCrLf;
 }
 
-// The text and an empty line: its line break and one more.
+// The text followed by an empty line: one more line break after a text
+// that ends with its own (the plan's sentence on the rounds of trumps always
+// does), a line break and one more after a text that does not.
 void LineAndEmpty(std::string& text, std::string_view s) {
-  Line(text, s);
+  text += s;
+  if (!s.ends_with(kCrLf)) text += kCrLf;
   text += kCrLf;
 }
 

@@ -242,6 +242,33 @@ TEST(DeclarerPlanReasons, CountsEntriesAndPlanTextsInTheirOrder) {
                    "", "The king.", ""}));
 }
 
+// A text followed by an empty line shows exactly one, whether or not it
+// ends with its own line break, as the plan's sentence on the rounds of
+// trumps always does.
+TEST(DeclarerPlanReasons, ATextThatEndsWithALineBreakGetsOnlyOneMore) {
+  TestGame t;
+  Program& g = t.g;
+  SouthDeclares(g, 4);
+  g.Table.SeatToAct = S;  // on lead
+  g.TrickLeader = S;
+  g.MasterHandReasons = "Master.\r\n";
+  g.RuffReasons = "Ruff clubs.";
+  g.LongSuitReasons = "\r\nThe Dummy has long spades. ";
+  g.ExtraPlanReasons = "Save trumps. \r\n";
+  g.ControlReasons = "Hold spades.\r\n";
+  g.GamePlanReasons = "\r\nCross ruff.";
+  g.FirstLeadSuitReasons = "Lead hearts.\r\n";
+  g.FirstLeadCardReasons = "The king.";
+  const std::string text = DeclarerPlanReasons(g);
+  EXPECT_EQ(text.rfind("Master.\r\n\r\nWe have these losers ", 0), 0u) << text;
+  EXPECT_NE(text.find(Lines({"Ruff clubs.", "", "", "The Dummy has long spades. ", "",
+                             "Save trumps. ", "", "Hold spades.", "", "", "Cross ruff.", "",
+                             "\r\n"})),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Lead hearts.\r\n\r\nThe king.\r\n\r\n"), std::string::npos) << text;
+}
+
 TEST(BuildWhatAll, ComposesTheTurnsTextsOrEndsTheHandOnATurnWithoutOneCard) {
   struct Case {
     const char* follow;
