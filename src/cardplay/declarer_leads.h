@@ -7,9 +7,10 @@
 // query answers for it; "partner" is the leader's partner (declarer or
 // dummy). A step answers a card of the leader's hand, or 0 when it finds
 // none and the caller goes on to its next step; a step that finds none
-// leaves the reasons text as it found it. The plan routines always answer a
-// card while the leader holds one; they write the reasons of it, and the
-// lead dispatch (LeadByPlan, cardplay/cardplay.h) returns it.
+// keeps what it wrote, and its sentences stand ahead of the next step's.
+// The plan routines always answer a card while the leader holds one; they
+// write the reasons of it, and the lead dispatch (LeadByPlan,
+// cardplay/cardplay.h) returns it.
 #pragma once
 
 struct Game;

@@ -1,7 +1,7 @@
 // The inference driver: the first build of the declarer's and the two
 // defenders' views when dummy goes down, and their revision after every
-// card. The card recorder calls UpdateThinks for every card it commits,
-// and dummy's exposure calls it once with the opening leader.
+// card. PlayCard (hand/card_commit.cpp) calls UpdateThinks for every card
+// it commits, and dummy's exposure calls it once with the opening leader.
 #include <algorithm>
 #include <cmath>
 
