@@ -53,7 +53,10 @@ std::string PlainFileName(const std::string& typed);
 bool HasCbfExtension(const std::string& name);
 // The path of a file of the application folder. Names there are compared
 // without regard to letter case: an existing "LastHand.cbf" is the file
-// "lasthand.cbf".
+// "lasthand.cbf". Where the folder holds several spellings of the name, the
+// one spelled exactly so is the file, so that a file picked from a listing
+// of the folder is the file read and written; without it, the first of the
+// others in byte order.
 std::string AppFilePath(const Game& g, const std::string& plainName);
 bool AppFileExists(const Game& g, const std::string& plainName);
 // Deletes a file of the application folder; a missing file is no error.
