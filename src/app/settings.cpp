@@ -328,10 +328,14 @@ std::string SettingsText(Program& g) {
   return text;
 }
 
+bool WriteSettings(Program& g, std::string& why) {
+  return ReplaceFile(AppFile(g, kSettingsFileName), SettingsText(g), &why);
+}
+
 bool SaveSettings(Program& g) {
   const std::string path = AppFile(g, kSettingsFileName);
   std::string why;
-  if (ReplaceFile(path, SettingsText(g), &why)) return true;
+  if (WriteSettings(g, why)) return true;
   g.platform().MessageBox("Your settings could not be saved in " + path + "." +
                               ReasonSentence(why) +
                               "\r\nThe choices you made stay in effect until you close the "
