@@ -26,6 +26,14 @@ const char* const kQuit = "You do want to quit, don't you?";
 
 std::vector<std::string> Lines(const std::string& text) { return LinesOf(text); }
 
+// The program started on a settings file of the game defaults, the
+// walk-through declined.
+void StartOnTheGameDefaults(SettingsGame& t) {
+  WriteText(t.ini(), FileOf(GameDefaultLines()));
+  t.platform.answers = {MsgAnswer::No};  // the walk-through offer
+  MainWindowLoad(t.g);
+}
+
 }  // namespace
 
 TEST(StartUp, AFirstStartAsksTheFirstRunQuestionsAndWritesTheDefaults) {
@@ -151,9 +159,7 @@ TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
   for (const Case& c : cases) {
     SettingsGame t;
     Program& g = t.g;
-    WriteText(t.ini(), FileOf(GameDefaultLines()));
-    t.platform.answers = {MsgAnswer::No};  // the walk-through offer
-    MainWindowLoad(g);
+    StartOnTheGameDefaults(t);
     fs::remove(t.ini());
     g.SavedHandMarker = "RestartFromCBF";  // a marker from the last run is always dropped
     g.Auction.AuctionRunning = c.hand == Auction;
@@ -224,9 +230,7 @@ TEST(Closing, AWriteThatFailsAtTheCloseOffersToTryAgainOrToStay) {
   for (const Case& c : cases) {
     SettingsGame t;
     Program& g = t.g;
-    WriteText(t.ini(), FileOf(GameDefaultLines()));
-    t.platform.answers = {MsgAnswer::No};  // the walk-through offer
-    MainWindowLoad(g);
+    StartOnTheGameDefaults(t);
     g.BidAggressiveness[seat::West] = 4;  // a choice made since the start
     if (c.hand) {
       g.Table.Dealer = seat::South;
@@ -299,9 +303,7 @@ TEST(Closing, AWriteThatFailsAtTheCloseOffersToTryAgainOrToStay) {
 TEST(Closing, ACloseFromInsideAWaitEndsTheWaitAndAsksOnce) {
   SettingsGame t;
   Program& g = t.g;
-  WriteText(t.ini(), FileOf(GameDefaultLines()));
-  t.platform.answers = {MsgAnswer::No};
-  MainWindowLoad(g);
+  StartOnTheGameDefaults(t);
   g.Play.PlayRunning = true;
   t.platform.shown.clear();
   t.platform.answers = {MsgAnswer::Yes};
@@ -381,9 +383,7 @@ TEST(LayoutItems, FacesAndSmallMonitorToggleTheirMarkAndOption) {
 TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
   SettingsGame t;
   Program& g = t.g;
-  WriteText(t.ini(), FileOf(GameDefaultLines()));
-  t.platform.answers = {MsgAnswer::No};
-  MainWindowLoad(g);
+  StartOnTheGameDefaults(t);
 
   g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetBackgroundColor);  // cancelled
   EXPECT_EQ(t.platform.colourOffered, 0);                    // black the first time

@@ -18,6 +18,18 @@ using namespace cbftest;
 namespace {
 constexpr int P = call::Pass;
 
+// Hand 8 dealt by South, every seat the computer's and nothing pausing:
+// South has passed and West bid two clubs.
+void ComputerHandInTheAuction(Program& g) {
+  g.Table.HumanSeat = 0;
+  NoPauses(g);
+  g.Table.Dealer = seat::South;
+  g.Table.HandNumber = 8;
+  DealInTurn(g);
+  Bid(g, {P, 21});
+  g.Auction.AuctionRunning = true;
+}
+
 TEST(SavedHand, WritesLastHandAndSetsTheMarker) {
   TestGame t;
   Program& g = t.g;
@@ -56,13 +68,7 @@ TEST(SavedHand, AmongSpellingsOfANameTheExactOneIsTheFile) {
   // its name: written, replayed and deleted there, the other left alone.
   WriteFile(t.folder.path() / "lasthand.cbf", "another file");
   WriteFile(t.folder.path() / "LastHand.cbf", "an older saved hand");
-  g.Table.HumanSeat = 0;
-  NoPauses(g);
-  g.Table.Dealer = seat::South;
-  g.Table.HandNumber = 8;
-  DealInTurn(g);
-  Bid(g, {P, 21});
-  g.Auction.AuctionRunning = true;
+  ComputerHandInTheAuction(g);
   SaveLastHand(g);
   EXPECT_EQ(ReadFile(t.folder.path() / "LastHand.cbf"), CbfHeader() + CbfDealText(g, "S8"));
   t.platform.onDispatch = [&t](Game&) {
@@ -143,13 +149,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
 TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
   TestGame t;
   Program& g = t.g;
-  g.Table.HumanSeat = 0;
-  NoPauses(g);
-  g.Table.Dealer = seat::South;
-  g.Table.HandNumber = 8;
-  DealInTurn(g);
-  Bid(g, {P, 21});
-  g.Auction.AuctionRunning = true;
+  ComputerHandInTheAuction(g);
   SaveLastHand(g);
   const fs::path file = t.folder.path() / kSavedHandFile;
   ASSERT_TRUE(fs::exists(file));
