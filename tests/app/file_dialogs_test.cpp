@@ -128,7 +128,9 @@ TEST(LoadCbfMenu, ThePickedSpellingIsTheFileRead) {
     Program& game = t.g;
     if (game.FormContinue.Visible) fixture::PressContinue(game);
   };
-  for (const auto& [line, dealer] : {std::pair{0, seat::North}, std::pair{1, seat::South}}) {
+  // The list is in name order: DEALS.cbf first.
+  for (const std::pair<int, int> pick : {std::pair{0, seat::North}, std::pair{1, seat::South}}) {
+    const int line = pick.first, dealer = pick.second;
     std::string picked;
     t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game&, FormSelectFileModel& d) {
       picked = d.File1.List[line];
