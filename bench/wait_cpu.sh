@@ -10,13 +10,17 @@
 #   bench/wait_cpu.sh [path/to/pontivar]
 # WAIT_CPU_DISPLAY=N runs Xvfb on display :N (default: a random one);
 # WAIT_CPU_SHOTS=folder saves a screenshot at the start of each measurement.
+# It installs what it needs and ./test does not (xvfb and xdotool, and
+# imagemagick for the screenshots) as ./test installs its packages: as root
+# with apt-get, otherwise by naming the apt-get line to run.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$top/build/bin/pontivar}
 [ -x "$program" ] || { echo "build first: $program not found"; exit 1; }
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "$tool is needed (packages xvfb, xdotool)"; exit 1; }
-done
+. "$top/scripts/setup.sh"
+PONTIVAR_PACKAGES=(xvfb xdotool)
+[ -n "${WAIT_CPU_SHOTS:-}" ] && PONTIVAR_PACKAGES+=(imagemagick)
+pontivar_install || exit 1
 
 work=$(mktemp -d)
 display=:${WAIT_CPU_DISPLAY:-$((100 + RANDOM % 800))}
@@ -54,7 +58,7 @@ switches() {
 }
 measure() {
   local name=$1
-  if [ -n "${WAIT_CPU_SHOTS:-}" ] && command -v import >/dev/null; then
+  if [ -n "${WAIT_CPU_SHOTS:-}" ]; then
     mkdir -p "$WAIT_CPU_SHOTS"
     import -window root "$WAIT_CPU_SHOTS/$name.png"
     sleep 1

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Keeps the layers of src/ in order: a file includes headers of its own
 # folder and of lower layers only. Folders of one layer do not include each
-# other's headers unless the pair is in `allowed`.
+# other's headers unless the pair is in `allowed`. Both forms of an include
+# are checked: "core/game.h", and <core/game.h>, which finds the same header
+# since src/ is on the include path; a header in angle brackets whose first
+# folder is no folder of src/ is the system's.
 #
 #   check_layers.sh [SRC_DIR]     exits 1 and names every include out of order
 set -eu
@@ -37,24 +40,29 @@ while IFS= read -r -d '' file; do
     continue
   fi
   while IFS= read -r line; do
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$line")
+    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">].*/\1/' <<<"$line")
     to=${target%%/*}
+    shown=$target
+    if [[ "$line" =~ include[[:space:]]*\< ]]; then
+      shown="<$target>"
+      [ -z "${rank[$to]+x}" ] && [ ! -d "$src/$to" ] && continue   # a system header
+    fi
     [ "$to" = "$target" ] && continue         # a header beside the file
     [ "$to" = "$folder" ] && continue
     if [ -z "${rank[$to]+x}" ]; then
-      echo "$rel: includes $target, of no layer"
+      echo "$rel: includes $shown, of no layer"
       status=1
     elif [ "${rank[$to]}" -ge "${rank[$folder]}" ]; then
       if [ "${rank[$to]}" -eq "${rank[$folder]}" ]; then
         listed=0
         for pair in "${allowed[@]}"; do [ "$pair" = "$folder $to" ] && listed=1; done
         [ $listed = 1 ] && continue
-        echo "$rel: includes $target, of $to beside $folder in one layer"
+        echo "$rel: includes $shown, of $to beside $folder in one layer"
       else
-        echo "$rel: includes $target, of the higher layer $to"
+        echo "$rel: includes $shown, of the higher layer $to"
       fi
       status=1
     fi
-  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" || true)
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | LC_ALL=C sort -z)
 exit $status

@@ -2,15 +2,18 @@
 # Shared set-up for ./run and ./test: install what is missing, then configure
 # and build. Sourced, not executed.
 
-# fonts-dejavu-core brings DejaVu Sans Mono, the monospaced font that the
-# reasons window's panes fall back on where no other font lines up their
-# columns.
+# What the build, the game and the tests use; the tests of the Qt views run
+# on Qt's offscreen platform and need no X server. fonts-dejavu-core brings
+# DejaVu Sans Mono, the monospaced font that the reasons window's panes fall
+# back on where no other font lines up their columns. Scripts that need more
+# add to the list before they call pontivar_install (.ci/run: clang;
+# bench/wait_cpu.sh: an X server and xdotool).
 PONTIVAR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev
   kdegames-card-data-kf5
   libgtest-dev libgmock-dev googletest libbenchmark-dev libdds-dev
-  xvfb xauth fontconfig fonts-dejavu-core
+  fontconfig fonts-dejavu-core
 )
 
 pontivar_missing_packages() {

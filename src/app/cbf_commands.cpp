@@ -4,6 +4,7 @@
 
 #include "core/cbf.h"
 #include "app/program.h"
+#include "core/saved_hand.h"
 #include "hand/replay.h"
 #include "app/file_dialogs.h"
 
@@ -92,8 +93,9 @@ void LoadCbf(Program& g, std::string& fileName) {
 }
 
 void LoadLastHand(Program& g) {
-  // The saved hand's file, in the letter case its messages give it.
-  std::string name = "lasthand.cbf";
+  // The file the close wrote, spelled as it writes it: where the folder
+  // also holds another spelling of the name, that is another file.
+  std::string name = kSavedHandFile;
   const long before = g.ReplaysLoaded;
   LoadCbf(g, name);
   if (g.ReplaysLoaded == before) g.SavedHandMarker.clear();

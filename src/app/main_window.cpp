@@ -149,24 +149,70 @@ void RequestClose(Program& g) {
 }
 
 namespace {
+// The last line of a question at the close when a file cannot be written:
+// the user may free the disc, or let the folder be written, and try again.
+constexpr const char* kTryAgain =
+    "\r\nYes, try again (free some room on the disc, or let the folder be written, first)."
+    "\r\nNo, ";
+constexpr const char* kStay = "\r\nCancel, do not close the program.";
+
+enum class AtTheClose { Written, CloseAnyway, Stay };
+
+// Writes what the close keeps until it is written or the user gives it up:
+// `write` gives the reason when it fails, `failed` says what could not be
+// written, and `lost` what closing anyway loses.
+template <typename Write>
+AtTheClose WriteAtTheClose(Program& g, Write write, const std::string& failed,
+                           const std::string& lost) {
+  for (;;) {
+    std::string why;
+    if (write(why)) return AtTheClose::Written;
+    switch (g.platform().MessageBox(failed + ReasonSentence(why) + kTryAgain +
+                                        "close the program anyway: " + lost + kStay,
+                                    MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+      case MsgAnswer::Yes: break;
+      case MsgAnswer::No: return AtTheClose::CloseAnyway;
+      default: return AtTheClose::Stay;
+    }
+  }
+}
+
 void QueryUnload(Program& g, bool& cancel) {
   Platform& p = g.platform();
   g.SavedHandMarker.clear();
   g.ExitingProgram = true;
   if (HandInProgress(g)) {
     switch (p.MessageBox("Would you like to save the hand in progress?", MsgButtons::YesNoCancel)) {
-      case MsgAnswer::Yes: SaveLastHand(g); break;
-      case MsgAnswer::Cancel:
-        g.ExitingProgram = false;
-        cancel = true;
+      case MsgAnswer::Yes:
+        cancel = WriteAtTheClose(
+                     g, [&g](std::string& why) { return SaveLastHand(g, &why); },
+                     "The hand in progress could not be saved in " +
+                         AppFilePath(g, kSavedHandFile) + ".",
+                     "the hand is lost.") == AtTheClose::Stay;
         break;
+      case MsgAnswer::Cancel: cancel = true; break;
       default: break;
     }
   } else if (p.MessageBox("You do want to quit, don't you?", MsgButtons::YesNo) == MsgAnswer::No) {
-    g.ExitingProgram = false;
     cancel = true;
   }
-  SaveSettings(g);
+  // The settings are written also when the close is refused. While the
+  // program goes on, a failure only tells the user; at a close the user
+  // chooses, since the choices held in memory are lost with the program.
+  if (!cancel) {
+    const bool handKept = !g.SavedHandMarker.empty();
+    cancel = WriteAtTheClose(
+                 g, [&g](std::string& why) { return WriteSettings(g, why); },
+                 "Your settings could not be saved in " + AppFile(g, kSettingsFileName) + ".",
+                 std::string("the choices you made since it started are lost") +
+                     (handKept ? ", and the saved hand will not be offered at the next start."
+                               : ".")) == AtTheClose::Stay;
+    // The hand goes on at the table: no saved hand waits.
+    if (cancel) g.SavedHandMarker.clear();
+  } else {
+    SaveSettings(g);
+  }
+  if (cancel) g.ExitingProgram = false;
 }
 }  // namespace
 

@@ -8,8 +8,11 @@ struct Program;
 void MainWindowLoad(Program& g);
 // Every request to close the window (Exit, the close box, the desktop
 // shutting down) goes through here: the closing questions, the settings
-// written. When the close goes ahead every wait unwinds (Game::Quitting)
-// and the view then closes the window, which calls MainWindowUnload.
+// written. A saved hand or settings file that cannot be written at the
+// close is not given up unasked: the user tries again, stays in the
+// program, or closes anyway. When the close goes ahead every wait unwinds
+// (Game::Quitting) and the view then closes the window, which calls
+// MainWindowUnload.
 void RequestClose(Program& g);
 void MainWindowUnload(Program& g);
 void MainWindowResize(Program& g);

@@ -113,6 +113,26 @@ std::string Trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// An item as a message shows it: printable characters as they are, any
+// other byte as \x and two hexadecimal digits (a binary file's bytes would
+// garble the screen), and no more than 40 characters of the file.
+std::string Printable(const std::string& item) {
+  constexpr std::size_t kShown = 40;
+  static const char* const kHex = "0123456789abcdef";
+  std::string text;
+  for (std::size_t i = 0; i < item.size() && i < kShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(item[i]);
+    if (c >= 32 && c < 127) {
+      text += static_cast<char>(c);
+    } else {
+      text += "\\x";
+      text += kHex[c >> 4];
+      text += kHex[c & 15];
+    }
+  }
+  return item.size() > kShown ? text + "..." : text;
+}
+
 std::string Upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -228,7 +248,7 @@ ReadResult ReadSettingsFile(Program& g, const fs::path& path, std::string& why,
       std::string wanted;
       if (!ReadItem(items[k], expected[k], value, wanted)) {
         faulty = true;
-        note("is corrupt: " + where + ", item " + std::to_string(k + 1) + " (" + Trim(items[k]) +
+        note("is corrupt: " + where + ", item " + std::to_string(k + 1) + " (" + Printable(Trim(items[k])) +
              ") is not " + wanted);
         break;
       }
@@ -308,10 +328,14 @@ std::string SettingsText(Program& g) {
   return text;
 }
 
+bool WriteSettings(Program& g, std::string& why) {
+  return ReplaceFile(AppFile(g, kSettingsFileName), SettingsText(g), &why);
+}
+
 bool SaveSettings(Program& g) {
   const std::string path = AppFile(g, kSettingsFileName);
   std::string why;
-  if (ReplaceFile(path, SettingsText(g), &why)) return true;
+  if (WriteSettings(g, why)) return true;
   g.platform().MessageBox("Your settings could not be saved in " + path + "." +
                               ReasonSentence(why) +
                               "\r\nThe choices you made stay in effect until you close the "

@@ -23,6 +23,9 @@ std::string SettingsText(Program& g);
 // writing at the same time ever leaves half a file. When the file cannot be written the user is told, the
 // old file and the values in memory stay as they are, and the result is false.
 bool SaveSettings(Program& g);
+// Writes the settings file as SaveSettings does, but tells the user
+// nothing: false, with the reason in `why`, when it cannot be written.
+bool WriteSettings(Program& g, std::string& why);
 
 // Reads the settings file, then sets the menu check marks and the state
 // derived from the options. Every item is checked for its type and range

@@ -53,7 +53,10 @@ std::string PlainFileName(const std::string& typed);
 bool HasCbfExtension(const std::string& name);
 // The path of a file of the application folder. Names there are compared
 // without regard to letter case: an existing "LastHand.cbf" is the file
-// "lasthand.cbf".
+// "lasthand.cbf". Where the folder holds several spellings of the name, the
+// one spelled exactly so is the file, so that a file picked from a listing
+// of the folder is the file read and written; without it, the first of the
+// others in byte order.
 std::string AppFilePath(const Game& g, const std::string& plainName);
 bool AppFileExists(const Game& g, const std::string& plainName);
 // Deletes a file of the application folder; a missing file is no error.
@@ -91,9 +94,11 @@ bool HandToSave(const Game& g);
 bool SaveCbf(Game& g, std::string& fileName);
 // Writes the deal on the table under that name into a file of the
 // application folder: added at its end, or as the only deal of a new file.
-// A deal that cannot be written is reported to the user with the reason;
-// true when written.
-bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append);
+// A deal that cannot be written is reported to the user with the reason,
+// or, when `why` is given, the reason goes there and nothing is shown (the
+// caller asks the user what to do); true when written.
+bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append,
+               std::string* why = nullptr);
 // Adds deal texts (CbfDealText, one or more) at the end of a file of the
 // application folder, which is created with the header when missing; an
 // addition that would make the file larger than kLargestDealFile is refused.

@@ -1,5 +1,5 @@
 // Deal files in the application folder: plain names, names compared without
-// regard to letter case and whole-file reads. The writes are those of
+// regard to letter case (the exact name first) and whole-file reads. The writes are those of
 // platform/safe_files.h.
 #include <cctype>
 #include <filesystem>
@@ -40,12 +40,18 @@ bool HasCbfExtension(const std::string& name) {
 
 std::string AppFilePath(const Game& g, const std::string& plainName) {
   const fs::path folder(g.AppFolder);
+  // The entry of exactly that name if there is one; otherwise, of the
+  // entries that differ from it only in letter case, the first in byte
+  // order, so that the same name always finds the same file whatever order
+  // the folder lists them in.
+  std::string found;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (SameNameIgnoringCase(entry, plainName)) return it->path().string();
+    if (entry == plainName) return (folder / entry).string();
+    if (SameNameIgnoringCase(entry, plainName) && (found.empty() || entry < found)) found = entry;
   }
-  return (folder / plainName).string();
+  return (folder / (found.empty() ? plainName : found)).string();
 }
 
 bool AppFileExists(const Game& g, const std::string& plainName) {

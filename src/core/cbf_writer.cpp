@@ -142,14 +142,16 @@ std::string CbfDealText(const Game& g, const std::string& dealName) {
   return out;
 }
 
-bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append) {
+bool WriteDeal(Game& g, const std::string& target, const std::string& dealName, bool append,
+               std::string* why) {
   const std::string deal = CbfDealText(g, dealName);
-  std::string why;
-  const bool written = append ? AddDealsToFile(g, target, deal, &why)
-                              : ReplaceFile(AppFilePath(g, target), CbfHeader() + deal, &why);
-  if (!written)
+  std::string reason;
+  const bool written = append ? AddDealsToFile(g, target, deal, &reason)
+                              : ReplaceFile(AppFilePath(g, target), CbfHeader() + deal, &reason);
+  if (!written && why) *why = reason;
+  if (!written && !why)
     g.platform().MessageBox(
-        "The deal could not be written to the file " + target + "." + ReasonSentence(why),
+        "The deal could not be written to the file " + target + "." + ReasonSentence(reason),
         MsgButtons::OK, MsgIcon::Exclamation);
   return written;
 }

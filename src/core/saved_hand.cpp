@@ -3,9 +3,11 @@
 #include "core/cbf.h"
 #include "core/game.h"
 
-void SaveLastHand(Game& g) {
-  std::string name = kSavedHandFile;
-  if (SaveCbf(g, name)) g.SavedHandMarker = kSavedHandMarker;
+bool SaveLastHand(Game& g, std::string* why) {
+  if (!HandToSave(g) || !WriteDeal(g, kSavedHandFile, DefaultDealName(g), false, why))
+    return false;
+  g.SavedHandMarker = kSavedHandMarker;
+  return true;
 }
 
 bool ReplayScriptActive(const Game& g) { return g.ResumingSavedHand() || g.Replay.FileLoaded; }

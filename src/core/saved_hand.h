@@ -4,6 +4,8 @@
 // use the same pair.
 #pragma once
 
+#include <string>
+
 struct Game;
 
 inline constexpr const char* kSavedHandMarker = "RestartFromCBF";
@@ -12,9 +14,11 @@ inline constexpr const char* kSavedHandMarker = "RestartFromCBF";
 inline constexpr const char* kSavedHandFile = "LastHand.cbf";
 
 // Writes the hand on the table to LastHand.cbf, replacing the file without a
-// question, and sets the marker. Nothing is written, and the marker stays as
-// it was, when no hand is in progress or the file cannot be written.
-void SaveLastHand(Game& g);
+// question, and sets the marker; true when written. Nothing is written, and
+// the marker stays as it was, when no hand is in progress or the file
+// cannot be written. A file that cannot be written is reported to the user,
+// or, when `why` is given, the reason goes there and nothing is shown.
+bool SaveLastHand(Game& g, std::string* why = nullptr);
 
 // A replay's script is in effect: a saved hand's, or a deal file's at the
 // table. A turn it holds no call or card for ends the replay.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/cbf_commands.h"
 #include "core/cbf_test_deals.h"
+#include "core/hand_fixture.h"
 #include "dialog_fixture.h"
 
 namespace fs = std::filesystem;
@@ -111,4 +113,38 @@ TEST(LoadCbfMenu, LoadsTheDealChosenByItsPlaceInTheFile) {
   EXPECT_EQ(t.platform.dialogs, (std::vector<std::string>{"Select File", "Which hand ?"}));
   EXPECT_EQ(dealer, seat::North);
   EXPECT_EQ(g.ReplaysLoaded, 1);
+}
+
+// The file the user picks from the list is the file read, also where the
+// folder holds it in two spellings.
+TEST(LoadCbfMenu, ThePickedSpellingIsTheFileRead) {
+  TestGame t;
+  Program& g = t.g;
+  g.AppFolder = t.folder.str();
+  g.Table.HumanSeat = 0;
+  WriteFile(t.folder.path() / "deals.cbf", ReadFile(Golden("played_to_the_end.cbf")));
+  WriteFile(t.folder.path() / "DEALS.cbf", ReadFile(Golden("passes_so_far.cbf")));
+  t.platform.onDispatch = [&t](Game&) {
+    Program& game = t.g;
+    if (game.FormContinue.Visible) fixture::PressContinue(game);
+  };
+  // The list is in name order: DEALS.cbf first.
+  for (const std::pair<int, int> pick : {std::pair{0, seat::North}, std::pair{1, seat::South}}) {
+    const int line = pick.first, dealer = pick.second;
+    std::string picked;
+    t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game&, FormSelectFileModel& d) {
+      picked = d.File1.List[line];
+      d.File1_Choose(t.g, line);
+    });
+    int dealt = 0;
+    g.HandOver = [&dealt](Game& game) {
+      if (dealt == 0) dealt = game.Table.Dealer;
+      game.Quitting = true;
+    };
+    std::string name;
+    LoadCbf(g, name);
+    g.Quitting = false;
+    EXPECT_EQ(dealt, dealer) << picked;
+  }
+  EXPECT_TRUE(t.platform.messages().empty());
 }

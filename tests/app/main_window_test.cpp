@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <optional>
+
 #include "app/settings.h"
 #include "core/wait.h"
 #include "settings_fixture.h"
@@ -22,6 +25,14 @@ const char* const kSaveHand = "Would you like to save the hand in progress?";
 const char* const kQuit = "You do want to quit, don't you?";
 
 std::vector<std::string> Lines(const std::string& text) { return LinesOf(text); }
+
+// The program started on a settings file of the game defaults, the
+// walk-through declined.
+void StartOnTheGameDefaults(SettingsGame& t) {
+  WriteText(t.ini(), FileOf(GameDefaultLines()));
+  t.platform.answers = {MsgAnswer::No};  // the walk-through offer
+  MainWindowLoad(t.g);
+}
 
 }  // namespace
 
@@ -148,9 +159,7 @@ TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
   for (const Case& c : cases) {
     SettingsGame t;
     Program& g = t.g;
-    WriteText(t.ini(), FileOf(GameDefaultLines()));
-    t.platform.answers = {MsgAnswer::No};  // the walk-through offer
-    MainWindowLoad(g);
+    StartOnTheGameDefaults(t);
     fs::remove(t.ini());
     g.SavedHandMarker = "RestartFromCBF";  // a marker from the last run is always dropped
     g.Auction.AuctionRunning = c.hand == Auction;
@@ -171,12 +180,130 @@ TEST(Closing, AsksTheClosingQuestionsInOrderAndAlwaysWritesTheSettings) {
   }
 }
 
+// At the close, a settings file or saved hand that cannot be written is
+// not given up unasked: the user may free the disc and try again, stay in
+// the program with everything in memory, or close anyway, told what is lost.
+TEST(Closing, AWriteThatFailsAtTheCloseOffersToTryAgainOrToStay) {
+  const std::string kTryAgain =
+      "\r\nYes, try again (free some room on the disc, or let the folder be written, first)."
+      "\r\nNo, close the program anyway: ";
+  const std::string kStay = "\r\nCancel, do not close the program.";
+  const std::string kFull = " The file would be larger than the system allows.";
+  enum Blocked { FullDiscBoth, FolderAtTheSettings };
+  struct Case {
+    const char* what;
+    bool hand;
+    Blocked blocked;
+    std::vector<MsgAnswer> answers;  // the closing question's, then each write question's
+    bool closes;
+    std::vector<std::string> lost;   // what each write question says is lost
+    bool handFile;                   // LastHand.cbf holds the hand
+    bool settingsWritten;
+  } cases[] = {
+      {"no hand: freed, tried again", false, FullDiscBoth, {MsgAnswer::Yes, MsgAnswer::Yes}, true,
+       {"the choices you made since it started are lost."}, false, true},
+      {"no hand: stay", false, FullDiscBoth, {MsgAnswer::Yes, MsgAnswer::Cancel}, false,
+       {"the choices you made since it started are lost."}, false, false},
+      {"no hand: close anyway", false, FullDiscBoth, {MsgAnswer::Yes, MsgAnswer::No}, true,
+       {"the choices you made since it started are lost."}, false, false},
+      {"hand: freed, tried again", true, FullDiscBoth, {MsgAnswer::Yes, MsgAnswer::Yes}, true,
+       {"the hand is lost."}, true, true},
+      {"hand: stay", true, FullDiscBoth, {MsgAnswer::Yes, MsgAnswer::Cancel}, false,
+       {"the hand is lost."}, false, false},
+      {"hand and settings: close anyway", true, FullDiscBoth,
+       {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::No}, true,
+       {"the hand is lost.", "the choices you made since it started are lost."}, false, false},
+      {"hand lost, settings: stay", true, FullDiscBoth,
+       {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}, false,
+       {"the hand is lost.", "the choices you made since it started are lost."}, false, false},
+      {"hand saved, settings: close anyway", true, FolderAtTheSettings,
+       {MsgAnswer::Yes, MsgAnswer::No}, true,
+       {"the choices you made since it started are lost, and the saved hand will not be "
+        "offered at the next start."},
+       true, false},
+      {"hand saved, settings: stay", true, FolderAtTheSettings,
+       {MsgAnswer::Yes, MsgAnswer::Cancel}, false,
+       {"the choices you made since it started are lost, and the saved hand will not be "
+        "offered at the next start."},
+       true, false},
+  };
+  for (const Case& c : cases) {
+    SettingsGame t;
+    Program& g = t.g;
+    StartOnTheGameDefaults(t);
+    g.BidAggressiveness[seat::West] = 4;  // a choice made since the start
+    if (c.hand) {
+      g.Table.Dealer = seat::South;
+      g.Table.HandNumber = 77;
+      g.Play.PlayRunning = true;
+    }
+    const std::string before = ReadText(t.ini());
+    std::optional<FullDisc> full;
+    if (c.blocked == FullDiscBoth) {
+      full.emplace();
+    } else {
+      fs::remove(t.ini());
+      fs::create_directories(t.ini() / "in the way");
+    }
+    std::deque<MsgAnswer> script(c.answers.begin(), c.answers.end());
+    t.platform.shown.clear();
+    t.platform.answerFor = [&](const std::string& text, MsgButtons) {
+      const MsgAnswer a = script.empty() ? MsgAnswer::Cancel : script.front();
+      if (!script.empty()) script.pop_front();
+      if (a == MsgAnswer::Yes && text.find("could not be saved") != std::string::npos) full.reset();
+      return a;
+    };
+
+    MenuExit_Click(g);
+    full.reset();
+
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(script.empty());
+    std::vector<std::string> asked = t.platform.messages();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), c.hand ? kSaveHand : kQuit);
+    asked.erase(asked.begin());
+    std::vector<std::string> expected;
+    for (const std::string& lost : c.lost) {
+      const bool handLost = lost == "the hand is lost.";
+      const std::string reason =
+          c.blocked == FolderAtTheSettings ? " It is a folder, not a plain file." : kFull;
+      expected.push_back((handLost ? "The hand in progress could not be saved in " +
+                                         (t.folder.path() / "LastHand.cbf").string()
+                                   : "Your settings could not be saved in " + t.ini().string()) +
+                         "." + reason + kTryAgain + lost + kStay);
+    }
+    // Refused at the hand's question, the settings are written as at any
+    // refused close: a failure only tells the user, who stays.
+    if (!c.closes && c.lost.size() == 1 && c.lost[0] == "the hand is lost.")
+      expected.push_back("Your settings could not be saved in " + t.ini().string() + "." + kFull +
+                         "\r\nThe choices you made stay in effect until you close the program.");
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(g.MDIDRAQ.CloseApproved, c.closes);
+    EXPECT_EQ(g.Quitting, c.closes);
+    EXPECT_EQ(g.ExitingProgram, c.closes);
+    EXPECT_EQ(g.HandAborted, c.closes && c.hand);
+    EXPECT_EQ(g.BidAggressiveness[seat::West], 4) << "the choices in memory stay";
+    if (!c.closes) EXPECT_EQ(g.SavedHandMarker, "") << "no saved hand waits while the hand goes on";
+    EXPECT_EQ(ReadText(t.folder.path() / "LastHand.cbf").find("DEAL:     S77") != std::string::npos,
+              c.handFile);
+    if (c.blocked == FullDiscBoth) {
+      const std::string after = ReadText(t.ini());
+      if (c.settingsWritten) {
+        EXPECT_EQ(Lines(after)[6], "2,4,2,2");
+        const std::string line2 = Lines(after)[1];
+        EXPECT_EQ(line2.substr(line2.rfind(',')), c.hand ? R"(,"RestartFromCBF")" : R"(,"")");
+      } else {
+        EXPECT_EQ(after, before) << "the old file stays whole";
+      }
+    }
+  }
+}
+
 TEST(Closing, ACloseFromInsideAWaitEndsTheWaitAndAsksOnce) {
   SettingsGame t;
   Program& g = t.g;
-  WriteText(t.ini(), FileOf(GameDefaultLines()));
-  t.platform.answers = {MsgAnswer::No};
-  MainWindowLoad(g);
+  StartOnTheGameDefaults(t);
   g.Play.PlayRunning = true;
   t.platform.shown.clear();
   t.platform.answers = {MsgAnswer::Yes};
@@ -256,9 +383,7 @@ TEST(LayoutItems, FacesAndSmallMonitorToggleTheirMarkAndOption) {
 TEST(LayoutItems, BackgroundColourIsAppliedAndSavedAtOnceUnlessCancelled) {
   SettingsGame t;
   Program& g = t.g;
-  WriteText(t.ini(), FileOf(GameDefaultLines()));
-  t.platform.answers = {MsgAnswer::No};
-  MainWindowLoad(g);
+  StartOnTheGameDefaults(t);
 
   g.MDIDRAQ.ClickMenu(g.MDIDRAQ.MenuSetBackgroundColor);  // cancelled
   EXPECT_EQ(t.platform.colourOffered, 0);                    // black the first time

@@ -41,7 +41,7 @@ TEST(AutoplayDealFile, EveryDealIsKeptAndReplaysTheSame) {
   ASSERT_TRUE(driver.Replay(file, r, [&](const std::string& line) { second.push_back(Played(line)); },
                             why))
       << why;
-  EXPECT_EQ(r.aborted, 0);
+  EXPECT_EQ(r.aborted + r.refused, 0);
   EXPECT_EQ(second, first);
   EXPECT_FALSE(std::filesystem::exists(replayed.path() / kAutoPlayFile));
 }

@@ -18,6 +18,18 @@ using namespace cbftest;
 namespace {
 constexpr int P = call::Pass;
 
+// Hand 8 dealt by South, every seat the computer's and nothing pausing:
+// South has passed and West bid two clubs.
+void ComputerHandInTheAuction(Program& g) {
+  g.Table.HumanSeat = 0;
+  NoPauses(g);
+  g.Table.Dealer = seat::South;
+  g.Table.HandNumber = 8;
+  DealInTurn(g);
+  Bid(g, {P, 21});
+  g.Auction.AuctionRunning = true;
+}
+
 TEST(SavedHand, WritesLastHandAndSetsTheMarker) {
   TestGame t;
   Program& g = t.g;
@@ -37,6 +49,38 @@ TEST(SavedHand, WritesLastHandAndSetsTheMarker) {
                fs::exists(t.folder.path() / "lasthand.cbf") &&
                !fs::equivalent(t.folder.path() / "LastHand.cbf", t.folder.path() / "lasthand.cbf"));
 }
+// A folder may hold several spellings of one name: each is its own file,
+// found by its exact name; a spelling the folder lacks finds the first of
+// them in byte order, whatever order the folder lists them in.
+TEST(SavedHand, AmongSpellingsOfANameTheExactOneIsTheFile) {
+  TestGame t;
+  Program& g = t.g;
+  const std::vector<std::string> spellings = {"deals.cbf", "DEALS.cbf", "Deals.CBF",
+                                              "dEaLs.cBf", "DEALS.CBF", "deals.CBF"};
+  for (const std::string& name : spellings) WriteFile(t.folder.path() / name, name);
+  for (const std::string& name : spellings) {
+    EXPECT_EQ(ReadFile(AppFilePath(g, name)), name);
+    EXPECT_TRUE(AppFileExists(g, name)) << name;
+  }
+  EXPECT_EQ(ReadFile(AppFilePath(g, "Deals.cbf")), "DEALS.CBF");
+
+  // The saved hand is the file the close writes, beside another spelling of
+  // its name: written, replayed and deleted there, the other left alone.
+  WriteFile(t.folder.path() / "lasthand.cbf", "another file");
+  WriteFile(t.folder.path() / "LastHand.cbf", "an older saved hand");
+  ComputerHandInTheAuction(g);
+  SaveLastHand(g);
+  EXPECT_EQ(ReadFile(t.folder.path() / "LastHand.cbf"), CbfHeader() + CbfDealText(g, "S8"));
+  t.platform.onDispatch = [&t](Game&) {
+    if (t.g.FormContinue.Visible) fixture::PressContinue(t.g);
+  };
+  LoadLastHand(g);
+  EXPECT_EQ(t.platform.messages(), std::vector<std::string>{});
+  EXPECT_EQ(g.Auction.Calls[1][seat::West], 21);
+  EXPECT_FALSE(fs::exists(t.folder.path() / "LastHand.cbf"));
+  EXPECT_EQ(ReadFile(t.folder.path() / "lasthand.cbf"), "another file");
+}
+
 TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
   TempFolder folder;
   {
@@ -105,13 +149,7 @@ TEST(SavedHand, ClosingDuringTheAuctionKeepsTheHandForTheNextStart) {
 TEST(SavedHand, ItsFileStaysUntilTheReplayedHandHasEnded) {
   TestGame t;
   Program& g = t.g;
-  g.Table.HumanSeat = 0;
-  NoPauses(g);
-  g.Table.Dealer = seat::South;
-  g.Table.HandNumber = 8;
-  DealInTurn(g);
-  Bid(g, {P, 21});
-  g.Auction.AuctionRunning = true;
+  ComputerHandInTheAuction(g);
   SaveLastHand(g);
   const fs::path file = t.folder.path() / kSavedHandFile;
   ASSERT_TRUE(fs::exists(file));
@@ -137,7 +175,7 @@ TEST(SavedHand, AMissingSavedHandIsReportedAndNotOfferedAgain) {
   t.g.SavedHandMarker = kSavedHandMarker;
   LoadLastHand(t.g);
   EXPECT_EQ(t.platform.messages(), std::vector<std::string>{
-                                       "The file lasthand.cbf could not be opened. It does not "
+                                       "The file LastHand.cbf could not be opened. It does not "
                                        "exist."});
   EXPECT_EQ(t.g.SavedHandMarker, "");
 }

@@ -214,7 +214,7 @@ Auctions ThroughAutoplay(const std::string& name, int partScore) {
   autoplay::Result result;
   std::string why;
   EXPECT_TRUE(driver.Replay(path, result, nullptr, why)) << why;
-  EXPECT_EQ(result.aborted, 0);
+  EXPECT_EQ(result.aborted + result.refused, 0);
   return {FileAuction(path), table};
 }
 }  // namespace
@@ -285,7 +285,7 @@ TEST(ReplayProperty, TheHandTablesSuitSetsStayTrueToItsSlotsInPlayedAndReplayedD
   autoplay::Result replayed;
   std::string why;
   ASSERT_TRUE(driver.Replay((folder.path() / kAutoPlayFile).string(), replayed, nullptr, why)) << why;
-  EXPECT_EQ(replayed.aborted, 0);
+  EXPECT_EQ(replayed.aborted + replayed.refused, 0);
   EXPECT_GT(live, 1000);
   EXPECT_GT(checks - live, 1000) << "the replayed cards are checked too";
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +35,12 @@ std::string Quoted(const std::string& text) {
 }
 
 // With a number of seconds, a run that takes longer is ended (and fails).
-ToolRun Autoplay(const std::vector<std::string>& args, int seconds = 0) {
+// `before` comes before the program on the command line: variables of its
+// environment ("env NAME=value"), or another user to run it as.
+ToolRun Autoplay(const std::vector<std::string>& args, int seconds = 0,
+                 const std::string& before = "") {
   std::string command = Quoted(PONTIVAR_AUTOPLAY);
+  if (!before.empty()) command = before + " " + command;
   if (seconds > 0) command = "timeout -s KILL " + std::to_string(seconds) + " " + command;
   for (const std::string& arg : args) command += " " + Quoted(arg);
   ToolRun run;
@@ -46,6 +51,11 @@ ToolRun Autoplay(const std::vector<std::string>& args, int seconds = 0) {
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// True when the output holds the summary line of a run that played.
+bool Played(const std::string& output) {
+  return output.rfind("hands=", 0) == 0 || output.find("\nhands=") != std::string::npos;
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -82,7 +92,7 @@ TEST(AutoplayTool, NumbersOutOfRangeAreRefusedWithTheReason) {
     EXPECT_EQ(run.status, 2) << c.args[0] << " " << run.output;
     EXPECT_EQ(run.output.rfind("autoplay: ", 0), 0u) << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("hands="), std::string::npos) << "nothing is played";
+    EXPECT_FALSE(Played(run.output)) << "nothing is played";
   }
   EXPECT_FALSE(fs::exists(folder.path() / kAutoPlayFile));
 }
@@ -308,7 +318,7 @@ TEST(AutoplayTool, ADealFileWithoutDealsOrTooLargeIsRefusedWithTheReason) {
     const ToolRun run = Autoplay({"--cbf", c.file.string(), "--dir", folder.str()});
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("autoplay: " + c.says + "\n"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("hands="), std::string::npos) << run.output;
+    EXPECT_FALSE(Played(run.output)) << run.output;
   }
 }
 
@@ -343,6 +353,146 @@ TEST(AutoplayTool, ADealFileThatCannotGrowIsNamedWithTheReason) {
     if (fs::is_regular_file(file)) {
       EXPECT_EQ(fs::file_size(file), kLargestDealFile - 100);
     }
+  }
+}
+
+// The deal file of the folder is AutoPlay.cbf as spelled, also beside other
+// spellings of the name, a link among them: those stay as they were.
+TEST(AutoplayTool, TheDealFileIsTheOneOfExactlyItsName) {
+  TempFolder folder, elsewhere;
+  const fs::path outside = elsewhere.path() / "outside.cbf";
+  WriteText(outside, CbfHeader());
+  const std::vector<std::string> others = {"AUTOPLAY.CBF", "autoplay.cbf", "Autoplay.Cbf",
+                                           "AutoPlay.CBF", "autoPlay.cbf"};
+  for (const std::string& name : others) WriteText(folder.path() / name, CbfHeader());
+  fs::remove(folder.path() / "AUTOPLAY.CBF");
+  fs::create_symlink(outside, folder.path() / "AUTOPLAY.CBF");
+  WriteText(folder.path() / kAutoPlayFile, CbfHeader());
+  const ToolRun run = Autoplay({"--hands", "2", "--dir", folder.str()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(CbfDealNames(ReadText(folder.path() / kAutoPlayFile)).size(), 2u);
+  for (const std::string& name : others) EXPECT_EQ(ReadText(folder.path() / name), CbfHeader()) << name;
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "AUTOPLAY.CBF"));
+}
+
+// A deal the reader refuses is bad input: the others are played, it is
+// counted apart from the hands that ended through the error protocol, and
+// the run ends with the status of a file that cannot be read.
+TEST(AutoplayTool, ADealTheReaderRefusesIsCountedApartAndEndsTheRunWithStatusTwo) {
+  TempFolder folder;
+  const std::string good = ReadText(SourceDir() / "tests/data/cbf/played_to_the_end.cbf");
+  std::string bad = good.substr(CbfHeader().size());
+  bad.replace(bad.find("DEALER:   S"), 11, "DEALER:   Q");
+  const fs::path file = folder.path() / "bad.cbf";
+  WriteText(file, CbfHeader() + bad + good.substr(CbfHeader().size()));
+  const ToolRun run = Autoplay({"--cbf", file.string(), "--dir", folder.str()});
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("autoplay: deal 1: The deal cannot be loaded from " + file.string() +
+                            ", line "),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("the dealer must be S, W, N or E"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.rfind("9 S ", 0), 0u) << "the second deal is played: " << run.output;
+  EXPECT_NE(run.output.find("\nhands=1 aborted=0 refused=1 seconds="), std::string::npos)
+      << run.output;
+  EXPECT_EQ(CbfDealNames(ReadText(folder.path() / kAutoPlayFile)).size(), 1u);
+}
+
+// Without --dir the run's folder is the user's own cache folder, which the
+// help names; nothing goes to the temporary folder every user shares.
+TEST(AutoplayTool, TheDefaultFolderIsTheUsersOwnAndTheHelpNamesIt) {
+  TempFolder home, otherHome, cache, shared;
+  const auto inHome = [](const TempFolder& h) {
+    return (h.path() / ".cache/pontivar-autoplay").string();
+  };
+  const std::string inCache = (cache.path() / "pontivar-autoplay").string();
+  const struct {
+    std::string env, folder;
+  } cases[] = {
+      {"env -u XDG_CACHE_HOME HOME=" + home.str(), inHome(home)},
+      {"env XDG_CACHE_HOME=" + cache.str() + " HOME=" + home.str(), inCache},
+      {"env XDG_CACHE_HOME=relative HOME=" + otherHome.str(), inHome(otherHome)},
+  };
+  for (const auto& c : cases) {
+    const std::string env = c.env + " TMPDIR=" + shared.str();
+    const ToolRun help = Autoplay({"--help"}, 0, env);
+    EXPECT_EQ(help.status, 0) << help.output;
+    EXPECT_NE(help.output.find("by default\n                 " + c.folder + "\n"),
+              std::string::npos)
+        << help.output;
+    const ToolRun run = Autoplay({"--hands", "2"}, 0, env);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(CbfDealNames(ReadText(fs::path(c.folder) / kAutoPlayFile)).size(), 2u) << c.env;
+  }
+  EXPECT_TRUE(fs::is_empty(shared.path()));
+}
+
+// A folder the run cannot write is refused before any deal, with the
+// reason: another user's folder, and a file in the folder's place.
+TEST(AutoplayTool, AFolderThatCannotBeWrittenIsRefusedBeforeAnyDeal) {
+  TempFolder top;
+  const fs::path theirs = top.path() / "theirs", file = top.path() / "a-file";
+  fs::create_directory(theirs);
+  WriteText(file, "");
+  std::string asAnotherUser;
+  if (geteuid() == 0) {
+    // The folder is root's; the run is nobody's.
+    fs::permissions(top.path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    asAnotherUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  } else {
+    fs::permissions(theirs, fs::perms::owner_write, fs::perm_options::remove);
+  }
+  const struct {
+    fs::path folder;
+    std::string before, reason;
+  } cases[] = {
+      {theirs, asAnotherUser, "it may not be written"},
+      {file, "", "it is not a folder"},
+      {file / "below", "", "it cannot be made"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Autoplay({"--hands", "3", "--dir", c.folder.string()}, 0, c.before);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_EQ(run.output.rfind("autoplay: cannot use the folder " + c.folder.string() + ": " +
+                                   c.reason,
+                               0),
+              0u)
+        << run.output;
+    EXPECT_FALSE(Played(run.output)) << "nothing is played";
+  }
+  EXPECT_TRUE(fs::is_empty(theirs));
+  fs::permissions(theirs, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// The help is asked for: it goes to the standard output with status 0 and
+// shows every option, what a deal's line holds and each exit status.
+TEST(AutoplayTool, TheHelpShowsEveryOptionTheDealLineAndTheExitStatus) {
+  const ToolRun run = Autoplay({"--help"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (const char* shown :
+       {"usage: autoplay [--hands N] [--first K]", "--settings FILE", "--explain", "--help",
+        "--cbf FILE", "--signature", "(default 1)", "(default 100)",
+        "\"1 S 1c-x-1h-2d-2nt-3d-p-p-p 3D E 10 0 0 20 60 0 0\"", "hands=N aborted=A refused=R",
+        "fewer than its 25 lines", "a folder that\ncannot be used", "a deal the reader refuses"})
+    EXPECT_NE(run.output.find(shown), std::string::npos) << shown << "\n" << run.output;
+}
+
+// What a settings file holds is shown in a message as printable text: the
+// bytes of a binary file are escaped, and a long item is cut short.
+TEST(AutoplayTool, TheBytesOfABinarySettingsFileAreNotPrintedRaw) {
+  TempFolder folder;
+  const std::string binary = "\x89PNG\r\x1a\x01\x7f\xff" + std::string(500, 'x');
+  const std::string file = SettingsFile(folder, {{7, "2," + binary + ",2,2"}});
+  const ToolRun run = Autoplay({"--settings", file, "--dir", folder.str()});
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("line 7, item 2 (\\x89PNG\\x0d\\x1a\\x01\\x7f\\xffxxx"),
+            std::string::npos)
+      << run.output;
+  EXPECT_LT(run.output.size(), 400u) << run.output;
+  for (size_t i = 0; i + 1 < run.output.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(run.output[i]);
+    EXPECT_TRUE(c >= 32 && c < 127) << "byte " << i << ": " << int(c);
   }
 }
 

@@ -83,9 +83,13 @@ inline std::string DealLine(const Game& g) {
 }
 
 struct Result {
-  int hands = 0;
-  int aborted = 0;
-  std::vector<std::string> errors;  // "hand N: text", one per aborted deal
+  int hands = 0;    // deals played
+  int aborted = 0;  // of them, ended through the internal-error protocol
+  // Deals of a deal file that the reader refused: bad input, not played.
+  int refused = 0;
+  // "hand N: text", one per aborted deal; "deal K: the reader's message",
+  // one per refused deal.
+  std::vector<std::string> errors;
   // Why the deals played could not be added to the deal file; empty when
   // they were (or none was to be kept).
   std::string unwritten;
@@ -173,9 +177,10 @@ class Driver {
 
   // Replays every deal of a CBF file through the CBF reader: the recorded
   // calls and cards replay, and the computer goes on live from the first
-  // turn the file does not record. A deal the reader rejects counts as
-  // aborted, with the reader's message. False, with the reason, when the
-  // file cannot be read at all or holds no deal.
+  // turn the file does not record. A deal the reader rejects is not played
+  // and counts as refused, with the reader's message; the others are
+  // played. False, with the reason, when the file cannot be read at all or
+  // holds no deal.
   bool Replay(const std::string& path, Result& result,
               const std::function<void(const std::string&)>& line, std::string& why) {
     std::string text, unread;
@@ -213,8 +218,7 @@ class Driver {
       CbfDeal deal;
       CbfError error;
       if (!file.Read(k, deal, error)) {
-        ++result.hands;
-        ++result.aborted;
+        ++result.refused;
         result.errors.push_back("deal " + std::to_string(k + 1) + ": " +
                                 CbfErrorMessage(path, error));
         continue;

@@ -2,29 +2,34 @@
 // hand cycle, one line per deal, and adds every deal to AutoPlay.cbf in its
 // folder as it was played.
 //
-//   autoplay --hands N --first K [--old-offense] [--settings FILE] [--dir D] [--explain]
-//   autoplay --cbf FILE [--settings FILE] [--dir D] [--explain]
+//   autoplay [--hands N] [--first K] [--old-offense] [--settings FILE] [--dir D] [--explain]
+//   autoplay --cbf FILE [--old-offense] [--settings FILE] [--dir D] [--explain]
 //   autoplay --signature [--old-offense]
+//   autoplay --help
 //
 // --signature prints the signature of the bidding and play of hands 1 to 200
 // with the engine chosen, the value the Signature test pins, so that a build
 // can be compared with it without the test.
 //
-// Exit status: 0 when every deal ended normally and was written; 1 when a
-// hand ended through the internal-error protocol; 2 for a wrong argument, a
-// folder it cannot use, a settings file it refuses, or a deal file it cannot
-// read or that holds no deal; 3 when the deals or the output could not be
-// written (a read-only folder, a full disc, a deal file at the largest size
-// the program reads).
+// Exit status, the lowest that applies: 0 when every deal was played to its
+// end and written; 1 when a hand ended through the internal-error protocol;
+// 2 for bad input: a wrong argument, a folder it cannot use, a settings file
+// it refuses or a deal file it cannot read or that holds no deal (all before
+// any deal), or a deal of the file that the reader refuses (once the others
+// have been played); 3 when the deals or the output could not be written (a
+// full disc, a deal file at the largest size the program reads).
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 
 #include "autoplay_driver.h"
 
@@ -33,37 +38,118 @@ constexpr int kUsageError = 2;
 constexpr int kWriteError = 3;
 constexpr long kLastHandNumber = 32767;
 
+// The default folder of a run: the user's own cache folder
+// ($XDG_CACHE_HOME, else ~/.cache), never a folder that every user of the
+// machine shares. Empty when the user has no home folder.
+std::filesystem::path DefaultFolder() {
+  namespace fs = std::filesystem;
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && cache[0] == '/') return fs::path(cache) / "pontivar-autoplay";
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (!home || home[0] != '/') return {};
+  return fs::path(home) / ".cache" / "pontivar-autoplay";
+}
+
+std::string DefaultFolderText() {
+  const std::filesystem::path folder = DefaultFolder();
+  return folder.empty() ? "none: the user has no home folder" : folder.string();
+}
+
+// Makes the folder of the run when missing and checks that this user may
+// make files in it; otherwise the reason.
+bool UsableFolder(const std::filesystem::path& folder, std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code made, kind;
+  fs::create_directories(folder, made);
+  if (!fs::is_directory(folder, kind)) {
+    why = fs::exists(folder, kind) ? "it is not a folder"
+                                   : "it cannot be made (" + made.message() + ")";
+    return false;
+  }
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    const int error = errno;
+    why = error == EROFS ? "it is on a disc that may only be read"
+          : error == EACCES || error == EPERM
+              ? "it may not be written (another user's folder?)"
+              : std::string("it cannot be written: ") + std::strerror(error);
+    return false;
+  }
+  return true;
+}
+
+constexpr const char* kUsageLines =
+    "usage: autoplay [--hands N] [--first K] [--old-offense] [--settings FILE]\n"
+    "                [--dir D] [--explain]\n"
+    "       autoplay --cbf FILE [--old-offense] [--settings FILE] [--dir D] [--explain]\n"
+    "       autoplay --signature [--old-offense]\n"
+    "       autoplay --help\n";
+
+// A wrong argument: the message and the usage lines on the error output,
+// status 2.
 int Usage(const std::string& message) {
-  if (!message.empty()) std::cerr << "autoplay: " << message << "\n";
-  std::cerr << "usage: autoplay --hands N --first K [--old-offense] [--settings FILE] [--dir D]\n"
-               "                [--explain]\n"
-               "       autoplay --cbf FILE [--settings FILE] [--dir D] [--explain]\n"
-               "       autoplay --signature [--old-offense]\n"
-               "  --hands N      deals to play, at least 1 (default 100)\n"
-               "  --first K      hand number of the first deal, 0..32767 (default 1)\n"
-               "  --old-offense  the classic declarer instead of New Offense: the play of\n"
-               "                 the declaring side while the Play Options menu's New\n"
-               "                 Offense is unchecked (its help is Help's \"Old Offense\")\n"
-               "  --settings FILE\n"
-               "                 play with a settings file read as the game reads its\n"
-               "                 draq.ini: its options (majors, aggressiveness, New\n"
-               "                 Offense unless --old-offense), score and dealer; every\n"
-               "                 seat stays the computer's and nothing pauses\n"
-               "  --dir D        the application folder of the run (default: a folder\n"
-               "                 'pontivar-autoplay' in the system's temporary folder)\n"
-               "  --cbf FILE     replay the deals of a CBF file\n"
-               "  --explain      after each deal's line, one line per call and card:\n"
-               "                 two blanks, call or card, the seat, the call or card,\n"
-               "                 a tab and the reasons (line breaks as \\n)\n"
-               "  --signature    print the signature of hands 1 to 200 with the engine\n"
-               "                 chosen (0x and 16 hex digits), the value the Signature\n"
-               "                 test pins; played in a folder of its own, removed after\n"
-               "Every deal is added to AutoPlay.cbf in the folder as it was played (a\n"
-               "replayed deal: the file's calls and cards, then the live play).\n"
-               "Exit status: 0 all well, 1 a hand ended through the internal-error\n"
-               "protocol, 2 a wrong argument or an unreadable file, 3 a file that could\n"
-               "not be written.\n";
+  std::cerr << "autoplay: " << message << "\n"
+            << kUsageLines << "autoplay --help tells more.\n";
   return kUsageError;
+}
+
+// --help: what every option does, a deal's line and the exit status.
+int Help() {
+  std::ostream& out = std::cout;
+  out << kUsageLines
+      << "Plays deals with every seat by the computer, one line per deal, and adds\n"
+         "each deal to AutoPlay.cbf in the folder of the run.\n"
+         "  --hands N      deals to play, 1..32768 (default 100)\n"
+         "  --first K      hand number of the first deal, 0..32767 (default 1); the\n"
+         "                 deals are hands K, K+1, ... up to hand 32767 at most\n"
+         "  --old-offense  the classic declarer instead of New Offense: the play of\n"
+         "                 the declaring side while the Play Options menu's New\n"
+         "                 Offense is unchecked (its help is Help's \"Old Offense\")\n"
+         "  --settings FILE\n"
+         "                 play with a settings file read and checked as the game\n"
+         "                 reads its draq.ini: its options (majors, aggressiveness,\n"
+         "                 New Offense unless --old-offense), score and dealer; every\n"
+         "                 seat stays the computer's and nothing pauses. A file of\n"
+         "                 fewer than its 25 lines is read as an older version wrote\n"
+         "                 it and played, the options it lacks as without the file\n"
+         "                 (a note says so); a missing, unreadable or corrupt file is\n"
+         "                 refused before any deal\n"
+         "  --dir D        the folder of the run, made when missing; by default\n"
+         "                 "
+      << DefaultFolderText()
+      << "\n"
+         "  --cbf FILE     replay each deal of a CBF file: its calls and cards, then\n"
+         "                 the computer plays the deal out\n"
+         "  --explain      after each deal's line, one line per call and card:\n"
+         "                 two blanks, call or card, the seat, the call or card,\n"
+         "                 a tab and the reasons (line breaks as \\n)\n"
+         "  --signature    print the signature of hands 1 to 200 with the engine\n"
+         "                 chosen (0x and 16 hex digits), the value the Signature\n"
+         "                 test pins; played in a folder of its own, removed after\n"
+         "  --help         this text\n"
+         "A deal's line, e.g. \"1 S 1c-x-1h-2d-2nt-3d-p-p-p 3D E 10 0 0 20 60 0 0\":\n"
+         "  the hand number, the dealer (S W N E), the auction from the dealer (p\n"
+         "  pass, x double, xx redouble, 1c..7nt; - for none), the contract (3D,\n"
+         "  3N no trump, 4HX doubled, 4HXX redoubled; PASS when passed out), the\n"
+         "  declarer (- for none), the tricks the declaring side won, then the\n"
+         "  score pad after the deal: North-South above and below the line,\n"
+         "  East-West above and below, and the rubbers won by North-South and by\n"
+         "  East-West.\n"
+         "The last line: hands=N aborted=A refused=R seconds=S: the deals played,\n"
+         "how many of them ended through the internal-error protocol, the deals of\n"
+         "a --cbf file that the reader refused, and the time the run took.\n"
+         "The deals go into AutoPlay.cbf a batch about every second, so a run that\n"
+         "is killed keeps the deals before the last batch.\n"
+         "Exit status, the lowest that applies: 0 all well; 1 a hand ended through\n"
+         "the internal-error protocol; 2 bad input: a wrong argument, a folder that\n"
+         "cannot be used, a settings file refused, a deal file that cannot be read\n"
+         "or holds no deal (all before any deal), or a deal the reader refuses (once\n"
+         "the others are played); 3 the deals or the output could not be written.\n";
+  out.flush();
+  return 0;
 }
 
 // A whole decimal number from lo to hi; false for anything else: no digits,
@@ -141,7 +227,7 @@ int main(int argc, char** argv) {
       settings = argv[++i];
       if (settings.empty()) return Usage("--settings needs the name of a settings file");
     } else if (arg == "--help" || arg == "-h") {
-      return Usage("");
+      return Help();
     } else {
       return Usage("unknown argument " + arg);
     }
@@ -159,12 +245,11 @@ int main(int argc, char** argv) {
                  std::to_string(kLastHandNumber + 1 - first) + " deals from there");
 
   namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path folder =
-      dir.empty() ? fs::temp_directory_path(ec) / "pontivar-autoplay" : fs::path(dir);
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) {
-    std::cerr << "autoplay: cannot use the folder " << folder << "\n";
+  const fs::path folder = dir.empty() ? DefaultFolder() : fs::path(dir);
+  if (folder.empty()) return Usage("there is no home folder for the default folder: give --dir");
+  std::string unusable;
+  if (!UsableFolder(folder, unusable)) {
+    std::cerr << "autoplay: cannot use the folder " << folder.string() << ": " << unusable << "\n";
     return kUsageError;
   }
 
@@ -197,11 +282,13 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (const std::string& error : result.errors) std::cerr << "autoplay: " << error << "\n";
   if (!result.unwritten.empty()) std::cerr << "autoplay: " << result.unwritten << "\n";
-  std::printf("hands=%d aborted=%d seconds=%.2f\n", result.hands, result.aborted, seconds);
+  std::printf("hands=%d aborted=%d refused=%d seconds=%.2f\n", result.hands, result.aborted,
+              result.refused, seconds);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::cerr << "autoplay: the output could not be written: " << std::strerror(errno) << "\n";
     return kWriteError;
   }
   if (result.aborted != 0) return 1;
+  if (result.refused != 0) return kUsageError;
   return result.unwritten.empty() ? 0 : kWriteError;
 }
