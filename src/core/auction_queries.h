@@ -22,8 +22,6 @@ int FindAceAsker(Game& g);
 // How many of the suit's five top cards the seat was dealt.
 int TopFiveCount(const Game& g, int seat, int suit);
 
-// The level of a bid: code mod 10.
-int BidLevelOf(int code);
 // The lowest level at which `strain` may be bid over the bid `contract`
 // (1 when contract is 0 or less). No upper bound: over 7NT it is 8.
 int LowestLevelOver(int contract, int strain);
