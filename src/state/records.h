@@ -179,6 +179,9 @@ struct PlayRecord {
   Arr<int, 1, 13> TrickWinnerSeat{};
   bool PlayRunning = false;
   bool WaitingForCard = false;
+  // The card the user chose at his turn: the suggestion until his click on
+  // the table (or the "Play Default" button), the card clicked from then on.
+  // The table window writes it, the user's turn plays it.
   int ChosenCard = 0;
   bool DummyExposed = false;
   int Trump = 0;              // 1..4; 5 no trump
