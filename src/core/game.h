@@ -14,6 +14,7 @@
 #include "state/bidding_state.h"
 #include "state/cardplay_state.h"
 #include "state/core_state.h"
+#include "state/hand_state.h"
 #include "state/planner_state.h"
 #include "state/records.h"
 #include "state/settings_record.h"
@@ -27,7 +28,8 @@ struct Game : CoreRecords,
               CardPlayState,
               PlannerState,
               SuitComboState,
-              TakeBackState {
+              TakeBackState,
+              HandState {
   explicit Game(Platform& platform);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -1,6 +1,7 @@
 #include "hand/auction_rebuild.h"
 
 #include "bidding/bidding.h"
+#include "core/call_recorder.h"
 #include "core/errors.h"
 #include "tablewin/table_game.h"
 #include "core/resets.h"
@@ -51,6 +52,16 @@ bool RebuildAuctionTo(TableGame& g, int round) {
     AbortHand(g, "bidtable rebid no turn to take back");
     return false;
   }
+  return true;
+}
+
+bool PlayUsersEarlierCall(TableGame& g, int seat) {
+  if (!g.RebuildingAuction) return false;
+  AuctionRecord& a = g.Auction;
+  int& cell = a.Calls[a.Round][seat];
+  cell = g.UsersEarlierCalls[a.Round][seat];
+  if (!IsLegalCall(g, seat, cell)) cell = call::Pass;
+  NoteUsersRole(g, seat, cell);
   return true;
 }
 

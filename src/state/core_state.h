@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "rules/arr.h"
 #include "rules/deal_generator.h"
 
 struct Game;
@@ -52,15 +51,13 @@ struct CoreState {
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;
 
-  // While the auction before a rebid is rebuilt, the user's own calls of the
-  // earlier rounds are played again from this copy instead of waiting.
-  bool RebuildingAuction = false;
-  Arr2<int, 0, 7, 1, 4> UsersEarlierCalls{};
-
-  // The walk-through runs, and the step it shows: every floor reads them,
-  // the bidding included.
+  // The walk-through runs. The walk-through (app/) sets and clears it, but
+  // the floors below read it, so it is kept here: the bidding engine makes
+  // the user's seat take its marks as a computer seat's while the
+  // walk-through calls for it, the waits and the commit point of a call let
+  // it go on and play the engine's call for the user, and the table windows
+  // keep its focus and hand it the user's turn.
   bool WalkThroughRunning = false;
-  int WalkThroughStep = 0;
   // The application folder (the executable's) and the date of the program
   // file, as YYYY-MM-DD, empty when the file cannot be found.
   std::string AppFolder;

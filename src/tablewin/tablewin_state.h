@@ -38,6 +38,11 @@ struct TableWinState {
   // Dummy's honours are on show: a press of the continue window then only
   // ends that wait, even in a replay.
   bool HonoursWaiting = false;
+  // The step the walk-through shows (0 before its first). The walk-through
+  // (app/) writes it; it is kept here because the table window and the
+  // bidding box read it: a press on either while the early steps show gives
+  // the focus back to the walk-through's window.
+  int WalkThroughStep = 0;
 
   // Texts of the reasons window composed for the hand in progress (cleared
   // at every deal by ResetTableWinState): the declarer engine's play and plan
