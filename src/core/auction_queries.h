@@ -1,5 +1,5 @@
 // Read-only questions about the auction so far and the cards as dealt, asked
-// by every bidding routine, the call recorder, the meanings of calls, the
+// by every bidding routine, the commit of a call, the meanings of calls, the
 // play engines and the windows.
 //
 // A call is any cell value 0 or more (pass, double, redouble, bid); a bid is a

@@ -30,7 +30,7 @@ class ReasonsBuilder {
 };
 
 // The call an engine chose for a seat: a call code (-1 when none was
-// chosen; the recorder commits a pass) and its reasons, with what the
+// chosen; Bid2Screen commits a pass) and its reasons, with what the
 // bidding engine marks once the call is in.
 struct [[nodiscard]] CallDecision {
   int seat = 0;

@@ -3,8 +3,8 @@
 // Game& when they only read). Two games can run side by side; a test builds a
 // fresh one. The windows are kept by the owners above (TableGame, Program).
 //
-// Each subsystem keeps its state in a base of its own, so a name the game
-// uses (g.Table, g.Auction, g.PauseAfterBid, g.Thinks) reads the same
+// Each floor and engine keeps its state in a base of its own, so a name the
+// game uses (g.Table, g.Auction, g.PauseAfterBid, g.Thinks) reads the same
 // wherever it is defined.
 #pragma once
 

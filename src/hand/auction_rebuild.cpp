@@ -9,8 +9,8 @@
 #include "rules/types.h"
 
 namespace {
-// A clean auction: everything the call recorder, the role entries and the
-// meanings of calls have changed starts again as it was at the deal.
+// A clean auction: everything the commits of the calls, the role entries and
+// the meanings of calls have changed starts again as it was at the deal.
 void RestartAuction(TableGame& g) {
   AuctionRecord& a = g.Auction;
   AuctionRecord fresh;
@@ -72,7 +72,7 @@ bool RebidRound(TableGame& g, int round) {
   box.ClickBusy = false;
   if (!reached) return false;
   // The user's turn again, inside the click: the role entry suggests, the
-  // box waits, and the recorder commits the call the user makes now.
+  // box waits, and Bid2Screen commits the call the user makes now.
   ++box.RebidDepth;
   CallOfSeatToAct(g);
   --box.RebidDepth;

@@ -1,4 +1,5 @@
-// Module state of the table core that lives across calls, beside the records.
+// State of the game that lives across calls beside the records: the table
+// core's, and the hooks and counts that tools and tests read.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,9 @@ struct CoreState {
   // files to go to whoever supports the program).
   std::string ProblemReportAddress;
 
-  // Calls to the call recorder and the card recorder, so that the hand cycle
-  // can tell an engine that committed nothing from one that did.
+  // Calls and cards that reached their commit point (Bid2Screen, PlayCard),
+  // counted as each commit opens, committed or not; tests and the benchmarks
+  // count turns by them.
   long CallsRecorded = 0;
   long CardsRecorded = 0;
 
@@ -41,13 +43,15 @@ struct CoreState {
   // Called once each deal is over, however it ended (passed out, thrown out,
   // scored, played, abandoned), while its records still hold it.
   std::function<void(Game&)> HandOver;
-  // Called by the call and card recorders as each call or card is committed
-  // (a call code, a card number), while the reasons the engine gave for it
-  // are still in place: ReasonsText for a call and for the defenders' and
-  // the classic declarer's cards, the planner's own texts for New Offense.
+  // Called by the commit points of a call and a card (Bid2Screen, PlayCard in
+  // hand/) as each call or card is committed (a call code, a card number),
+  // while the reasons the engine gave for it are still in place: ReasonsText
+  // for a call and for the defenders' and the classic declarer's cards, the
+  // planner's own texts for New Offense.
   std::function<void(Game&, int seat, int code)> CallCommitted;
   std::function<void(Game&, int seat, int card)> CardCommitted;
-  // Deals LoadCbf has started to replay; a wait that a replay interrupted
+  // Replays of a deal started at the table (ReplayCbfDeal, hand/replay.cpp:
+  // a deal file's hand or the saved hand); a wait that a replay interrupted
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;
 
