@@ -56,11 +56,14 @@ struct CoreState {
   long ReplaysLoaded = 0;
 
   // The walk-through runs. The walk-through (app/) sets and clears it, but
-  // the floors below read it, so it is kept here: the bidding engine makes
-  // the user's seat take its marks as a computer seat's while the
-  // walk-through calls for it, the waits and the commit point of a call let
-  // it go on and play the engine's call for the user, and the table windows
-  // keep its focus and hand it the user's turn.
+  // the floors below read it, so it is kept here: the bidding engine marks
+  // the user's seat as opener or slam-trier as it would a computer's, since
+  // the walk-through's call at that seat is committed as suggested; the
+  // timed pauses run for the walk-through's hand though no seat is the
+  // user's; the hand cycle stops after the walk-through's deal and the
+  // commit point of a call commits the engine's call for the user; and the
+  // table windows go on with the walk-through from their waits and keep its
+  // focus.
   bool WalkThroughRunning = false;
   // The application folder (the executable's) and the date of the program
   // file, as YYYY-MM-DD, empty when the file cannot be found.
