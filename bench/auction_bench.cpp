@@ -1,6 +1,7 @@
 // Auctions per second with every seat by the computer: each auction deals a
 // fixed hand number, values the four hands and runs the whole auction
-// through the real role entries and call recorder, with no pauses.
+// through the real role entries and the commit point of a call, with no
+// pauses.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

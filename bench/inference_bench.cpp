@@ -1,6 +1,6 @@
 // The cost of the card-location inference per hand and per card: the play of
-// recorded hands, card by card through the card recorder, with the inference
-// on and off. The difference between the two runs is the inference's cost:
+// recorded hands, card by card through the commit point (PlayCard), with the
+// inference on and off. The difference between the two runs is the inference's cost:
 // its first build when dummy goes down and its revision after every card.
 #include <benchmark/benchmark.h>
 

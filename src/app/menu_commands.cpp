@@ -1,7 +1,7 @@
 // The Click handlers of the menu items that start or steer a hand, show or
-// hide the side windows, and clear the score; and those of the option menus
-// (Layout, Deal Options, Bid Options, Play Options), whose check marks and
-// option fields they keep equal.
+// hide the side windows, and clear the score; the option menus' handlers are
+// in option_menus.cpp. The marks of the Layout items show their options'
+// fields, which the handlers set.
 #include "app/menu_commands.h"
 
 #include "app/cbf_commands.h"

@@ -77,7 +77,8 @@ void BestHands(Program& g) { ToggleOneOfTwo(g.Options.BestHands, g.Options.Worst
 void WorstHands(Program& g) { ToggleOneOfTwo(g.Options.WorstHands, g.Options.BestHands); }
 
 void SameDealer(Program& g) {
-  // The flag decides, not the mark: other commands set the flag to repeat a hand.
+  // The running flag decides, not the option its mark shows: other commands
+  // set the flag to repeat a hand.
   const bool on = !g.SameDealerActive;
   g.SameDealerActive = on;
   g.Options.SameDealer = on;

@@ -20,15 +20,16 @@ std::string SettingsText(Program& g);
 // Writes the settings file from the current values. The text goes to a
 // temporary file of its own that is then renamed over the old one
 // (ReplaceFile), so neither a failure nor a second copy of the program
-// writing at the same time ever leaves half a file. When the file cannot be written the user is told, the
-// old file and the values in memory stay as they are, and the result is false.
+// writing at the same time ever leaves half a file. When the file cannot be
+// written the user is told, the old file and the values in memory stay as
+// they are, and the result is false.
 bool SaveSettings(Program& g);
 // Writes the settings file as SaveSettings does, but tells the user
 // nothing: false, with the reason in `why`, when it cannot be written.
 bool WriteSettings(Program& g, std::string& why);
 
-// Reads the settings file, then sets the menu check marks and the state
-// derived from the options. Every item is checked for its type and range
+// Reads the settings file, then binds the menu's check marks to the options
+// read and sets the state derived from them. Every item is checked for its type and range
 // before any value changes. An older, shorter file is moved aside to
 // draq.in_ and written anew (when it cannot be moved, the user is told so,
 // and it stays as it is with its values in use); any other fault brings the
@@ -57,8 +58,8 @@ void SetSides(Program& g);
 // another letter.
 int SeatOfAnswer(const std::string& answer, int otherwise);
 
-// Sets the menu check marks and the state that follows from the settings in
-// memory (the sides, the part score, the rubbers caption), as LoadSettings
+// Binds the menu's check marks to the options and sets the state that
+// follows from the settings in memory (the sides, the part score, the rubbers caption), as LoadSettings
 // does once it has read the file.
 void ApplySettings(Program& g);
 

@@ -45,8 +45,8 @@ struct FormShowOffModel : WindowFrame {
   void Write(int& field, int value);
 };
 
-// The walk-through's own bookkeeping, beside the flags the rest of the
-// program reads (WalkThroughRunning, WalkThroughStep in CoreState).
+// The walk-through's own bookkeeping, beside the flags the floors below
+// read (WalkThroughRunning in CoreState, WalkThroughStep in TableWinState).
 struct WalkThroughState {
   // The highest step shown so far; kViewOnly marks a walk-through started
   // during a hand the user keeps.

@@ -16,21 +16,21 @@ void EvaluateHands(Game& g);
 
 // The role entries. Each chooses the call of Table.SeatToAct and returns
 // it with its reasons; it commits nothing. The call stands in
-// Auction.Calls[Auction.Round][seat] as the rules left it, where the call
-// recorder takes it (and where the rules and the auction queries saw it
-// while it was being chosen).
+// Auction.Calls[Auction.Round][seat] as the rules left it, where the commit
+// point of a call (Bid2Screen, hand/call_commit.h) takes it (and where the
+// rules and the auction queries saw it while it was being chosen).
 CallDecision OpenerBid(Game& g);
 CallDecision ResponderBid(Game& g);
 CallDecision DefenderBid(Game& g);
 CallDecision AdvancerBid(Game& g);
-// What the role entry's call marks once the call recorder has committed it,
+// What the role entry's call marks once Bid2Screen has committed it,
 // when the call committed is the one chosen: the opener's marks for its next
 // call, and the side's take-out double.
 void NoteCommittedCall(Game& g, const CallDecision& d);
 
 // Reads the meaning of the seat to act's call of this round: narrows its shown
-// point range and writes the meaning text. Only the call recorder calls it,
-// once for each call it commits.
+// point range and writes the meaning text. Only the commit point of a call
+// (Bid2Screen) calls it, once for each call it commits.
 void DeclarePoints(Game& g);
 // The same reading for a call that is only being considered: the user's
 // right-button preview in the bidding box, and every refresh of the reasons
@@ -40,6 +40,8 @@ void DeclarePoints(Game& g);
 // for a seat other than the human seat.
 void PreviewCallMeaning(Game& g);
 
-// Competitive hooks of the call recorder.
+// The competitive hooks, which Bid2Screen runs on the engine's call before
+// the user's turn: a pass may become a penalty double, a call may become a
+// pass when a part score is enough.
 void ConsiderPenaltyDouble(Game& g, int seat);
 void PartScoreStop(Game& g);

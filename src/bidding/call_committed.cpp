@@ -17,8 +17,8 @@ void NoteOpenersCall(Game& g, const CallDecision& d) {
 }
 
 // The side's first action is a take-out double only once the double is
-// made and the seat stands as the side's overcaller: a pass that the call
-// recorder turns into a penalty double makes no overcaller.
+// made and the seat stands as the side's overcaller: a pass that the
+// penalty-double hook of the commit turns into a double makes no overcaller.
 void NoteDefendersCall(Game& g, const CallDecision& d) {
   AuctionRecord& a = g.Auction;
   const bool committed = !g.HandAborted && g.Table.SeatToAct != d.seat;

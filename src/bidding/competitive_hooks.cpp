@@ -1,8 +1,9 @@
-// Two corrections the call recorder makes to the call chosen for the seat to
-// act, whoever chose it: a pass over the opponents' high contract becomes a
-// penalty double when the defenders' quick tricks are enough, and a call
-// becomes a pass when the partnership's contract already makes game with its
-// part score.
+// Two corrections the commit point of a call (Bid2Screen, hand/call_commit.cpp)
+// makes to the engine's call for the seat to act, the suggestion at the
+// user's seat included, though never to a replay's call: a pass over the
+// opponents' high contract becomes a penalty double when the defenders'
+// quick tricks are enough, and a call becomes a pass when the partnership's
+// contract already makes game with its part score.
 #include <string>
 
 #include "core/auction_queries.h"

@@ -9,8 +9,8 @@ bool IsLegalEngineCall(const Game& g, int seat, int code) {
   if (code == call::Pass) return true;
   if (seat < 1 || seat > 4 || code < 0) return false;
   // A rule writes the redouble itself: the double of a doubled contract that
-  // the call recorder takes from the bidding box as the redouble is no call
-  // of a rule.
+  // the commit of a call takes from the bidding box as the redouble is no
+  // call of a rule.
   return CallIsLegal(AuctionSoFarOf(g.Auction), seat, code);
 }
 

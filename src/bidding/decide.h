@@ -1,9 +1,9 @@
 // The one rule of the whole bidding engine on legality: a rule whose call is
 // not legal at this point of the auction does not decide; the rules after it
-// go on, and a cell still undecided when the call recorder commits it is a
-// pass. Every rule writes its call through Decide, never straight into the
-// call grid. Beside it, the small pieces every rule uses to make a bid and
-// give its reasons.
+// go on, and a cell still undecided when the commit point of a call
+// (Bid2Screen) commits it is a pass. Every rule writes its call through
+// Decide, never straight into the call grid. Beside it, the small pieces
+// every rule uses to make a bid and give its reasons.
 #pragma once
 
 #include <string>

@@ -127,7 +127,6 @@ void ResetBiddingState(Game& g) {
   ClearHandValueTexts(g);
   static_cast<OpeningsState&>(g) = OpeningsState{};
   static_cast<RebidsState&>(g) = RebidsState{};
-  static_cast<CompetitionState&>(g) = CompetitionState{};
 }
 
 void ClearHandValueTexts(Game& g) {

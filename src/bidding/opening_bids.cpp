@@ -1,8 +1,8 @@
 // OpenerBid: the call of a seat while nobody has opened, and every later call
 // of the seat that opened. One frame of stages in a fixed order: the closing
 // rule and the later rounds, the second call or the preempt, the opening
-// table, the commit. This file holds the frame, the preempt and the first
-// round of the opening table.
+// table, and the call chosen returned with its reasons. This file holds the
+// frame, the preempt and the first round of the opening table.
 #include "core/auction_queries.h"
 #include "bidding/bidding.h"
 #include "bidding/decide.h"

@@ -1,7 +1,8 @@
 // The rules of the opening side: the opener's calls (the opening table, the
 // preempt, the second call, the later rounds and the answer to Stayman) and
 // the responder's calls. Internal to the bidding engine: the role entries
-// OpenerBid and ResponderBid (bidding.h) run them and commit the call.
+// OpenerBid and ResponderBid (bidding.h) run them and return the call they
+// chose as a decision.
 #pragma once
 
 #include <string>
@@ -48,10 +49,10 @@ struct OpenerNotes {
   bool preempted = false;      // OpenerMarks[1]
 };
 
-// The opener's whole frame short of the commit: writes the call cell, the
-// reasons and Auction.Opener; returns what the call marks.
+// The opener's whole frame short of the decision OpenerBid returns: writes
+// the call cell, the reasons and Auction.Opener; returns what the call marks.
 OpenerNotes ChooseOpenerCall(Game& g);
-// The responder's whole frame short of the commit.
+// The responder's whole frame short of the decision ResponderBid returns.
 void ChooseResponderCall(Game& g);
 
 // The opener's points for the opening table: total points, one less without

@@ -10,8 +10,6 @@ namespace {
 constexpr int kLastRow = 7;
 }  // namespace
 
-int BidLevelOf(int code) { return code % 10; }
-
 int LowestLevelOver(int contract, int strain) {
   if (contract <= 0) return 1;
   return LevelOfCall(contract) + (StrainOfCall(contract) >= strain ? 1 : 0);

@@ -1,5 +1,5 @@
 // Read-only questions about the auction so far and the cards as dealt, asked
-// by every bidding routine, the call recorder, the meanings of calls, the
+// by every bidding routine, the commit of a call, the meanings of calls, the
 // play engines and the windows.
 //
 // A call is any cell value 0 or more (pass, double, redouble, bid); a bid is a
@@ -22,8 +22,6 @@ int FindAceAsker(Game& g);
 // How many of the suit's five top cards the seat was dealt.
 int TopFiveCount(const Game& g, int seat, int suit);
 
-// The level of a bid: code mod 10.
-int BidLevelOf(int code);
 // The lowest level at which `strain` may be bid over the bid `contract`
 // (1 when contract is 0 or less). No upper bound: over 7NT it is 8.
 int LowestLevelOver(int contract, int strain);

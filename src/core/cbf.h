@@ -23,8 +23,9 @@
 //   PLAY: S  W  N  E
 //         ... AS  2S  3S
 //
-// SaveCbf writes the hand on the table; LoadCbf reads one deal back, checks
-// the whole of it, and replays it at the table.
+// SaveCbf writes the hand on the table; PutCbfDealOnTable lays a deal read
+// back and checked on the table. Load CBF, which asks the user for the file
+// and replays the deal, is the program's (app/cbf_commands.h).
 #pragma once
 
 #include <cstdint>

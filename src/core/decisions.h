@@ -30,7 +30,7 @@ class ReasonsBuilder {
 };
 
 // The call an engine chose for a seat: a call code (-1 when none was
-// chosen; the recorder commits a pass) and its reasons, with what the
+// chosen; Bid2Screen commits a pass) and its reasons, with what the
 // bidding engine marks once the call is in.
 struct [[nodiscard]] CallDecision {
   int seat = 0;
@@ -50,6 +50,10 @@ struct [[nodiscard]] CallDecision {
 // sentinel, when none was chosen) and its reasons.
 struct [[nodiscard]] CardDecision {
   int seat = 0;
+  // The engine's choice. It is what the commit point plays for a computer
+  // seat; for a seat the user plays it is only the suggestion (kept as
+  // SuggestedCard while the user chooses), and in a replay the file's card
+  // takes its place, so the card played may be another.
   int card = 0;
   std::string reasons;
   // A turn of the declarer engine that found its card: the reasons window

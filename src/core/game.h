@@ -3,8 +3,8 @@
 // Game& when they only read). Two games can run side by side; a test builds a
 // fresh one. The windows are kept by the owners above (TableGame, Program).
 //
-// Each subsystem keeps its state in a base of its own, so a name the game
-// uses (g.Table, g.Auction, g.PauseAfterBid, g.Thinks) reads the same
+// Each floor and engine keeps its state in a base of its own, so a name the
+// game uses (g.Table, g.Auction, g.PauseAfterBid, g.Thinks) reads the same
 // wherever it is defined.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "state/bidding_state.h"
 #include "state/cardplay_state.h"
 #include "state/core_state.h"
+#include "state/hand_state.h"
 #include "state/planner_state.h"
 #include "state/records.h"
 #include "state/settings_record.h"
@@ -27,7 +28,8 @@ struct Game : CoreRecords,
               CardPlayState,
               PlannerState,
               SuitComboState,
-              TakeBackState {
+              TakeBackState,
+              HandState {
   explicit Game(Platform& platform);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

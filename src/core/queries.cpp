@@ -21,14 +21,6 @@ bool OnDeclaringSide(const Game& g, int seat) {
   return IsSeat(seat) && g.SeatProfiles[seat].DeclaringSide;
 }
 
-bool SuitLedBefore(const Game& g, int suit) {
-  for (int trick = 1; trick <= g.Play.TricksPlayed && trick <= 13; ++trick) {
-    const int leader = g.Play.TrickLeaderSeat[trick];
-    if (leader != 0 && SuitOf(g.Play.PlayedCards[trick][leader]) == suit) return true;
-  }
-  return false;
-}
-
 int TricksTakenBy(Game& g, int side) {
   if (side != g.OurSide && side != g.TheirSide) {
     AbortHand(g, "trickstakenby no who");

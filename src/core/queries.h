@@ -14,8 +14,6 @@ int WinningSuit(const Game& g);
 int WinningRank(const Game& g);
 // Suit of the card the leader of trick 1 played to it.
 int OpeningLeadSuit(const Game& g);
-// True when a completed trick was led in the suit.
-bool SuitLedBefore(const Game& g, int suit);
 // Tricks won so far by the seat to act's side (side == OurSide) or by its
 // opponents (side == TheirSide); any other side ends the hand
 // ("trickstakenby no who") and gives 0.

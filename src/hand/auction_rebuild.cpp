@@ -1,6 +1,7 @@
 #include "hand/auction_rebuild.h"
 
 #include "bidding/bidding.h"
+#include "core/call_recorder.h"
 #include "core/errors.h"
 #include "tablewin/table_game.h"
 #include "core/resets.h"
@@ -8,8 +9,8 @@
 #include "rules/types.h"
 
 namespace {
-// A clean auction: everything the call recorder, the role entries and the
-// meanings of calls have changed starts again as it was at the deal.
+// A clean auction: everything the commits of the calls, the role entries and
+// the meanings of calls have changed starts again as it was at the deal.
 void RestartAuction(TableGame& g) {
   AuctionRecord& a = g.Auction;
   AuctionRecord fresh;
@@ -54,6 +55,16 @@ bool RebuildAuctionTo(TableGame& g, int round) {
   return true;
 }
 
+bool PlayUsersEarlierCall(TableGame& g, int seat) {
+  if (!g.RebuildingAuction) return false;
+  AuctionRecord& a = g.Auction;
+  int& cell = a.Calls[a.Round][seat];
+  cell = g.UsersEarlierCalls[a.Round][seat];
+  if (!IsLegalCall(g, seat, cell)) cell = call::Pass;
+  NoteUsersRole(g, seat, cell);
+  return true;
+}
+
 bool RebidRound(TableGame& g, int round) {
   FormBidTableModel& box = g.FormBidTable;
   box.ClickBusy = true;
@@ -61,7 +72,7 @@ bool RebidRound(TableGame& g, int round) {
   box.ClickBusy = false;
   if (!reached) return false;
   // The user's turn again, inside the click: the role entry suggests, the
-  // box waits, and the recorder commits the call the user makes now.
+  // box waits, and Bid2Screen commits the call the user makes now.
   ++box.RebidDepth;
   CallOfSeatToAct(g);
   --box.RebidDepth;

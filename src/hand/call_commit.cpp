@@ -8,6 +8,7 @@
 #include "core/call_recorder.h"
 #include "tablewin/table_game.h"
 #include "core/saved_hand.h"
+#include "hand/auction_rebuild.h"
 #include "hand/replay.h"
 #include "rules/bid_codes.h"
 #include "rules/types.h"
@@ -99,7 +100,9 @@ void Bid2Screen(TableGame& g, int seat) {
     g.SuggestedCall = cell();
 
     if (seat == g.Table.HumanSeat) {
-      g.FormBidTable.DoHumanBid(g);
+      // The user calls through the bidding box, unless the auction is being
+      // rebuilt for a rebid: then the user's call of the earlier auction.
+      if (!PlayUsersEarlierCall(g, seat)) g.FormBidTable.DoHumanBid(g);
       if (g.HandAborted || !a.AuctionRunning || g.Quitting) return;
       if (g.WalkThroughRunning) cell() = g.SuggestedCall;
       if (g.Play.PlayControl == PlaySignal::Restart) {

@@ -9,9 +9,11 @@ struct TableGame;
 // replay, waits for the user's card, stops a replay at the user's cards once
 // dummy is down, shows the card on the table and in the cards-played record,
 // records it, lets the inference learn from it and passes the turn. On
-// return `card` holds the card played and `seat` the seat to act. A card the
-// seat does not hold, or that revokes, ends the hand before anything is
-// recorded.
+// return `card` holds the card played and `seat` the seat that played it;
+// the turn (Table.SeatToAct) has already passed to the next seat, unless
+// the card completed the trick, which leaves it with the fourth player until
+// CollectTrick. A card the seat does not hold, or that revokes, ends the
+// hand before anything is recorded.
 void PlayCard(TableGame& g, int& seat, int& card);
 // Lays dummy face up after the opening lead and announces honours, then
 // lets the inference build every player's view of the cards.

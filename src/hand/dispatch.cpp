@@ -3,7 +3,7 @@
 // the leads leave.
 #include "hand/dispatch.h"
 
-#include "hand/deciding.h"
+#include "hand/guarded_choice.h"
 
 #include "cardplay/cardplay.h"
 #include "core/errors.h"
@@ -32,7 +32,7 @@ int CommitCard(TableGame& g, const CardDecision& d, const std::string& noCardTex
 
 void MakeOpeningLead(TableGame& g) {
   g.SuitLed = 0;
-  const CardDecision d = Decide(g, [&] { return ChooseOpeningLead(g); });
+  const CardDecision d = ChooseUnderErrorGuard(g, [&] { return ChooseOpeningLead(g); });
   const int played = CommitCard(g, d, "MakeOpeningLead no card", CardNeeded::NotZero);
   const bool committed = !g.HandAborted && g.Play.PlayControl == PlaySignal::GoOn &&
                          g.Play.CurrentTrick[g.TrickLeader] == played && played != 0;
@@ -48,7 +48,7 @@ void LeadToTrick(TableGame& g) {
   const int leader = g.TrickLeader;
   g.Table.SeatToAct = leader;
   const bool defender = !g.SeatProfiles[leader].DeclaringSide;
-  const CardDecision d = Decide(g, [&] {
+  const CardDecision d = ChooseUnderErrorGuard(g, [&] {
     CardDecision lead;
     lead.seat = leader;
     if (!defender && g.Options.NewOffense) {
@@ -74,11 +74,11 @@ void PlayNextCard(TableGame& g) {
   g.DecisionReasons.Clear();
   const int seat = g.Table.SeatToAct;
   if (g.SeatProfiles[seat].DeclaringSide && g.Options.NewOffense) {
-    const CardDecision d = Decide(g, [&] { return ComputerOffensePlay(g); });
+    const CardDecision d = ChooseUnderErrorGuard(g, [&] { return ComputerOffensePlay(g); });
     CommitCard(g, d, "PlayNextCard no card from the declarer engine", CardNeeded::NotZero);
     return;
   }
   const char* stage = nullptr;
-  const CardDecision d = Decide(g, [&] { return FollowingCard(g, stage); });
+  const CardDecision d = ChooseUnderErrorGuard(g, [&] { return FollowingCard(g, stage); });
   CommitCard(g, d, std::string("PlayNextCard no card from ") + stage, CardNeeded::NotZero);
 }

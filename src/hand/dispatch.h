@@ -20,15 +20,15 @@ void LeadToTrick(TableGame& g);
 // from the following rules. Committed.
 void PlayNextCard(TableGame& g);
 
-// What a decision's card must be for the commit to hand it to the recorder:
+// What a decision's card must be for the commit to hand it to PlayCard:
 // not 0 (the opening lead, a following card), or a card number 1 to 52 (a
 // later lead, whose steps answer sentinels below 1).
 enum class CardNeeded { NotZero, CardNumber };
 
 // Commits a decision: its reasons go where the reasons window reads them
 // (also when the decision ended the hand), a declarer engine's turn has the
-// window compose its own texts, and the card goes to the card recorder; a
-// decision without a card ends the hand with `noCardText`. Returns the card
-// the recorder played (the user's or the replay's in place of the
-// decision's), 0 when nothing was handed to it.
+// window compose its own texts, and the card goes to the commit point of a
+// card (PlayCard); a decision without a card ends the hand with
+// `noCardText`. Returns the card PlayCard played (the user's or the
+// replay's in place of the decision's), 0 when nothing was handed to it.
 int CommitCard(TableGame& g, const CardDecision& d, const std::string& noCardText, CardNeeded needed);

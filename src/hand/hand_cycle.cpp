@@ -5,7 +5,7 @@
 #include "bidding/bidding.h"
 #include "hand/deal.h"
 #include "hand/call_commit.h"
-#include "hand/deciding.h"
+#include "hand/guarded_choice.h"
 #include "core/errors.h"
 #include "rules/auction.h"
 #include "tablewin/table_game.h"
@@ -192,7 +192,7 @@ CallDecision ChooseCall(TableGame& g) {
 }  // namespace
 
 void CallOfSeatToAct(TableGame& g) {
-  const CallDecision d = Decide(g, [&] { return ChooseCall(g); });
+  const CallDecision d = ChooseUnderErrorGuard(g, [&] { return ChooseCall(g); });
   // The reasons window shows the call's reasons while the user thinks over
   // the suggestion; the competitive hooks add theirs.
   g.ReasonsText = d.reasons;

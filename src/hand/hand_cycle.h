@@ -16,8 +16,9 @@ bool PlayOneHand(TableGame& g);
 void RunAuction(TableGame& g);
 // The call of the seat to act: the role entry its place in the auction gives
 // it (opener, or no opening yet; responder; advancer; defender) chooses it,
-// its reasons go where the reasons window reads them, the call recorder
-// commits it, and the bidding engine marks what the committed call marks.
+// its reasons go where the reasons window reads them, the commit point of a
+// call (Bid2Screen) commits it, and the bidding engine marks what the
+// committed call marks.
 void CallOfSeatToAct(TableGame& g);
 // True while the auction goes on: until four passes without a bid, or three
 // passes in a row after one.

@@ -246,8 +246,9 @@ void ApplyModifiers(const SuitScore& x) {
   const int defenceTrumps = DefenceLength(g, trump);
   const int declarerLength = SuitLength(g, g.Play.Declarer, s);
   const int dummyLength = SuitLength(g, g.Play.Dummy, s);
-  // On equal holdings neither hand is the longer: rule 24 reads the leading
-  // hand's holding, which is the same, and no hand is short enough to ruff.
+  // On equal holdings neither hand is the longer: the no-trump hold on the
+  // controls below reads the leading hand's holding, which is the same, and
+  // no hand is short enough for the cross-ruff's ruff.
   const int longerHand = declarerLength > dummyLength   ? g.Play.Declarer
                          : dummyLength > declarerLength ? g.Play.Dummy
                                                         : 0;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "state/state_competition.h"
 #include "state/state_openings.h"
 #include "state/state_rebids.h"
 #include "rules/arr.h"
@@ -30,6 +29,6 @@ struct HandValueTextsRecord {
 };
 
 // Each group of decision rules keeps its own state in a base of its own.
-struct BiddingState : OpeningsState, RebidsState, CompetitionState {
+struct BiddingState : OpeningsState, RebidsState {
   Arr<HandValueTextsRecord, 1, 4> HandValueTexts{};  // [seat]
 };

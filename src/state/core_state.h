@@ -1,4 +1,5 @@
-// Module state of the table core that lives across calls, beside the records.
+// State of the game that lives across calls beside the records: the table
+// core's, and the hooks and counts that tools and tests read.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "rules/arr.h"
 #include "rules/deal_generator.h"
 
 struct Game;
@@ -30,8 +30,9 @@ struct CoreState {
   // files to go to whoever supports the program).
   std::string ProblemReportAddress;
 
-  // Calls to the call recorder and the card recorder, so that the hand cycle
-  // can tell an engine that committed nothing from one that did.
+  // Calls and cards that reached their commit point (Bid2Screen, PlayCard),
+  // counted as each commit opens, committed or not; tests and the benchmarks
+  // count turns by them.
   long CallsRecorded = 0;
   long CardsRecorded = 0;
 
@@ -42,25 +43,28 @@ struct CoreState {
   // Called once each deal is over, however it ended (passed out, thrown out,
   // scored, played, abandoned), while its records still hold it.
   std::function<void(Game&)> HandOver;
-  // Called by the call and card recorders as each call or card is committed
-  // (a call code, a card number), while the reasons the engine gave for it
-  // are still in place: ReasonsText for a call and for the defenders' and
-  // the classic declarer's cards, the planner's own texts for New Offense.
+  // Called by the commit points of a call and a card (Bid2Screen, PlayCard in
+  // hand/) as each call or card is committed (a call code, a card number),
+  // while the reasons the engine gave for it are still in place: ReasonsText
+  // for a call and for the defenders' and the classic declarer's cards, the
+  // planner's own texts for New Offense.
   std::function<void(Game&, int seat, int code)> CallCommitted;
   std::function<void(Game&, int seat, int card)> CardCommitted;
-  // Deals LoadCbf has started to replay; a wait that a replay interrupted
+  // Replays of a deal started at the table (ReplayCbfDeal, hand/replay.cpp:
+  // a deal file's hand or the saved hand); a wait that a replay interrupted
   // tells by it that the abandoned-hand flag came from the replay.
   long ReplaysLoaded = 0;
 
-  // While the auction before a rebid is rebuilt, the user's own calls of the
-  // earlier rounds are played again from this copy instead of waiting.
-  bool RebuildingAuction = false;
-  Arr2<int, 0, 7, 1, 4> UsersEarlierCalls{};
-
-  // The walk-through runs, and the step it shows: every floor reads them,
-  // the bidding included.
+  // The walk-through runs. The walk-through (app/) sets and clears it, but
+  // the floors below read it, so it is kept here: the bidding engine marks
+  // the user's seat as opener or slam-trier as it would a computer's, since
+  // the walk-through's call at that seat is committed as suggested; the
+  // timed pauses run for the walk-through's hand though no seat is the
+  // user's; the hand cycle stops after the walk-through's deal and the
+  // commit point of a call commits the engine's call for the user; and the
+  // table windows go on with the walk-through from their waits and keep its
+  // focus.
   bool WalkThroughRunning = false;
-  int WalkThroughStep = 0;
   // The application folder (the executable's) and the date of the program
   // file, as YYYY-MM-DD, empty when the file cannot be found.
   std::string AppFolder;

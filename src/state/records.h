@@ -157,7 +157,7 @@ struct KnowledgeBeforePlay {
 };
 
 // What the take-back and restart commands ask of the play loop (and, during
-// the auction, of the call recorder).
+// the auction, of the commit point of the call that waits for the user).
 enum class PlaySignal {
   Restart = -1,           // deal the same cards again; in the auction: the
                           // bidding box restarted the auction
@@ -179,6 +179,9 @@ struct PlayRecord {
   Arr<int, 1, 13> TrickWinnerSeat{};
   bool PlayRunning = false;
   bool WaitingForCard = false;
+  // The card the user chose at his turn: the suggestion until his click on
+  // the table (or the "Play Default" button), the card clicked from then on.
+  // The table window writes it, the user's turn plays it.
   int ChosenCard = 0;
   bool DummyExposed = false;
   int Trump = 0;              // 1..4; 5 no trump
@@ -186,13 +189,13 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
-  // What the recorder changed, for the take-back: [trick][suit][seat] the
+  // What the card's record steps changed, for the take-back: [trick][suit][seat] the
   // shown-out marks (KnownVoid) as they stood just before the trick was led;
   // [trick][seat] the knowledge of the card the seat played to it.
   Arr<Arr2<bool, 1, 4, 1, 4>, 1, 13> VoidsAtLead{};
   Arr2<KnowledgeBeforePlay, 1, 13, 1, 4> KnownBeforePlay{};
   // The signal of the take-back and restart commands to the play loop and
-  // the call recorder.
+  // the commit points of a call and a card.
   PlaySignal PlayControl = PlaySignal::GoOn;
   friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };

@@ -19,8 +19,8 @@ bool UsersTurn(const TableGame& g) {
 // The box waits for the user's call.
 bool Armed(const TableGame& g) { return UsersTurn(g) && g.Play.WaitingForCard; }
 
-// The user's place in the auction, noted as the user calls: the role
-// entries note the computer seats' roles themselves.
+}  // namespace
+
 void NoteUsersRole(TableGame& g, int u, int code) {
   AuctionRecord& a = g.Auction;
   const int partner = PartnerOf(u);
@@ -37,6 +37,7 @@ void NoteUsersRole(TableGame& g, int u, int code) {
   }
 }
 
+namespace {
 // The button that makes a call: the double button serves for the redouble.
 int ButtonOfCall(int code) {
   if (code == call::Redouble) return bidbutton::Double;
@@ -144,15 +145,6 @@ int FormBidTableModel::ButtonBeside(int index, int across, int down) const {
 void FormBidTableModel::DoHumanBid(TableGame& g) {
   AuctionRecord& a = g.Auction;
   const int seat = g.Table.SeatToAct;
-  if (g.RebuildingAuction) {
-    // The user's own call of an earlier round, played again around the
-    // computer's calls chosen afresh.
-    int& cell = a.Calls[a.Round][seat];
-    cell = g.UsersEarlierCalls[a.Round][seat];
-    if (!IsLegalCall(g, seat, cell)) cell = call::Pass;
-    NoteUsersRole(g, seat, cell);
-    return;
-  }
   if (!g.BidTableLoaded) {
     Form_Load(g);
     Visible = true;
@@ -215,8 +207,8 @@ void FormBidTableModel::bidtable_Click(TableGame& g, int index) {
 }
 
 // Takes back the user's call of the previous round: the auction is rebuilt
-// and the user calls that round again. The call recorder that waits for this
-// turn then returns without committing anything.
+// and the user calls that round again. The commit point of the call that
+// waited for this click (Bid2Screen) then returns without committing it.
 void FormBidTableModel::Rebid(TableGame& g) {
   AuctionRecord& a = g.Auction;
   const int takenBack = a.Round - 1;

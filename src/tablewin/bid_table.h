@@ -7,6 +7,11 @@
 
 struct TableGame;
 
+// The user's place in the auction, noted as the user calls: opener,
+// responder, overcaller or advancer by the calls so far. The role entries
+// note the computer seats' roles themselves.
+void NoteUsersRole(TableGame& g, int u, int code);
+
 // The buttons of the box by their index: the pass and the double (which also
 // serves for the redouble) at their call codes, the restart button "rebid",
 // and each bid at its call code 11..57.

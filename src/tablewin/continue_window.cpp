@@ -22,7 +22,7 @@ FormContinueModel::FormContinueModel() {
   Visible = false;
   Width = 2000;
   Height = 975;
-  // As designed; the modes of the table core move and resize them.
+  // As designed; SetContinueMode's layouts move and resize them.
   Place(ComWaitForYou, 250, 100, 1500, 375);
   Place(CommandReview, 250, 1000, 1500, 375);
   Place(CommandStop, 250, 2400, 1500, 375);

@@ -1,6 +1,6 @@
 // The continue window FormContinue: Continue, Review and Stop, and the labels
-// of a hand's result. The table core's SetContinueMode shapes it for each
-// wait; these are its own handlers.
+// of a hand's result. SetContinueMode (tablewin/table_windows.h) shapes it
+// for each wait; these are its own handlers.
 #pragma once
 
 #include "core/controls.h"
@@ -21,6 +21,7 @@ struct FormContinueModel : WindowFrame {
 
   void Form_Load(TableGame& g);
   void Form_Unload(TableGame& g);
+  // A public member of the window that does nothing.
   void ActivateContinue() {}
   void Form_GotFocus(TableGame& g);
   // The window itself (not one of its buttons) lost the focus.

@@ -172,21 +172,6 @@ MDIDRAQModel::MDIDRAQModel() {
 
   MenuBar = {&MenuFile, &MenuLayout, &DealOptions, &MenuBidOptions, &MenuPlayOptions,
              &MenuScoreOptions, &MenuHelp};
-
-  // Index every named item, depth first.
-  std::vector<MenuItem*> stack(MenuBar.rbegin(), MenuBar.rend());
-  while (!stack.empty()) {
-    MenuItem* item = stack.back();
-    stack.pop_back();
-    if (!item->Separator) all_.push_back(item);
-    for (auto it = item->Items.rbegin(); it != item->Items.rend(); ++it) stack.push_back(*it);
-  }
-}
-
-MenuItem* MDIDRAQModel::Find(const std::string& name) {
-  for (MenuItem* item : all_)
-    if (item->Name == name) return item;
-  return nullptr;
 }
 
 void MDIDRAQModel::ClickMenu(MenuItem& item) {

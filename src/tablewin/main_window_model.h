@@ -22,8 +22,6 @@ struct MDIDRAQModel : WindowFrame {
 
   // The menus, in the order of the menu bar.
   std::vector<MenuItem*> MenuBar;
-  // Every item by control name (separators excluded); nullptr when unknown.
-  MenuItem* Find(const std::string& name);
 
   MenuItem MenuFile, MenuDeal, MenuRestartHand, MenuPickCards, MenuSaveCBF, MenuExit;
   MenuItem MenuLayout, MenuBidsUp, MenuCardsPlayedUp, MenuScoreUp, MenuWhy,
@@ -65,5 +63,4 @@ struct MDIDRAQModel : WindowFrame {
 
  private:
   std::vector<MenuItem> separators_;
-  std::vector<MenuItem*> all_;
 };

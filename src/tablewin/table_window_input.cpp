@@ -16,7 +16,7 @@ inline constexpr int kRaise = 5 * kTwipsPerPixel;  // the suggested card stands 
 // partner's when the user's side declares.
 bool UserPlaysSeatToAct(const TableGame& g) { return IsUserControlled(g, g.Table.SeatToAct); }
 
-// The card recorder waits for the user's card.
+// The user's turn to play (GetHumanCard) waits for the user's card.
 bool WaitingForUsersCard(const TableGame& g) {
   return g.Play.PlayRunning && g.Play.WaitingForCard && UserPlaysSeatToAct(g);
 }

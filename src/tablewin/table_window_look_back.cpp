@@ -1,8 +1,9 @@
-// The table window's look back: "OOPS" takes back the last completed trick
-// with whatever has been played to the trick in progress and has the trick
-// led again (or deals the hand again when no trick is complete); " Review
-// Last Trick" shows the four cards of the last completed trick until it is
-// clicked again.
+// The table window's look back: "OOPS" asks the port for the take-back of
+// the last completed trick with whatever has been played to the trick in
+// progress (the hand's TakeBackTrick, which has the trick led again, or
+// deals the hand again when no trick is complete); " Review Last Trick"
+// shows the four cards of the last completed trick until it is clicked
+// again.
 #include "tablewin/table_game.h"
 #include "rules/types.h"
 #include "tablewin/table_window.h"

@@ -30,11 +30,19 @@ struct TableWinState {
   // A right press in the bidding box has shown a call's meaning: the next
   // click on a button only clears it.
   bool RightButtonShown = false;
-  // The engines' card for the user's turn; the "Play Default" button plays it.
+  // The suggestion to the user: the engine's choice for the user's turn, as
+  // it came in, which the "Play Default" button plays. It stays as it was
+  // whatever card the user clicks (Play.ChosenCard), until a take-back
+  // clears both.
   int SuggestedCard = 0;
   // Dummy's honours are on show: a press of the continue window then only
   // ends that wait, even in a replay.
   bool HonoursWaiting = false;
+  // The step the walk-through shows (0 before its first). The walk-through
+  // (app/) writes it; it is kept here because the table window and the
+  // bidding box read it: a press on either while the early steps show gives
+  // the focus back to the walk-through's window.
+  int WalkThroughStep = 0;
 
   // Texts of the reasons window composed for the hand in progress (cleared
   // at every deal by ResetTableWinState): the declarer engine's play and plan

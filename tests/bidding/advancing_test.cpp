@@ -74,7 +74,7 @@ TEST(AdvancerBid, AnswersACueBid) {
        kCueBid + "Our longest suit is Spades .We have more than 7 points or more than 1.5 quick "
                  "tricks, bid at the lowest possible level. "},
       // Clubs would need the eight level over 7H: no bid, and the pass over
-      // their grand slam becomes the recorder's penalty double.
+      // their grand slam becomes the commit's penalty double.
       {"no bid above the seven level", "S:32 H:2 D:Q432 C:AK5432", "1H 2H 7H", "X",
        kCueBid + "Our longest suit is Clubs We are doubling for penalties. We are giving our "
                  "partner  4.5 quick tricks and we have  2. We have minus one because the level "

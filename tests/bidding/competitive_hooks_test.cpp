@@ -134,7 +134,7 @@ TEST(PartScoreStop, NothingIsStoppedAfterAnAceAsk) {
   EXPECT_EQ(CallNow(t.g, South), ParseCall("3S"));
 }
 
-// The call recorder makes both corrections to whatever call a rule chose.
+// The commit of a call makes both corrections to whatever call a rule chose.
 TEST(CompetitiveHooks, TheCallRecorderAppliesThem) {
   Competition t(South, {"S:KQ432 H:A32 D:K32 C:32", "", "", ""});
   t.Record("1S P 2S P");

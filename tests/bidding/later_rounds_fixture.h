@@ -1,6 +1,6 @@
 // Positions for the later-round rules (the rebids, bidding the fit, the
 // rounds without a fit and the ace asking): four hands, the dealer and the
-// calls so far, recorded as the call recorder would; the seat to act is the
+// calls so far, recorded as the commit of a call would; the seat to act is the
 // next to call, with empty reasons.
 #pragma once
 

@@ -194,7 +194,7 @@ TEST(DefenderBid, OnlyATakeoutDoubleThatIsMadeMarksTheSide) {
     EXPECT_EQ(t.g.Auction.Overcaller, East);
   }
   {
-    // A pass that the call recorder turns into a penalty double is no
+    // A pass that the commit of the call turns into a penalty double is no
     // take-out double, and makes no overcaller.
     Competition t(North, {"", "", "", "S:KJ98 H:AK2 D:AK2 C:A32"});
     t.Record("4S");

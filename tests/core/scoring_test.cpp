@@ -78,48 +78,60 @@ TEST(ScoreHand, AmountsByTheLaws) {
 }
 
 TEST(ScoreHand, ExplanationsStateTheAmounts) {
-  EXPECT_EQ(ScoreHand(4, S, 0, false, 10).reasons,
-            "The offense gets 30 points below the line for each bid trick and 30 above the line "
-            "for every over trick for a total of  0 above and  120 below the line The grand totals "
-            "are  0 above and  120 below the line ");
-  EXPECT_EQ(ScoreHand(6, H, 0, true, 12).reasons,
-            "The offense is vulnerable. The offense gets 30 points below the line for each bid "
-            "trick and 30 above the line for every over trick for a total of  0 above and  180 "
-            "below the line A small slam nets an additional 750 points because we are vulnerable. "
-            "The grand totals are  750 above and  180 below the line ");
-  EXPECT_EQ(ScoreHand(7, N, 0, false, 13).reasons,
-            "The offense gets 40 points for the first and 30 points below the line for each "
-            "additional bid trick and 30 above the line for every over trick for a total of  0 "
-            "above and  220 below the line A grand slam nets an additional 1000 points. The grand "
-            "totals are  1000 above and  220 below the line ");
-  EXPECT_EQ(ScoreHand(1, C, 2, false, 9).reasons,
-            "The offense gets 20 points below the line for each bid trick and 20 above the line "
-            "for every over trick for a total of  40 above and  20 below the line All points are "
-            "quadrupled, because the offense redoubled, 200 for every over trick, plus 100 points "
-            "for the insult for a total of  500 above and  80 below the line The grand totals are  "
-            "500 above and  80 below the line ");
-  EXPECT_EQ(ScoreHand(1, N, 1, true, 7).reasons,
-            "The offense is vulnerable. The offense gets 40 points for the first and 30 points "
-            "below the line for each additional bid trick and 30 above the line for every over "
-            "trick for a total of  0 above and  40 below the line All points are doubled, because "
-            "the defense doubled, 200 for every over trick, plus 50 points for the insult for a "
-            "total of  50 above and  80 below the line The grand totals are  50 above and  80 "
-            "below the line ");
-  EXPECT_EQ(ScoreHand(4, S, 1, true, 7).reasons,
-            "The offense is vulnerable. The offense set. They are vulnerable. We doubled them, 200 "
-            "for the first trick, 300 for an additional tricks the offense set by. The totals "
-            "points to put above the line are  800.");
-  EXPECT_EQ(ScoreHand(4, S, 1, false, 7).reasons,
-            "The offense set. We doubled them, 100 for the first trick, 200 for the second and "
-            "third, 300 for an additional tricks the offense set by. The totals points to put "
-            "above the line are  500.");
-  EXPECT_EQ(ScoreHand(4, S, 2, false, 9).reasons,
-            "The offense set. They redoubled, 200 for the first trick, 400 for the second and "
-            "third, 600 for an additional tricks the offense set by. The totals points to put "
-            "above the line are  200.");
-  EXPECT_EQ(ScoreHand(4, S, 0, false, 7).reasons,
-            "The offense set. The defense gets 50 for each trick the offense set by. The totals "
-            "points to put above the line are  150.");
+  const struct {
+    const char* name;
+    int level, strain, doubled;
+    bool vulnerable;
+    int tricks;
+    const char* reasons;
+  } cases[] = {
+      {"4S made exactly", 4, S, 0, false, 10,
+       "The offense gets 30 points below the line for each bid trick and 30 above the line "
+       "for every over trick for a total of  0 above and  120 below the line The grand totals "
+       "are  0 above and  120 below the line "},
+      {"6H vulnerable", 6, H, 0, true, 12,
+       "The offense is vulnerable. The offense gets 30 points below the line for each bid "
+       "trick and 30 above the line for every over trick for a total of  0 above and  180 "
+       "below the line A small slam nets an additional 750 points because we are vulnerable. "
+       "The grand totals are  750 above and  180 below the line "},
+      {"7NT not vulnerable", 7, N, 0, false, 13,
+       "The offense gets 40 points for the first and 30 points below the line for each "
+       "additional bid trick and 30 above the line for every over trick for a total of  0 "
+       "above and  220 below the line A grand slam nets an additional 1000 points. The grand "
+       "totals are  1000 above and  220 below the line "},
+      {"1C redoubled plus two", 1, C, 2, false, 9,
+       "The offense gets 20 points below the line for each bid trick and 20 above the line "
+       "for every over trick for a total of  40 above and  20 below the line All points are "
+       "quadrupled, because the offense redoubled, 200 for every over trick, plus 100 points "
+       "for the insult for a total of  500 above and  80 below the line The grand totals are  "
+       "500 above and  80 below the line "},
+      {"1NT doubled made vul", 1, N, 1, true, 7,
+       "The offense is vulnerable. The offense gets 40 points for the first and 30 points "
+       "below the line for each additional bid trick and 30 above the line for every over "
+       "trick for a total of  0 above and  40 below the line All points are doubled, because "
+       "the defense doubled, 200 for every over trick, plus 50 points for the insult for a "
+       "total of  50 above and  80 below the line The grand totals are  50 above and  80 "
+       "below the line "},
+      {"down 3 doubled vul", 4, S, 1, true, 7,
+       "The offense is vulnerable. The offense set. They are vulnerable. We doubled them, 200 "
+       "for the first trick, 300 for an additional tricks the offense set by. The totals "
+       "points to put above the line are  800."},
+      {"down 3 doubled", 4, S, 1, false, 7,
+       "The offense set. We doubled them, 100 for the first trick, 200 for the second and "
+       "third, 300 for an additional tricks the offense set by. The totals points to put "
+       "above the line are  500."},
+      {"down 1 redoubled", 4, S, 2, false, 9,
+       "The offense set. They redoubled, 200 for the first trick, 400 for the second and "
+       "third, 600 for an additional tricks the offense set by. The totals points to put "
+       "above the line are  200."},
+      {"down 3", 4, S, 0, false, 7,
+       "The offense set. The defense gets 50 for each trick the offense set by. The totals "
+       "points to put above the line are  150."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ScoreHand(c.level, c.strain, c.doubled, c.vulnerable, c.tricks).reasons, c.reasons);
+  }
 }
 
 TEST(Rubber, GamesVulnerabilityAndTheEnd) {

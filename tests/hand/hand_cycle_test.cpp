@@ -104,6 +104,43 @@ TEST(WholeHand, AScriptedHandIsBidAndPlayedToTheLastTrick) {
   EXPECT_TRUE(g.SideWindowOpened) << "the hand was put on the score pad";
 }
 
+// The contract on the table names its doubling: nothing undoubled, "D"
+// doubled, "R" redoubled.
+TEST(WholeHand, TheContractOnTheTableNamesItsDoubling) {
+  const struct {
+    const char* name;
+    std::vector<const char*> calls;
+    const char* label;
+  } cases[] = {
+      {"undoubled", {"1S", "P", "3S", "P", "4S", "P", "P", "P"}, ""},
+      {"doubled", kSlamAuction, "D"},
+      {"redoubled", {"1S", "P", "3S", "P", "4S", "X", "XX", "P", "P", "P"}, "R"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    Program& g = t.g;
+    g.Table.HumanSeat = 0;
+    fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal, c.calls, fixture::kSlamTricks);
+    std::string label = "never shown";
+    bool shown = false;
+    t.platform.onDispatch = [&](Game&) {
+      Program& game = t.g;
+      if (game.HonoursWaiting && label == "never shown") {  // dummy is down
+        label = game.FormTheHands.LabelDoubled.Caption;
+        shown = game.FormTheHands.LabelDoubled.Visible;
+        EXPECT_EQ(game.FormTheHands.LabelLevel.Caption, "4");
+        EXPECT_EQ(game.FormTheHands.LabelSuit.Caption, "S");
+      }
+      if (game.FormContinue.Visible) fixture::PressContinue(game);
+    };
+    NewGame(g);
+    EXPECT_FALSE(g.HandAborted) << g.LastErrorText;
+    EXPECT_EQ(label, c.label);
+    EXPECT_EQ(shown, *c.label != '\0');
+  }
+}
+
 TEST(WholeHand, FourPassesDealTheNextHandAtOnceWithNoPlayAndNoScore) {
   TestGame t;
   Program& g = t.g;

@@ -263,7 +263,7 @@ TEST(ReplayProperty, TheHandTablesSuitSetsStayTrueToItsSlotsInPlayedAndReplayedD
   driver.keepDeals = true;
   long checks = 0;
   std::vector<std::string> faults;
-  // Set again for the replay: a run lets go of the recorders' hook.
+  // Set again for the replay: a run lets go of the commit points' hook.
   const auto watch = [&] {
     driver.game().CardCommitted = [&](Game& g, int, int) {
       ++checks;

@@ -1,5 +1,5 @@
 // Auctions for tests: calls recorded one by one for the seat to act, with the
-// bookkeeping that the role entries and the call recorder do around the
+// bookkeeping that the role entries and the commit of a call do around the
 // meaning of a call, but no windows, pauses or competitive hooks.
 #pragma once
 

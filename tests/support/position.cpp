@@ -45,8 +45,8 @@ Contract ParseContract(const std::string& text) {
   return c;
 }
 
-// The contract and declarer that the calls give, by the call recorder's own
-// declarer rule, on a scratch copy of the auction grid.
+// The contract and declarer that the calls give, by the game's own
+// declarer rule (FindDeclarer), on a scratch copy of the auction grid.
 int DeclarerOfCalls(TableGame& g, int dealer, const std::vector<int>& calls, Contract& contract) {
   AuctionRecord& a = g.Auction;
   int seat = dealer, round = 1;

@@ -14,7 +14,7 @@
 // are still short of cards, the cards left over were played in earlier
 // tricks not written out: they are given to the short seats in card order,
 // in turn, and recorded as whole tricks before the given ones, led by the
-// opening leader and then by each trick's winner (no card recorder, no
+// opening leader and then by each trick's winner (not through PlayCard: no
 // revoke test and no shown-out mark for them); `leader` then names who leads
 // the first trick given.
 //
@@ -28,7 +28,7 @@
 //
 // The tricks are the cards played, each trick from its leader (the opening
 // leader, then the winner of the trick before); the last may be incomplete.
-// They are committed through the card recorder, dummy is laid down after the
+// They are committed through PlayCard, dummy is laid down after the
 // opening lead and each complete trick collected, so the knowledge tables,
 // shown-out marks, profile lengths and the winning card are the game's own.
 //

@@ -100,7 +100,7 @@ TEST(CardsPlayedRecord, FillsOnlyTheThirteenTricksOfTheHand) {
     }
   EXPECT_EQ(w.Left, 0);
   EXPECT_EQ(w.Top, 2340);
-  // The recorder after the last trick: there is no fourteenth row.
+  // A card written after the last trick: there is no fourteenth row.
   const FormCardsPlayedModel before = w;
   w.UpdateTable(g, seat::West, 13, Card("AS"));
   w.TrickWinner(g, seat::West, 13);

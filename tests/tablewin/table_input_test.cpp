@@ -82,7 +82,7 @@ TEST(TableInput, ACardClickCountsOnlyWhileTheHandWaitsForTheUsersCard) {
   FormTheHandsModel& w = g.FormTheHands;
   t.UsersCardAwaited("AH");
   const int slot = t.SlotOf(seat::South, "2C");
-  g.Play.WaitingForCard = false;  // the card recorder does not wait
+  g.Play.WaitingForCard = false;  // no wait for the user's card is on
   w.Cards_Click(g, slot);
   EXPECT_EQ(g.Play.ChosenCard, Card("AH"));
   g.Play.PlayRunning = false;  // the auction: the bidding box waits with the same flag

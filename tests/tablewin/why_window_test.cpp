@@ -6,6 +6,8 @@
 #include "core/game.h"
 #include "core/hand_fixture.h"
 #include "rules/types.h"
+#include "support/auction_fixture.h"
+#include "support/bridge_text.h"
 #include "tablewin/location_reasons.h"
 #include "tablewin/play_reasons.h"
 
@@ -99,6 +101,27 @@ TEST(ReasonsWindow, EachKindOfTextGoesToTheFirstPaneGivenIt) {
   g.FormWhy.RefreshForm(g);
   EXPECT_EQ(PaneText(g, 1), "They made 12 tricks.");
   for (int i = 2; i <= 5; ++i) EXPECT_EQ(PaneText(g, i), "") << i;
+}
+
+// At the user's turn to call, every refresh reads what the call in the
+// user's cell would mean (the suggestion, or the call a right press shows),
+// without waiting for the call to be made.
+TEST(ReasonsWindow, EachRefreshInTheAuctionShowsWhatTheUsersCallWouldMean) {
+  TestGame t;
+  Program& g = t.g;
+  DealAndValue(g, {"", "", "", ""});
+  StartAuction(g, S, S);
+  ConsiderCall(g, ParseCall("1H"));
+  g.FormWhy.RefreshForm(g);
+  EXPECT_EQ(PaneText(g, 1),
+            "We are  the opener. \r\nAn opening bid of 1 of any suit means 13 to 24 points. "
+            "\r\n 13 Minimum.\r\n 24 Maximum. ");
+  ConsiderCall(g, ParseCall("2N"));
+  g.FormWhy.RefreshForm(g);
+  EXPECT_EQ(PaneText(g, 1),
+            "We are  the opener. \r\nAn opening bid of 2 No Trump means 22 to 24 points and a "
+            "square hand. \r\n 22 Minimum.\r\n 24 Maximum. ");
+  EXPECT_EQ(g.Auction.Opener, 0) << "a preview takes no role";
 }
 
 TEST(ReasonsWindow, PaneHeightsSplitTheUsableHeight) {

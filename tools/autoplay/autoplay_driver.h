@@ -327,7 +327,7 @@ class Driver {
                                   9 * (end - start));
   }
 
-  // While a run explains, the recorders hand each call and card over.
+  // While a run explains, the commit points hand each call and card over.
   struct Explaining {
     Driver& d;
     explicit Explaining(Driver& driver) : d(driver) {

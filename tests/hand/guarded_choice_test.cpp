@@ -1,6 +1,6 @@
 // An internal error while an engine decides: the reasons window keeps what
 // the rules had said up to it, and the error goes on to the error protocol.
-#include "hand/deciding.h"
+#include "hand/guarded_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +9,27 @@
 
 namespace {
 
-TEST(Deciding, AnInternalErrorInsideTheRulesLeavesWhatTheySaidInTheReasonsWindow) {
+TEST(ChooseUnderErrorGuard, AnInternalErrorInsideTheRulesLeavesWhatTheySaidInTheReasonsWindow) {
   TestGame t;
   Program& g = t.g;
   g.ReasonsText = "the reasons of the card before";
   g.DecisionReasons.Clear();
-  EXPECT_THROW(Decide(g,
-                      [&] {
-                        g.DecisionReasons.Append("Our partner lead. ");
-                        Arr<int, 1, 4> seats{};
-                        return seats[9];  // a rule reads outside a table
-                      }),
+  EXPECT_THROW(ChooseUnderErrorGuard(g,
+                                     [&] {
+                                       g.DecisionReasons.Append("Our partner lead. ");
+                                       Arr<int, 1, 4> seats{};
+                                       return seats[9];  // a rule reads outside a table
+                                     }),
                IndexError);
   EXPECT_EQ(g.ReasonsText, "Our partner lead. ");
 }
 
-TEST(Deciding, AChoiceThatEndsWellLeavesTheReasonsToTheCommit) {
+TEST(ChooseUnderErrorGuard, AChoiceThatEndsWellLeavesTheReasonsToTheCommit) {
   TestGame t;
   Program& g = t.g;
   g.ReasonsText = "the reasons of the card before";
   g.DecisionReasons.Clear();
-  const int card = Decide(g, [&] {
+  const int card = ChooseUnderErrorGuard(g, [&] {
     g.DecisionReasons.Append("Follow suit low. ");
     return 7;
   });
