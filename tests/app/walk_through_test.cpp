@@ -727,21 +727,25 @@ TEST_F(WalkThrough, AProblemReportDuringAStepLeavesTheStepWaiting) {
   ExpectEnded();
 }
 
-TEST_F(WalkThrough, TheWindowTakesTheFocusBackOnlyWithoutAModalDialog) {
+TEST_F(WalkThrough, TheWindowTakesTheFocusBackOnlyWithoutAModalDialogOrTheContinueWindowUp) {
   FormShowOffModel& w = g.FormShowOff;
+  // The table's load has loaded the continue window, hidden, as at every
+  // start of the program.
+  ASSERT_TRUE(g.ContinueWindowLoaded);
+  ASSERT_FALSE(g.FormContinue.Visible);
   g.WalkThroughRunning = true;
-  g.ContinueWindowLoaded = false;
   w.Form_LostFocus(g);
-  EXPECT_TRUE(w.HasFocus);
+  EXPECT_TRUE(w.HasFocus) << "a press on the table takes it; the window takes it back";
   w.HasFocus = false;
   g.ModalDialogsOpen = 1;  // a dialog the user opened from the menus
   w.Form_LostFocus(g);
   EXPECT_FALSE(w.HasFocus);
   g.ModalDialogsOpen = 0;
-  g.FormContinue.Form_Load(g);
+  SetContinueMode(g, ContinueLayout::HandResult);
+  SetContinueMode(g, ContinueLayout::Show);
   w.Form_LostFocus(g);
-  EXPECT_FALSE(w.HasFocus);
-  g.ContinueWindowLoaded = false;
+  EXPECT_FALSE(w.HasFocus) << "the hand's result waits for its Continue";
+  SetContinueMode(g, ContinueLayout::Hide);
   g.WalkThroughRunning = false;
   w.Form_LostFocus(g);
   EXPECT_FALSE(w.HasFocus);

@@ -208,3 +208,46 @@ TEST_F(NavigationWindow, AControlOfAHiddenWindowLeavesTheFocusOnForward) {
   EXPECT_EQ(focusAfter, view()->forwardButton());
 }
 
+
+TEST_F(NavigationWindow, AtTheDealItTakesTheFocusBackFromTheDeck) {
+  // Step 2: a right-click on the deck and a left-click (the next back shows)
+  // give the table the focus; the window takes it back each time, and the
+  // third click deals.
+  MainWindowLoad(g);
+  NoPauses(g);
+  g.NextHandNumber = [](Game&) { return 1; };
+  platform.SyncViews();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* deck = window.tableView()->widgetOf(g.FormTheHands.cards[0]);
+  std::vector<bool> tableTookIt, keptAfter;
+  QStringList titles;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    // Each step's focus is given before the user acts on it.
+    if (keptAfter.empty() && !view()->isAncestorOf(QApplication::focusWidget())) return;
+    if (g.WalkThroughStep < 2) {
+      view()->forwardButton()->click();
+      return;
+    }
+    if (g.WalkThroughStep > 2) {
+      titles << frame()->windowTitle();
+      view()->cancelButton()->click();
+      return;
+    }
+    const int presses = static_cast<int>(keptAfter.size());
+    QTest::mouseClick(deck, presses == 0 ? Qt::RightButton : Qt::LeftButton);
+    if (presses == 2) return;  // the deal
+    tableTookIt.push_back(!view()->isAncestorOf(QApplication::focusWidget()));
+    platform.SyncViews();
+    keptAfter.push_back(view()->isAncestorOf(QApplication::focusWidget()) &&
+                        window.clientArea()->activeSubWindow() == frame());
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+  EXPECT_EQ(tableTookIt, (std::vector<bool>{true, true}));
+  EXPECT_EQ(keptAfter, (std::vector<bool>{true, true}));
+  EXPECT_EQ(titles, QStringList{"Turning the Hands up"});
+}
