@@ -29,17 +29,6 @@
 
 namespace {
 
-// The real platform with the application folder in a temporary folder.
-class FolderQtPlatform : public QtPlatform {
- public:
-  FolderQtPlatform(CardPainter& painter, std::string folder)
-      : QtPlatform(painter), folder_(std::move(folder)) {}
-  std::string AppFolder() override { return folder_; }
-
- private:
-  std::string folder_;
-};
-
 // Runs `act` on the modal dialog once it is up, while the menu item's
 // handler waits for it to close.
 void WhenOpen(std::function<void(QWidget*)> act) {
