@@ -246,9 +246,12 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
       place.moveLeft(std::max(0, std::min(place.left(), clientArea.width() - place.width())));
       place.moveTop(std::max(0, std::min(place.top(), clientArea.height() - place.height())));
     }
+    // Placed once at least, even where it already stands, a window is
+    // never placed by the client area of its own accord when it first shows.
     if (mirror.sizing == Sizing::Outer) {
-      if (frame->geometry() != place) frame->setGeometry(place);
-    } else if (frame->pos() != place.topLeft()) {
+      if (frame->geometry() != place || !frame->testAttribute(Qt::WA_Moved))
+        frame->setGeometry(place);
+    } else if (frame->pos() != place.topLeft() || !frame->testAttribute(Qt::WA_Moved)) {
       frame->move(place.topLeft());
     }
   }

@@ -292,3 +292,22 @@ TEST_F(Fit, TheRecordsFramesHaveTheirWindowsSizesWhateverTheCaption) {
     cardsFrame->setStyle(nullptr);
   }
 }
+
+TEST_F(Fit, TheRecordsUpAtStartAreShownAtTheirPlaces) {
+  // Kept up by the settings, the records show at the left edge at their
+  // tops, where the client area would otherwise place them by itself.
+  MainWindowLoad(g);
+  window.show();
+  platform.SyncViews();
+  QCoreApplication::processEvents();
+  platform.SyncViews();
+  const TableSideViews& side = window.sideViews();
+  for (const auto& [view, model, top] :
+       {std::tuple<QWidget*, const WindowFrame*, int>{side.allBids, &g.FormAllBidsTable, 0},
+        {side.cardsPlayed, &g.FormCardsPlayed, 2340}}) {
+    SCOPED_TRACE(model->Caption);
+    EXPECT_TRUE(view->parentWidget()->isVisible());
+    EXPECT_EQ(QPoint(model->Left, model->Top), QPoint(0, top));
+    EXPECT_EQ(view->parentWidget()->pos(), QPoint(0, Px(top)));
+  }
+}
