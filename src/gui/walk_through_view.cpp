@@ -27,7 +27,9 @@ ShowOffView::ShowOffView(Program& g, CardPainter& painter)
   textArea_->setFrameShape(QFrame::NoFrame);
   textArea_->setWidgetResizable(true);
   textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Forward keeps the focus while the text is scrolled.
   textArea_->setFocusPolicy(Qt::NoFocus);
+  textArea_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   textArea_->viewport()->setAutoFillBackground(false);
   text_ = new QLabel;
   text_->setTextFormat(Qt::PlainText);

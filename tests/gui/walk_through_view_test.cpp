@@ -213,7 +213,7 @@ TEST_F(NavigationWindow, AControlOfAHiddenWindowLeavesTheFocusOnForward) {
 
 
 TEST_F(NavigationWindow, AtTheDealItTakesTheFocusBackFromTheDeck) {
-  // Step 2: a right-click on the deck and a left-click (the next back shows)
+  // At the deal: a right-click on the deck and a left-click (the next back shows)
   // give the table the focus; the window takes it back each time, and the
   // third click deals.
   MainWindowLoad(g);
