@@ -90,7 +90,10 @@ void FormShowOffModel::Form_Unload(Program& g) {
 }
 
 void FormShowOffModel::Form_LostFocus(Program& g) {
-  // A dialog the user opened keeps the focus.
-  if (g.WalkThroughRunning && !g.ContinueWindowLoaded && g.ModalDialogsOpen == 0)
-    HasFocus = true;
+  // The window takes the focus back from the table and the side windows;
+  // the continue window, while it is up for the user's press, and a dialog
+  // the user opened keep it. (The continue window stays loaded from the
+  // start on, so being loaded says nothing of its use.)
+  const bool continueUp = g.ContinueWindowLoaded && g.FormContinue.Visible;
+  if (g.WalkThroughRunning && !continueUp && g.ModalDialogsOpen == 0) HasFocus = true;
 }

@@ -116,28 +116,61 @@ void DialogTitleBar::mouseReleaseEvent(QMouseEvent* event) {
   if (CloseBoxRect().contains(event->position().toPoint())) window()->close();
 }
 
+DialogFrame::DialogFrame(QDialog* dialog, bool closeBox)
+    : QObject(dialog), dialog_(dialog), title_(new DialogTitleBar(dialog, closeBox)) {
+  // A fixed border without minimise and maximise buttons, drawn by the
+  // dialog itself.
+  dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  // The dialog's controls lie below the bar, inside the border.
+  dialog->setContentsMargins(kBorder, kBorder + title_->sizeHint().height(), kBorder, kBorder);
+  dialog->installEventFilter(this);
+}
+
+int DialogFrame::CaptionWidth() const { return title_->minimumSizeHint().width() + 2 * kBorder; }
+
+bool DialogFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != dialog_) return false;
+  switch (event->type()) {
+    case QEvent::Resize:
+      title_->setGeometry(kBorder, kBorder, dialog_->width() - 2 * kBorder,
+                          title_->sizeHint().height());
+      title_->raise();
+      break;
+    case QEvent::Paint: {
+      // Over the background, beneath the controls.
+      QPainter painter(dialog_);
+      QStyleOptionFrame frame;
+      frame.initFrom(dialog_);
+      frame.rect = dialog_->rect();
+      frame.lineWidth = kBorder;
+      frame.midLineWidth = 0;
+      frame.state |= QStyle::State_Raised;
+      dialog_->style()->drawPrimitive(QStyle::PE_FrameWindow, &frame, &painter, dialog_);
+      break;
+    }
+    case QEvent::ActivationChange: title_->update(); break;
+    default: break;
+  }
+  return false;
+}
+
 DialogView::DialogView(Program& g, DialogModel& model, QWidget* parent)
     : QDialog(parent), ModelView(g), model_(model) {
   setWindowTitle(QString::fromStdString(model.Caption));
-  // A fixed border without minimise and maximise buttons, drawn by the
-  // dialog itself.
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setWindowModality(Qt::ApplicationModal);
   if (model.BackColor >= 0) {
     QPalette p = palette();
     p.setColor(QPalette::Window, ColorOf(model.BackColor));
     setPalette(p);
     setAutoFillBackground(true);
   }
-  title_ = new DialogTitleBar(this, model.HasCloseBox());
-  // The dialog's controls lie below the bar, inside the border.
-  setContentsMargins(kBorder, kBorder + title_->sizeHint().height(), kBorder, kBorder);
+  frame_ = new DialogFrame(this, model.HasCloseBox());
 }
 
 void DialogView::Place() {
   adjustSize();
   // The whole caption shows in the bar.
-  const int titleWidth = title_->minimumSizeHint().width() + 2 * kBorder;
+  const int titleWidth = frame_->CaptionWidth();
   if (width() < titleWidth) resize(titleWidth, height());
   setFixedSize(size());
   QWidget* main = parentWidget();
@@ -146,24 +179,6 @@ void DialogView::Place() {
   } else if (QScreen* s = screen()) {
     move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
-}
-
-void DialogView::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  title_->setGeometry(kBorder, kBorder, width() - 2 * kBorder, title_->sizeHint().height());
-  title_->raise();
-}
-
-void DialogView::paintEvent(QPaintEvent* event) {
-  QDialog::paintEvent(event);
-  QPainter painter(this);
-  QStyleOptionFrame frame;
-  frame.initFrom(this);
-  frame.rect = rect();
-  frame.lineWidth = kBorder;
-  frame.midLineWidth = 0;
-  frame.state |= QStyle::State_Raised;
-  style()->drawPrimitive(QStyle::PE_FrameWindow, &frame, &painter, this);
 }
 
 void DialogView::closeEvent(QCloseEvent* event) {
@@ -178,7 +193,6 @@ void DialogView::reject() {
 
 void DialogView::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) title_->update();
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     Forward([this] { model_.Activate(g_); });
 }

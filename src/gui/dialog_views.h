@@ -46,6 +46,27 @@ class DialogTitleBar : public QWidget {
   std::optional<QPoint> dragFrom_;
 };
 
+// The frame of every modal box of the program: its own dialogs, the message
+// and input boxes and the colour chooser. The box is not framed by the
+// window manager; it gets the caption bar above, with the close box where
+// the box has one, and a fixed border around its controls.
+class DialogFrame : public QObject {
+  Q_OBJECT
+ public:
+  DialogFrame(QDialog* dialog, bool closeBox);
+  DialogTitleBar* titleBar() const { return title_; }
+  // The width the dialog needs for its whole caption, border included.
+  int CaptionWidth() const;
+
+ protected:
+  // Keeps the bar across the top and draws the border.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QDialog* dialog_;
+  DialogTitleBar* title_;
+};
+
 class DialogView : public QDialog, public ModelView {
   Q_OBJECT
  public:
@@ -53,7 +74,7 @@ class DialogView : public QDialog, public ModelView {
   // Places the dialog where its model says, or in the middle of the parent
   // when the model is centred on the main window.
   void Place();
-  DialogTitleBar* titleBar() const { return title_; }
+  DialogTitleBar* titleBar() const { return frame_->titleBar(); }
 
  protected:
   // A user's event for the model: runs the handler through the handlers'
@@ -67,13 +88,11 @@ class DialogView : public QDialog, public ModelView {
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
   DialogModel& model_;
 
  private:
-  DialogTitleBar* title_;
+  DialogFrame* frame_;
 };
 
 // The view of a dialog model, over the program that opened it, or nullptr

@@ -29,13 +29,18 @@ void MainWindowView::AddSideWindows(Program& g, CardPainter& painter) {
   side_ = std::make_unique<TableSideViews>();
   // A caption and no buttons: the windows close only through the menu.
   const Qt::WindowFlags titled = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  // The two records: their frames have the models' sizes, caption and
+  // borders included, so that the cards played start below the auction
+  // record, whatever the height of the caption; the grids are drawn smaller
+  // where the frames leave them less room than they were drawn for.
   side_->allBids = new AllBidsView(g, painter);
-  AddChildWindow(side_->allBids, g.FormAllBidsTable, g.AllBidsWindowLoaded, titled,
-                 Sizing::Content)
+  AddChildWindow(side_->allBids, g.FormAllBidsTable, g.AllBidsWindowLoaded, titled, Sizing::Frame)
       ->installEventFilter(side_->allBids);
+  side_->allBids->ShrinkToFrame();
   side_->cardsPlayed = new CardsPlayedView(g, painter);
   AddChildWindow(side_->cardsPlayed, g.FormCardsPlayed, g.CardsPlayedWindowLoaded, titled,
-                 Sizing::Content);
+                 Sizing::Frame);
+  side_->cardsPlayed->ShrinkToFrame();
   // The continue window's modes size it as a whole, title bar included, and
   // leave the buttons it does not need below its lower edge; the ones it
   // shows are shown whole, however tall the title bar.

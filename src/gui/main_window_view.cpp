@@ -189,14 +189,12 @@ void MainWindowView::SyncFrame() {
 }
 
 QSize MainWindowView::FittedContent(const FrameMirror& mirror) {
-  // What a window of the toolkit the windows were drawn for keeps of its
-  // size for its caption and borders: a 19-pixel title bar and 4-pixel
-  // borders.
-  constexpr int kTitleTwips = (19 + 2 * 4) * kTwipsPerPixel;
-  constexpr int kBorderTwips = 2 * 4 * kTwipsPerPixel;
   constexpr int kMarginTwips = 4 * kTwipsPerPixel;
   const WindowFrame& f = *mirror.model;
-  const int inside = f.Width - kBorderTwips, insideHeight = f.Height - kTitleTwips;
+  // What the frame keeps of the window's size for its caption and borders.
+  const QMargins frame = mirror.frame->contentsMargins();
+  const int inside = f.Width - Twips(frame.left() + frame.right());
+  const int insideHeight = f.Height - Twips(frame.top() + frame.bottom());
   int width = mirror.sizing == Sizing::Whole ? 0 : inside;
   int height = mirror.sizing == Sizing::Whole ? 0 : insideHeight;
   for (const Control* part : mirror.parts) {
@@ -231,10 +229,14 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
     QRect place;
     if (mirror.sizing == Sizing::Outer) {
       place = QRect(Px(f.Left), Px(f.Top), Px(f.Width), Px(f.Height));
+    } else if (mirror.sizing == Sizing::Frame) {
+      // The content takes what the caption and the borders leave.
+      const QSize outer(Px(f.Width), Px(f.Height));
+      frame->widget()->setFixedSize(outer.shrunkBy(frame->contentsMargins()));
+      frame->setFixedSize(outer);
+      place = QRect(QPoint(Px(f.Left), Px(f.Top)), outer);
     } else {
-      frame->widget()->setFixedSize(mirror.sizing == Sizing::Content
-                                        ? QSize(Px(f.Width), Px(f.Height))
-                                        : FittedContent(mirror));
+      frame->widget()->setFixedSize(FittedContent(mirror));
       frame->adjustSize();
       place = QRect(QPoint(Px(f.Left), Px(f.Top)), frame->size());
     }
@@ -244,9 +246,12 @@ void MainWindowView::SyncChildFrame(FrameMirror& mirror) {
       place.moveLeft(std::max(0, std::min(place.left(), clientArea.width() - place.width())));
       place.moveTop(std::max(0, std::min(place.top(), clientArea.height() - place.height())));
     }
+    // Placed once at least, even where it already stands, a window is
+    // never placed by the client area of its own accord when it first shows.
     if (mirror.sizing == Sizing::Outer) {
-      if (frame->geometry() != place) frame->setGeometry(place);
-    } else if (frame->pos() != place.topLeft()) {
+      if (frame->geometry() != place || !frame->testAttribute(Qt::WA_Moved))
+        frame->setGeometry(place);
+    } else if (frame->pos() != place.topLeft() || !frame->testAttribute(Qt::WA_Moved)) {
       frame->move(place.topLeft());
     }
   }
@@ -384,9 +389,10 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
       if (m.frame != watched || !m.shown) continue;
       WindowFrame& model = *m.model;
       const QRect r = m.frame->geometry();
-      // Only a frame that shows the model's own size can tell it a size.
-      const bool sized = m.sizing == Sizing::Outer || m.sizing == Sizing::Content;
-      const QSize size = m.sizing == Sizing::Content ? m.frame->widget()->size() : r.size();
+      // Only a frame the user can resize tells the model a size; the fixed
+      // frames keep the model's.
+      const bool sized = m.sizing == Sizing::Outer;
+      const QSize size = r.size();
       if (r.topLeft() == QPoint(Px(model.Left), Px(model.Top)) &&
           (!sized || size == QSize(Px(model.Width), Px(model.Height))))
         break;

@@ -52,10 +52,13 @@ class MainWindowView : public QMainWindow, public ModelView {
   // How the size of a child window's model becomes the frame's.
   enum class Sizing {
     Outer,    // the model's size is the frame's (windows without a frame)
-    Content,  // the model's size is its content's; title bar and borders come on top
+    // The model's size is a fixed frame's, title bar and borders included,
+    // whatever their size; the content is what they leave inside.
+    Frame,
     // The model's size is a whole window's, title bar included, as the modes
-    // of the continue window shape it: the content is what it leaves inside,
-    // enlarged so that each of `parts` that starts there shows whole.
+    // of the continue window shape it: the content is what the title bar
+    // and the borders leave inside, enlarged so that each of `parts` that
+    // starts there shows whole.
     Fitted,
     Whole,    // the content is as large as every one of `parts` needs
   };

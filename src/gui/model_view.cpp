@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "gui/card_painter.h"
@@ -125,8 +126,33 @@ ControlMirror::ControlMirror(QWidget* widget, const Control& control, Kind kind,
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setAlignment(alignment);
 }
 
+QSizeF ShrinkToFit(QSize room, QSize needed) {
+  const auto factor = [](int has, int wants) {
+    return wants > has && wants > 0 ? std::max(has, 0) / static_cast<double>(wants) : 1.0;
+  };
+  return {factor(room.width(), needed.width()), factor(room.height(), needed.height())};
+}
+
+void ControlMirror::SetScale(QSizeF scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  shown_.reset();  // everything is drawn again at the new size
+}
+
+QRect ControlMirror::Place() const {
+  const Control& c = *control_;
+  if (scale_ == QSizeF(1, 1)) return QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
+  // Both edges scaled, so that neighbouring controls stay edge to edge.
+  const auto x = [&](int twips) { return Px(static_cast<int>(std::lround(twips * scale_.width()))); };
+  const auto y = [&](int twips) {
+    return Px(static_cast<int>(std::lround(twips * scale_.height())));
+  };
+  const int left = x(c.Left), top = y(c.Top);
+  return QRect(left, top, x(c.Left + c.Width) - left, y(c.Top + c.Height) - top);
+}
+
 QSize ControlMirror::TextRoom() const {
-  const QSize size(Px(control_->Width), Px(control_->Height));
+  const QSize size = Place().size();
   return kind_ == Kind::Button ? ButtonTextRoom(widget_, size) : size;
 }
 
@@ -137,7 +163,10 @@ void ControlMirror::Sync(CardPainter& painter) {
   const Control old = first ? Control{} : *shown_;
   const bool resized = first || c.Width != old.Width || c.Height != old.Height;
 
-  if (first || c.Left != old.Left || c.Top != old.Top || resized) ApplyGeometry(widget_, c);
+  if (first || c.Left != old.Left || c.Top != old.Top || resized) {
+    const QRect wanted = Place();
+    if (widget_->geometry() != wanted) widget_->setGeometry(wanted);
+  }
   if (first || c.Enabled != old.Enabled) {
     // A disabled picture looks as it did and lets presses through to its
     // window; Qt would draw it greyed.
@@ -191,7 +220,7 @@ void ControlMirror::Sync(CardPainter& painter) {
 
   if (kind_ == Kind::Image && (first || c.Pic != old.Pic || c.Stretch != old.Stretch || resized)) {
     auto* label = static_cast<QLabel*>(widget_);
-    const QSize size = c.Stretch ? QSize(Px(c.Width), Px(c.Height)) : CardPainter::kNaturalSize;
+    const QSize size = c.Stretch ? Place().size() : CardPainter::kNaturalSize;
     label->setPixmap(painter.Draw(c.Pic, size, indexAcross_));
   }
 

@@ -84,6 +84,11 @@ class ControlMirror {
   void WrapCaption() { wrap_ = true; }
   // A card image of an East or West fan: its face shows its index across.
   void IndexAcross() { indexAcross_ = true; }
+  // Draws the control smaller, its place and size multiplied by the factors
+  // (1 and 1 draw it as the model has it).
+  void SetScale(QSizeF scale);
+  // Where the control is drawn, in pixels of its window.
+  QRect Place() const;
 
  private:
   // The room the control's caption has, in pixels.
@@ -95,8 +100,13 @@ class ControlMirror {
   bool wrap_ = false;
   bool indexAcross_ = false;
   double defaultPointSize_ = 0;
+  QSizeF scale_{1, 1};
   std::optional<Control> shown_;
 };
+
+// The factors by which controls that need `needed` pixels are drawn
+// smaller to fit in `room`, across and down (1 where they fit).
+QSizeF ShrinkToFit(QSize room, QSize needed);
 
 // The point size that smaller captions are raised to where there is room.
 inline constexpr double kReadablePointSize = 8;

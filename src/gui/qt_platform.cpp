@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -77,10 +78,36 @@ QWidget* QtPlatform::parentWidget() const {
   return mainWindow_ && mainWindow_->isVisible() ? mainWindow_ : nullptr;
 }
 
+namespace {
+// A message box in the frame of the program's dialogs. It sizes itself to
+// its text each time it is shown or laid out, and then widens where its
+// caption needs more room beside the close box.
+class FramedMessageBox : public QMessageBox {
+ public:
+  explicit FramedMessageBox(QWidget* parent)
+      : QMessageBox(parent), frame_(new DialogFrame(this, true)) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
+      const int wanted = frame_->CaptionWidth();
+      if (width() < wanted)
+        setFixedSize(wanted, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted)
+                                                           : height());
+    }
+    return handled;
+  }
+
+ private:
+  DialogFrame* frame_;
+};
+}  // namespace
+
 MsgAnswer QtPlatform::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                  const std::string& title, int defaultButton) {
   SyncViews();
-  QMessageBox box(parentWidget());
+  FramedMessageBox box(parentWidget());
   box.setWindowTitle(QString::fromStdString(title));
   box.setText(ShownText(text));
   switch (icon) {
@@ -121,16 +148,26 @@ MsgAnswer QtPlatform::MessageBox(const std::string& text, MsgButtons buttons, Ms
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
   SyncViews();
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parentWidget(), QString::fromStdString(title), ShownText(prompt),
-                            QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
-  return ok ? text.toStdString() : "";
+  QInputDialog box(parentWidget());
+  const DialogFrame* frame = new DialogFrame(&box, true);
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setInputMode(QInputDialog::TextInput);
+  box.setLabelText(ShownText(prompt));
+  box.setTextValue(QString::fromStdString(defaultText));
+  box.setMinimumWidth(frame->CaptionWidth());
+  // The close box cancels, as Cancel does.
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : "";
 }
 
 bool QtPlatform::ChooseColor(long& rgb) {
   SyncViews();
-  const QColor chosen = QColorDialog::getColor(ColorOf(rgb), parentWidget());
+  // The toolkit's own chooser, which takes the program's frame.
+  QColorDialog box(ColorOf(rgb), parentWidget());
+  box.setOption(QColorDialog::DontUseNativeDialog);
+  const DialogFrame* frame = new DialogFrame(&box, true);
+  box.setMinimumWidth(frame->CaptionWidth());
+  if (box.exec() != QDialog::Accepted) return false;
+  const QColor chosen = box.selectedColor();
   if (!chosen.isValid()) return false;
   rgb = chosen.red() | (chosen.green() << 8) | (static_cast<long>(chosen.blue()) << 16);
   return true;

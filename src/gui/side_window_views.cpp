@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "app/program.h"
@@ -34,12 +35,23 @@ ControlMirror& ChildWindowView::Mirror(QWidget* widget, const Control& control, 
 
 void ChildWindowView::SyncWindow(QWidget* target) {
   ApplyBackColor(this, model_.BackColor, shownBackColor_);
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (shrinkToFrame_ && frame) {
+    // The room inside the frame, whatever the height of its caption.
+    const QSize room = frame->size().shrunkBy(frame->contentsMargins());
+    int right = 0, bottom = 0;
+    for (const ControlMirror& mirror : mirrors_) {
+      right = std::max(right, mirror.control().Left + mirror.control().Width);
+      bottom = std::max(bottom, mirror.control().Top + mirror.control().Height);
+    }
+    const QSizeF scale = ShrinkToFit(room, QSize(Px(right), Px(bottom)));
+    for (ControlMirror& mirror : mirrors_) mirror.SetScale(scale);
+  }
   for (ControlMirror& mirror : mirrors_) mirror.Sync(painter_);
   if (!model_.HasFocus) return;
   // A request for the focus waits until the window shows: a hidden window
   // cannot take it, and the client area, when it activates the window on
   // showing it, gives the focus back to the control that had it last.
-  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!frame || !frame->isVisible()) return;
   model_.HasFocus = false;
   if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame)

@@ -20,6 +20,12 @@ class QPushButton;
 // background colour, and a focus request on the window served once.
 class ChildWindowView : public QWidget, public ModelView {
   Q_OBJECT
+ public:
+  // The window's frame has the model's size, caption and borders included:
+  // its controls are drawn smaller where they need more room than the frame
+  // leaves inside.
+  void ShrinkToFrame() { shrinkToFrame_ = true; }
+
  protected:
   ChildWindowView(Program& g, CardPainter& painter, WindowFrame& model);
   ControlMirror& Mirror(QWidget* widget, const Control& control, ControlMirror::Kind kind,
@@ -34,6 +40,7 @@ class ChildWindowView : public QWidget, public ModelView {
 
  private:
   long shownBackColor_ = -2;
+  bool shrinkToFrame_ = false;
 };
 
 class BidTableView : public ChildWindowView {

@@ -4,22 +4,39 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "core/errors.h"
 #include "app/program.h"
 
 using Kind = ControlMirror::Kind;
 
+namespace {
+// The space between the step's text and the buttons below it, pixels.
+constexpr int kTextGap = 4;
+}  // namespace
+
 ShowOffView::ShowOffView(Program& g, CardPainter& painter)
     : ChildWindowView(g, painter, g.FormShowOff) {
   FormShowOffModel& w = g.FormShowOff;
-  // The text lies beneath the buttons, as a label does beneath the window's
-  // controls, and lets their clicks through.
-  text_ = new QLabel(this);
+  // The text, wrapped at its blanks, fills the room the label has above
+  // the buttons; a text longer than that room scrolls.
+  textArea_ = new QScrollArea(this);
+  textArea_->setFrameShape(QFrame::NoFrame);
+  textArea_->setWidgetResizable(true);
+  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Forward keeps the focus while the text is scrolled.
+  textArea_->setFocusPolicy(Qt::NoFocus);
+  textArea_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  textArea_->viewport()->setAutoFillBackground(false);
+  text_ = new QLabel;
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  text_->setAutoFillBackground(false);
+  textArea_->setWidget(text_);
   const std::pair<const Control*, void (FormShowOffModel::*)(Program&)> buttons[] = {
       {&w.CommandFwd, &FormShowOffModel::CommandFwd_Click},
       {&w.ComStop, &FormShowOffModel::ComStop_Click},
@@ -67,13 +84,24 @@ void ShowOffView::FocusChanged(QWidget* old, QWidget* now) {
 void ShowOffView::Sync() {
   const FormShowOffModel& w = g_.FormShowOff;
   const Control& c = w.LabelShowOff[1];
+  // The label reaches down beneath the buttons; its text ends above them.
+  int bottom = Px(c.Top + c.Height);
+  for (const Control* b : {&w.CommandFwd, &w.ComStop, &w.CommandBack})
+    if (b->Visible) bottom = std::min(bottom, Px(b->Top) - kTextGap);
+  const QRect room(Px(c.Left), Px(c.Top), Px(c.Width), std::max(0, bottom - Px(c.Top)));
+  if (room != shownTextRoom_) {
+    textArea_->setGeometry(room);
+    shownTextRoom_ = room;
+  }
   if (!shownText_ || !(*shownText_ == c)) {
-    ApplyGeometry(text_, c);
     QFont font = text_->font();
     if (c.FontSize > 0) font.setPointSizeF(c.FontSize);
     text_->setFont(font);
-    text_->setText(ShownText(c.Caption));
-    text_->setVisible(c.Visible);
+    if (!shownText_ || shownText_->Caption != c.Caption) {
+      text_->setText(ShownText(c.Caption));
+      textArea_->verticalScrollBar()->setValue(0);  // a new step's text from its start
+    }
+    textArea_->setVisible(c.Visible);
     shownText_ = c;
   }
   // A request for the focus, of the window or of Forward, served once the

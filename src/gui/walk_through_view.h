@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 class ShowOffView : public ChildWindowView {
   Q_OBJECT
@@ -17,6 +18,9 @@ class ShowOffView : public ChildWindowView {
   void Sync() override;
 
   QLabel* textLabel() const { return text_; }
+  // The room of the text: above the buttons, with a scroll bar where the
+  // text is longer than the room.
+  QScrollArea* textArea() const { return textArea_; }
   QPushButton* forwardButton() const { return forward_; }
   QPushButton* cancelButton() const { return cancel_; }
   QPushButton* backButton() const { return back_; }
@@ -28,9 +32,11 @@ class ShowOffView : public ChildWindowView {
   // The focus went from this window to another window of the program.
   void FocusChanged(QWidget* old, QWidget* now);
 
+  QScrollArea* textArea_;
   QLabel* text_;
   QPushButton* forward_;
   QPushButton* cancel_;
   QPushButton* back_;
   std::optional<Control> shownText_;
+  QRect shownTextRoom_;
 };

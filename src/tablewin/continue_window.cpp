@@ -278,13 +278,14 @@ void SetContinueMode(TableGame& g, ContinueLayout mode) {
       LayOutReplayBar(g);
       break;
     case ContinueLayout::HandResult:
-      // No review while the walk-through shows the result.
-      if (g.WalkThroughRunning) w.CommandReview.Enabled = false;
       LayOutHandResult(g);
       break;
     default:
       return;
   }
+  // Review (the replay bar's Continue) is refused only while the
+  // walk-through shows a hand's result; every other face offers it again.
+  w.CommandReview.Enabled = !(mode == ContinueLayout::HandResult && g.WalkThroughRunning);
   g.ContinueMode = mode;
 }
 

@@ -7,14 +7,16 @@
 #include "tablewin/table_window.h"
 
 void FormTheHandsModel::Form_Load(TableGame& g) {
-  // The records load with the table, shown as their options say, at the
-  // left edge beside it; the continue window waits out of sight.
+  // The records and the score pad load with the table, shown as their
+  // options say, at the left edge beside it; the continue window waits out
+  // of sight.
   if (!g.AllBidsWindowLoaded) g.FormAllBidsTable.Form_Load(g);
   g.FormAllBidsTable.Visible = g.Options.BidsMadeUp;
   g.FormAllBidsTable.Left = 0;
   if (!g.CardsPlayedWindowLoaded) g.FormCardsPlayed.Form_Load(g);
   g.FormCardsPlayed.Visible = g.Options.CardsPlayedUp;
   g.FormCardsPlayed.Left = 0;
+  if (!g.ScorePadLoaded) g.FormScore.Form_Load(g);
   g.FormScore.Visible = g.Options.ScorePadUp;
   g.FormScore.Left = 0;
   if (!g.Options.ShowReasons && g.WhyWindowLoaded) g.FormWhy.Visible = false;

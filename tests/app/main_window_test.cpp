@@ -76,6 +76,49 @@ TEST(StartUp, AFirstStartAsksTheFirstRunQuestionsAndWritesTheDefaults) {
   }
 }
 
+TEST(StartUp, TheRecordsAndTheScorePadAreUpAtStartAsTheSettingsSay) {
+  // A first start as the tutor puts every record up; a restart, whatever
+  // the first start chose, puts up those the settings file keeps up.
+  struct Case {
+    const char* what;
+    std::vector<MsgAnswer> firstRun;         // none: a settings file is there
+    std::string line10, line11;              // of that file
+    bool bidsUp, cardsUp, padUp;
+  } cases[] = {
+      {"tutor's first start", {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No},
+       "", "", true, true, true},
+      {"game's first start", {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::No},
+       "", "", false, false, false},
+      {"restart, all up", {}, "0,#FALSE#,#TRUE#", "#TRUE#,#TRUE#,#FALSE#,#FALSE#", true, true,
+       true},
+      {"restart, the pad alone", {}, "0,#FALSE#,#FALSE#", "#FALSE#,#TRUE#,#FALSE#,#FALSE#",
+       false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsGame t;
+    if (c.firstRun.empty()) {
+      std::vector<std::string> lines = GameDefaultLines();
+      lines[9] = c.line10;
+      lines[10] = c.line11;
+      lines[12] = "#FALSE#,#FALSE#,7";
+      WriteText(t.ini(), FileOf(lines));
+    }
+    t.platform.answers.assign(c.firstRun.begin(), c.firstRun.end());
+    t.g.MDIDRAQ.Height = 15360;  // a main window the pad's place fits in
+    MainWindowLoad(t.g);
+    const Program& g = t.g;
+    EXPECT_EQ(g.AllBidsWindowLoaded && g.FormAllBidsTable.Visible, c.bidsUp);
+    EXPECT_EQ(g.CardsPlayedWindowLoaded && g.FormCardsPlayed.Visible, c.cardsUp);
+    EXPECT_EQ(g.ScorePadLoaded && g.FormScore.Visible, c.padUp);
+    EXPECT_EQ(g.MDIDRAQ.MenuScoreUp.Checked, c.padUp);
+    if (c.padUp) {
+      EXPECT_EQ(g.FormScore.Left, 0);
+      EXPECT_EQ(g.FormScore.Top, 5850) << "at its place in the settings";
+    }
+  }
+}
+
 TEST(StartUp, WithoutCardPicturesTheProgramSaysSoAndEnds) {
   SettingsGame t;
   t.platform.cardPictures = false;

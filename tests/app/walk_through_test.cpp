@@ -18,6 +18,7 @@
 #include "core/hand_fixture.h"
 #include "core/wait.h"
 #include "dialog_fixture.h"
+#include "hand/hand_cycle.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Shown {
   bool forwardEnabled = true, backEnabled = true;
   bool beside = false;        // the side placement, right of the table
   bool resultUp = false;      // the continue window shows the hand's result
+  bool reviewEnabled = true;  // its Review button
   int humanSeat = 0;
 };
 
@@ -59,6 +61,7 @@ struct Tour {
     s.backEnabled = w.CommandBack.Enabled;
     s.beside = w.Top == 0 && w.Left == g.FormTheHands.Left + g.FormTheHands.Width;
     s.resultUp = g.FormContinue.Visible && g.ContinueMode == ContinueLayout::HandResult;
+    s.reviewEnabled = g.FormContinue.CommandReview.Enabled;
     s.humanSeat = g.Table.HumanSeat;
     shown.push_back(s);
     Press press = choose ? choose(g, s) : Press::Forward;
@@ -279,6 +282,34 @@ TEST_F(WalkThrough, NoAtTheEndStopsTheOfferAtStartUp) {
   Tutorial();
   EXPECT_EQ(g.WalkThroughPrompt, 7);
   EXPECT_EQ(SettingsLine(g, 13), "#FALSE#,#FALSE#,7");
+}
+
+TEST_F(WalkThrough, ReviewIsRefusedOnlyWhileItShowsTheHandsResult) {
+  Tutorial();
+  ASSERT_TRUE(tour.at(19).resultUp);
+  EXPECT_FALSE(tour.at(19).reviewEnabled) << "no review of the walk-through's hand";
+  ExpectEnded();
+
+  // Later hands: a deal file's hand stepped through with the replay bar's
+  // Continue, then a hand played to its result, with Review offered.
+  std::vector<bool> barContinue, review;
+  t.platform.onDispatch = [&](Game&) {
+    FormContinueModel& w = g.FormContinue;
+    if (!w.Visible) return;
+    if (g.ContinueMode == ContinueLayout::ReplayBar) barContinue.push_back(w.CommandReview.Enabled);
+    if (g.ContinueMode == ContinueLayout::HandResult) review.push_back(w.CommandReview.Enabled);
+    fixture::PressContinue(g);
+  };
+  fixture::ScriptReplay(g, seat::South, fixture::kSlamDeal,
+                        {"1S", "P", "3S", "P", "4S", "X", "P", "P", "P"}, fixture::kSlamTricks);
+  NewGame(g);
+  EXPECT_EQ(g.Play.TricksPlayed, 13) << "the file's hand was stepped through to its end";
+  g.Table.HumanSeat = 0;
+  NewGame(g);
+  ASSERT_FALSE(barContinue.empty());
+  ASSERT_FALSE(review.empty());
+  EXPECT_EQ(std::count(barContinue.begin(), barContinue.end(), false), 0);
+  EXPECT_EQ(std::count(review.begin(), review.end(), false), 0);
 }
 
 TEST_F(WalkThrough, BackFromEveryStep) {
@@ -696,21 +727,25 @@ TEST_F(WalkThrough, AProblemReportDuringAStepLeavesTheStepWaiting) {
   ExpectEnded();
 }
 
-TEST_F(WalkThrough, TheWindowTakesTheFocusBackOnlyWithoutAModalDialog) {
+TEST_F(WalkThrough, TheWindowTakesTheFocusBackOnlyWithoutAModalDialogOrTheContinueWindowUp) {
   FormShowOffModel& w = g.FormShowOff;
+  // The table's load has loaded the continue window, hidden, as at every
+  // start of the program.
+  ASSERT_TRUE(g.ContinueWindowLoaded);
+  ASSERT_FALSE(g.FormContinue.Visible);
   g.WalkThroughRunning = true;
-  g.ContinueWindowLoaded = false;
   w.Form_LostFocus(g);
-  EXPECT_TRUE(w.HasFocus);
+  EXPECT_TRUE(w.HasFocus) << "a press on the table takes it; the window takes it back";
   w.HasFocus = false;
   g.ModalDialogsOpen = 1;  // a dialog the user opened from the menus
   w.Form_LostFocus(g);
   EXPECT_FALSE(w.HasFocus);
   g.ModalDialogsOpen = 0;
-  g.FormContinue.Form_Load(g);
+  SetContinueMode(g, ContinueLayout::HandResult);
+  SetContinueMode(g, ContinueLayout::Show);
   w.Form_LostFocus(g);
-  EXPECT_FALSE(w.HasFocus);
-  g.ContinueWindowLoaded = false;
+  EXPECT_FALSE(w.HasFocus) << "the hand's result waits for its Continue";
+  SetContinueMode(g, ContinueLayout::Hide);
   g.WalkThroughRunning = false;
   w.Form_LostFocus(g);
   EXPECT_FALSE(w.HasFocus);

@@ -50,6 +50,37 @@ W* Named(QWidget* dialog, const QString& text) {
   return nullptr;
 }
 
+// The frame of the program's modal boxes: no frame of the window manager's
+// (which would add minimise and maximise buttons), a caption bar drawn by the
+// box across its width with its whole caption, and the close box where the
+// box has one. Returns the bar.
+DialogTitleBar* ExpectDialogFrame(QWidget* d, const QString& caption, bool closeBox) {
+  EXPECT_EQ(d->windowTitle(), caption);
+  const Qt::WindowFlags flags = d->windowFlags();
+  EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  auto* bar = d->findChild<DialogTitleBar*>();
+  if (!bar) {
+    ADD_FAILURE() << "no caption bar of its own";
+    return nullptr;
+  }
+  EXPECT_EQ(bar->width(), d->width() - 4);
+  // The caption shows whole where it is drawn, as the style elides it.
+  EXPECT_EQ(bar->fontMetrics().elidedText(caption, Qt::ElideRight, bar->LabelRect().width() - 14),
+            caption);
+  EXPECT_EQ(!bar->CloseBoxRect().isEmpty(), closeBox);
+  return bar;
+}
+
+// A click on the close box of the bar of dialog `d` (without the bar, the
+// dialog is closed all the same, so that the test goes on).
+void ClickCloseBox(QWidget* d, DialogTitleBar* bar) {
+  if (bar)
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->CloseBoxRect().center());
+  else
+    d->close();
+}
+
 struct Dialogs : WholeProgram {
   void SetUp() override {
     MainWindowLoad(g);
@@ -283,22 +314,11 @@ TEST_F(Dialogs, EachHasAFixedBorderAndItsWholeCaptionWithoutMinimiseOrMaximise) 
     bool opened = false, closedByItsBox = false;
     WhenOpen([&](QWidget* d) {
       opened = true;
-      EXPECT_EQ(d->windowTitle(), c.caption);
-      const Qt::WindowFlags flags = d->windowFlags();
-      EXPECT_TRUE(flags & Qt::FramelessWindowHint);
-      EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+      DialogTitleBar* bar = ExpectDialogFrame(d, c.caption, c.closeBox);
+      EXPECT_EQ(bar, static_cast<DialogView*>(d)->titleBar());
       EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed size";
-      auto* view = static_cast<DialogView*>(d);
-      DialogTitleBar* bar = view->titleBar();
-      ASSERT_NE(bar, nullptr);
-      EXPECT_EQ(bar->width(), d->width() - 4);
-      // The caption shows whole where it is drawn, as the style elides it.
-      EXPECT_EQ(bar->fontMetrics().elidedText(c.caption, Qt::ElideRight,
-                                              bar->LabelRect().width() - 14),
-                c.caption);
-      EXPECT_EQ(!bar->CloseBoxRect().isEmpty(), c.closeBox);
       if (c.closeBox) {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->CloseBoxRect().center());
+        ClickCloseBox(d, bar);
         closedByItsBox = !c.model->Loaded;
       } else {
         Named<QPushButton>(d, "Cancel")->click();
@@ -307,6 +327,79 @@ TEST_F(Dialogs, EachHasAFixedBorderAndItsWholeCaptionWithoutMinimiseOrMaximise) 
     c.open();
     EXPECT_TRUE(opened);
     EXPECT_EQ(closedByItsBox, c.closeBox);
+  }
+}
+
+// The message boxes (the help texts and About among them), the input box
+// and the colour chooser, as the real platform shows them: each in the
+// dialogs' frame with the close box alone, which answers as Cancel does (or
+// as the last button, in a box without Cancel).
+TEST(PlatformBoxes, EachHasTheDialogsFrameWithTheCloseBoxAlone) {
+  App();
+  TempFolder folder;
+  std::ofstream(folder.path() / "draq.ini", std::ios::binary) << kQuietSettings;
+  CardPainter painter;
+  painter.Load();
+  FolderQtPlatform platform(painter, folder.str());
+  Program g(platform);
+  MainWindowView window(g, platform, painter);
+  MainWindowLoad(g);
+  platform.SyncViews();
+
+  struct Case {
+    const char* what;
+    QString caption;
+    std::function<std::string()> open;  // what the box answered
+    std::string answer;
+  };
+  const auto message = [&](MsgButtons buttons) {
+    return [&platform, buttons] {
+      switch (platform.MessageBox("Do you have a 14'' monitor?", buttons, MsgIcon::None,
+                                  kAppTitle, 2)) {
+        case MsgAnswer::Yes: return std::string("Yes");
+        case MsgAnswer::No: return std::string("No");
+        case MsgAnswer::Cancel: return std::string("Cancel");
+        default: return std::string("OK");
+      }
+    };
+  };
+  const std::vector<Case> cases = {
+      {"a question", kAppTitle, message(MsgButtons::YesNo), "No"},
+      {"a question with Cancel", kAppTitle, message(MsgButtons::YesNoCancel), "Cancel"},
+      {"About",
+       kAppTitle,
+       [&] {
+         window.ActionOf(g.MDIDRAQ.MenuAbout)->trigger();
+         return std::string();
+       },
+       ""},
+      {"a help text, without a caption",
+       "",
+       [&] {
+         window.ActionOf(g.MDIDRAQ.MenuMouse)->trigger();
+         return std::string();
+       },
+       ""},
+      {"the input box", kAppTitle,
+       [&] { return platform.InputBox("What direction do you want to play?", kAppTitle, "South"); },
+       ""},
+      {"the colour chooser", "Select Color",
+       [&] {
+         long rgb = 255;
+         return std::string(platform.ChooseColor(rgb) ? "chosen" : "cancelled");
+       },
+       "cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool opened = false;
+    WhenOpen([&](QWidget* d) {
+      opened = true;
+      ClickCloseBox(d, ExpectDialogFrame(d, c.caption, true));
+    });
+    EXPECT_EQ(c.open(), c.answer);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "closed by its close box";
   }
 }
 

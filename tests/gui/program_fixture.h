@@ -21,12 +21,22 @@
 #include "gui_fixture.h"
 #include "support/support.h"
 
+// The real platform with the application folder in a temporary folder.
+class FolderQtPlatform : public QtPlatform {
+ public:
+  FolderQtPlatform(CardPainter& painter, std::string folder)
+      : QtPlatform(painter), folder_(std::move(folder)) {}
+  std::string AppFolder() override { return folder_; }
+
+ private:
+  std::string folder_;
+};
+
 // The Qt platform with the message boxes answered from a script and the
 // application folder in a temporary folder.
-class ScriptedQtPlatform : public QtPlatform {
+class ScriptedQtPlatform : public FolderQtPlatform {
  public:
-  ScriptedQtPlatform(CardPainter& painter, std::string folder)
-      : QtPlatform(painter), folder_(std::move(folder)) {}
+  using FolderQtPlatform::FolderQtPlatform;
   std::deque<MsgAnswer> answers;
   std::vector<std::string> asked;
   MsgAnswer MessageBox(const std::string& text, MsgButtons, MsgIcon, const std::string&,
@@ -36,7 +46,6 @@ class ScriptedQtPlatform : public QtPlatform {
     if (!answers.empty()) answers.pop_front();
     return a;
   }
-  std::string AppFolder() override { return folder_; }
   // Input boxes and the colour chooser answer from the script too.
   std::deque<std::string> inputs;
   std::string InputBox(const std::string& prompt, const std::string&,
@@ -47,9 +56,6 @@ class ScriptedQtPlatform : public QtPlatform {
     return a;
   }
   bool ChooseColor(long&) override { return false; }
-
- private:
-  std::string folder_;
 };
 
 // A settings file that starts the program without any question.

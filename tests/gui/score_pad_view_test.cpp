@@ -10,20 +10,10 @@
 #include "gui/card_painter.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
-#include "gui_fixture.h"
+#include "program_fixture.h"
 #include "support/support.h"
 
 namespace {
-class FolderQtPlatform : public QtPlatform {
- public:
-  FolderQtPlatform(CardPainter& painter, std::string folder)
-      : QtPlatform(painter), folder_(std::move(folder)) {}
-  std::string AppFolder() override { return folder_; }
-
- private:
-  std::string folder_;
-};
-
 TEST(ScorePadView, ShowsThePadsNumbersInTheirColumns) {
   App();
   TempFolder folder;

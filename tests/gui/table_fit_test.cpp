@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -229,4 +230,84 @@ TEST_F(Fit, AtEverySizeNothingIsCutOffOrHidden) {
         SetContinueMode(g, Layout::Hide);
       }
     }
+}
+
+namespace {
+// A style whose windows have a caption of `height` pixels.
+class CaptionStyle : public QProxyStyle {
+ public:
+  explicit CaptionStyle(int height) : QProxyStyle("fusion"), height_(height) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TitleBarHeight) return height_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int height_;
+};
+}  // namespace
+
+TEST_F(Fit, TheRecordsFramesHaveTheirWindowsSizesWhateverTheCaption) {
+  // The sizes of the two records are their frames', caption and borders
+  // included: at their tops the cards played start below the auction
+  // record, and every call and card shows whole in what the frame leaves.
+  MainWindowLoad(g);
+  fixture::SetDeal(g, seat::South, fixture::kSlamDeal);
+  FormAllBidsTableModel& bids = g.FormAllBidsTable;
+  FormCardsPlayedModel& cards = g.FormCardsPlayed;
+  for (Control& cell : bids.labelTableofBids) cell.Caption = "  7N";
+  for (int trick = 0; trick <= 12; ++trick)
+    for (int seat = 1; seat <= 4; ++seat) cards.UpdateTable(g, seat, trick, fixture::Card("TS"));
+  bids.Left = cards.Left = 0;
+  bids.Top = 0;
+  cards.Top = 2340;
+  bids.Visible = cards.Visible = true;
+  const TableSideViews& side = window.sideViews();
+  QWidget* bidsFrame = side.allBids->parentWidget();
+  QWidget* cardsFrame = side.cardsPlayed->parentWidget();
+  for (const int caption : {0, 12, 40}) {
+    SCOPED_TRACE(testing::Message() << "a caption of " << caption << " pixels");
+    CaptionStyle style(caption);
+    if (caption > 0) {
+      bidsFrame->setStyle(&style);
+      cardsFrame->setStyle(&style);
+    }
+    platform.SyncViews();
+    QCoreApplication::processEvents();
+    for (const auto& [view, model] :
+         {std::pair<QWidget*, const WindowFrame*>{side.allBids, &bids}, {side.cardsPlayed, &cards}}) {
+      EXPECT_EQ(view->parentWidget()->geometry(),
+                QRect(Px(model->Left), Px(model->Top), Px(model->Width), Px(model->Height)));
+      ExpectInside(view, model->Caption.c_str());
+    }
+    EXPECT_EQ(bidsFrame->pos(), QPoint(0, 0));
+    EXPECT_EQ(cardsFrame->pos(), QPoint(0, Px(2340)));
+    EXPECT_LT(bidsFrame->geometry().bottom(), cardsFrame->geometry().top());
+    // The last row of each grid shows.
+    EXPECT_TRUE(side.allBids->rect().contains(
+        side.allBids->findChildren<QLabel*>().back()->geometry()));
+    EXPECT_TRUE(side.cardsPlayed->rect().contains(side.cardsPlayed->cell(12, 4)->geometry()));
+    bidsFrame->setStyle(nullptr);
+    cardsFrame->setStyle(nullptr);
+  }
+}
+
+TEST_F(Fit, TheRecordsUpAtStartAreShownAtTheirPlaces) {
+  // Kept up by the settings, the records show at the left edge at their
+  // tops, where the client area would otherwise place them by itself.
+  MainWindowLoad(g);
+  window.show();
+  platform.SyncViews();
+  QCoreApplication::processEvents();
+  platform.SyncViews();
+  const TableSideViews& side = window.sideViews();
+  for (const auto& [view, model, top] :
+       {std::tuple<QWidget*, const WindowFrame*, int>{side.allBids, &g.FormAllBidsTable, 0},
+        {side.cardsPlayed, &g.FormCardsPlayed, 2340}}) {
+    SCOPED_TRACE(model->Caption);
+    EXPECT_TRUE(view->parentWidget()->isVisible());
+    EXPECT_EQ(QPoint(model->Left, model->Top), QPoint(0, top));
+    EXPECT_EQ(view->parentWidget()->pos(), QPoint(0, Px(top)));
+  }
 }

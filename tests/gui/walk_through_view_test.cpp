@@ -2,6 +2,7 @@
 // mirrors its model, and a whole walk-through runs through the Qt views,
 // the deck dealt with a click on its image.
 #include "app/main_window.h"
+#include "app/walk_through.h"
 #include "gui/walk_through_view.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -208,3 +211,84 @@ TEST_F(NavigationWindow, AControlOfAHiddenWindowLeavesTheFocusOnForward) {
   EXPECT_EQ(focusAfter, view()->forwardButton());
 }
 
+
+TEST_F(NavigationWindow, AtTheDealItTakesTheFocusBackFromTheDeck) {
+  // At the deal: a right-click on the deck and a left-click (the next back shows)
+  // give the table the focus; the window takes it back each time, and the
+  // third click deals.
+  MainWindowLoad(g);
+  NoPauses(g);
+  g.NextHandNumber = [](Game&) { return 1; };
+  platform.SyncViews();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* deck = window.tableView()->widgetOf(g.FormTheHands.cards[0]);
+  std::vector<bool> tableTookIt, keptAfter;
+  QStringList titles;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!g.WalkThroughRunning || !frame()->isVisible() || !g.Table.WaitingForUser) return;
+    // Each step's focus is given before the user acts on it.
+    if (keptAfter.empty() && !view()->isAncestorOf(QApplication::focusWidget())) return;
+    if (g.WalkThroughStep < 2) {
+      view()->forwardButton()->click();
+      return;
+    }
+    if (g.WalkThroughStep > 2) {
+      titles << frame()->windowTitle();
+      view()->cancelButton()->click();
+      return;
+    }
+    const int presses = static_cast<int>(keptAfter.size());
+    QTest::mouseClick(deck, presses == 0 ? Qt::RightButton : Qt::LeftButton);
+    if (presses == 2) return;  // the deal
+    tableTookIt.push_back(!view()->isAncestorOf(QApplication::focusWidget()));
+    platform.SyncViews();
+    keptAfter.push_back(view()->isAncestorOf(QApplication::focusWidget()) &&
+                        window.clientArea()->activeSubWindow() == frame());
+  });
+  user.start(2);
+  window.ActionOf(g.MDIDRAQ.MenuTutor)->trigger();
+  user.stop();
+  EXPECT_EQ(tableTookIt, (std::vector<bool>{true, true}));
+  EXPECT_EQ(keptAfter, (std::vector<bool>{true, true}));
+  EXPECT_EQ(titles, QStringList{"Turning the Hands up"});
+}
+
+TEST_F(NavigationWindow, EveryStepsTextCanBeReadWholeAboveTheButtons) {
+  // The window keeps its size and its 12-point text: a text longer than
+  // the room above the buttons scrolls, down to its last line.
+  MainWindowLoad(g);
+  FormShowOffModel& w = g.FormShowOff;
+  w.Form_Load(g);
+  QScrollArea* area = view()->textArea();
+  QLabel* text = view()->textLabel();
+  for (const bool beside : {false, true})
+    for (int step = 0; step <= 28; ++step) {
+      const std::string caption = WalkThroughText(g, step);
+      if (caption.empty()) continue;
+      SCOPED_TRACE((beside ? "beside the table, step " : "over the table, step ") +
+                   std::to_string(step));
+      if (beside)
+        w.PlaceBesideTable(g);
+      else
+        w.PlaceOverTable(g);
+      w.LayOutControls();
+      w.LabelShowOff[1].Caption = caption;
+      w.Visible = true;
+      platform.SyncViews();
+      QApplication::processEvents();  // the scroll area lays its text out
+      EXPECT_EQ(text->font().pointSizeF(), 12);
+      for (QPushButton* b : {view()->forwardButton(), view()->cancelButton(), view()->backButton()})
+        EXPECT_LT(area->geometry().bottom(), b->geometry().top()) << "the text ends above them";
+      const int room = area->viewport()->height();
+      const int needed = text->heightForWidth(area->viewport()->width());
+      QScrollBar* bar = area->verticalScrollBar();
+      if (needed > room) {
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_GE(bar->maximum() + room, needed) << "its last line can be scrolled to";
+      } else {
+        EXPECT_FALSE(bar->isVisible());
+      }
+    }
+}
