@@ -71,7 +71,6 @@ int ChooseBestSuit(Game& g);
 // ---- The end game's steps. They answer a card or 0, except where said.
 int CashOurWinners(Game& g, bool considerTrumps);
 int LeadToPartnerWinners(Game& g, bool trumpsOutRule);
-int LeadAnySuit(Game& g, bool trumpFlag, bool high);
 int FindFinesseAnySuit(Game& g, bool trumpFlag, int largestGap);
 // Always a card while the leader holds the suit.
 int LeadOnlySuit(Game& g, int suit);

@@ -103,7 +103,7 @@ class DefenceLead : RuleReasons {
     return s != 0 && HighOut(s) > Top(s) && Between(s, HighOut(s), Top(s)) >= 1;
   }
 
-  // ---- Rule 1.
+  // ---- The last trick.
   int LastCard() {
     if (g_.Play.TricksPlayed != 12) return 0;
     for (int s = 1; s <= 4; ++s)
@@ -111,7 +111,7 @@ class DefenceLead : RuleReasons {
     return 0;
   }
 
-  // ---- Rule 2 (suit contracts).
+  // ---- Suit contracts: partner out of trumps.
   int PartnerOutOfTrumps() {
     if (!Holds(trump_) || !ShownOut(g_, partner_, trump_) || ShownOut(g_, dummy_, trump_) ||
         ShownOut(g_, declarer_, trump_))
@@ -126,7 +126,7 @@ class DefenceLead : RuleReasons {
                SecondHighestCardInSuit(g_, trump_));
   }
 
-  // ---- Rule 3: no trump, the suit of the opening lead again or a switch.
+  // ---- No trump, the suit of the opening lead again or a switch.
   int NoTrump() {
     Set("Trump is no trump, ", 0);
     const int f = OpeningLeadSuit(g_);
@@ -187,7 +187,7 @@ class DefenceLead : RuleReasons {
     return Say("we have less than 3 of the first lead suit, go high", HighestCardInSuit(g_, f));
   }
 
-  // ---- Rule S1.
+  // ---- The suit of the last defensive lead again.
   int LastDefenceLeadAgain() {
     const int l = g_.Play.LastDefenceLeadSuit;
     if (!IsSuit(l) || !Holds(l) || !RuffGuard(l)) return 0;
@@ -211,14 +211,14 @@ class DefenceLead : RuleReasons {
     return NextLowerCardInSuit(g_, l, Top(l));
   }
 
-  // ---- Rule S2.
+  // ---- Partner's first discard.
   int PartnersDiscardSuit() {
     const int s = g_.SeatProfiles[partner_].FirstDiscardSuit;
     if (!IsSuit(s) || !Holds(s)) return 0;
     return Say("we have some of our partner`s first sluffed suit ", LowestCardInSuit(g_, s));
   }
 
-  // ---- Rule S3.
+  // ---- A suit led before that dummy still holds.
   int SuitLedBefore() {
     for (int s = 1; s <= 4; ++s) {
       if (!ledBefore_[s] || !Holds(s) || !DummyHolds(s) || ShownOut(g_, declarer_, s)) continue;
@@ -237,7 +237,7 @@ class DefenceLead : RuleReasons {
     return 0;
   }
 
-  // ---- Rule S4.
+  // ---- A suit headed by a winner.
   int LeadAWinner() {
     for (int s = 1; s <= 4; ++s) {
       if (!Holds(s) || !Winner(s)) continue;
@@ -269,7 +269,7 @@ class DefenceLead : RuleReasons {
 
   bool PartnerBid(int s) const { return g_.Auction.PartnerNaturalBids[s] > 0; }
 
-  // ---- Rule S5: dummy on the left.
+  // ---- Leading through dummy, on the leader's left.
   int ThroughDummy() {
     Append("We are leading through the dummy. ");
     int card = 0;
@@ -301,7 +301,7 @@ class DefenceLead : RuleReasons {
         SecondHighestCardInSuit(g_, high));
   }
 
-  // ---- Rule S6: dummy on the right.
+  // ---- Leading through declarer, dummy on the leader's right.
   int ThroughDeclarer() {
     Append("We are leading through the declarer ");
     int card = 0;
@@ -323,7 +323,7 @@ class DefenceLead : RuleReasons {
     return card;
   }
 
-  // ---- Rules S7 to S11.
+  // ---- When leading to and through finds nothing.
   int FewTrumpsInDummy() {
     if (!Holds(trump_) || CountSuit(g_, dummy_, trump_) >= 3) return 0;
     Append("leading to and through rules failed, trump is not no trump ");

@@ -62,7 +62,7 @@ class Discard : RuleReasons {
     return 0;
   }
 
-  // ---- Step 1: the held side suits, the shortest S and the longest L.
+  // ---- The held side suits, the shortest S and the longest L.
   void Survey() {
     int shortLength = 13;
     for (int s = 1; s <= 4; ++s) {
@@ -85,7 +85,7 @@ class Discard : RuleReasons {
     }
   }
 
-  // ---- Step 2: rules for every seat.
+  // ---- Rules for every seat.
   int OnlyTrumps() {
     if (n_ != 0 || noTrump_) return 0;
     return Say("All we have is trump, so go low. ", DuckInSuit(g_, trump_));
@@ -99,7 +99,7 @@ class Discard : RuleReasons {
     return card;
   }
 
-  // ---- Step 3: the declaring side.
+  // ---- The declaring side.
   int DeclaringSide() {
     CountLosers(g_);
     if (g_.HandAborted) return 0;
@@ -127,7 +127,7 @@ class Discard : RuleReasons {
 
   int LongerHand(int s) const { return Count(s) > PartnerCount(s) ? seat_ : partner_; }
 
-  // 3b: the suits the declaring side keeps, each with its reason.
+  // The suits the declaring side keeps, each with its reason.
   void MarkProtected() {
     for (int s = 1; s <= 4; ++s) {
       if (!HeldSide(s)) continue;
@@ -195,7 +195,7 @@ class Discard : RuleReasons {
     return Say(opening + Name(s) + "that we can sluff. ", LowestCardInSuit(g_, s));
   }
 
-  // 3c: losers.
+  // Losers.
   int ShortSideLoser() {
     return SluffLoser("Found a short side loser in ", FirstSuit([this](int s) {
       return Losers(seat_, s) > 0 && Count(s) < PartnerCount(s) && Unprotected(s) &&
@@ -218,7 +218,7 @@ class Discard : RuleReasons {
     }));
   }
 
-  // 3d: no trump, no finesse: a suit in which neither hand has a top winner.
+  // No trump, no finesse: a suit in which neither hand has a top winner.
   int NoFinesseSuit() {
     if (!noTrump_ || !g_.PlayPlan.NoFinesse) return 0;
     const int s = FirstSuit([this](int k) {
@@ -227,7 +227,7 @@ class Discard : RuleReasons {
     return s == 0 ? 0 : LowestCardInSuit(g_, s);
   }
 
-  // 3e: no trump: a suit that does not run, or the longest when all else is good.
+  // No trump: a suit that does not run, or the longest when all else is good.
   int NoTrumpSuitThatDoesNotRun() {
     if (!noTrump_) return 0;
     const bool someNotGood =
@@ -243,7 +243,7 @@ class Discard : RuleReasons {
                LowestCardInSuit(g_, longest_));
   }
 
-  // 3f and 3g: when every held side suit is kept, give up the marks where
+  // When every held side suit is kept, give up the marks where
   // partner has the winners; then with one suit left unkept, duck in it.
   // One rule, so that the sentences of the first explain the card of either.
   int OutOfSuits() {
@@ -285,7 +285,7 @@ class Discard : RuleReasons {
     return s == 0 ? 0 : SecondLowestCardInSuit(g_, s);
   }
 
-  // 3h: E1 to E10.
+  // The discards of the last resort, tried in this order by the caller.
   int NoTrumpLoserThatDoesNotRun() {
     if (!noTrump_) return 0;
     return SluffLoser("Found a loser in ", FirstSuit([this](int s) {
@@ -345,7 +345,8 @@ class Discard : RuleReasons {
     const int s = FirstSuit([this](int k) { return Unprotected(k) && Count(k) > 1; });
     return s == 0 ? 0 : Say("In " + Name(s) + "we have more than 1. ", DuckInSuit(g_, s));
   }
-  // E8 keeps a doubleton top winner opposite partner's; E9 does not.
+  // Asked first keeping a doubleton top winner opposite partner's, then
+  // without that exception.
   int OutOfOptions(bool keepWinningDoubleton) {
     const int s = FirstSuit([&](int k) {
       if (!HeldSide(k) || Count(k) <= 1) return false;
@@ -359,7 +360,7 @@ class Discard : RuleReasons {
     return s == 0 ? 0 : Say("We have a " + Name(s) + "but are out of options. ", DuckInSuit(g_, s));
   }
 
-  // ---- Step 4: a defender, who signals with the first discard.
+  // ---- A defender, who signals with the first discard.
   int Defender() {
     ReadPartnershipSuits(g_, seat_);
     int high = 0, low = 0;

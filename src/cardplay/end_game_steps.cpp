@@ -142,9 +142,6 @@ int CashOurWinners(Game& g, bool considerTrumps) {
 int LeadToPartnerWinners(Game& g, bool trumpsOutRule) {
   return LeaderOnLead(g) ? EndGameSteps(g).LeadToPartnerWinners(trumpsOutRule) : 0;
 }
-int LeadAnySuit(Game& g, bool /*trumpFlag*/, bool high) {
-  return LeaderOnLead(g) ? EndGameSteps(g).LeadAnySuit(high) : 0;
-}
 int FindFinesseAnySuit(Game& g, bool trumpFlag, int largestGap) {
   return LeaderOnLead(g) ? EndGameSteps(g).FindFinesseAnySuit(trumpFlag, largestGap) : 0;
 }

@@ -90,7 +90,7 @@ class OpeningLead {
     return leader_ == g_.Auction.Overcaller || leader_ == g_.Auction.Advancer;
   }
 
-  // ---- Rule 1: partner's suit.
+  // ---- Partner's suit.
   int PartnersSuit() {
     if (!CameIn()) {
       for (int s = 4; s >= 1; --s)
@@ -117,7 +117,7 @@ class OpeningLead {
     return 0;
   }
 
-  // ---- Rule 2: no trump.
+  // ---- No trump.
   int NoTrump() {
     if (IsSuit(Trump())) return 0;
     g_.DecisionReasons.Set("No Trump is trump, ");
@@ -160,7 +160,7 @@ class OpeningLead {
     return Add("so 4th down from longest strongest", FourthHighestCardInSuit(g_, s));
   }
 
-  // ---- Rule 3: a short side suit; the lowest-ranking singleton wins.
+  // ---- A short side suit; the lowest-ranking singleton wins.
   int ShortSuit() {
     int card = 0;
     std::string text;
@@ -178,7 +178,7 @@ class OpeningLead {
     return false;
   }
 
-  // ---- Rule 4: ace and king; the lowest-ranking such suit wins.
+  // ---- Ace and king; the lowest-ranking such suit wins.
   int AceAndKing() {
     int card = 0, suit = 0;
     for (int s = 4; s >= 1; --s)
@@ -189,7 +189,7 @@ class OpeningLead {
     return card != 0 ? Say("We have has both the Ace and King of " + StrainName(suit), card) : 0;
   }
 
-  // ---- Rule 5: dummy's suit, the one he bid least often.
+  // ---- Dummy's suit, the one he bid least often.
   int DummysSuit() {
     const int dummy = g_.Play.Dummy;
     int times[5]{};
@@ -221,7 +221,7 @@ class OpeningLead {
                LowestCardInSuit(g_, q));
   }
 
-  // ---- Rule 6: the leader's best suit.
+  // ---- The leader's best suit.
   int BestSuit() {
     const int b = g_.SeatProfiles[leader_].FirstBidSuit;
     if (b == 0 || IsTrumps(b) || Length(b) <= 3 || Top(b) <= 9) return 0;
@@ -234,7 +234,7 @@ class OpeningLead {
                FourthHighestCardInSuit(g_, b));
   }
 
-  // ---- Rule 7: the leader's second-best suit.
+  // ---- The leader's second-best suit.
   int SecondBestSuit() {
     const int c = g_.SeatProfiles[leader_].SecondBidSuit;
     if (c == 0 || Length(c) <= 3 || Top(c) <= 9 || KingOnTopOrAceQueen(c)) return 0;
@@ -244,7 +244,7 @@ class OpeningLead {
                FourthHighestCardInSuit(g_, c));
   }
 
-  // ---- Rule 8: trumps.
+  // ---- Trumps.
   int Trumps() {
     if (!IsSuit(Trump())) return 0;
     const int t = Trump();
@@ -261,7 +261,7 @@ class OpeningLead {
     return Say("Smallest trump, force out dummys trump", LowestCardInSuit(g_, t));
   }
 
-  // ---- Rule 9: the last resort, which always finds a card.
+  // ---- The last resort, which always finds a card.
   int LastResort() {
     const int s = LongestStrongestSuit();
     return Say("Your best suit is " + StrainName(s) + "so 4th down from the second longest strongest",

@@ -327,7 +327,9 @@ TEST(Closing, AWriteThatFailsAtTheCloseOffersToTryAgainOrToStay) {
     EXPECT_EQ(g.ExitingProgram, c.closes);
     EXPECT_EQ(g.HandAborted, c.closes && c.hand);
     EXPECT_EQ(g.BidAggressiveness[seat::West], 4) << "the choices in memory stay";
-    if (!c.closes) EXPECT_EQ(g.SavedHandMarker, "") << "no saved hand waits while the hand goes on";
+    if (!c.closes) {
+      EXPECT_EQ(g.SavedHandMarker, "") << "no saved hand waits while the hand goes on";
+    }
     EXPECT_EQ(ReadText(t.folder.path() / "LastHand.cbf").find("DEAL:     S77") != std::string::npos,
               c.handFile);
     if (c.blocked == FullDiscBoth) {
