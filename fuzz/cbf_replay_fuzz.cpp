@@ -69,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string why;
   fuzz::Check(driver.Replay(path, result, nullptr, why), "the file cannot be read: " + why);
   const int rejected = static_cast<int>(std::count(accepted.begin(), accepted.end(), false));
-  fuzz::Check(result.hands == static_cast<int>(deals.size()), "not every deal was replayed");
+  fuzz::Check(result.refused == rejected, "the deals refused are not the deals the reader rejects");
+  fuzz::Check(result.hands == static_cast<int>(deals.size()) - rejected,
+              "not every deal accepted was replayed");
   std::string errors;
   for (const std::string& e : result.errors) errors += "\n" + e;
-  fuzz::Check(result.aborted == rejected, "a replayed deal ended in an internal error:" + errors);
+  fuzz::Check(result.aborted == 0, "a replayed deal ended in an internal error:" + errors);
   return 0;
 }
