@@ -115,7 +115,8 @@ class ContinueView : public ChildWindowView {
   QPushButton* stop_;
 };
 
-// The four side windows, made by the main window's view.
+// The views of the four side windows and of the reasons window, made by the
+// main window's view.
 class WhyWindowView;
 
 struct TableSideViews {
