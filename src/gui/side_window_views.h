@@ -13,7 +13,6 @@
 #include "gui/model_view.h"
 
 struct WindowFrame;
-class QMdiSubWindow;
 class QPushButton;
 
 // What every side window's view shares: the mirrors of its controls, its

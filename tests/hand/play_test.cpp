@@ -6,7 +6,6 @@
 #include "tablewin/table_windows.h"
 #include "support/position.h"
 
-using fixture::Calls;
 using fixture::Card;
 using fixture::Play;
 

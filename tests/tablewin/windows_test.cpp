@@ -4,7 +4,6 @@
 #include "core/hand_fixture.h"
 
 using fixture::Card;
-using fixture::Code;
 
 namespace {
 std::string Places(const Program& g, int seat) {
