@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "../tools/autoplay/autoplay_driver.h"
-#include "core/play.h"
 #include "core/queries.h"
-#include "core/resets.h"
-#include "core/table_hands.h"
 #include "hand/card_commit.h"
 #include "hand/deal.h"
 #include "hand/hand_resets.h"

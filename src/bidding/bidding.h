@@ -6,8 +6,11 @@
 struct CallDecision;
 struct Game;
 
-// The bidding engine's own state back to its start for a new hand (the
-// point-count texts). The hand cycle calls it with the other per-hand resets.
+// The bidding engine's own state back to its start for a new hand: the
+// point-count texts, the opener's marks and the later rounds' partnership
+// counts. The reset of a new hand (ResetForNewHand, hand/hand_resets.h) calls
+// it with the other per-hand resets, and so does the rebuild of the auction
+// for the bidding box's rebid.
 void ResetBiddingState(Game& g);
 
 // Values the four hands of a fresh deal (points, quick tricks, the bidding

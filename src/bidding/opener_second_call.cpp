@@ -3,7 +3,6 @@
 // the same points and hand type that chose the opening; last the cap that
 // keeps a seat whose partner has shown no points at or below the three or
 // four level.
-#include "core/auction_queries.h"
 #include "rules/bid_codes.h"
 #include "bidding/openings.h"
 #include "bidding/partnership.h"

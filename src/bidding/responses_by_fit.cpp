@@ -4,7 +4,6 @@
 // trump and the second look at a suit bid of the five level or higher.
 #include <string>
 
-#include "core/auction_queries.h"
 #include "bidding/openings.h"
 #include "bidding/partnership.h"
 #include "bidding/rules.h"

@@ -9,7 +9,8 @@ void ResetCardPlayState(Game& g);
 
 // ---- The choices of the cards of the play. Each chooses the card of the
 // seat to act and returns it with its reasons; none commits it (the hand's
-// dispatch does, hand/dispatch.h).
+// dispatch, hand/dispatch.h, hands it to the commit point of a card,
+// PlayCard).
 // The opening lead of TrickLeader, made the seat to act, after the reading
 // of what its side's auction has shown: nine rules in order, the first that
 // yields a card wins; 0 when none does.

@@ -39,8 +39,7 @@ class DoubletonHonourRule : RuleReasons {
   int PartnerHolds(int suit) const { return CountSuit(g_, partner_, suit); }
   bool PartnerHasTrumps() const { return IsSuit(trump_) && PartnerHolds(trump_) > 0; }
 
-  // ---- Branch A: partner is winning, or the seat holds the ace of trumps
-  // led.
+  // ---- Partner is winning, or the seat holds the ace of trumps led.
   int PartnerOrTrumpAce() {
     Append(partnerWinning_ ? "Our partner is taking this trick, "
                            : "The suit is trump and our highest card is the ace. ");
@@ -135,7 +134,7 @@ class DoubletonHonourRule : RuleReasons {
     return duck;
   }
 
-  // ---- Branch B: partner is not winning.
+  // ---- Partner is not winning.
   int GoUp() {
     if (g_.Play.TrickRuffed && !LedTrumps())
       return Say("this trick has been trumped and we have to follow suit, so duckit ", Duck());

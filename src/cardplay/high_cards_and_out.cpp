@@ -1,7 +1,6 @@
 // High cards and out: the side takes its tricks with trumps and top cards
 // and, when it must give up the lead, gives it up in a suit that makes a
 // void for ruffing. With no such lead the end game takes over.
-#include "cardplay/declaring_side_counts.h"
 #include "cardplay/declarer_leads.h"
 #include "cardplay/lead_checks.h"
 #include "cardplay/lead_terms.h"

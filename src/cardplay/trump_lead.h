@@ -9,5 +9,6 @@ struct Game;
 // 0 to lead no trump now (always in no trump), or -1 when, under the
 // long-suit plan, it has switched the plan to the cross-ruff instead.
 // Appends its reasons to the decision's; one rule sets PlayPlan.NoFinesse.
-// The caller commits the card.
+// It only chooses: a lead step leads the card as its own, while the step
+// that clears losers and the plan's trump-finesse probe only ask.
 int TrumpLead(Game& g);

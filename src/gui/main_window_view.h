@@ -77,7 +77,8 @@ class MainWindowView : public QMainWindow, public ModelView {
                                 std::vector<const Control*> parts = {});
   // The size of the frame's content, in pixels, for the fitted sizings.
   static QSize FittedContent(const FrameMirror& mirror);
-  // The bidding box, the records and the continue window (side_window_views.cpp).
+  // The bidding box, the records, the continue window and the reasons window
+  // (main_window_side_views.cpp).
   void AddSideWindows(Program& g, CardPainter& painter);
   void BuildMenu(QMenu* menu, MenuItem& item);
   void SyncMenus();

@@ -94,11 +94,6 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-void ApplyGeometry(QWidget* widget, const Control& c) {
-  const QRect wanted(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height));
-  if (widget->geometry() != wanted) widget->setGeometry(wanted);
-}
-
 void ApplyBackColor(QWidget* widget, long rgb, long& shown) {
   if (rgb == shown) return;
   shown = rgb;

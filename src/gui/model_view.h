@@ -129,8 +129,7 @@ QSize ButtonTextRoom(QWidget* button, QSize size);
 // The mouse button of a press, as the models name it.
 MouseButton ButtonOf(Qt::MouseButton button);
 
-// Applies a place and size in twips, a visibility and a pointer.
-void ApplyGeometry(QWidget* widget, const Control& control);
+// Shows the mouse pointer a model asks for over the widget.
 void ApplyPointer(QWidget* widget, Pointer pointer);
 // Paints a window's background in the model's colour (-1 the toolkit's
 // default) when it differs from the colour `shown` last.

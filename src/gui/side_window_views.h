@@ -13,7 +13,6 @@
 #include "gui/model_view.h"
 
 struct WindowFrame;
-class QMdiSubWindow;
 class QPushButton;
 
 // What every side window's view shares: the mirrors of its controls, its
@@ -115,7 +114,8 @@ class ContinueView : public ChildWindowView {
   QPushButton* stop_;
 };
 
-// The four side windows, made by the main window's view.
+// The views of the four side windows and of the reasons window, made by the
+// main window's view.
 class WhyWindowView;
 
 struct TableSideViews {

@@ -7,7 +7,6 @@
 #include "core/queries.h"
 #include "planner/declarer_turn.h"
 #include "planner/local_model.h"
-#include "planner/planner.h"
 #include "planner/planning.h"
 #include "rules/texts.h"
 #include "rules/types.h"

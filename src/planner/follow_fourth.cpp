@@ -4,7 +4,6 @@
 #include "core/errors.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"
-#include "planner/planner.h"
 
 namespace {
 int KeepControls(const FollowPlay& f) {

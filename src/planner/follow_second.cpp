@@ -4,7 +4,6 @@
 #include "core/errors.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"
-#include "planner/planner.h"
 
 namespace {
 // Partner's two cards of the suit are not going to get any better: he

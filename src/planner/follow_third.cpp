@@ -5,7 +5,6 @@
 #include "core/errors.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"
-#include "planner/planner.h"
 
 namespace {
 // Take the trick from partner: this is our last entry, or our hand is good.

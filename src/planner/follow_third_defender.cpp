@@ -6,7 +6,6 @@
 #include "core/errors.h"
 #include "planner/follow_play.h"
 #include "planner/local_model.h"
-#include "planner/planner.h"
 
 namespace {
 // The last player holds none of the suit.

@@ -39,7 +39,7 @@ struct SuitWalk {
   bool Ruffs(int suit) const { return g.PlayPlan.Plan == game_plan::CrossRuff && g.RuffInShortTrumpHand[suit]; }
 
   void TakeIt() { best = i; }
-  // Check b: a lower score than the best keeps the best.
+  // A lower score than the best keeps the best.
   bool Prefer() {
     if (score[i] >= score[best]) return false;
     Say("We prefer to lead " + Plain(best) + "instead of " + Closing(i));
@@ -284,8 +284,9 @@ struct SuitWalk {
       Say("is a bad suit to lead, we want to avoid it if we can. ");
     else
       Say("is a very bad suit to lead. We want to avoid it if at all possible. ");
-    // Check a: a higher score takes the lead (the very bad class also takes
-    // the first held suit).
+    // A higher score takes the lead, and so does a suit of the very bad class
+    // (-2 or less) while no suit holds it yet; a lower score keeps the best, and
+    // the class of the score settles equal scores.
     if (score[best] < score[i] || (s <= -2 && best == kNoSuit)) {
       TakeIt();
       return;

@@ -19,7 +19,6 @@
 #include <string>
 
 #include "core/view_queries.h"
-#include "planner/planner.h"
 
 struct Game;
 

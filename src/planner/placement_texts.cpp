@@ -8,7 +8,6 @@
 
 #include "core/game.h"
 #include "planner/planner.h"
-#include "rules/texts.h"
 #include "rules/types.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "rules/types.h"
 #include "planner/suit_plans.h"
-#include "planner/planner.h"
 
 int CurrentRound(const Game& g, int suit) {
   return IsSuit(suit) && g.TimesSuitLed[suit] + 1 <= 13 ? g.TimesSuitLed[suit] + 1 : 0;

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "planner/planner.h"
 #include "rules/texts.h"
 #include "rules/types.h"
 

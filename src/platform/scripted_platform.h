@@ -33,8 +33,8 @@ class ScriptedPlatform : public Platform {
 
   // Acts as the user once per dispatch.
   std::function<void(Game&)> onDispatch;
-  // Answers to the next message boxes, in order; when none is queued, the
-  // box's default button answers (or `defaultAnswer` when it is set).
+  // Answers to the next message boxes, in order; when none is queued,
+  // `answerFor` answers when it is set, else the box's default button.
   std::deque<MsgAnswer> answers;
   std::function<MsgAnswer(const std::string& text, MsgButtons)> answerFor;
   // Answers to the next input boxes; when none is queued the box is cancelled.

@@ -92,8 +92,10 @@ Analysis Analyse(Game& g, int suit) {
   return a;
 }
 
-// Trumps: A, we hold more than they do; B, we cannot draw them; C, our long
-// hand outnumbers their longer one.
+// Trumps, in three cases by the length of our long hand: more than the
+// defenders hold together; no more than half of theirs, too few to draw
+// them, so that the defenders are left to lead them; or in between, longer
+// than their longer hand should be.
 void PlanTrumps(const Analysis& a) {
   Game& g = a.g;
   const int oursAboveTop = OffenseCardsAbove(g, a.suit, a.theirTop);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
 #include "app/option_dialogs.h"
 #include "core/auction_queries.h"
 #include "core/hand_fixture.h"

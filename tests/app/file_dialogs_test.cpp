@@ -129,7 +129,7 @@ TEST(LoadCbfMenu, ThePickedSpellingIsTheFileRead) {
     if (game.FormContinue.Visible) fixture::PressContinue(game);
   };
   // The list is in name order: DEALS.cbf first.
-  for (const std::pair<int, int> pick : {std::pair{0, seat::North}, std::pair{1, seat::South}}) {
+  for (const std::pair<int, int>& pick : {std::pair{0, seat::North}, std::pair{1, seat::South}}) {
     const int line = pick.first, dealer = pick.second;
     std::string picked;
     t.platform.onModal = OnDialog<FormSelectFileModel>([&](Game&, FormSelectFileModel& d) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "core/errors.h"
 #include "core/hand_fixture.h"
 #include "dialog_fixture.h"

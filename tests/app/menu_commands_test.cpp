@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
-#include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
-#include "core/table_hands.h"
 #include "dialog_fixture.h"
 
 using fixture::Code;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "app/walk_through.h"
 #include "core/errors.h"
 #include "core/hand_fixture.h"

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "bidding/bidding.h"
 #include "core/game.h"
 #include "hand/hand_cycle.h"
 #include "rules/types.h"

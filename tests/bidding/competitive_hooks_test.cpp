@@ -135,7 +135,7 @@ TEST(PartScoreStop, NothingIsStoppedAfterAnAceAsk) {
 }
 
 // The commit of a call makes both corrections to whatever call a rule chose.
-TEST(CompetitiveHooks, TheCallRecorderAppliesThem) {
+TEST(CompetitiveHooks, TheCommitOfACallAppliesThem) {
   Competition t(South, {"S:KQ432 H:A32 D:K32 C:32", "", "", ""});
   t.Record("1S P 2S P");
   FindFit(t.g, South);

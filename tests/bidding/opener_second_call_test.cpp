@@ -3,7 +3,6 @@
 // a silent partner.
 #include <gtest/gtest.h>
 
-#include "bidding/bidding.h"
 #include "bidding/decide.h"
 #include "bidding/openings.h"
 #include "core/game.h"

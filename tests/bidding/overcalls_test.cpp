@@ -10,7 +10,6 @@ namespace {
 using seat::East;
 using seat::North;
 using seat::South;
-using seat::West;
 
 const std::string kQuick = "We have 2 or more quick tricks and at least 10 highcard points. ";
 const std::string kLevel1 = "The current bid level is 1. ";

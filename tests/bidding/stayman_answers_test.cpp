@@ -2,7 +2,6 @@
 // the follow-up of a Stayman sequence in round 3, and the closing rule.
 #include <gtest/gtest.h>
 
-#include "bidding/rules.h"
 #include "core/game.h"
 #include "rules/types.h"
 #include "openings_fixture.h"

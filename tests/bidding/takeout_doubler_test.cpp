@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bidding/bidding.h"
 #include "competition_fixture.h"
 #include "core/game.h"
 #include "rules/types.h"

@@ -8,7 +8,6 @@
 #include "cardplay/declarer_follow.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
-#include "cardplay/cardplay.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"
 #include "support/position.h"

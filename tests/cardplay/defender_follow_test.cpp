@@ -2,7 +2,6 @@
 // following play's dispatch: the card committed and its exact reasons.
 #include <gtest/gtest.h>
 
-#include "cardplay/cardplay.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
 #include "rules/types.h"

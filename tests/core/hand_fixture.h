@@ -75,7 +75,8 @@ inline void Calls(TableGame& g, std::initializer_list<const char*> names) {
   for (const char* name : names) Call(g, name);
 }
 
-// Commits a card for the seat to act, as an engine does.
+// Commits a card for the seat to act at the commit point of a card
+// (PlayCard), as the dispatch commits the card an engine chose.
 inline void Play(TableGame& g, const std::string& name) {
   int seat = g.Table.SeatToAct;
   int card = Card(name);

@@ -21,7 +21,6 @@
 #include "gui/qt_platform.h"
 #include "gui/score_pad_view.h"
 #include "gui/table_window_view.h"
-#include "gui_fixture.h"
 #include "program_fixture.h"
 #include "support/support.h"
 

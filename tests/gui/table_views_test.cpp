@@ -13,7 +13,6 @@
 #include "app/main_window.h"
 #include "core/call_recorder.h"
 #include "core/hand_fixture.h"
-#include "core/queries.h"
 #include "rules/types.h"
 #include "gui/side_window_views.h"
 #include "gui/table_window_view.h"

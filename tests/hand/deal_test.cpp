@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "core/resets.h"
 #include "core/hand_fixture.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "cardplay/cardplay.h"
 #include "cardplay/play_positions.h"
 #include "core/game.h"
-#include "core/play.h"
 #include "hand/card_commit.h"
 #include "rules/types.h"
 #include "support/bridge_text.h"

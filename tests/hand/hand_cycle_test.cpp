@@ -10,7 +10,6 @@
 #include "core/wait.h"
 #include "hand/pauses.h"
 #include "tablewin/table_windows.h"
-#include "core/table_hands.h"
 #include "core/hand_fixture.h"
 #include "support/support.h"
 

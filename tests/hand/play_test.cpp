@@ -2,12 +2,10 @@
 
 #include "hand/hand_cycle.h"
 #include "hand/play_loop.h"
-#include "core/table_hands.h"
 #include "core/hand_fixture.h"
 #include "tablewin/table_windows.h"
 #include "support/position.h"
 
-using fixture::Calls;
 using fixture::Card;
 using fixture::Play;
 

@@ -5,7 +5,6 @@
 
 #include "declarer_fixture.h"
 #include "planner/lead_choice.h"
-#include "planner/local_model.h"
 #include "planner/planner.h"
 #include "planner/planning.h"
 #include "planner/round_plans.h"

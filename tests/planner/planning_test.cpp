@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "declarer_fixture.h"
-#include "planner/local_model.h"
 #include "planner/planner.h"
 #include "planner/planning.h"
 

@@ -75,8 +75,8 @@ struct Case {
   void (*alsoCheck)(const Game&) = nullptr;
 };
 
-// The trump plan: A, we hold more than they do; B, we cannot draw them; C,
-// our long hand outnumbers their longer one.
+// The trump plan's sentences when our long hand holds more trumps than the
+// defenders together.
 constexpr const char* kMoreTrumps = "\r\nWe have more trump in our long side then they do total. ";
 const std::string kMustLose =
     std::string(kMoreTrumps) + "We should be able to exhaust their trump, but we are going to lose ";

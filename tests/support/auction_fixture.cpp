@@ -4,7 +4,6 @@
 #include "hand/call_commit.h"
 #include "tablewin/table_game.h"
 
-#include "core/auction_queries.h"
 #include "core/partnership_reading.h"
 #include "bidding/bidding.h"
 #include "bridge_text.h"

@@ -21,10 +21,10 @@
 // The contract is "4S", "3N", "2HX", "6CXX"; with an auction (calls from
 // the dealer, as bridge_text.h writes them) the contract and declarer come
 // from it, and a contract or declarer given as well must agree. The hands
-// are valued and the calls recorded as the bidding engine would (their
-// meanings, the times each suit was bid, the natural bids). Without an
-// auction the grid stays empty and the contract and declarer are set as
-// given.
+// are valued and the calls recorded as their commits would record them
+// (RecordCall, auction_fixture.h: their meanings, the times each suit was
+// bid, the natural bids). Without an auction the grid stays empty and the
+// contract and declarer are set as given.
 //
 // The tricks are the cards played, each trick from its leader (the opening
 // leader, then the winner of the trick before); the last may be incomplete.

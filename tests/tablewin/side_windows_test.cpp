@@ -7,7 +7,6 @@
 #include "support/support.h"
 
 using fixture::Card;
-using fixture::Code;
 
 namespace {
 // A main window of 1024 x 768 pixels with the table at its left edge or beside the records.

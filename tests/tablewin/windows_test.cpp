@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "hand/deal.h"
-#include "hand/hand_cycle.h"
 #include "core/hand_fixture.h"
-#include "core/table_hands.h"
 
 using fixture::Card;
-using fixture::Code;
 
 namespace {
 std::string Places(const Program& g, int seat) {

@@ -1,8 +1,9 @@
 // The autoplay driver: plays whole deals with every seat by the computer
 // through the real hand cycle on the scripted platform, all pauses off, and
 // describes each deal in one line; and the signature of the bidding and
-// play. Shared by the autoplay tool, its benchmarks and the tests;
-// header-only so that each of them builds it beside the engine library.
+// play. Shared by the autoplay tool, the benchmarks, the replay's fuzz
+// harness and the tests; header-only so that each of them builds it beside
+// the engine library.
 #pragma once
 
 #include <algorithm>
