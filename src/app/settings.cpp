@@ -248,8 +248,8 @@ ReadResult ReadSettingsFile(Program& g, const fs::path& path, std::string& why,
       std::string wanted;
       if (!ReadItem(items[k], expected[k], value, wanted)) {
         faulty = true;
-        note("is corrupt: " + where + ", item " + std::to_string(k + 1) + " (" + Printable(Trim(items[k])) +
-             ") is not " + wanted);
+        note("is corrupt: " + where + ", item " + std::to_string(k + 1) + " (" +
+             Printable(Trim(items[k])) + ") is not " + wanted);
         break;
       }
       values.emplace_back(&expected[k], value);

@@ -29,12 +29,13 @@ bool SaveSettings(Program& g);
 bool WriteSettings(Program& g, std::string& why);
 
 // Reads the settings file, then binds the menu's check marks to the options
-// read and sets the state derived from them. Every item is checked for its type and range
-// before any value changes. An older, shorter file is moved aside to
-// draq.in_ and written anew (when it cannot be moved, the user is told so,
-// and it stays as it is with its values in use); any other fault brings the
-// corrupt-file question: Yes rebuilds the file with the first-run questions,
-// No ends the program (ProgramEnded is set and the result is false).
+// read and sets the state derived from them. Every item is checked for its
+// type and range before any value changes. An older, shorter file is moved
+// aside to draq.in_ and written anew (when it cannot be moved, the user is
+// told so, and it stays as it is with its values in use); any other fault
+// brings the corrupt-file question: Yes rebuilds the file with the first-run
+// questions, No ends the program (ProgramEnded is set and the result is
+// false).
 bool LoadSettings(Program& g);
 
 // What ReadSettingsFrom made of a settings file.
@@ -59,8 +60,8 @@ void SetSides(Program& g);
 int SeatOfAnswer(const std::string& answer, int otherwise);
 
 // Binds the menu's check marks to the options and sets the state that
-// follows from the settings in memory (the sides, the part score, the rubbers caption), as LoadSettings
-// does once it has read the file.
+// follows from the settings in memory (the sides, the part score, the
+// rubbers caption), as LoadSettings does once it has read the file.
 void ApplySettings(Program& g);
 
 // The first-run setup: every setting of the file takes its default, the

@@ -189,9 +189,10 @@ struct PlayRecord {
   int Declarer = 0;
   int LowLeadSuit = 0;
   int LowLeadSuitRepeats = 0;
-  // What the card's record steps changed, for the take-back: [trick][suit][seat] the
-  // shown-out marks (KnownVoid) as they stood just before the trick was led;
-  // [trick][seat] the knowledge of the card the seat played to it.
+  // What the card's record steps changed, for the take-back:
+  // [trick][suit][seat] the shown-out marks (KnownVoid) as they stood just
+  // before the trick was led; [trick][seat] the knowledge of the card the
+  // seat played to it.
   Arr<Arr2<bool, 1, 4, 1, 4>, 1, 13> VoidsAtLead{};
   Arr2<KnowledgeBeforePlay, 1, 13, 1, 4> KnownBeforePlay{};
   // The signal of the take-back and restart commands to the play loop and
